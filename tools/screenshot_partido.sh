@@ -94,7 +94,10 @@
 # With KLB_PASEO_3D=1 and KLB_PASEO_TANDA=1 the walk runs the game's build for a shoot-out
 # (tools/paseotanda), where every watched match must have a winner on the day and has no extra time:
 # a match level at full time goes straight to its penalties. The last pictures of the window are
-# then kept one by one every 2 s (15_3d_final_001 ...) through the shoot-out, each with the board.
+# then kept one by one every 2 s (15_3d_final_001 ...); the highlights screen stops at full time
+# with the kicks to come (16), is played on, and the kicks are pictured in the window every 2 s
+# (15b_3d_tanda_001 ...), each with the board, then the screen after them (16b) and after its
+# continue (17b).
 # KLB_PASEO_TANDA_YA=1 (read by that build) starts the match at its shoot-out instead, as one whose
 # extra time was played: with KLB_PASEO_SALIDA=1 the opening's pictures are the kicks'.
 #
@@ -677,6 +680,21 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   esperar 4;  captura 16_highlights_final
   clic 754 556                    # continue after the final whistle
   esperar 5;  captura 17_tras_el_partido
+  # In the shoot-out's build a match level at full time stops there for the manager with the kicks
+  # to come ("PENALTIES 0 - 0"): the button played on, and the kicks are pictured in the window
+  # every 2 s (15b_3d_tanda_NNN), then the screen after them (16b: FULL TIME with the kicks scored)
+  # and what follows its continue (17b). A match decided in its 90 minutes went on to 17 instead.
+  if [ "${KLB_PASEO_TANDA:-0}" = 1 ] && [ "${KLB_PASEO_TANDA_YA:-0}" != 1 ] && esperar_ventana_3d si 30; then
+    for k in $(seq 1 150); do
+      en_ventana_3d || break
+      captura "$(printf '15b_3d_tanda_%03d' "$k")" >/dev/null
+      sleep 2
+    done
+    echo "screenshot: $salida/15b_3d_tanda_001.png and on"
+    esperar 4;  captura 16b_highlights_tras_tanda
+    clic 754 556                  # continue after the kicks
+    esperar 5;  captura 17b_tras_el_partido
+  fi
   informe_sonido
   if [ "${KLB_PASEO_GOL:-0}" = 1 ]; then
     # The saved goal in the goal gallery of a new start: the list, the goal (its row among the

@@ -391,6 +391,32 @@ TEST_F(Highlights, StraightToTheShootOutListsNoEndOfExtraTime)
     }
 }
 
+// A period's end stops the live run for the manager: the 3D modes wait at the whistle, the summary
+// stops after its step, and the final whistle stops every run. A match that goes from its 90 minutes
+// straight to the shoot-out reports extra time's end just after its stop at 90: it does not stop it
+// again (the manager pressed play twice in a row, and the match's window opened and closed between).
+TEST(PartidoVivo, QueHaceCadaSucesoConLaCarrera)
+{
+    using B = CBuclePartidoVivo;
+    const int v3d = COpcionesPartido::kModoVer3D, resumen = COpcionesPartido::kModoRapido;
+    struct Caso {
+        int tipo, modo;
+        bool prorroga;
+        int esperado;
+    };
+    const Caso casos[] = {
+        {7, v3d, false, B::kSigue},      {27, resumen, true, B::kSigue},  {28, v3d, false, B::kEspera},
+        {29, v3d, false, B::kEspera},    {29, resumen, false, B::kPara},  {30, v3d, true, B::kEspera},
+        {31, v3d, true, B::kEspera},     {31, resumen, true, B::kPara},   {31, v3d, false, B::kSigue},
+        {31, resumen, false, B::kSigue}, {32, v3d, false, B::kPara},      {32, resumen, true, B::kPara},
+        {33, v3d, false, B::kSigue},
+        {28, COpcionesPartido::kModo3D, false, B::kEspera},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(B::ParadaSuceso(c.tipo, c.modo, c.prorroga), c.esperado)
+            << "kind " << c.tipo << ", mode " << c.modo << (c.prorroga ? ", extra time played" : "");
+}
+
 // A match that ended level after extra time without a shoot-out (a first leg, a league match) keeps
 // its clock under "FULL TIME".
 TEST_F(Highlights, AMatchWithoutAShootOutKeepsItsClockAtTheEnd)

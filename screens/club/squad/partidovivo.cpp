@@ -23,6 +23,7 @@ namespace {
 
 // The end-of-period incident kinds the simulator reports.
 constexpr int kVivoFinMitad1 = 28;
+constexpr int kVivoFinProrroga2 = 31;
 constexpr int kVivoFinPartido = 32;
 
 // The screens' music around a 3D match: paused for the match (56), on again for the control
@@ -83,16 +84,11 @@ void EventoPantallaVivo(CControlPartido& control, int tipo, int lado, uint16_t i
     if (!bucle || !bucle->Pantalla())
         return;
     bucle->Pantalla()->AnadirEvento(tipo, lado, id, MinutoGolVivo(control, tipo, id));
-    if (tipo < kVivoFinMitad1 || tipo > kVivoFinPartido)
-        return;
-    // The play run (modes 0 and 3) goes on through a period end, so the screen waits here, at the
-    // whistle; the background run stops for the manager once its step is over.
-    const int modo = control.m_Opciones.m_nModo;
-    const bool enVivo = modo == COpcionesPartido::kModo3D || modo == COpcionesPartido::kModoVer3D;
-    if (enVivo && tipo != kVivoFinPartido)
-        bucle->EsperarEnParada();
-    else
-        bucle->PararTrasPaso();
+    switch (CBuclePartidoVivo::ParadaSuceso(tipo, control.m_Opciones.m_nModo, control.m_bProrrogaJugada != 0)) {
+    case CBuclePartidoVivo::kEspera: bucle->EsperarEnParada(); break;
+    case CBuclePartidoVivo::kPara: bucle->PararTrasPaso(); break;
+    default: break;
+    }
 }
 
 // The minute the screen's clock shows: the simulator's, which stands at a period's end while time is
@@ -154,6 +150,14 @@ void LanzarFlujoVivo(int r)
 }  // namespace
 
 void (*CBuclePartidoVivo::s_pPrepararSimulador)(CSimulador& simulador) = nullptr;
+
+int CBuclePartidoVivo::ParadaSuceso(int tipo, int modo, bool prorrogaJugada)
+{
+    if (tipo < kVivoFinMitad1 || tipo > kVivoFinPartido || (tipo == kVivoFinProrroga2 && !prorrogaJugada))
+        return kSigue;
+    const bool enVivo = modo == COpcionesPartido::kModo3D || modo == COpcionesPartido::kModoVer3D;
+    return enVivo && tipo != kVivoFinPartido ? kEspera : kPara;
+}
 
 bool CBuclePartidoVivo::SimuladorPuedeJugar(int modo)
 {

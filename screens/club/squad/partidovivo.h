@@ -29,6 +29,13 @@ public:
     // Runs the screen and the simulation steps until the loop ends: 915,
     // 20027 or 20030.
     int Ejecutar();
+    // What an incident report of kind `tipo` does to the run of a match in presentation mode `modo`:
+    // nothing (kSigue: no period's end, or the end of an extra time never played, which a match that
+    // goes from its 90 minutes straight to the shoot-out reports just after the stop at 90), wait at
+    // the whistle (kEspera: the play run of the 3D modes goes on through a period's end), or stop
+    // once its step is over (kPara: the background run, and the final whistle).
+    enum { kSigue, kEspera, kPara };
+    static int ParadaSuceso(int tipo, int modo, bool prorrogaJugada);
 
     // Whether the match simulator plays a watched match of that presentation
     // mode on this machine: the summary (mode 2) everywhere, the 3D modes 0
