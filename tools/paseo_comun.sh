@@ -562,7 +562,8 @@ paseo_nueva_partida() {
   esperar 1;  captura 03_nombre
   DISPLAY=$pantalla_x xdotool key Return
   esperar 1
-  clic 210 310                      # the first offer
+  # The first offer, or the row KLB_OFERTA_FILA names (1 to 10, 18 pixels apart).
+  clic 210 $((310 + 18 * (${KLB_OFERTA_FILA:-1} - 1)))
   esperar 3;  captura 04_contrato
   clic 547 420                      # ACCEPT: the season runs to the first match day
   esperar 5
