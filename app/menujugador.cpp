@@ -6,6 +6,7 @@
 #include "app/klbgfxdialog.h"
 #include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
+#include "club/cesiones.h"
 #include "club/humanoequipoclub.h"
 #include "club/movimientos.h"
 #include "club/plantilla.h"
@@ -271,7 +272,9 @@ void CBarraEmergente::PedirCesion(CEquipo* club)
     }
     if (MenuOnline())
         MenuAccionOnline(kAccionOfertaCesion, j, receptor, respuesta);
-    j->SetEquipoProximaTemporada(receptor->m_nId, respuesta, aFilial);
+    // The club asks, for itself or with the flag for its affiliate (as the card asks), and the
+    // request is recorded for the weekly pass to answer, with its thread in the state of offers.
+    ::PedirCesion(*club, *j, respuesta, aFilial);
     // Told, as an offer is: the answer comes later, as a notice.
     MenuMensaje(tx_klbwinfichaj::TX_CESIONPEDIDA, 4000);
 }

@@ -8,11 +8,13 @@
 #include "core/contextopasos.h"
 #include "core/equipo.h"
 #include "core/jugador.h"
+#include "core/peticioncesion.h"
 
 namespace {
 
 constexpr uint8_t kPaisInglaterra = 30;   // loans inside the English league are free
 constexpr int kAvisoCedido = 1037;
+constexpr uint32_t kCesionTemporada = 255;
 constexpr uint32_t kPartidosMinimos = 8;  // a club lends only after this many matches
 constexpr int kEdadMaximaCesion = 21;
 
@@ -71,6 +73,27 @@ void Ceder(CEquipo& equipo, uint32_t idJugador, uint32_t idReceptor)
     CNXAviso aviso;
     aviso.IniciarValores(kAvisoCedido, idJugador, 0);
     receptor->EnviarAviso(aviso);
+}
+
+bool PedirCesion(CEquipo& club, CJugador& jugador, uint32_t semanas, bool aFilial)
+{
+    if (semanas > kCesionTemporada)
+        return false;
+    jugador.SetEquipoProximaTemporada(club.m_nId, semanas, aFilial);
+    if (jugador.m_nEquipoProximo != club.m_nId)
+        return false;
+    // The request the weekly pass reads: without it a loan asked for was never answered.
+    CPeticionCesion& p = jugador.m_PeticionCesion;
+    p.Limpiar();
+    p.m_nEquipo = static_cast<uint16_t>(club.m_nId);
+    p.m_nDuracion = static_cast<uint8_t>(semanas);
+    p.m_nFlags = aFilial ? CPeticionCesion::kAFilial : 0;
+    club.AbrirNegociacion(jugador.m_nId, 0);
+    CNXAviso aviso;
+    aviso.IniciarCompleto(semanas == kCesionTemporada ? kAvisoCesionPedidaTemporada : kAvisoCesionPedida,
+                          jugador.m_nId, jugador.m_Contrato.m_nEquipo, semanas, nullptr, nullptr);
+    club.AnadirAvisoNegociacion(jugador.m_nId, aviso, false);
+    return true;
 }
 
 void RecuperarCedido(CEquipo& equipo, uint32_t idJugador)

@@ -3,6 +3,7 @@
 // its players out on loan and its second list; the staying count.
 #include <vector>
 
+#include "club/cesiones.h"
 #include "club/movimientos.h"
 #include "club/ofertas.h"
 #include "club/ofertasavisos.h"
@@ -98,8 +99,10 @@ void AtenderCesion(CEquipo& t, CEquipo& e, CJugador& q, bool finTemporada, int& 
         return;
     }
     ComprobarCesion(q);
+    // The answers go into the requesting club's thread about him (its office as well), where the
+    // state of offers shows them beside the request.
     if (!(p.m_nFlags & CPeticionCesion::kVigente)) {
-        AvisoOficina(r, 1023, q.m_nId, t.m_nId);
+        AvisoHilo(r, q.m_nId, kAvisoCesionNoSigue, q.m_nId, t.m_nId);
         p.Limpiar();
         return;
     }
@@ -109,7 +112,7 @@ void AtenderCesion(CEquipo& t, CEquipo& e, CJugador& q, bool finTemporada, int& 
         return;
     if (!(p.m_nFlags & CPeticionCesion::kAceptada) ||
         (r->EsHumano() && (static_cast<int>(GetNumCedidos(*r)) > kMaxCedidosHumano || cesiones > kMaxCesionesPorPase))) {
-        AvisoOficina(r, 1024, q.m_nId, t.m_nId);
+        AvisoHilo(r, q.m_nId, kAvisoCesionRechazada, q.m_nId, t.m_nId);
         p.Limpiar();
         return;
     }
@@ -120,6 +123,10 @@ void AtenderCesion(CEquipo& t, CEquipo& e, CJugador& q, bool finTemporada, int& 
     if ((p.m_nFlags & CPeticionCesion::kAFilial) && r->m_nFilial != 0 && EquipoPorId(r->m_nFilial))
         receptor = r->m_nFilial;
     Ceder(t, q.m_nId, receptor);
+    // Done, as a signing is: the thread gives way to the notice of his arrival.
+    if (!EstaCedido(t, q.m_nId))
+        return;
+    r->CerrarNegociacion(q.m_nId);
 }
 
 // Whether this is team t's week of renewals (one week in kSemanasRenovacion).

@@ -50,6 +50,16 @@ char* TextoEstadoOferta(CJugador& jugador, char* salida, int tam, uint32_t equip
     const COfertaJugador* e = jugador.BuscarOfertaJugador(equipo);
     const COfertaClub* q = jugador.BuscarOfertaClub(equipo);
     const char* texto = Texto(Estado(e != nullptr, e ? e->m_nEstado : 0), Estado(q != nullptr, q ? q->m_nFlags : 0));
+    // A loan asked for is answered by his club alone: waiting, or agreed until the weekly pass
+    // carries it out (a refusal clears the request; its notice says so).
+    const CPeticionCesion& cesion = jugador.m_PeticionCesion;
+    if (!e && !q && cesion.GetEquipo() == equipo && equipo != 0) {
+        const bool contestada = (cesion.m_nFlags & CPeticionCesion::kContestada) != 0;
+        const bool aceptada = (cesion.m_nFlags & CPeticionCesion::kAceptada) != 0;
+        texto = !contestada ? tx_plantilla::TX_NOCOMPROBADAEQUIPO
+                : aceptada  ? tx_plantilla::TX_ACEPTADAEQUIPO
+                            : tx_plantilla::TX_NOACEPTADAEQUIPO;
+    }
     if (texto)
         lstrcpynA(salida, texto, tam);
     return salida;

@@ -24,6 +24,7 @@
 #include "core/ofertaclub.h"
 #include "core/ofertajugador.h"
 #include "core/opciones.h"
+#include "core/peticioncesion.h"
 
 namespace {
 
@@ -274,6 +275,22 @@ thread_local CMejoresLibres g_MejoresLibres;
 int AnosOferta(int anos, int extra)
 {
     return anos + extra >= 7 ? 7 : anos + extra;
+}
+
+// A thread about a loan: the club's own standing request for the player, or one whose latest
+// notice is the request or its answer, made within the last week.
+bool HiloDeCesionVigente(const CEquipo& club, const CJugador& j, const CNegociacion* hilo)
+{
+    if (j.m_PeticionCesion.GetEquipo() == club.m_nId)
+        return true;
+    if (!hilo || hilo->m_aAvisos.IsEmpty())
+        return false;
+    const CAvisoFechado& ultimo = hilo->m_aAvisos[hilo->m_aAvisos.GetNum() - 1];
+    if (!EsAvisoDeCesion(ultimo.m_Aviso.m_nTipo))
+        return false;
+    CNXDate limite = ultimo.m_Fecha;
+    limite.SumarDias(7);
+    return !(limite < FechaHoy());
 }
 
 }  // namespace
@@ -738,7 +755,10 @@ void CEquipo::SeguirNegociacionesAbiertas()
         CJugador* j = JugadorPorId(id);
         COfertaJugador* t = j ? j->BuscarOfertaJugador(m_nId) : nullptr;
         if (!t) {
-            CerrarNegociacion(id);
+            // A loan asked for is no offer: its thread stands while the request does, and a week
+            // more after the answer, for the manager to read it in the state of offers.
+            if (!(j && HiloDeCesionVigente(*this, *j, BuscarNegociacion(id))))
+                CerrarNegociacion(id);
             continue;
         }
         const int paciencia = j->m_nCalidad / 15;

@@ -228,6 +228,16 @@ void CEquipo::RetirarOferta(CJugador* jugador, bool avisar)
     }
     jugador->QuitarOfertasJugador(m_nId);
     jugador->QuitarOfertasClub(m_nId);
+    // A loan asked for is withdrawn with the rest, and the next-season note it left with it: nothing
+    // of it is left to answer or carry out.
+    if (jugador->m_PeticionCesion.GetEquipo() == m_nId) {
+        jugador->m_PeticionCesion.Limpiar();
+        if (jugador->m_nEquipoProximo == m_nId) {
+            jugador->m_nEquipoProximo = 0;
+            jugador->m_nTemporadaProxima = 0;
+            jugador->m_nFlagsProximo = 0;
+        }
+    }
 }
 
 void CEquipo::QuitarDeCartera(uint32_t jugador)

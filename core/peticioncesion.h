@@ -9,6 +9,18 @@
 class CNXInputStream;
 class CNXOutputStream;
 
+// The notices of a loan request in the requesting club's negotiation thread: what was asked (for
+// some weeks, or to the season's end), a request that no longer stands and a refusal.
+inline constexpr uint32_t kAvisoCesionPedida = 1486;
+inline constexpr uint32_t kAvisoCesionPedidaTemporada = 1487;
+inline constexpr uint32_t kAvisoCesionNoSigue = 1023;
+inline constexpr uint32_t kAvisoCesionRechazada = 1024;
+inline constexpr bool EsAvisoDeCesion(uint32_t tipo)
+{
+    return tipo == kAvisoCesionPedida || tipo == kAvisoCesionPedidaTemporada || tipo == kAvisoCesionNoSigue ||
+           tipo == kAvisoCesionRechazada;
+}
+
 struct CPeticionCesion {
     static constexpr uint8_t kContestada = 0x01;  // the holding club has answered
     static constexpr uint8_t kVigente = 0x02;     // the request still stands

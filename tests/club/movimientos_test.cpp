@@ -11,6 +11,11 @@
 #include "club/humanoequipoclub.h"
 #include "club/instalarclub.h"
 #include "club/movimientos.h"
+#include "club/cesiones.h"
+#include "club/ofertas.h"
+#include "core/negociacion.h"
+#include "core/peticioncesion.h"
+#include "texts/tx_plantilla.h"
 #include "comun.h"
 #include "comun/plantilla_aviso.h"
 #include "core/aviso.h"
@@ -665,6 +670,78 @@ TEST_F(Movimientos, RespuestaAUnaPeticionDeCesion)
     Equipo().m_nPartidos = 20;
     ResponderCesion(Equipo(), j);
     EXPECT_EQ(j->m_PeticionCesion.m_nFlags, 0);
+}
+
+// A loan the manager asks for is a request the weekly pass answers and carries out, with its thread
+// in the state of offers from the asking to the answer: a loan asked for from the card only left a
+// next-season note on the player that nothing read, and showed nowhere.
+TEST_F(Movimientos, UnaCesionPedidaSeContestaYSeVeEnSuHilo)
+{
+    struct Caso {
+        const char* nombre;
+        int nacimiento;  // the date is 3 July 2000: over 21 his club refuses
+        uint32_t semanas;
+        bool aceptada;
+    };
+    const Caso casos[] = {
+        {"joven: cedido", 1980, 8, true},
+        {"hasta final de temporada", 1980, 255, true},
+        {"mayor de 21: rechazada", 1978, 8, false},
+    };
+    DarOficina();
+    uint32_t id = 40;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CEquipo& duenio = Equipo(kComprador);
+        duenio.m_nPartidos = 8;
+        CJugador* j = Nuevo(id++, kComprador, 60, 10, 2, 10 * kMMovimientos, c.nacimiento);
+        j->m_nPartidos = 1;
+        ASSERT_TRUE(PedirCesion(Equipo(), *j, c.semanas, false));
+        EXPECT_EQ(j->m_PeticionCesion.GetEquipo(), kIdEquipo);
+        EXPECT_EQ(j->m_PeticionCesion.m_nDuracion, c.semanas);
+        const CNegociacion* hilo = Equipo().BuscarNegociacion(j->m_nId);
+        ASSERT_NE(hilo, nullptr) << "the request has its thread in the state of offers";
+        ASSERT_NE(hilo->GetUltimoAviso(), nullptr);
+        EXPECT_EQ(hilo->GetUltimoAviso()->m_nTipo, c.semanas == 255 ? kAvisoCesionPedidaTemporada : kAvisoCesionPedida);
+        EXPECT_EQ(hilo->GetUltimoAviso()->m_nEquipo, kComprador);
+        EXPECT_EQ(hilo->GetUltimoAviso()->m_nValor, c.semanas);
+        char estado[256];
+        EXPECT_STREQ(TextoEstadoOferta(*j, estado, sizeof estado, kIdEquipo), tx_plantilla::TX_NOCOMPROBADAEQUIPO);
+        // The club's own weekly step keeps the thread of a request that stands.
+        Equipo().SeguirNegociacionesAbiertas();
+        ASSERT_NE(Equipo().BuscarNegociacion(j->m_nId), nullptr);
+
+        ProcesarOfertas(duenio, false);
+        EXPECT_FALSE(j->m_PeticionCesion.Existe());
+        EXPECT_EQ(Equipo().EnPlantilla(j->m_nId), c.aceptada);
+        EXPECT_EQ(EstaCedido(duenio, j->m_nId), c.aceptada);
+        if (c.aceptada) {
+            // The weeks asked (the pass that lends him counts its own week of a loan in weeks).
+            EXPECT_LE(j->m_nDuracionCesion, c.semanas);
+            EXPECT_GE(j->m_nDuracionCesion + (c.semanas == 255 ? 0u : 1u), c.semanas);
+            EXPECT_EQ(Equipo().BuscarNegociacion(j->m_nId), nullptr) << "done, as a signing is";
+            continue;
+        }
+        // The refusal stands in the thread for the manager to read, and the thread stays its week.
+        hilo = Equipo().BuscarNegociacion(j->m_nId);
+        ASSERT_NE(hilo, nullptr);
+        ASSERT_NE(hilo->GetUltimoAviso(), nullptr);
+        EXPECT_EQ(hilo->GetUltimoAviso()->m_nTipo, kAvisoCesionRechazada);
+        Equipo().SeguirNegociacionesAbiertas();
+        EXPECT_NE(Equipo().BuscarNegociacion(j->m_nId), nullptr);
+        // CANCEL takes it away.
+        Equipo().RetirarOferta(j, true);
+        EXPECT_EQ(Equipo().BuscarNegociacion(j->m_nId), nullptr);
+    }
+    // A request withdrawn before its answer is nothing left to answer or carry out.
+    CJugador* j = Nuevo(60, kComprador, 60, 10, 2, 10 * kMMovimientos, 1980);
+    ASSERT_TRUE(PedirCesion(Equipo(), *j, 6, false));
+    Equipo().RetirarOferta(j, true);
+    EXPECT_FALSE(j->m_PeticionCesion.Existe());
+    EXPECT_EQ(j->m_nEquipoProximo, 0);
+    EXPECT_EQ(Equipo().BuscarNegociacion(j->m_nId), nullptr);
+    ProcesarOfertas(Equipo(kComprador), false);
+    EXPECT_FALSE(Equipo().EnPlantilla(j->m_nId));
 }
 
 TEST_F(Movimientos, EntrarYSalirDeLaPlantilla)

@@ -3,15 +3,18 @@
 // with the request's flags, CANCEL closing only its slot, and the terms popup's five lines.
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "app/enlacewidgets.h"
 #include "comun/idioma_restaurado.h"
+#include "club/cesiones.h"
 #include "club/humanoequipoclub.h"
 #include "core/listajugadores.h"
 #include "core/negociacion.h"
 #include "core/ofertajugador.h"
+#include "core/peticioncesion.h"
 #include "core/plantillasavisos.h"
 #include "comun/graficos_pantallas.h"
 #include "entorno_club.h"
@@ -20,6 +23,7 @@
 #include "screens/club/transfers/klbwinestadoofertas.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_klbwinestadoofertas.h"
+#include "texts/tx_plantilla.h"
 
 namespace {
 
@@ -215,6 +219,51 @@ TEST_F(EstadoOfertas, CancelClosesOnlyItsSlot)
     EXPECT_FALSE(p.BotonOferta(1).IsCreated());
     EXPECT_FALSE(p.BotonDetalles(1).IsCreated());
     EXPECT_FALSE(p.BotonCancelar(1).IsCreated());
+}
+
+// A loan asked for stands in the state of offers: its row says what was asked (the weeks), its
+// terms popup the state of the answer, and CANCEL withdraws the request with its row. A loan asked
+// from the card showed nowhere here, and nothing ever answered it.
+TEST_F(EstadoOfertas, ALoanRequestShowsWhatWasAskedAndItsAnswer)
+{
+    for (uint32_t tipo : {kAvisoCesionPedida, kAvisoCesionPedidaTemporada}) {
+        CPlantillaAviso t;
+        t.m_nTipo = tipo;
+        const char* texto = tipo == kAvisoCesionPedida ? "Loan of {NJ} for {D1} weeks" : "Loan of {NJ} to the end";
+        char* v = new char[std::strlen(texto) + 1];
+        std::strcpy(v, texto);
+        t.m_aVariantes.Anadir(v);
+        CContextoJuego::m_pPlantillasAvisos->Anadir(t);
+    }
+    const std::vector<CJugador*> r = Rivales(2);
+    ASSERT_TRUE(PedirCesion(Club(), *r[0], 6, false));
+    ASSERT_TRUE(PedirCesion(Club(), *r[1], 255, false));
+    KLBWinEstadoOfertas p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    ASSERT_TRUE(p.HayOfertas());
+    for (int s = 0; s < 2; ++s) {
+        ASSERT_TRUE(p.Fila(s).IsCreated()) << s;
+        EXPECT_EQ(p.Fila(s).GetJugador(), r[static_cast<size_t>(s)]);
+    }
+    const std::string seis = SinSaltos(p.Fila(0).Texto().GetText());
+    EXPECT_NE(seis.find(std::string("Loan of ") + r[0]->GetNombre() + " for 6 weeks"), std::string::npos) << seis;
+    const std::string temporada = SinSaltos(p.Fila(1).Texto().GetText());
+    EXPECT_NE(temporada.find("to the end"), std::string::npos) << temporada;
+    // The popup's state: waiting for his club, then its answer.
+    for (const auto& [flags, esperado] :
+         {std::pair{uint8_t{0}, tx_plantilla::TX_NOCOMPROBADAEQUIPO},
+          std::pair{uint8_t{CPeticionCesion::kContestada | CPeticionCesion::kAceptada}, tx_plantilla::TX_ACEPTADAEQUIPO},
+          std::pair{uint8_t{CPeticionCesion::kContestada}, tx_plantilla::TX_NOACEPTADAEQUIPO}}) {
+        r[0]->m_PeticionCesion.m_nFlags = flags;
+        CDlgDetallesOferta d;
+        ASSERT_NE(d.Crear(&m_Pantalla, r[0], Club().BuscarNegociacion(r[0]->m_nId), kClub), 0);
+        EXPECT_EQ(SinSaltos(d.Estado().GetText()), esperado);
+        d.Close();
+    }
+    ASSERT_TRUE(Pulsar(&p.BotonCancelar(0)));
+    EXPECT_FALSE(r[0]->m_PeticionCesion.Existe());
+    EXPECT_EQ(Club().BuscarNegociacion(r[0]->m_nId), nullptr);
+    EXPECT_TRUE(r[1]->m_PeticionCesion.Existe()) << "the other request stands";
 }
 
 // A page without offers says how to make one; a page with one does not, and says it again once its

@@ -322,9 +322,15 @@ TEST_F(FichaOfertas, TheLoanRequestChecksInOrderAndRecordsTheWeeks)
     pedir(tx_klbwinfichaj::TX_CESIONPEDIDA, 900);
     EXPECT_EQ(j.m_nEquipoProximo, kClub);
     EXPECT_EQ(j.m_nTemporadaProxima, 255);
-    // England: the loan window's weeks (4 + 2), or nothing when cancelled.
-    j.m_nEquipoProximo = 0;
-    j.m_nTemporadaProxima = 0;
+    // The request the weekly pass answers, and its thread in the state of offers.
+    EXPECT_EQ(j.m_PeticionCesion.GetEquipo(), kClub);
+    EXPECT_EQ(j.m_PeticionCesion.m_nDuracion, 255);
+    EXPECT_NE(Club().BuscarNegociacion(j.m_nId), nullptr);
+    // England: the loan window's weeks (4 + 2), or nothing when cancelled; the request withdrawn first
+    // (CANCEL in the state of offers), which frees its thread.
+    Club().RetirarOferta(&j, false);
+    EXPECT_EQ(j.m_nEquipoProximo, 0u);
+    EXPECT_FALSE(j.m_PeticionCesion.Existe());
     Club().m_nPaisLiga = 30;
     {
         KLBWinFichaj f;

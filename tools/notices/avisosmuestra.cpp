@@ -220,6 +220,9 @@ const CMuestra kMuestras[] = {
     // A club's loan request for one of our players next season, and a request that does not go on.
     {1489, 2, 3, 4, 0, 1, "{LE} quiere a {NJ} cedido la próxima temporada.", nullptr},
     {1491, 2, 2, 4, 0, 2, "La petición de cesión {DE} por {NJ} no sigue adelante.", nullptr},
+    // Our own loan request for another club's player, as its thread in the state of offers opens.
+    {1486, 2, 3, 4, 0, 1, "{LE} estudia nuestra petición de cesión de {NJ} por {D1} semanas.", nullptr},
+    {1487, 2, 3, 4, 0, 1, "{LE} estudia nuestra petición de cesión de {NJ} hasta final de temporada.", nullptr},
     // A player of the affiliated team, under contract with us, in his contract's last year.
     {1417, 2, 2, 4, 0, 2, "{NJ}, de nuestro filial, acaba contrato esta temporada: convendría renovarlo.", nullptr},
     // A player who does not play: one too good for the bench, and any other.

@@ -9,6 +9,7 @@
 #include "app/enlacewidgets.h"
 #include "app/pantallasonline.h"
 #include "app/ventanamensaje.h"
+#include "club/cesiones.h"
 #include "club/cajaequipo.h"
 #include "club/entrenamientoclub.h"
 #include "club/humanoequipoclub.h"
@@ -807,7 +808,8 @@ void KLBWinFichaj::OnPedirCesion(CRORIridow*)
         EndModal(900);
         return;
     }
-    j.SetEquipoProximaTemporada(GetEquipo()->m_nId, semanas, aFilial);
+    // Recorded with the request the weekly pass answers, and a thread in the state of offers.
+    PedirCesion(*GetEquipo(), j, semanas, aFilial);
     // The manager is told his request went before the card gives way to the list: its answer comes
     // later, as a notice.
     MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_klbwinfichaj::TX_CESIONPEDIDA, 1, kEsperaCambio_ms, 0);
