@@ -272,9 +272,9 @@ void CBarraEmergente::PedirCesion(CEquipo* club)
     }
     if (MenuOnline())
         MenuAccionOnline(kAccionOfertaCesion, j, receptor, respuesta);
-    // The club asks, for itself or with the flag for its affiliate (as the card asks), and the
-    // request is recorded for the weekly pass to answer, with its thread in the state of offers.
-    ::PedirCesion(*club, *j, respuesta, aFilial);
+    // Recorded for the receiving team; the request is the club's (the flag sends him on to its
+    // affiliate), for the weekly pass to answer, with its thread in the club's state of offers.
+    ::PedirCesion(*club, *j, respuesta, aFilial, receptor->m_nId);
     // Told, as an offer is: the answer comes later, as a notice.
     MenuMensaje(tx_klbwinfichaj::TX_CESIONPEDIDA, 4000);
 }

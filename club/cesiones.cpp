@@ -75,12 +75,13 @@ void Ceder(CEquipo& equipo, uint32_t idJugador, uint32_t idReceptor)
     receptor->EnviarAviso(aviso);
 }
 
-bool PedirCesion(CEquipo& club, CJugador& jugador, uint32_t semanas, bool aFilial)
+bool PedirCesion(CEquipo& club, CJugador& jugador, uint32_t semanas, bool aFilial, uint32_t idAnotado)
 {
     if (semanas > kCesionTemporada)
         return false;
-    jugador.SetEquipoProximaTemporada(club.m_nId, semanas, aFilial);
-    if (jugador.m_nEquipoProximo != club.m_nId)
+    const uint32_t anotado = idAnotado ? idAnotado : club.m_nId;
+    jugador.SetEquipoProximaTemporada(anotado, semanas, aFilial);
+    if (jugador.m_nEquipoProximo != anotado)
         return false;
     // The request the weekly pass reads: without it a loan asked for was never answered.
     CPeticionCesion& p = jugador.m_PeticionCesion;

@@ -22,11 +22,13 @@ void RecuperarCedido(CEquipo& equipo, uint32_t idJugador);
 float PrecioCesion(const CEquipo& equipo, const CJugador* jugador);
 // A manager's request to take the player on loan for `semanas` weeks (255: to the season's end), for
 // the club's affiliated team with `aFilial`: the player's next-season move is recorded as the rules
-// give it (CJugador::SetEquipoProximaTemporada, with its notices), and where his club keeps it, the
-// loan request that the weekly pass answers and carries out (CPeticionCesion), with a negotiation
-// thread of the club that says what was asked (notice 1486, or 1487 to the season's end) and takes
-// the answer's notices. True when the request was kept.
-bool PedirCesion(CEquipo& club, CJugador& jugador, uint32_t semanas, bool aFilial);
+// give it (CJugador::SetEquipoProximaTemporada, with its notices, for the team `idAnotado`: the club
+// itself when 0, as the card records it; the player menu names the receiving team), and where his
+// club keeps it, the loan request that the weekly pass answers and carries out (CPeticionCesion, the
+// club's, the affiliate flag sending him on), with a negotiation thread of the club that says what
+// was asked (notice 1486, or 1487 to the season's end) and takes the answer's notices. True when the
+// request was kept.
+bool PedirCesion(CEquipo& club, CJugador& jugador, uint32_t semanas, bool aFilial, uint32_t idAnotado = 0);
 // A computer-run holding club answers the player's loan request: accepted
 // after 8 matches of the season for a fit player of 21 or less who played
 // under a quarter of them; refused otherwise. Nothing for a human club.

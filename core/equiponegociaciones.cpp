@@ -231,8 +231,9 @@ void CEquipo::RetirarOferta(CJugador* jugador, bool avisar)
     // A loan asked for is withdrawn with the rest, and the next-season note it left with it: nothing
     // of it is left to answer or carry out.
     if (jugador->m_PeticionCesion.GetEquipo() == m_nId) {
+        const bool filial = (jugador->m_PeticionCesion.m_nFlags & CPeticionCesion::kAFilial) != 0;
         jugador->m_PeticionCesion.Limpiar();
-        if (jugador->m_nEquipoProximo == m_nId) {
+        if (jugador->m_nEquipoProximo == m_nId || (filial && m_nFilial != 0 && jugador->m_nEquipoProximo == m_nFilial)) {
             jugador->m_nEquipoProximo = 0;
             jugador->m_nTemporadaProxima = 0;
             jugador->m_nFlagsProximo = 0;

@@ -15,6 +15,7 @@
 #include "core/listajugadores.h"
 #include "core/listamanagers.h"
 #include "core/opciones.h"
+#include "core/peticioncesion.h"
 #include "texts/tx_GFXButtonJugador.h"
 #include "texts/tx_klbwinfichaj.h"
 #include "comun/graficos_pantallas.h"
@@ -314,6 +315,17 @@ TEST_F(MenuJugador, PeticionDeCesionVaAlClubOALaFilial)
         EXPECT_EQ(j->m_nEquipoProximo, c.receptor) << j->GetEdad();
         EXPECT_EQ(j->m_nTemporadaProxima, 255) << "no loan window outside England";
         EXPECT_EQ(j->m_nFlagsProximo != 0, c.aFilial);
+        // The request the weekly pass answers is the club's, the flag sending him on to its
+        // affiliate, with its thread in the club's state of offers.
+        EXPECT_EQ(j->m_PeticionCesion.GetEquipo(), m_pClub->m_nId);
+        EXPECT_EQ((j->m_PeticionCesion.m_nFlags & CPeticionCesion::kAFilial) != 0, c.aFilial);
+        EXPECT_EQ(j->m_PeticionCesion.m_nDuracion, 255);
+        EXPECT_NE(m_pClub->BuscarNegociacion(j->m_nId), nullptr);
+        // Withdrawn, it leaves nothing: neither the request nor the next-season note.
+        m_pClub->RetirarOferta(j, false);
+        EXPECT_FALSE(j->m_PeticionCesion.Existe());
+        EXPECT_EQ(j->m_nEquipoProximo, 0u);
+        EXPECT_EQ(m_pClub->BuscarNegociacion(j->m_nId), nullptr);
     }
 }
 
