@@ -1,12 +1,14 @@
 // The injuries screen driven by clicks: treatment by the doctor's level (never lengthening the time
 // left), the doctor's capacity counting players treated before, short injuries, players who are not
 // injured, a club without a doctor, the cost left after insurance and the scroll bar.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/ventanamensaje.h"
 #include "club/humanoequipoclub.h"
 #include "core/empleados.h"
+#include "core/textodinero.h"
 #include "entorno_club.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/superficie.h"
@@ -143,6 +145,44 @@ TEST_F(Lesionados, TheCostLeftAfterInsuranceAndTheBodyPart)
     const std::vector<std::string> t = Textos(Dibujar(), FilaDe(p, &j));
     EXPECT_TRUE(Contiene(t, tx_MIXED::TX_SINCOSTE));
     EXPECT_TRUE(Contiene(t, "4"));
+}
+
+// A row's cost and the cost left of it read in one money form over the list: "1,2 M" stood beside
+// "1,2 mill.", each column taking its own way.
+TEST_F(Lesionados, TheCostAndTheCostLeftShareOneMoneyForm)
+{
+    Plantilla(kClub, 3);
+    CJugador& a = *EnHueco(1);
+    CJugador& b = *EnHueco(2);
+    Lesion(a, 4, 4);    // 1.200.000, nothing insured
+    Lesion(b, 10, 4);   // 3.000.000, half insured
+    b.m_nNivelSeguro = 2;
+    KLBWinLesionados p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    const auto dibujo = Dibujar();
+    for (const CJugador* j : {&a, &b}) {
+        SCOPED_TRACE(j->m_nId);
+        const double coste = j->m_Lesion.GetCoste(), resta = CFilaLesionado::CosteRestante(*j);
+        const std::vector<std::string> t = Textos(dibujo, FilaDe(p, j));
+        // The ways in which each amount stands in the row.
+        auto formas = [&t](double importe) {
+            std::vector<int> f;
+            for (int k = 0; k < kFormasDinero; ++k) {
+                char texto[kTamTexto];
+                if (Contiene(t, TextoDineroEnForma(texto, importe, k)))
+                    f.push_back(std::min(k, kFormasDinero - 2));
+            }
+            return f;
+        };
+        const std::vector<int> fc = formas(coste), fr = formas(resta);
+        ASSERT_FALSE(fc.empty()) << "the cost is drawn";
+        ASSERT_FALSE(fr.empty()) << "the cost left is drawn";
+        bool comun = false;
+        for (int x : fc)
+            for (int y : fr)
+                comun = comun || x == y;
+        EXPECT_TRUE(comun) << "the cost and the cost left in one form";
+    }
 }
 
 TEST_F(Lesionados, ScrollBarAboveTwentyTwoPlayers)

@@ -83,6 +83,11 @@ uint32_t CFilaLesionado::CosteRestante(const CJugador& j)
     return coste - cubierto;
 }
 
+namespace {
+// The widths of the cost's and the cost left's columns.
+constexpr int kAnchoCoste = 476 - 426, kAnchoResto = 579 - 522;
+}  // namespace
+
 void CFilaLesionado::PaintWindow(CGFXDrawContext& dc)
 {
     const int estado = EstadoImagen();
@@ -115,14 +120,25 @@ void CFilaLesionado::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont(FuenteQueCabeOMicro({"helncb12", "helncb10", "helncr10"}, grave, 425 - 404));
     dc.Text(CRectangulo(404, 1, 425, 17), grave, GFX_TXT_LLENO);
     dc.SetFont("helncb12");
-    // The costs whole where they fit in their columns, in millions where they do not; each column
-    // the one way over the whole list, the way its widest cost fits (a player not injured shows none).
-    const CColumnaDinero costes = ColumnaDineroDeLista<CJugador>(*this, dc.GetFont(), 476 - 426, [](const CJugador& p) {
-        return p.EstaLesionado() ? p.m_Lesion.GetCoste() : 0.0f;
-    });
-    const CColumnaDinero restos = ColumnaDineroDeLista<CJugador>(*this, dc.GetFont(), 579 - 522, [](const CJugador& p) {
-        return p.EstaLesionado() ? static_cast<double>(CosteRestante(p)) : 0.0;
-    });
+    // The costs whole where they fit in their columns, in millions where they do not: both columns
+    // the one way over the whole list, the way the widest cost fits its column (a row read "1,2 M"
+    // beside "1,2 mill."; a player not injured shows none).
+    CColumnaDinero costes(dc.GetFont());
+    auto anadir = [&costes](const CJugador& p) {
+        if (!p.EstaLesionado())
+            return;
+        costes.Anadir(p.m_Lesion.GetCoste(), kAnchoCoste);
+        if (const uint32_t resta = CosteRestante(p))
+            costes.Anadir(static_cast<double>(resta), kAnchoResto);
+    };
+    if (const CListaMultiColumna* lista = m_pListaFilas) {
+        for (int r = 0; r < lista->NumFilas(); ++r)
+            if (const auto* p = static_cast<const CJugador*>(lista->GetRegistro(r)))
+                anadir(*p);
+    } else {
+        anadir(*j);
+    }
+    const CColumnaDinero& restos = costes;
     costes.Texto(texto, j->m_Lesion.GetCoste());
     dc.Text(CRectangulo(426, 1, 476, 17), texto, GFX_TXT_LLENO);
     const int seguro = j->m_nNivelSeguro;
