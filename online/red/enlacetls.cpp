@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/win/ficherodatos.h"
+#include "platform/win/ficheros.h"
 #include "texts/tx_Online.h"
 
 namespace {
@@ -209,18 +210,17 @@ bool AnadirPin(const std::string& servidor, const std::string& huella)
     linea += ' ';
     linea.append(huella);
     lineas.push_back(std::move(linea));
-    const std::string temporal = g_sFicheroPins + ".tmp";
-    {
-        std::ofstream f(temporal, std::ios::trunc);
-        for (const std::string& l : lineas)
-            f << l << '\n';
-        f.flush();
-        if (!f)
-            return false;
+    std::string texto;
+    for (const std::string& l : lineas)
+        texto.append(l).push_back('\n');
+    // On the disk before it takes the old file's name: a crash leaves the old pins or the new ones,
+    // never an empty file that would take any server's certificate for a first one.
+    std::string error;
+    if (!EscribirFicheroConPermisos(g_sFicheroPins, texto.data(), texto.size(), true, &error)) {
+        std::fprintf(stderr, "klb: el certificado de %s no se guarda: %s\n", servidor.c_str(), error.c_str());
+        return false;
     }
-    std::error_code e;
-    fs::rename(temporal, g_sFicheroPins, e);
-    return !e;
+    return true;
 }
 
 // The client's check of a server's certificate in the handshake, before anything is sent: the

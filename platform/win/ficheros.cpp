@@ -142,8 +142,12 @@ bool EsCarpeta(const char* ruta)
     return Estado(ruta, real, st) && S_ISDIR(st.st_mode);
 }
 
-bool EscribirFicheroPrivado(const std::string& ruta, const void* datos, std::size_t bytes, bool alDisco,
-                            std::string* error)
+namespace {
+
+// Replaces the file at the host path `ruta` by way of `ruta` + ".nuevo": with permissions 0600, or
+// with those the file had (a new one as the process makes files) when `privado` is false.
+bool ReemplazarFichero(const std::string& ruta, const void* datos, std::size_t bytes, bool alDisco,
+                       std::string* error, bool privado)
 {
     const std::string temporal = ruta + ".nuevo";
     auto fallo = [&](const char* que, const std::string& fichero) {
@@ -152,11 +156,17 @@ bool EscribirFicheroPrivado(const std::string& ruta, const void* datos, std::siz
         std::remove(temporal.c_str());
         return false;
     };
-    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return fallo("crear", temporal);
-    if (::fchmod(fd, 0600) != 0 || !EscribirTodo(fd, static_cast<const char*>(datos), bytes) ||
-        (alDisco && ::fsync(fd) != 0)) {
+    // A link left under the temporary's name is not followed to write into what it names.
+    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, privado ? 0600 : 0666);
+    if (fd < 0) {
+        if (error)
+            *error = std::string("no se puede crear ") + temporal + ": " + std::strerror(errno);
+        return false;  // nothing of this write is there to take away
+    }
+    struct stat antes {};
+    const bool conservar = !privado && ::stat(ruta.c_str(), &antes) == 0 && S_ISREG(antes.st_mode);
+    const bool permisos = privado ? ::fchmod(fd, 0600) == 0 : !conservar || ::fchmod(fd, antes.st_mode & 07777) == 0;
+    if (!permisos || !EscribirTodo(fd, static_cast<const char*>(datos), bytes) || (alDisco && ::fsync(fd) != 0)) {
         const int causa = errno;
         ::close(fd);
         errno = causa;
@@ -177,4 +187,18 @@ bool EscribirFicheroPrivado(const std::string& ruta, const void* datos, std::siz
         }
     }
     return true;
+}
+
+}  // namespace
+
+bool EscribirFicheroPrivado(const std::string& ruta, const void* datos, std::size_t bytes, bool alDisco,
+                            std::string* error)
+{
+    return ReemplazarFichero(ruta, datos, bytes, alDisco, error, true);
+}
+
+bool EscribirFicheroConPermisos(const std::string& ruta, const void* datos, std::size_t bytes, bool alDisco,
+                                std::string* error)
+{
+    return ReemplazarFichero(ruta, datos, bytes, alDisco, error, false);
 }

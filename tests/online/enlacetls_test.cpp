@@ -204,11 +204,33 @@ TEST_F(PinsTLS, UnFicheroDePinsQueNoSeLeeNoDejaEntrarNiSeEscribeEncima)
         EXPECT_EQ(CertificadoConocido(servidor), "") << c.que;
         EXPECT_EQ(fs::status(pins).type(), c.tipo) << c.que << ": left as it was";
         EXPECT_FALSE(fs::exists(pins.string() + ".tmp")) << c.que;
+        EXPECT_FALSE(fs::exists(pins.string() + ".nuevo")) << c.que;
     }
     // Once it reads, the first server is taken and kept.
     fs::remove_all(pins);
     EXPECT_TRUE(Preguntar());
     EXPECT_EQ(CertificadoConocido(servidor), m_pDirectorio->HuellaCertificado());
+}
+
+// A first server's pin added to a pins file the user keeps from others' eyes: the file keeps its
+// permissions and the pins it held, and no temporary file is left beside it.
+TEST_F(PinsTLS, UnPinNuevoDejaAlFicheroSusPermisos)
+{
+    m_nPuerto = PuertoLibreTCP();
+    const fs::path pins = m_Carpeta / kFicheroCertificadosConocidos;
+    const std::string otro = "10.0.0.9:3600 " + std::string(64, 'b') + "\n";
+    std::ofstream(pins) << otro;
+    fs::permissions(pins, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    PonerFicheroCertificados(pins.string());
+    const std::string servidor = "127.0.0.1:" + std::to_string(m_nPuerto);
+    ASSERT_NO_FATAL_FAILURE(Arrancar("uno"));
+    ASSERT_TRUE(Preguntar());
+    EXPECT_EQ(LeerFicheroEntero(pins), otro + servidor + " " + m_pDirectorio->HuellaCertificado() + "\n");
+    EXPECT_EQ(fs::status(pins).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    for (const auto& e : fs::directory_iterator(m_Carpeta))
+        EXPECT_TRUE(e.path() == pins || e.path().filename().string().rfind(kFicheroCertificadosConocidos, 0) != 0)
+            << "left beside the pins: " << e.path();
 }
 
 TEST_F(PinsTLS, UnClienteSinTLSNoLlegaAlDirectorio)

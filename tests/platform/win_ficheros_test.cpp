@@ -1,5 +1,6 @@
 // Directory search, file and folder operations and memory-mapped files, all through the path resolver.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
@@ -178,6 +179,53 @@ TEST_F(FicherosTest, CopyFileReplacesOrRefusesAndLeavesNoTemporaries)
         nombres.push_back(e.path().filename().string());
     std::sort(nombres.begin(), nombres.end());
     EXPECT_EQ(nombres, (std::vector<std::string>{"ca0001.gif", "cb0002.gif"}));
+}
+
+// The two replacing writers of host paths: the private one leaves the file 0600 whatever it had,
+// the other keeps the permissions a user gave the file (a new one gets the process's own); both
+// leave no temporary behind, and a link planted under the temporary's name is not written through:
+// the write fails, what the link names and the file itself stay as they were.
+TEST_F(FicherosTest, ReplacingWritersKeepOrSetThePermissionsAndFollowNoLink)
+{
+    const mode_t mascara = ::umask(022);
+    const struct {
+        const char* caso;
+        bool privado;
+        int antes;  // -1: no file yet
+        mode_t despues;
+    } kCasos[] = {
+        {"private, new", true, -1, 0600},
+        {"private over a file open to all", true, 0644, 0600},
+        {"kept, new", false, -1, 0644},
+        {"kept, a file of its owner's only", false, 0600, 0600},
+        {"kept, a file its group reads", false, 0640, 0640},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.caso);
+        const std::string ruta = Real("pins.txt");
+        std::filesystem::remove(ruta);
+        if (c.antes >= 0) {
+            CrearFichero("pins.txt", "viejo\n");
+            ASSERT_EQ(::chmod(ruta.c_str(), static_cast<mode_t>(c.antes)), 0);
+        }
+        std::string error;
+        const auto Escribir = c.privado ? EscribirFicheroPrivado : EscribirFicheroConPermisos;
+        ASSERT_TRUE(Escribir(ruta, "nuevo\n", 6, true, &error)) << error;
+        EXPECT_EQ(Leer("pins.txt"), "nuevo\n");
+        struct stat st {};
+        ASSERT_EQ(::stat(ruta.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.despues);
+        EXPECT_FALSE(std::filesystem::exists(ruta + ".nuevo"));
+
+        CrearFichero("ajeno.txt", "del usuario");
+        std::filesystem::create_symlink(Real("ajeno.txt"), ruta + ".nuevo");
+        EXPECT_FALSE(Escribir(ruta, "otro\n", 5, false, &error));
+        EXPECT_NE(error.find(ruta + ".nuevo"), std::string::npos) << error;
+        EXPECT_EQ(Leer("ajeno.txt"), "del usuario");
+        EXPECT_EQ(Leer("pins.txt"), "nuevo\n");
+        std::filesystem::remove(ruta + ".nuevo");
+    }
+    ::umask(mascara);
 }
 
 TEST_F(FicherosTest, CopyFileCopiesLargeFilesWhole)
