@@ -160,7 +160,8 @@ bool CNXWriteBinaryFile::OpenEx(const char* ruta, int /*modo*/, int /*bufferByte
     if (!ruta || !ResolverRuta(ruta, real))
         return false;
     struct stat st {};
-    if (::stat(real.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    const bool existe = ::stat(real.c_str(), &st) == 0;
+    if (existe && S_ISDIR(st.st_mode)) {
         m_nErrno = t_nErrorUltimaEscritura = EISDIR;
         return false;
     }
@@ -170,6 +171,10 @@ bool CNXWriteBinaryFile::OpenEx(const char* ruta, int /*modo*/, int /*bufferByte
         m_nErrno = t_nErrorUltimaEscritura = errno;
         return false;
     }
+    // The new file keeps the permissions the user gave the one it replaces; its owner may always
+    // read it again and write it.
+    if (existe && S_ISREG(st.st_mode))
+        ::fchmod(fd, (st.st_mode & 07777) | S_IRUSR | S_IWUSR);
     m_nFd = fd;
     m_sDestino = real;
     m_aContenido.clear();

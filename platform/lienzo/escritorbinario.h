@@ -4,7 +4,8 @@
 // folder that is missing or not writable fails the open at once); the written
 // bytes are held by the writer, which allows seeking back over them, and Close
 // writes them out, flushes them to disk and renames the temporary file over the
-// destination. Whatever fails before that (a short write, a record that gave
+// destination, with the permissions the replaced file had (its owner still reading and writing
+// it). Whatever fails before that (a short write, a record that gave
 // up, the program stopping) leaves the destination as it was: nothing that was
 // saved before is lost. Writes and encoded texts are those of CNXOutputStream
 // (flujo.h).

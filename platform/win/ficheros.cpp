@@ -145,7 +145,8 @@ bool EsCarpeta(const char* ruta)
 namespace {
 
 // Replaces the file at the host path `ruta` by way of `ruta` + ".nuevo": with permissions 0600, or
-// with those the file had (a new one as the process makes files) when `privado` is false.
+// with those the file had (a new one as the process makes files; its owner always reading and
+// writing it) when `privado` is false.
 bool ReemplazarFichero(const std::string& ruta, const void* datos, std::size_t bytes, bool alDisco,
                        std::string* error, bool privado)
 {
@@ -165,7 +166,7 @@ bool ReemplazarFichero(const std::string& ruta, const void* datos, std::size_t b
     }
     struct stat antes {};
     const bool conservar = !privado && ::stat(ruta.c_str(), &antes) == 0 && S_ISREG(antes.st_mode);
-    const bool permisos = privado ? ::fchmod(fd, 0600) == 0 : !conservar || ::fchmod(fd, antes.st_mode & 07777) == 0;
+    const bool permisos = privado ? ::fchmod(fd, 0600) == 0 : !conservar || ::fchmod(fd, (antes.st_mode & 07777) | S_IRUSR | S_IWUSR) == 0;
     if (!permisos || !EscribirTodo(fd, static_cast<const char*>(datos), bytes) || (alDisco && ::fsync(fd) != 0)) {
         const int causa = errno;
         ::close(fd);

@@ -37,7 +37,8 @@ bool EsCarpeta(const char* ruta);
 // when given, gets what failed, naming the file.
 bool EscribirFicheroPrivado(const std::string& ruta, const void* datos, std::size_t bytes, bool alDisco = false,
                             std::string* error = nullptr);
-// The same for a file that holds no secret: it keeps the permissions the file had (a new one gets
-// those the process gives its new files), so that a user's own choice of them stays.
+// The same for a file that holds no secret: it keeps the permissions the file had, its owner still
+// reading and writing it (a new one gets those the process gives its new files), so that a user's
+// own choice of them stays.
 bool EscribirFicheroConPermisos(const std::string& ruta, const void* datos, std::size_t bytes, bool alDisco = false,
                                 std::string* error = nullptr);

@@ -347,6 +347,36 @@ TEST_F(FlujoFichero, AWriteTakesAwayTheTemporariesOfAKilledWriteOfTheSameFile)
     EXPECT_EQ(std::filesystem::file_size(Real("save/partida01.sav")), 4u);
 }
 
+// A file written again keeps the permissions its user gave it (a save kept from others' eyes stays
+// so), its owner still reading and writing it; a new one gets those the process gives its files.
+TEST_F(FlujoFichero, AFileWrittenAgainKeepsItsPermissions)
+{
+    const mode_t mascara = ::umask(022);
+    const struct {
+        const char* caso;
+        int antes;  // -1: no file yet
+        mode_t despues;
+    } kCasos[] = {{"new", -1, 0644}, {"its owner's only", 0600, 0600}, {"its group's too", 0640, 0640},
+                   {"read-only", 0444, 0644}, {"its owner kept out", 0044, 0644}};
+    std::filesystem::create_directory(Real("save"));
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.caso);
+        std::filesystem::remove(Real("save/partida03.sav"));
+        if (c.antes >= 0) {
+            CrearFichero("save/partida03.sav", "vieja");
+            ASSERT_EQ(::chmod(Real("save/partida03.sav").c_str(), static_cast<mode_t>(c.antes)), 0);
+        }
+        CNXWriteBinaryFile w;
+        ASSERT_TRUE(w.Open("save\\partida03.sav"));
+        w.WriteString("nueva");
+        ASSERT_TRUE(w.Close());
+        struct stat st {};
+        ASSERT_EQ(::stat(Real("save/partida03.sav").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.despues);
+    }
+    ::umask(mascara);
+}
+
 // The start-up's sweep of a folder takes away every file of a writer's temporary name whose process
 // is gone, whatever file it was to replace, and nothing else: a temporary of a process still running,
 // one a writer still holds (its lock taken, as a writer in another process namespace would), a

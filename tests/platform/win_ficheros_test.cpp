@@ -199,6 +199,7 @@ TEST_F(FicherosTest, ReplacingWritersKeepOrSetThePermissionsAndFollowNoLink)
         {"kept, new", false, -1, 0644},
         {"kept, a file of its owner's only", false, 0600, 0600},
         {"kept, a file its group reads", false, 0640, 0640},
+        {"kept, its owner still reading and writing it", false, 0040, 0640},
     };
     for (const auto& c : kCasos) {
         SCOPED_TRACE(c.caso);
