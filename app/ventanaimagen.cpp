@@ -67,10 +67,11 @@ void CVentanaImagen::PaintWindow(CGFXDrawContext& dc)
 {
     if (m_Imagen.IsEmpty())
         return;
-    if (m_nNivel <= 3)
-        dc.DrawMask(m_Imagen, 0, 0, GetColorFG());
-    else
+    // The shimmer lays the title's blurred trail and draws the title whole over it: a frame of the
+    // blur alone showed a smeared copy in the title's place for most of a second.
+    if (m_nNivel > 3)
         dc.DrawMaskBlur(m_Imagen, 0, 0, GetColorFG(), m_nNivel);
+    dc.DrawMask(m_Imagen, 0, 0, GetColorFG());
 }
 
 void CVentanaImagen::Reposar()

@@ -477,6 +477,46 @@ TEST_F(MarcoPantallas, ElBrilloDelTituloVuelveAlReposoBajoOtraVentana)
     CVentanaImagen::ReiniciarBrillo();
 }
 
+// Every frame of the title's shimmer shows the title whole: each pixel the title lights at rest is
+// lit as brightly at every level of the blur, which only adds its trail around the letters (a
+// frame drawn with the blur alone showed a smeared copy in place of the title, for most of a second
+// every ten seconds).
+TEST_F(MarcoPantallas, CadaPasoDelBrilloMuestraElTituloEntero)
+{
+    CPantallaMarco& p = Pantalla(923);
+    CVentanaImagen& t = p.Titulo();
+    ASSERT_TRUE(t.IsCreated());
+    t.PonerTexto("TEAMS IN COMPETITIONS");
+    ASSERT_FALSE(t.Imagen().IsEmpty());
+    const int ancho = t.Imagen().Width(), alto = t.Imagen().Height();
+    auto Pintar = [&](int nivel) {
+        t.SetNivel(nivel);
+        CGFXSurface lienzo;
+        lienzo.Create(ancho, alto, 32);
+        CGFXDrawContext dc(lienzo);
+        dc.FillRect(lienzo.Rect(), CColor(0, 0, 0));
+        t.PaintWindow(dc);
+        std::vector<uint32_t> pixeles;
+        for (int y = 0; y < alto; ++y)
+            for (int x = 0; x < ancho; ++x)
+                pixeles.push_back(lienzo.GetPixel(x, y) & 0xFFFFFF);
+        return pixeles;
+    };
+    const std::vector<uint32_t> reposo = Pintar(3);
+    const int encendidos = static_cast<int>(std::count(reposo.begin(), reposo.end(), 0xFFFFFFu));
+    ASSERT_GT(encendidos, 20) << "the title at rest lights its letters";
+    for (int nivel : {4, 8, 12, 16, 20}) {
+        SCOPED_TRACE("level " + std::to_string(nivel));
+        const std::vector<uint32_t> brillo = Pintar(nivel);
+        int apagados = 0;
+        for (size_t i = 0; i < reposo.size(); ++i)
+            apagados += reposo[i] == 0xFFFFFFu && brillo[i] != 0xFFFFFFu;
+        EXPECT_EQ(apagados, 0) << "of the title's " << encendidos << " lit pixels";
+        EXPECT_NE(brillo, reposo) << "the shimmer still shows";
+    }
+    t.SetNivel(3);
+}
+
 TEST_F(MarcoPantallas, CambioDeProfundidadRecargaElMarco)
 {
     Pantalla(923);
