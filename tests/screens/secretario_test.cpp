@@ -502,10 +502,9 @@ TEST_F(Secretario, EveryCriterionsValueFitsBetweenItsArrows)
         for (int r = 0; r < 8; ++r) {
             ASSERT_EQ(p.Copia().m_nRegion, r);
             cabe(p.ValorRegion(), regiones[r], "region " + std::to_string(r));
-            // In a face that reads: "EASTERN EUROPE" stood in the tiny one beside the country's name.
+            // In a bold face as the country's beside it: "EASTERN EUROPE" stood in a tiny one.
             const std::string cara = p.ValorRegion().GetFont()->GetName();
-            EXPECT_TRUE(cara == "helncb12" || cara == "helncb10" || cara == "helncr10")
-                << regiones[r] << " in " << cara;
+            EXPECT_TRUE(cara == "helncb12" || cara == "helncb10") << regiones[r] << " in " << cara;
             if (p.Pais().IsEnabled()) {
                 ASSERT_TRUE(Pulsar(&p.Pais()));
                 for (int k = 0; k < 40; ++k) {

@@ -76,8 +76,9 @@ const CPunto kSitiosCriterio[KLBWinSecretario::kNumEscalonados] = {{29, 213}, {2
 const CPunto kSitioRegion(29, 334), kSitioPais(215, 334);
 const CPunto kSitiosLiga[4] = {{405, 188}, {406, 221}, {528, 188}, {528, 220}};
 
-// The region's and the country's labels are as tall as their arrows, room for a name on two lines.
-constexpr int kAltoValorDosLineas = 27;
+// The region's and the country's labels: a little taller than their arrows, room for a name on two
+// lines of a bold face.
+constexpr int kAltoValorDosLineas = 30;
 
 const char* NombreRegionSecretario(int region)
 {
@@ -101,18 +102,24 @@ void PonerValor(CGFXStaticControl& v, const char* texto)
 {
     if (!v.IsCreated())
         return;
-    // A label as tall as its arrows (the region's and the country's) takes a name that holds on one
-    // line in no legible face on two ("EASTERN" over "EUROPE") rather than in the tiny one.
-    const char* const kLegibles[] = {"helncb12", "helncb10", "helncr10"};
+    // A label tall enough for two lines (the region's and the country's) takes a name that holds on one
+    // line in no bold face on two ("EASTERN" over "EUROPE") rather than in a thinner or tiny one.
     const int ancho = v.Width() - 2;
     if (texto && *texto && std::strchr(texto, ' ') && v.Height() >= kAltoValorDosLineas) {
-        bool cabeEnUna = false;
-        for (const char* cara : kLegibles)
-            cabeEnUna = cabeEnUna || GFXGetFontInfo(cara)->TextWidth(texto) + 1 <= ancho;
-        for (const char* cara : kLegibles) {
-            if (cabeEnUna)
-                break;
-            const CGFXFontInfo* f = GFXGetFontInfo(cara);
+        const struct {
+            const char* cara;
+            bool dosLineas;
+        } kFormas[] = {{"helncb12", false}, {"helncb10", false}, {"helncb12", true},
+                       {"helncb10", true},  {"helncr10", false}, {"helncr10", true}};
+        for (const auto& forma : kFormas) {
+            const CGFXFontInfo* f = GFXGetFontInfo(forma.cara);
+            if (!forma.dosLineas) {
+                if (f->TextWidth(texto) + 1 > ancho)
+                    continue;
+                v.SetFont(forma.cara, false);
+                v.SetText(texto);
+                return;
+            }
             const std::string lineas = GFXTextoEnLineas(texto, *f, ancho);
             const size_t salto = lineas.find('\n');
             if (salto == std::string::npos || lineas.find('\n', salto + 1) != std::string::npos ||
@@ -121,7 +128,7 @@ void PonerValor(CGFXStaticControl& v, const char* texto)
             if (f->TextWidth(lineas.substr(0, salto).c_str()) + 1 > ancho ||
                 f->TextWidth(lineas.substr(salto + 1).c_str()) + 1 > ancho)
                 continue;
-            v.SetFont(cara, false);
+            v.SetFont(forma.cara, false);
             v.SetText(lineas.c_str());
             return;
         }
@@ -311,7 +318,7 @@ void KLBWinSecretario::CrearControles()
     };
     auto valor = [this](CGFXStaticControl& v, int x, int y, int ancho, bool dosLineas) {
         if (!v.IsCreated()) {
-            const CRectangulo rc = dosLineas ? CRectangulo(x, y - 7, x + ancho, y - 7 + kAltoValorDosLineas)
+            const CRectangulo rc = dosLineas ? CRectangulo(x, y - 8, x + ancho, y - 8 + kAltoValorDosLineas)
                                              : CRectangulo(x, y - 1, x + ancho, y + 14);
             v.Create(this, rc, "", 0x800, 0, CColor(255, 255, 255));
             v.SetFont("helncb12", false);
