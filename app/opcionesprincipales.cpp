@@ -2,6 +2,9 @@
 // figure, the help texts and what each dialog stores on acceptance.
 #include "app/opcionesprincipales.h"
 
+#include <algorithm>
+#include "app/ventanaimagen.h"
+
 #include <cstdio>
 #include <new>
 #include <string>
@@ -364,8 +367,21 @@ void KLBWinMainOption::Cancelar(CRORIridow*)
 
 void KLBWinMainOption::MostrarAyuda(CRORIridow* control)
 {
-    if (control)
-        m_Ayuda.SetText(AyudaMainOption(static_cast<int>(control->GetId())));
+    // Broken into the lines its box holds, in a smaller face where the box's face needs more lines
+    // than it has room for: on one line a long help ran out of the box on both sides.
+    if (!control)
+        return;
+    const char* texto = AyudaMainOption(static_cast<int>(control->GetId()));
+    for (const char* fuente : {"helncb12", "helncb11", "helncb10", "helncr10"}) {
+        m_Ayuda.SetFont(fuente);
+        m_Ayuda.SetText("");
+        PonerTextoAjustado(&m_Ayuda, texto);
+        const std::string puesto = m_Ayuda.GetText();
+        const int lineas = 1 + static_cast<int>(std::count(puesto.begin(), puesto.end(), '\n'));
+        const CGFXFontInfo* f = m_Ayuda.GetFont();
+        if (!f || lineas * f->GetHeight() <= m_Ayuda.Height())
+            break;
+    }
 }
 
 void KLBWinMainOption::BorrarAyuda(CRORIridow*)

@@ -52,6 +52,7 @@ public:
     // The notice level the dialog holds (stored on acceptance).
     uint32_t NivelAvisosElegido() const { return m_nNivelAvisos; }
     const char* Ayuda() const { return m_Ayuda.GetText(); }
+    const CGFXStaticControl& ControlAyuda() const { return m_Ayuda; }
 
 private:
     // An option set from a box: 1 while the box is checked.

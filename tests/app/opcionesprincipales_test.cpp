@@ -14,6 +14,8 @@
 #include "texts/tx_klbwinniveles.h"
 #include "comun/graficos_pantallas.h"
 #include "comun/escritura_fallida.h"
+#include "comun/idioma_restaurado.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "app/ventanamensaje.h"
 #include "core/ficherodanado.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
@@ -294,15 +296,59 @@ TEST_F(MainOption, AyudaDeCadaControl)
         {122, tx_klbwinniveles::TX_AYUDASIP3},
         {123, tx_klbwinniveles::TX_AYUDAMENSAJESHABLADOS},
     };
+    // The help as the box shows it, its lines joined again.
+    const auto Seguida = [&d] {
+        std::string t = d.Ayuda();
+        std::replace(t.begin(), t.end(), '\n', ' ');
+        return t;
+    };
     for (const Caso& c : casos) {
         d.Notify(GFX_EV_RATON_DENTRO, &d.Control(c.control));
-        EXPECT_STREQ(d.Ayuda(), c.texto) << c.control;
+        EXPECT_EQ(Seguida(), c.texto) << c.control;
         d.Notify(GFX_EV_RATON_FUERA, &d.Control(c.control));
         EXPECT_STREQ(d.Ayuda(), "") << c.control;
     }
     EXPECT_STREQ(AyudaMainOption(124), tx_KLBWinMainOption::TX_AYUDAAMISTOSO);
     EXPECT_STREQ(AyudaMainOption(99), "");
     EXPECT_STREQ(AyudaMainOption(125), "");
+}
+
+// Every control's help in every language stands whole in its box: broken into lines none wider than
+// the box, no more lines than its height holds (on one line the longest ran out on both sides).
+TEST_F(MainOption, LaAyudaCabeEnSuCajaEnCadaIdioma)
+{
+    const CIdiomaRestaurado restaurado(true);
+    for (KLBWinMainOption::Tipo tipo : {KLBWinMainOption::kGenerales, KLBWinMainOption::kPersonalizadas}) {
+        for (int idioma = 1; idioma <= 7; ++idioma) {
+            textos::principal::AplicarIdioma(idioma);
+            KLBWinMainOption& d = Abrir(tipo);
+            const CGFXStaticControl& caja = d.ControlAyuda();
+            const int ancho = caja.Width() - 2 * caja.GetMargin();
+            for (int c = KLBWinMainOption::kPrimerComando; c <= KLBWinMainOption::kUltimoComando; ++c) {
+                if (!d.Existe(c) || !*AyudaMainOption(c))
+                    continue;
+                SCOPED_TRACE("language " + std::to_string(idioma) + ", control " + std::to_string(c));
+                d.Notify(GFX_EV_RATON_DENTRO, &d.Control(c));
+                CGFXFontInfo* fuente = caja.GetFont();
+                ASSERT_NE(fuente, nullptr);
+                const int lineasQueCaben = caja.Height() / fuente->GetHeight();
+                std::string texto = d.Ayuda();
+                int lineas = 0;
+                for (size_t inicio = 0; inicio <= texto.size(); ++lineas) {
+                    const size_t fin = std::min(texto.find('\n', inicio), texto.size());
+                    const std::string linea = texto.substr(inicio, fin - inicio);
+                    EXPECT_LE(fuente->TextWidth(linea.c_str()), ancho) << linea;
+                    inicio = fin + 1;
+                }
+                EXPECT_LE(lineas, lineasQueCaben) << texto;
+                std::string original = AyudaMainOption(c);
+                std::replace(texto.begin(), texto.end(), '\n', ' ');
+                std::replace(original.begin(), original.end(), '\n', ' ');
+                EXPECT_EQ(texto, original) << "every word shown";
+                d.Notify(GFX_EV_RATON_FUERA, &d.Control(c));
+            }
+        }
+    }
 }
 
 TEST_F(MainOption, TeclasDelMenuDeInicio)
