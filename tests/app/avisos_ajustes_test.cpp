@@ -2,6 +2,7 @@
 // start-up (a line on standard error and the text of one message window), and a file it could not
 // write at shut-down; a first run, with no settings files yet, says nothing.
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -230,6 +231,33 @@ TEST_F(AvisosAjustes, UnFicheroDanadoSeApartaYSeUsanLosAjustesPorDefecto)
             }
         }
     }
+}
+
+// A game killed while it wrote its match settings or a save leaves the writer's temporary beside the
+// file: the next start takes it away, in the game folder and in save/, and leaves a user's files.
+TEST_F(AvisosAjustes, ElArranqueQuitaLosTemporalesDeUnaEscrituraInterrumpida)
+{
+    const pid_t hijo = ::fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0)
+        ::_exit(0);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    const std::string muerto = std::to_string(hijo);
+    std::filesystem::create_directories(Real("save"));
+    const std::string temporales[] = {"save/partido.dat.~" + muerto + ".0", "save/partida04.sav.~" + muerto + ".2",
+                                      "manager.ini.~" + muerto + ".1"};
+    const std::string delUsuario[] = {"save/notas.txt", "save/partida04.sav.copia"};
+    for (const std::string& f : temporales)
+        Escribir(f.c_str(), "a medias");
+    for (const std::string& f : delUsuario)
+        Escribir(f.c_str(), "mio");
+    CGFXKlbMainWnd& v = Ventana();
+    for (const std::string& f : temporales)
+        EXPECT_FALSE(std::filesystem::exists(Real(f))) << f;
+    for (const std::string& f : delUsuario)
+        EXPECT_EQ(Contenido(f), "mio") << f;
+    EXPECT_EQ(v.AvisosAjustes(), "");
 }
 
 // An empty settings file and a pipe in a settings file's place are said as what they are, not as
