@@ -4,10 +4,18 @@
 #include <typeinfo>
 
 #include "competitions/competicion.h"
+#include "competitions/alemania/bundes1.h"
+#include "competitions/alemania/bundes2.h"
 #include "competitions/entorno.h"
 #include "competitions/espana/coparey.h"
 #include "competitions/espana/liga1.h"
 #include "competitions/espana/liga2.h"
+#include "competitions/francia/france1.h"
+#include "competitions/francia/france2.h"
+#include "competitions/inglaterra/divisionesing.h"
+#include "competitions/inglaterra/premierleague.h"
+#include "competitions/italia/seriea.h"
+#include "competitions/italia/serieb.h"
 #include "competitions/ligadoblevuelta.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/textoscomp.h"
@@ -50,7 +58,19 @@ CNXDate& FechaExtrema(const CLista<CCompeticion*>& competiciones, CNXDate& fecha
 bool SeReanudaEnHub(const CCompeticion& c)
 {
     const std::type_info& t = typeid(c);
-    return t == typeid(CLiga1) || t == typeid(CLiga2) || t == typeid(CLigaDobleVuelta) || t == typeid(CCopaRey);
+    // Besides Spain's, the leagues of England, Italy, France and Germany: their day plays its
+    // fixtures (and England's play-off legs) as the calendars do, and decides the season's places
+    // only after them.
+    static const std::type_info* const kClases[] = {
+        &typeid(CLiga1),         &typeid(CLiga2),         &typeid(CLigaDobleVuelta), &typeid(CCopaRey),
+        &typeid(CPremierLeague), &typeid(CFirstDivision), &typeid(CSecondDivision),  &typeid(CThirdDivision),
+        &typeid(CSerieA),        &typeid(CSerieB),        &typeid(CFrance1),         &typeid(CFrance2),
+        &typeid(CBundes1),       &typeid(CBundes2),
+    };
+    for (const std::type_info* c : kClases)
+        if (t == *c)
+            return true;
+    return false;
 }
 
 // The play pass's marks, cleared however the pass ends.

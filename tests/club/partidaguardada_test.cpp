@@ -20,6 +20,7 @@
 #include "club/humanoequipoclub.h"
 #include "club/partidaguardada.h"
 #include "competitions/competicion.h"
+#include "competitions/idscompeticion.h"
 #include "core/cargabasedatos.h"
 #include "core/enlaceclub.h"
 #include "core/crc32.h"
@@ -937,4 +938,111 @@ TEST_F(PartidaEnHub, UnPuntoQueNoNombraUnHubNoSeCarga)
     Reiniciar();
     ASSERT_EQ(CargarPartidaGuardada(h.bytes.data(), h.bytes.size()), kPartidaBien);
     EXPECT_TRUE(PuntoReanudar() == h.punto);
+}
+
+namespace {
+
+// The days each league's case plays from a new game's first date.
+constexpr int kDiasMundo = 330;
+
+// Every country's competitions, with the human club in the league a case names.
+class PartidaEnHubMundo : public PartidaEnHub {
+protected:
+    void ElegirMundo(COpcionesMundo& opciones) override { TodosLosPaises(opciones); }
+    // A new game from the seed whose one manager takes the league's first club.
+    void NuevaPartidaEn(uint32_t semilla, int32_t liga)
+    {
+        klb_srand(semilla);
+        ASSERT_TRUE(CargarBaseDatos());
+        ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
+        COpciones& o = *CContextoJuego::m_pOpciones;
+        // The foreign leagues played match by match.
+        o.SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
+        o.SetOpcion(OPCION_CARRERA, 0);
+        o.SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+        CContextoJuego::m_bMostrarPartidos = 0;
+        Lista().CrearCompeticionesPartida();
+        CCompeticion* c = Lista().Buscar(liga);
+        ASSERT_NE(c, nullptr) << liga;
+        CEquipo* club = CContextoJuego::m_pListaEquipos->GetEquipo(c->GetEquipo(0));
+        ASSERT_NE(club, nullptr) << liga;
+        CManager* manager = CContextoJuego::m_pListaManagers->Add();
+        manager->m_nEquipo = club->m_nId;
+        std::snprintf(manager->m_szNombre, sizeof manager->m_szNombre, "%s", "MUNDO");
+        club->AsignarManager(0);
+        ASSERT_TRUE(PrepararOficinaClub(*club, 0));
+        CContextoJuego::m_pListaEquipos->IniciarTemporada();
+        Lista().PrimeraFecha(*CContextoJuego::m_pFechaActual);
+        CContextoJuego::m_pListaEquipos->NuevaTemporada();
+        CContextoJuego::m_pListaEquipos->m_bTemporadaEnCurso = 1;
+    }
+};
+
+}  // namespace
+
+// The leagues of the other countries: a manager at each league's first club, a save at every hub
+// over the stretch of its season, each file loaded into a fresh game and played on to the same
+// bytes as the game that never stopped.
+TEST_F(PartidaEnHubMundo, CadaLigaSeReanudaEnSusHubs)
+{
+    struct SCaso {
+        const char* nombre;
+        int32_t liga;
+        uint32_t semilla;
+        int dias;
+    };
+    const SCaso casos[] = {
+        {"England's first", IdComp::kPremierLeague, 61, kDiasMundo},
+        {"England's second", IdComp::kFirstDivision, 62, kDiasMundo},
+        {"England's third", IdComp::kSecondDivision, 69, kDiasMundo},
+        {"England's fourth", IdComp::kThirdDivision, 70, kDiasMundo},
+        {"Italy's first", IdComp::kSerieA, 63, kDiasMundo},
+        {"Italy's second", IdComp::kSerieB, 64, kDiasMundo},
+        {"France's first", IdComp::kFrance1, 65, kDiasMundo},
+        {"France's second", IdComp::kFrance2, 66, kDiasMundo},
+        {"Germany's first", IdComp::kBundes1, 67, kDiasMundo},
+        {"Germany's second", IdComp::kBundes2, 68, kDiasMundo},
+    };
+    for (const SCaso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        if (&caso != casos)
+            ContextoNuevo();
+        SRegistroHubs r;
+        CConHub hub(r);
+        std::map<int, std::vector<uint8_t>> despues;
+        ASSERT_NO_FATAL_FAILURE(NuevaPartidaEn(caso.semilla, caso.liga));
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENTRE_TEMPORADAS, 1);
+        m_bDiaConHubs = true;
+        r.grabar = true;
+        for (r.dia = 0; r.dia < caso.dias; ++r.dia) {
+            JugarDias(1);
+            for (const SHubGuardado& h : r.hubs)
+                if (h.dia + kDiasTrasHub == r.dia && !despues.count(r.dia))
+                    despues[r.dia] = Guardado();
+        }
+        EXPECT_GT(r.porCompeticion[caso.liga], 5) << "the league's pre-match hubs";
+        std::printf("%s: %zu saves (pre-match hubs by competition:", caso.nombre, r.hubs.size());
+        for (const auto& [id, n] : r.porCompeticion)
+            std::printf(" %d:%d", static_cast<int>(id), n);
+        std::printf("), %d hubs without a nameable point\n", r.sinNombre);
+        r.grabar = false;
+        for (const SHubGuardado& h : r.hubs) {
+            if (!despues.count(h.dia + kDiasTrasHub))
+                continue;
+            SCOPED_TRACE(::testing::Message() << h.fecha.GetDay() << "/" << h.fecha.GetMonth() << "/"
+                                              << h.fecha.GetYear() << " competition " << h.punto.m_nIdCompeticion);
+            Reiniciar();
+            CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENTRE_TEMPORADAS, 1);
+            ASSERT_EQ(CargarPartidaGuardada(h.bytes.data(), h.bytes.size()), kPartidaBien);
+            ASSERT_TRUE(PuntoReanudar() == h.punto);
+            r.primeroVisto = false;
+            JugarDias(1 + kDiasTrasHub);
+            ASSERT_TRUE(r.primeroVisto);
+            EXPECT_TRUE(r.primero == h.punto) << "the loaded game opened another hub first";
+            const std::vector<uint8_t> seguido = Guardado();
+            const std::vector<uint8_t>& esperado = despues[h.dia + kDiasTrasHub];
+            ASSERT_EQ(seguido.size(), esperado.size());
+            ASSERT_TRUE(seguido == esperado) << "the loaded game played on otherwise";
+        }
+    }
 }
