@@ -15,6 +15,9 @@ constexpr float kVelocidadUsuario = 1.2f;
 constexpr float kZoomBase = 22.0f;
 constexpr float kZoomPorVelocidad = 85.714287f;
 constexpr float kVelocidadMinimaZoom = 0.23333333f;
+// The side cameras' least zoom at the kick-off: from 69 m out and 30 m up the far touchline stands
+// a third of the way down from the top of the picture, the near-side men above its foot.
+constexpr float kZoomSaqueCentro = 30.0f;
 
 }  // namespace
 
@@ -69,14 +72,21 @@ void CCamaraPartido::CamaraUsuario(int ms)
     c.SetAngular(velocidad);
     c.m_bLente = 0;
 
+    float zoom = m_fZoom;
     if (m_bZoomAutomatico) {
         const C3DPoint v = m_pSim ? m_pSim->m_Balon.m_vVel : C3DPoint();
-        c.SetZoomTo(kZoomBase + std::max(v.Modulo(), kVelocidadMinimaZoom) * kZoomPorVelocidad);
-    } else if (m_bCorte) {
-        c.SetZoom(m_fZoom);
-    } else {
-        c.SetZoomTo(m_fZoom);
+        zoom = kZoomBase + std::max(v.Modulo(), kVelocidadMinimaZoom) * kZoomPorVelocidad;
     }
+    // The kick-off from a side camera frames the whole line-up: a close zoom put the far touchline,
+    // and the linesman on it level with the last defender, under the score box at the top left.
+    const bool saqueLateral =
+        m_pSim && m_pSim->m_nEstado == CSimulador::kSaqueCentro && (m_nTipo == kLateral1 || m_nTipo == kLateral2);
+    if (saqueLateral)
+        zoom = std::max(zoom, kZoomSaqueCentro);
+    if (m_bCorte && (!m_bZoomAutomatico || saqueLateral))
+        c.SetZoom(zoom);
+    else
+        c.SetZoomTo(zoom);
 
     if (m_bObjetivoAdelantado) {
         ObjetivoAdelantado();

@@ -314,6 +314,61 @@ TEST(CamaraPartido, CamaraFijaYLateralSeDeslizanYSeCortanEnElSaqueInicial)
     EXPECT_EQ(t.cam.m_bCorte, 0);
 }
 
+// The kick-off from a side camera shows the whole line-up below the score box at the top left of
+// the picture (some 60 of 600 rows): at the user's zoom of 22 the far touchline stood 48 rows from
+// the top, and the linesman on it, level with the last defender, under the box. A wider zoom the
+// user chose stays; play gives the user's zoom back.
+TEST(CamaraPartido, ElSaqueDeCentroLateralDejaLaBandaLejanaBajoElMarcador)
+{
+    struct Caso {
+        int tipo;
+        bool automatico;
+        float zoomUsuario;
+    };
+    const Caso casos[] = {
+        {CCamaraPartido::kLateral1, false, 22.0f},
+        {CCamaraPartido::kLateral2, false, 22.0f},
+        {CCamaraPartido::kLateral1, false, 60.0f},
+        {CCamaraPartido::kLateral1, true, 22.0f},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "type " << c.tipo << (c.automatico ? ", automatic zoom" : "") << ", zoom "
+                                        << c.zoomUsuario);
+        CCamaraPrueba t;
+        t.op.m_nCamara = c.tipo;
+        t.op.m_bCamaraAuto = c.automatico ? 1 : 0;
+        t.cam.m_fZoom = c.zoomUsuario;
+        t.p.sim->m_Balon.m_vPos = C3DPoint(0.0f, 0.0f, 0.0f);
+        t.p.sim->m_nEstado = CSimulador::kSaqueCentro;
+        t.Paso();
+        const CGFX3DCamera& v = t.motor;
+        // The rows of a 600-row picture a point stands at.
+        const float W = t.p.sim->m_fMitadAncho;
+        const float signo = c.tipo == CCamaraPartido::kLateral1 ? 1.0f : -1.0f;  // the far side's y
+        const C3DPoint f = (v.m_vObjetivo - v.m_vOjo) * (1.0f / (v.m_vObjetivo - v.m_vOjo).Modulo());
+        C3DPoint r(f.y, -f.x, 0.0f);
+        r = r * (1.0f / r.Modulo());
+        const C3DPoint u(r.y * f.z - r.z * f.y, r.z * f.x - r.x * f.z, r.x * f.y - r.y * f.x);
+        const float mitad = std::tan(v.CampoVision() * 0.5f);
+        const auto fila = [&](const C3DPoint& p) {
+            const C3DPoint q = p - v.m_vOjo;
+            const float z = q.x * f.x + q.y * f.y + q.z * f.z;
+            return 300.0f - (q.x * u.x + q.y * u.y + q.z * u.z) / z / mitad * 300.0f;
+        };
+        EXPECT_GT(fila(C3DPoint(-15.0f, signo * (W + 1.0f), 2.0f)), 70.0f) << "a linesman's head on the far line";
+        EXPECT_LT(fila(C3DPoint(-15.0f, -signo * 25.0f, 0.0f)), 600.0f) << "a near-side winger's feet";
+        if (c.zoomUsuario > 30.0f) {
+            EXPECT_FLOAT_EQ(v.m_fZoom, c.zoomUsuario) << "the user's wider zoom stays";
+        }
+        // In play the user's zoom comes back.
+        t.p.sim->m_nEstado = CSimulador::kJuego;
+        t.Paso();
+        if (!c.automatico) {
+            EXPECT_FLOAT_EQ(v.m_fZoomDestino, c.zoomUsuario);
+        }
+    }
+}
+
 TEST(CamaraPartido, CamaraDeAccionEncuadraConUnMinimoDeSieteYMedio)
 {
     CCamaraPrueba t;
