@@ -5,7 +5,8 @@
 # offers (971) stand in front: his contract has run a season, so his row is open and the offers are
 # his (NNN_ofertas_cambio_K). At the change KLB_CAMBIO_OFERTA (1 by default) he takes the first
 # offer (its contract, NNN_contrato_cambio_K, ACCEPT); at the others he stays (CONTINUE), and when
-# his contract has run out his club puts a new one before him (NNN_renovacion_cambio_K, ACCEPT); a
+# his contract has run out his club puts a new one before him (NNN_renovacion_cambio_K, ACCEPT; with
+# KLB_PASEO_RECHAZO=1 first CANCEL, whose question is NNN_renovacion_pregunta_K, answered NO); a
 # manager without a club (dismissed on the way) takes the first offer at any change.
 # Every other screen than the hub is kept once per title band (NNN_pantalla_ID), the hub every
 # KLB_PASEO_CADA continues (20) and on the first day of each season (NNN_hub_cambio_K). A dismissal
@@ -48,6 +49,15 @@ while [ "$cambios" -lt "$cambios_max" ] && [ "$paso" -lt "${KLB_DIAS:-500}" ]; d
         esperar 3
         if [ "$(ventana_delante)" = ventana ]; then
           captura "$(printf '%03d_renovacion_cambio_%d' "$paso" "$cambios")"
+          if [ "${KLB_PASEO_RECHAZO:-0}" = 1 ]; then
+            clic 265 420            # CANCEL: turning it down costs him the club, so it asks first
+            esperar 2
+            if [ "$(ventana_delante)" = mensaje ]; then
+              captura "$(printf '%03d_renovacion_pregunta_%d' "$paso" "$cambios")"
+              clic 578 401          # NO: the club's terms stay before him
+              esperar 2
+            fi
+          fi
           clic 547 420              # ACCEPT: the club's new contract
           esperar 4
         fi
