@@ -165,6 +165,11 @@ bool CNXWriteBinaryFile::OpenEx(const char* ruta, int /*modo*/, int /*bufferByte
         m_nErrno = t_nErrorUltimaEscritura = EISDIR;
         return false;
     }
+    // Nor is a pipe, a device or a socket in the file's place: the rename would throw it away.
+    if (existe && !S_ISREG(st.st_mode)) {
+        m_nErrno = t_nErrorUltimaEscritura = EINVAL;
+        return false;
+    }
     BorrarTemporalesHuerfanos(real);
     const int fd = CrearTemporal(real, m_sTemporal);
     if (fd < 0) {

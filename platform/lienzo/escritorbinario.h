@@ -28,8 +28,9 @@ public:
     ~CNXWriteBinaryFile() override;
 
     // Opens a new, empty file at a path of the program (Windows form, through the
-    // path resolver). False when the path is refused or the file cannot be
-    // created in its folder. Clears the error.
+    // path resolver). False when the path is refused, something that is no file (a
+    // folder, a pipe, a device) stands in its place, or the file cannot be created
+    // in its folder. Clears the error.
     bool Open(const char* ruta);
     // The same with an open mode and a write-buffer size (accepted, unused: the
     // bytes are held until Close).

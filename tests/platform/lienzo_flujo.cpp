@@ -591,6 +591,11 @@ TEST_F(FlujoFichero, APipeInAFilesPlaceIsRefusedWithoutWaiting)
     std::vector<uint8_t> bytes;
     EXPECT_FALSE(LeerFicheroRealEntero(tubo, bytes));
     EXPECT_TRUE(bytes.empty());
+    // Nor is a writer's file put in its place: renamed over it, the pipe would be gone.
+    CNXWriteBinaryFile w;
+    EXPECT_FALSE(w.Open("partida03.sav"));
+    EXPECT_EQ(w.ErrorSistema(), EINVAL);
+    EXPECT_TRUE(std::filesystem::is_fifo(tubo)) << "left where it is";
 }
 
 TEST_F(FlujoFichero, ExisteFicheroFindsFilesOnly)
