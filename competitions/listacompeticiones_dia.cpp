@@ -6,18 +6,22 @@
 #include "competitions/competicion.h"
 #include "competitions/alemania/bundes1.h"
 #include "competitions/alemania/bundes2.h"
+#include "competitions/alemania/copaalemana.h"
 #include "competitions/entorno.h"
 #include "competitions/espana/coparey.h"
 #include "competitions/espana/liga1.h"
 #include "competitions/espana/liga2.h"
 #include "competitions/francia/france1.h"
 #include "competitions/francia/france2.h"
+#include "competitions/francia/copafrancia.h"
 #include "competitions/inglaterra/divisionesing.h"
 #include "competitions/inglaterra/premierleague.h"
 #include "competitions/italia/seriea.h"
 #include "competitions/italia/serieb.h"
 #include "competitions/ligadoblevuelta.h"
 #include "competitions/listacompeticiones.h"
+#include "competitions/pequenos/copaspequenas.h"
+#include "competitions/pequenos/divisionespequenas.h"
 #include "competitions/textoscomp.h"
 #include "core/contexto.h"
 #include "core/fecha.h"
@@ -58,14 +62,18 @@ CNXDate& FechaExtrema(const CLista<CCompeticion*>& competiciones, CNXDate& fecha
 bool SeReanudaEnHub(const CCompeticion& c)
 {
     const std::type_info& t = typeid(c);
-    // Besides Spain's, the leagues of England, Italy, France and Germany: their day plays its
-    // fixtures (and England's play-off legs) as the calendars do, and decides the season's places
-    // only after them.
+    // Besides Spain's, the leagues of England, Italy, France, Germany and the small countries: their
+    // day plays its fixtures (and England's play-off legs) as the calendars do, and decides the
+    // season's places only after them. And the national cups of one-match ties: their play pass
+    // takes the day's results again, sending on only a winner not sent on yet.
     static const std::type_info* const kClases[] = {
         &typeid(CLiga1),         &typeid(CLiga2),         &typeid(CLigaDobleVuelta), &typeid(CCopaRey),
         &typeid(CPremierLeague), &typeid(CFirstDivision), &typeid(CSecondDivision),  &typeid(CThirdDivision),
         &typeid(CSerieA),        &typeid(CSerieB),        &typeid(CFrance1),         &typeid(CFrance2),
-        &typeid(CBundes1),       &typeid(CBundes2),
+        &typeid(CBundes1),       &typeid(CBundes2),       &typeid(CPortug1),         &typeid(CPortug2),
+        &typeid(CEscoci1),       &typeid(CEscoci2),       &typeid(CHoland1),         &typeid(CHoland2),
+        &typeid(CBelgic1),       &typeid(CBelgic2),       &typeid(CCopaFrancia),     &typeid(CCopaAlemana),
+        &typeid(CCopaPortug),    &typeid(CCopaEscoci),    &typeid(CCopaHoland),      &typeid(CCopaBelgic),
     };
     for (const std::type_info* c : kClases)
         if (t == *c)

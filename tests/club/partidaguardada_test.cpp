@@ -988,20 +988,28 @@ TEST_F(PartidaEnHubMundo, CadaLigaSeReanudaEnSusHubs)
     struct SCaso {
         const char* nombre;
         int32_t liga;
+        int32_t copa;  // a cup of the club's whose hubs are resumable too (0: none)
         uint32_t semilla;
-        int dias;
     };
     const SCaso casos[] = {
-        {"England's first", IdComp::kPremierLeague, 61, kDiasMundo},
-        {"England's second", IdComp::kFirstDivision, 62, kDiasMundo},
-        {"England's third", IdComp::kSecondDivision, 69, kDiasMundo},
-        {"England's fourth", IdComp::kThirdDivision, 70, kDiasMundo},
-        {"Italy's first", IdComp::kSerieA, 63, kDiasMundo},
-        {"Italy's second", IdComp::kSerieB, 64, kDiasMundo},
-        {"France's first", IdComp::kFrance1, 65, kDiasMundo},
-        {"France's second", IdComp::kFrance2, 66, kDiasMundo},
-        {"Germany's first", IdComp::kBundes1, 67, kDiasMundo},
-        {"Germany's second", IdComp::kBundes2, 68, kDiasMundo},
+        {"England's first", IdComp::kPremierLeague, 0, 61},
+        {"England's second", IdComp::kFirstDivision, 0, 62},
+        {"England's third", IdComp::kSecondDivision, 0, 69},
+        {"England's fourth", IdComp::kThirdDivision, 0, 70},
+        {"Italy's first", IdComp::kSerieA, 0, 63},
+        {"Italy's second", IdComp::kSerieB, 0, 64},
+        {"France's first", IdComp::kFrance1, IdComp::kCopaFrancia, 65},
+        {"France's second", IdComp::kFrance2, IdComp::kCopaFrancia, 66},
+        {"Germany's first", IdComp::kBundes1, IdComp::kCopaAlemania, 67},
+        {"Germany's second", IdComp::kBundes2, IdComp::kCopaAlemania, 68},
+        {"Portugal's first", IdComp::kPortugal1, IdComp::kCopaPortugal, 71},
+        {"Portugal's second", IdComp::kPortugal2, IdComp::kCopaPortugal, 72},
+        {"Scotland's first", IdComp::kEscocia1, IdComp::kCopaEscocia, 73},
+        {"Scotland's second", IdComp::kEscocia2, IdComp::kCopaEscocia, 74},
+        {"Holland's first", IdComp::kHolanda1, IdComp::kCopaHolanda, 75},
+        {"Holland's second", IdComp::kHolanda2, IdComp::kCopaHolanda, 76},
+        {"Belgium's first", IdComp::kBelgica1, IdComp::kCopaBelgica, 77},
+        {"Belgium's second", IdComp::kBelgica2, IdComp::kCopaBelgica, 78},
     };
     for (const SCaso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -1014,13 +1022,15 @@ TEST_F(PartidaEnHubMundo, CadaLigaSeReanudaEnSusHubs)
         CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENTRE_TEMPORADAS, 1);
         m_bDiaConHubs = true;
         r.grabar = true;
-        for (r.dia = 0; r.dia < caso.dias; ++r.dia) {
+        for (r.dia = 0; r.dia < kDiasMundo; ++r.dia) {
             JugarDias(1);
             for (const SHubGuardado& h : r.hubs)
                 if (h.dia + kDiasTrasHub == r.dia && !despues.count(r.dia))
                     despues[r.dia] = Guardado();
         }
-        EXPECT_GT(r.porCompeticion[caso.liga], 5) << "the league's pre-match hubs";
+        EXPECT_GT(r.porCompeticion[caso.liga], 20) << "the league's pre-match hubs";
+        if (caso.copa)
+            EXPECT_GT(r.porCompeticion[caso.copa], 0) << "the cup's pre-match hubs";
         std::printf("%s: %zu saves (pre-match hubs by competition:", caso.nombre, r.hubs.size());
         for (const auto& [id, n] : r.porCompeticion)
             std::printf(" %d:%d", static_cast<int>(id), n);
