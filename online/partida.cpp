@@ -239,8 +239,8 @@ bool CPartidaOnline::RegistrarClasesSesion()
         FabricaDe<CVTDAPantInicioLiga>(),      FabricaDe<CVTDASorteoCompeticion>(),
         FabricaDe<CVTDADespedirJugador>(),     FabricaDe<CVTDATimeRemaining>(),
         FabricaDe<CVTDAChatUsers>(),           FabricaDe<CVTDAChatMsg>(),
-        // This program's own, beside the match part.
-        FabricaDe<CVTDAFichaPartido>(),
+        // This program's own, beside the match part: its facts, then its goals and incidents.
+        FabricaDe<CVTDAFichaPartido>(),        FabricaDe<CVTDASucesosPartido>(),
     };
     for (FabricaVTDA f : clases)
         if (!m_pCanal->RegistrarClase(f))

@@ -26,10 +26,18 @@ void CPartidaOnline::PasoCliente()
     }
     RecibirChatYTiempo();
     uint32_t de = 0;
-    // The facts of a match part come just ahead of it, from the server only.
+    // The facts of a match part and its goals and incidents come just ahead of it, from the server
+    // only: another sender's are dropped, and said in the log.
     while (auto f = RecibirMensaje<CVTDAFichaPartido>(m_pCanal.get(), de))
         if (de == m_pCanal->GetIdServidor())
             CVTDAFichaPartido::Recibida(*f);
+    while (auto s = RecibirMensaje<CVTDASucesosPartido>(m_pCanal.get(), de))
+        if (!CVTDASucesosPartido::Recibida(*s, de, m_pCanal->GetIdServidor())) {
+            char linea[128];
+            std::snprintf(linea, sizeof linea, "*** %s DE %u, QUE NO ES EL SERVIDOR: DESCARTADO ***",
+                          CVTDASucesosPartido::kNombreClase, de);
+            Log(linea);
+        }
     while (auto d = RecibirMensaje<CVTDAServerData>(m_pCanal.get(), de)) {
         m_Opciones = d->m_Opciones;
         m_bServerDataRecibido = true;
@@ -62,6 +70,7 @@ void CPartidaOnline::FinEnlaceCliente()
     m_ColasEventos.Vaciar();
     m_aEventos.Vaciar();
     CVTDAFichaPartido::Olvidar();
+    CVTDASucesosPartido::Olvidar();
     {
         CCerrojoSesionOnline c(Mutex());
         m_aUsuarios.clear();

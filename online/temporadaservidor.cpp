@@ -415,7 +415,10 @@ void CTemporadaServidor::EnviarParte(CControlPartido& /*control*/, uint8_t parte
         const uint32_t a = static_cast<uint32_t>(dueno);
         CVTDAFichaPartido ficha;
         ficha.TomarDe(*partido);
-        if (!canal->Enviar(&ficha, &a) || !canal->Enviar(&t, &a) || !canal->Enviar(&m, &a))
+        CVTDASucesosPartido sucesos;
+        sucesos.TomarDe(*partido);
+        if (!canal->Enviar(&sucesos, &a) || !canal->Enviar(&ficha, &a) || !canal->Enviar(&t, &a) ||
+            !canal->Enviar(&m, &a))
             continue;
         for (const CUsuarioPartida& u : m_Partida.Usuarios())
             if (u.m_nEquipo == equipo) {

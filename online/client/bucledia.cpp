@@ -173,8 +173,9 @@ void PartePartido(CPartidaOnline& p, CEventoOnline& e)
     CVTDAJugarPartePartido& m = e.m_PartePartido;
     PonerFecha(FechaDe(m.m_Fecha));
     CContextoJuego::m_pPartidoActual = &m.m_Partido;
-    // The crowd and the weather, which the part's record does not carry.
+    // The crowd and the weather, the goals and the cards, which the part's record does not carry.
     CVTDAFichaPartido::Completar(m.m_Partido);
+    CVTDASucesosPartido::Completar(m.m_Partido);
     PonerCompeticion(m.m_nCompeticion, false);
     int codigo = 0;
     if (m.m_nParte == 1)

@@ -173,6 +173,132 @@ void CVTDAFichaPartido::Olvidar()
     g_aFichas.clear();
 }
 
+// ---- The match's goals and incidents beside a match part
+
+namespace {
+
+std::vector<CVTDASucesosPartido> g_aSucesos;  // newest last
+
+bool DeUnLado(uint16_t equipo, uint16_t local, uint16_t visitante)
+{
+    return equipo == local || equipo == visitante;
+}
+
+}  // namespace
+
+bool CVTDASucesosPartido::EscribirDatos(CNXOutputStream& f)
+{
+    if (m_aGoles.size() > kMaxGoles || m_aIncidencias.size() > kMaxIncidencias)
+        return false;
+    f.WriteWord(m_nLocal);
+    f.WriteWord(m_nVisitante);
+    f.WriteDWord(static_cast<uint32_t>(m_aGoles.size()));
+    for (const CEventoPartido& e : m_aGoles) {
+        f.WriteWord(e.m_nGoleador);
+        f.WriteWord(e.m_nEquipo);
+        f.WriteWord(e.m_nPortero);
+        f.WriteByte(static_cast<uint8_t>((e.m_nTipo & 0x7F) | (e.m_bPropia ? 0x80 : 0)));
+        f.WriteByte(e.m_nMinuto);
+    }
+    f.WriteDWord(static_cast<uint32_t>(m_aIncidencias.size()));
+    for (const CIncidenciaPartido& i : m_aIncidencias) {
+        f.WriteByte(static_cast<uint8_t>(i.m_nTipo));
+        f.WriteByte(i.m_nMinuto);
+        f.WriteWord(i.m_nEquipo);
+        f.WriteWord(i.m_nJugador);
+    }
+    return true;
+}
+
+bool CVTDASucesosPartido::LeerDatos(CNXInputStream& f)
+{
+    m_aGoles.clear();
+    m_aIncidencias.clear();
+    f.Read(m_nLocal);
+    f.Read(m_nVisitante);
+    uint32_t n = 0;
+    if (f.HasError() || !LeerCuentaVTDA(f, n, CPartido::kBytesEvento) || n > kMaxGoles)
+        return false;
+    m_aGoles.resize(n);
+    for (CEventoPartido& e : m_aGoles) {
+        uint8_t tipo = 0;
+        f.Read(e.m_nGoleador);
+        f.Read(e.m_nEquipo);
+        f.Read(e.m_nPortero);
+        f.Read(tipo);
+        f.Read(e.m_nMinuto);
+        e.m_nTipo = tipo & 0x7F;
+        e.m_bPropia = (tipo & 0x80) ? 1 : 0;
+        if (f.HasError() || e.m_nTipo < CEventoPartido::kPrimeraParte || e.m_nTipo > CEventoPartido::kPenalti ||
+            !DeUnLado(e.m_nEquipo, m_nLocal, m_nVisitante))
+            return false;
+    }
+    if (!LeerCuentaVTDA(f, n, CPartido::kBytesIncidencia) || n > kMaxIncidencias)
+        return false;
+    m_aIncidencias.resize(n);
+    for (CIncidenciaPartido& i : m_aIncidencias) {
+        uint8_t tipo = 0;
+        f.Read(tipo);
+        f.Read(i.m_nMinuto);
+        f.Read(i.m_nEquipo);
+        f.Read(i.m_nJugador);
+        i.m_nTipo = tipo;
+        if (f.HasError() || tipo > 3 || !DeUnLado(i.m_nEquipo, m_nLocal, m_nVisitante))
+            return false;
+    }
+    return !f.HasError();
+}
+
+void CVTDASucesosPartido::TomarDe(const CPartido& p)
+{
+    m_nLocal = p.m_nLocal;
+    m_nVisitante = p.m_nVisitante;
+    m_aGoles.assign(p.m_aEventos.begin(), p.m_aEventos.end());
+    m_aIncidencias.assign(p.m_aIncidencias.begin(), p.m_aIncidencias.end());
+    if (m_aGoles.size() > kMaxGoles)
+        m_aGoles.resize(kMaxGoles);
+    if (m_aIncidencias.size() > kMaxIncidencias)
+        m_aIncidencias.resize(kMaxIncidencias);
+}
+
+void CVTDASucesosPartido::PonerEn(CPartido& p) const
+{
+    p.BorrarEventos();
+    if (!m_aGoles.empty())
+        p.SetEventos(m_aGoles.data(), static_cast<int>(m_aGoles.size()));
+    p.m_aIncidencias.SetSize(static_cast<int>(m_aIncidencias.size()));
+    for (size_t i = 0; i < m_aIncidencias.size(); ++i)
+        p.m_aIncidencias[static_cast<int>(i)] = m_aIncidencias[i];
+}
+
+bool CVTDASucesosPartido::Recibida(const CVTDASucesosPartido& s, uint32_t de, uint32_t servidor)
+{
+    if (de != servidor)
+        return false;
+    std::erase_if(g_aSucesos, [&](const CVTDASucesosPartido& x) {
+        return x.m_nLocal == s.m_nLocal && x.m_nVisitante == s.m_nVisitante;
+    });
+    if (g_aSucesos.size() >= kFichasGuardadas)
+        g_aSucesos.erase(g_aSucesos.begin());
+    g_aSucesos.push_back(s);
+    return true;
+}
+
+bool CVTDASucesosPartido::Completar(CPartido& p)
+{
+    for (const CVTDASucesosPartido& s : g_aSucesos)
+        if (s.m_nLocal == p.m_nLocal && s.m_nVisitante == p.m_nVisitante) {
+            s.PonerEn(p);
+            return true;
+        }
+    return false;
+}
+
+void CVTDASucesosPartido::Olvidar()
+{
+    g_aSucesos.clear();
+}
+
 // ---- End and start of the season's screens
 
 bool CVTDAPantFinalComp::EscribirDatos(CNXOutputStream& f)

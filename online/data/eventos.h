@@ -65,6 +65,34 @@ public:
     static void Olvidar();
 };
 
+// Beside a match part too (this program's own, sent by the server just ahead of the facts above):
+// the match's goals and its incidents so far, which the part's online record leaves out, so that the
+// client's match screen lists the scorers and the cards at half time and at full time. Body: home and
+// away club (u16 each); a u32 count of goals and shoot-out kicks, each 8 bytes (scorer, club,
+// goalkeeper as u16, kind byte 1 to 5 with bit 7 set for an own goal, minute byte); a u32 count of
+// incidents, each 6 bytes (kind byte 0 to 3, minute byte, club, player as u16). A count that the
+// bytes left cannot hold, a kind out of range or a club that is neither side does not read.
+class CVTDASucesosPartido : public CVTDAClase<CVTDASucesosPartido, CVTDASinClave> {
+public:
+    static constexpr uint32_t kMaxGoles = 1024;
+    static constexpr uint32_t kMaxIncidencias = 1024;
+    KLB_CLASE_VTDA(CVTDASucesosPartido, 1);
+    void TomarDe(const CPartido& p);
+    // Replaces the record's goals and incidents by these (a record of the same clubs).
+    void PonerEn(CPartido& p) const;
+
+    uint16_t m_nLocal = 0;
+    uint16_t m_nVisitante = 0;
+    std::vector<CEventoPartido> m_aGoles;
+    std::vector<CIncidenciaPartido> m_aIncidencias;
+
+    // Kept as the match facts are, the last few received by their clubs, when they come from the
+    // server (`de` is `servidor`); another sender's are not kept: false.
+    static bool Recibida(const CVTDASucesosPartido& s, uint32_t de, uint32_t servidor);
+    static bool Completar(CPartido& p);
+    static void Olvidar();
+};
+
 // Show the end of the cup competitions: one entry per final, with its one or two matches.
 class CVTDAPantFinalComp : public CVTDAClase<CVTDAPantFinalComp, CVTDASinClave> {
 public:

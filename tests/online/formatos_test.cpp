@@ -352,6 +352,114 @@ TEST(FormatosSesion, LaFichaDelPartidoLlevaPublicoYTiempoYSoloLosDaASuPartido)
     EXPECT_FALSE(CVTDAFichaPartido::Completar(parte));
 }
 
+// The goals and incidents beside a match part: their bytes, every count and value checked against
+// what the body holds, and the record of the same clubs takes them all in place of its own.
+TEST(FormatosSesion, LosSucesosDelPartidoLlevanGolesEIncidenciasYSoloLosDaASuPartido)
+{
+    CPartido p;
+    p.m_nLocal = 7;
+    p.m_nVisitante = 9;
+    const CEventoPartido goles[] = {{258, 7, 901, CEventoPartido::kPrimeraParte, 12, 0},
+                                    {903, 9, 5, CEventoPartido::kSegundaParte, 55, 1}};
+    ASSERT_TRUE(p.SetEventos(goles, 2));
+    p.m_aIncidencias.SetSize(1);
+    p.m_aIncidencias[0] = {CIncidenciaPartido::kTarjeta, 20, 9, 907};
+    CVTDASucesosPartido s;
+    s.TomarDe(p);
+    const Bytes b = Escribir(s);
+    EXPECT_EQ(b, (Bytes{7, 0, 9, 0, 2, 0, 0, 0,                    // clubs, two goals
+                        2, 1, 7, 0, 0x85, 3, 1, 12,                // 258 of 7 past 901, first half, 12'
+                        0x87, 3, 9, 0, 5, 0, 0x82, 55,             // 903 of 9, own goal, second half, 55'
+                        1, 0, 0, 0, 1, 20, 9, 0, 0x8B, 3}));       // one card, 20', 907 of 9
+    CVTDASucesosPartido r;
+    bool todo = false;
+    ASSERT_TRUE(Leer(r, b, &todo));
+    EXPECT_TRUE(todo);
+    ASSERT_EQ(r.m_aGoles.size(), 2u);
+    EXPECT_EQ(r.m_aGoles[1].m_nGoleador, 903);
+    EXPECT_EQ(r.m_aGoles[1].m_nPortero, 5);
+    EXPECT_EQ(r.m_aGoles[1].m_nTipo, CEventoPartido::kSegundaParte);
+    EXPECT_EQ(r.m_aGoles[1].m_nMinuto, 55);
+    EXPECT_EQ(r.m_aGoles[1].m_bPropia, 1);
+    EXPECT_EQ(r.m_aGoles[0].m_bPropia, 0);
+    ASSERT_EQ(r.m_aIncidencias.size(), 1u);
+    EXPECT_EQ(r.m_aIncidencias[0].m_nJugador, 907);
+    EXPECT_EQ(r.m_aIncidencias[0].m_nMinuto, 20);
+    EXPECT_EQ(Escribir(r), b);
+
+    // A match with nothing yet is the clubs and two empty counts.
+    CPartido vacio;
+    vacio.m_nLocal = 7;
+    vacio.m_nVisitante = 9;
+    s.TomarDe(vacio);
+    EXPECT_EQ(Escribir(s), (Bytes{7, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+
+    for (size_t n = 0; n < b.size(); ++n) {
+        CVTDASucesosPartido corto;
+        EXPECT_FALSE(Leer(corto, Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(n)))) << n;
+    }
+    // Malformed bodies: (what, byte offset, value, width).
+    struct SMalo {
+        const char* caso;
+        size_t pos;
+        uint32_t valor;
+        int ancho;
+    };
+    const SMalo malos[] = {
+        {"more goals than bytes", 4, 4, 4},
+        {"a goal count near 2^32", 4, 0xFFFFFFFFu, 4},
+        {"more goals than a match has", 4, CVTDASucesosPartido::kMaxGoles + 1, 4},
+        {"more incidents than bytes", 24, 2, 4},
+        {"an incident count near 2^32", 24, 0x80000000u, 4},
+        {"a goal of no kind", 14, 0, 1},
+        {"a goal of kind 6", 14, 6, 1},
+        {"an own goal of kind 0", 22, 0x80, 1},
+        {"a goal of a club that does not play", 10, 8, 2},
+        {"a goal of club 0", 18, 0, 2},
+        {"an incident of kind 4", 28, 4, 1},
+        {"an incident of a club that does not play", 30, 11, 2},
+    };
+    for (const SMalo& m : malos) {
+        Bytes x = b;
+        PonerLE(x, m.pos, m.valor, m.ancho);
+        CVTDASucesosPartido l;
+        EXPECT_FALSE(Leer(l, x)) << m.caso;
+    }
+
+    // Kept on receipt from the server only; a part's record of the same clubs takes them (its own
+    // goals and incidents replaced), another match's does not.
+    constexpr uint32_t kServidor = 1;
+    CVTDASucesosPartido::Olvidar();
+    ASSERT_TRUE(Leer(r, b));
+    EXPECT_FALSE(CVTDASucesosPartido::Recibida(r, 4, kServidor));
+    CPartido parte;
+    parte.m_nLocal = 7;
+    parte.m_nVisitante = 9;
+    EXPECT_FALSE(CVTDASucesosPartido::Completar(parte)) << "a client's goals are not kept";
+    ASSERT_TRUE(CVTDASucesosPartido::Recibida(r, kServidor, kServidor));
+    const CEventoPartido viejo{1, 7, 2, CEventoPartido::kPrimeraParte, 3, 0};
+    ASSERT_TRUE(parte.SetEventos(&viejo, 1));
+    ASSERT_TRUE(CVTDASucesosPartido::Completar(parte));
+    ASSERT_EQ(parte.GetNumEventos(), 2);
+    EXPECT_EQ(parte.GetEvento(0).m_nGoleador, 258);
+    EXPECT_EQ(parte.GetEvento(1).m_bPropia, 1);
+    ASSERT_EQ(parte.m_aIncidencias.GetNum(), 1);
+    EXPECT_EQ(parte.m_aIncidencias[0].m_nJugador, 907);
+    CPartido vuelta;
+    vuelta.m_nLocal = 9;
+    vuelta.m_nVisitante = 7;
+    EXPECT_FALSE(CVTDASucesosPartido::Completar(vuelta));
+    EXPECT_EQ(vuelta.GetNumEventos(), 0);
+    // The full-time list replaces the half-time one of the same match.
+    CVTDASucesosPartido final = r;
+    final.m_aGoles.push_back({904, 9, 1, CEventoPartido::kSegundaParte, 80, 0});
+    ASSERT_TRUE(CVTDASucesosPartido::Recibida(final, kServidor, kServidor));
+    ASSERT_TRUE(CVTDASucesosPartido::Completar(parte));
+    EXPECT_EQ(parte.GetNumEventos(), 3);
+    CVTDASucesosPartido::Olvidar();
+    EXPECT_FALSE(CVTDASucesosPartido::Completar(parte));
+}
+
 TEST(FormatosSesion, FinalesDeCopaConUnoODosPartidos)
 {
     CVTDAPantFinalComp m;

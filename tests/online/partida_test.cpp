@@ -43,6 +43,7 @@
 #include "texts/tx_ventanasonline.h"
 #include "online/seleccionpartida.h"
 #include "online/temporadaservidor.h"
+#include "screens/competitions/info/pantallapartido.h"
 #include "texts/tablas.h"
 #include "online/red/registrored.h"
 #include "pasos_cliente.h"
@@ -955,7 +956,7 @@ TEST_F(PartidaOnline, LaSegundaListaSeDiceAlDirectorioDeUnoEnUnoYSinEnlaceSeVaci
     EXPECT_TRUE(Hasta([&] { return m_pServidor->PendientesAviso().empty(); }));
 }
 
-TEST_F(PartidaOnline, LasVeinticuatroClasesDeLaSesionVanTrasLasDeDatosEnSuOrdenYLaFichaDelPartidoDetras)
+TEST_F(PartidaOnline, LasVeinticuatroClasesDeLaSesionVanTrasLasDeDatosEnSuOrdenYLaFichaYLosSucesosDelPartidoDetras)
 {
     const FabricaVTDA esperadas[] = {
         FabricaDe<CVTDAServerData>(),        FabricaDe<CVTDAUserConnect>(),       FabricaDe<CVTDASeleccionEquipoInfo>(),
@@ -969,10 +970,11 @@ TEST_F(PartidaOnline, LasVeinticuatroClasesDeLaSesionVanTrasLasDeDatosEnSuOrdenY
     };
     const CCanalMensajes& canal = *m_pServidor->Canal();
     // After the channel's system classes and the engine's data classes, then this program's own
-    // match facts last.
-    ASSERT_GE(canal.NumRegistradas(), m_pServidor->BD()->NumClases() + std::size(esperadas) + 1);
-    EXPECT_EQ(canal.Registrada(canal.NumRegistradas() - 1), FabricaDe<CVTDAFichaPartido>());
-    const size_t inicio = canal.NumRegistradas() - 1 - std::size(esperadas);
+    // match facts and match goals and incidents last.
+    ASSERT_GE(canal.NumRegistradas(), m_pServidor->BD()->NumClases() + std::size(esperadas) + 2);
+    EXPECT_EQ(canal.Registrada(canal.NumRegistradas() - 2), FabricaDe<CVTDAFichaPartido>());
+    EXPECT_EQ(canal.Registrada(canal.NumRegistradas() - 1), FabricaDe<CVTDASucesosPartido>());
+    const size_t inicio = canal.NumRegistradas() - 2 - std::size(esperadas);
     for (size_t i = 0; i < std::size(esperadas); ++i)
         EXPECT_EQ(canal.Registrada(inicio + i), esperadas[i]) << "session class " << i;
     for (size_t i = 0; i < inicio; ++i)
@@ -2049,6 +2051,75 @@ TEST_F(PartidaOnline, LosCampeonesSeguidosSeNombranEnUnMensajeYSePasanDeUnaVez)
     }
 }
 
+// A match part's online record has the score but neither goals nor cards: they come beside it
+// from the server, and the client's match screen lists its scorers and cards from them.
+TEST_F(PartidaOnline, LaPantallaDelPartidoDelClienteNombraGoleadoresYTarjetasQueEnviaElServidor)
+{
+    std::unique_ptr<CPartidaOnline> a, b;
+    ASSERT_NO_FATAL_FAILURE(AnaEnSuDia(a, b));
+    const uint32_t id = a->Red()->GetIdPropio();
+    CCanalMensajes& servidor = *m_pServidor->Canal();
+    CPartido p;
+    p.m_nLocal = 3;
+    p.m_nVisitante = 9;
+    p.m_nGolesLocal = 2;
+    p.m_nGolesVisitante = 1;
+    const CEventoPartido goles[] = {{301, 3, 901, CEventoPartido::kPrimeraParte, 12, 0},
+                                    {902, 9, 301, CEventoPartido::kPrimeraParte, 30, 0},
+                                    {905, 9, 0, CEventoPartido::kPrimeraParte, 41, 1}};
+    ASSERT_TRUE(p.SetEventos(goles, 3));
+    p.m_aIncidencias.SetSize(3);
+    p.m_aIncidencias[0] = {CIncidenciaPartido::kTarjeta, 20, 9, 907};
+    p.m_aIncidencias[1] = {CIncidenciaPartido::kTarjeta, 35, 3, 303};
+    p.m_aIncidencias[2] = {CIncidenciaPartido::kTarjeta, 44, 3, 303};
+    CVTDASucesosPartido s;
+    s.TomarDe(p);
+    CVTDAJugarPartePartido m;
+    m.m_Partido = p;
+    m.m_nParte = 1;
+    m.m_nEquipo = 3;
+    m.m_Fecha = Fecha(10, 9, 2000);
+    ASSERT_TRUE(servidor.Enviar(&s, &id));
+    ASSERT_TRUE(servidor.Enviar(&m, &id));
+    auto& colas = a->ColasEventos();
+    ASSERT_TRUE(Hasta([&] { return !colas.m_aPartes.empty(); }, a.get()));
+    EXPECT_EQ(colas.m_aPartes.back().m_Partido.GetNumEventos(), 0) << "the part's own record carries no goals";
+
+    static std::vector<std::string> s_aLineas;
+    s_aLineas.clear();
+    InstalarGuionDia();
+    OperacionesClienteOnline().m_pPantallasPartido = [](CControlPartido&, int codigo) {
+        const CPartido* r = CContextoJuego::m_pPartidoActual;
+        s_aLineas.push_back("pantalla " + std::to_string(codigo));
+        if (r) {
+            std::vector<CGolPartido> local, visitante;
+            CPantallaPartido::GolesPorLado(*r, local, visitante);
+            for (const CGolPartido& g : local)
+                s_aLineas.push_back("gol local " + std::to_string(g.m_nJugador) + " " + std::to_string(g.m_nMinuto));
+            for (const CGolPartido& g : visitante)
+                s_aLineas.push_back("gol visitante " + std::to_string(g.m_nJugador) + " " +
+                                    std::to_string(g.m_nMinuto));
+            for (uint16_t club : {r->m_nLocal, r->m_nVisitante})
+                for (const CTarjetaPartido& t : CPantallaPartido::TarjetasDe(*r, club))
+                    s_aLineas.push_back("tarjeta " + std::to_string(t.m_nJugador) + " " + std::to_string(t.m_nMinuto) +
+                                        " " + std::to_string(t.m_nTipo));
+        }
+        return g_Dia.Siguiente();
+    };
+    ASSERT_TRUE(ClienteOnline::CicloBucleDia(*a));
+    // The own goal of 9's player counts for the home side; 303's second booking sends him off.
+    const std::vector<std::string> esperadas = {
+        "pantalla 1",
+        "gol local 301 12",
+        "gol local 905 41",
+        "gol visitante 902 30",
+        "tarjeta 303 35 " + std::to_string(CTarjetaPartido::kAmarilla),
+        "tarjeta 303 44 " + std::to_string(CTarjetaPartido::kSegundaAmarilla),
+        "tarjeta 907 20 " + std::to_string(CTarjetaPartido::kAmarilla),
+    };
+    EXPECT_EQ(s_aLineas, esperadas);
+}
+
 TEST_F(PartidaOnline, ElBucleDelDiaTrataCadaClaseDeEventoSegunElResultadoDeSuPantalla)
 {
     std::unique_ptr<CPartidaOnline> a, b;
@@ -2574,6 +2645,16 @@ TEST_F(PartidaOnline, CadaFechaYParteLlegaTrasElTiempoDelUsuario)
                                                "CVTDATimeRemaining", "CVTDAJugarPartePartido",
                                                "CVTDATimeRemaining", "CVTDAJugarPartePartido"};
     EXPECT_EQ(llegadas, esperado);
+    // Each part has the match's goals and incidents, and then its facts, ahead of it.
+    std::vector<std::string> conSucesos;
+    for (const std::string& n : orden)
+        if (n == CVTDASucesosPartido::kNombreClase || n == CVTDAFichaPartido::kNombreClase ||
+            n == CVTDAJugarPartePartido::kNombreClase)
+            conSucesos.push_back(n);
+    const std::vector<std::string> esperadoSucesos = {"CVTDASucesosPartido", "CVTDAFichaPartido",
+                                                      "CVTDAJugarPartePartido", "CVTDASucesosPartido",
+                                                      "CVTDAFichaPartido", "CVTDAJugarPartePartido"};
+    EXPECT_EQ(conSucesos, esperadoSucesos);
     temporada.reset();
 }
 

@@ -1,7 +1,7 @@
 // Fuzz entry point of the online links' newer messages: the admission ticket a user connection
 // shows the game server (its text and the connection's body), the match facts sent ahead of a
 // match part, the networked match's message 49 (an entry of the leader's match record) with the
-// shoot-out's message 48, and the calendar of a team. The first byte chooses the message. Each
+// shoot-out's message 48, the calendar of a team and the goals and incidents sent ahead of a match part. The first byte chooses the message. Each
 // runs on the process's game context, set up once.
 #include <cctype>
 #include <cstring>
@@ -21,7 +21,7 @@ namespace fuzzklb {
 
 namespace {
 
-enum ESeleccionEnlaces { kEnBillete, kEnConexion, kEnFicha, kEnSuceso, kEnTanda, kEnCalendario, kNumEnlaces };
+enum ESeleccionEnlaces { kEnBillete, kEnConexion, kEnFicha, kEnSuceso, kEnTanda, kEnCalendario, kEnSucesosPartido, kNumEnlaces };
 
 // A body taken is written again, read back by a fresh object and written the same.
 template <class T>
@@ -139,6 +139,31 @@ void ProbarMensajesEnlaces(const uint8_t* datos, size_t tamano)
         ComprobarReescrituraEnlace(c);
         break;
     }
+    case kEnSucesosPartido: {
+        CVTDASucesosPartido m;
+        if (!LeerCuerpoExacto(m, datos, tamano))
+            break;
+        // What the match screen lists is of a known kind and of one of the two clubs.
+        FUZZ_EXIGIR(m.m_aGoles.size() <= CVTDASucesosPartido::kMaxGoles);
+        FUZZ_EXIGIR(m.m_aIncidencias.size() <= CVTDASucesosPartido::kMaxIncidencias);
+        for (const CEventoPartido& e : m.m_aGoles) {
+            FUZZ_EXIGIR(e.m_nTipo >= CEventoPartido::kPrimeraParte && e.m_nTipo <= CEventoPartido::kPenalti);
+            FUZZ_EXIGIR(e.m_nEquipo == m.m_nLocal || e.m_nEquipo == m.m_nVisitante);
+        }
+        for (const CIncidenciaPartido& i : m.m_aIncidencias)
+            FUZZ_EXIGIR(i.m_nTipo >= 0 && i.m_nTipo <= 3 && (i.m_nEquipo == m.m_nLocal || i.m_nEquipo == m.m_nVisitante));
+        ComprobarReescrituraEnlace(m);
+        // On a record of the same clubs, the lists are those the message gave.
+        CPartido p;
+        p.m_nLocal = m.m_nLocal;
+        p.m_nVisitante = m.m_nVisitante;
+        m.PonerEn(p);
+        CVTDASucesosPartido otra;
+        otra.TomarDe(p);
+        FUZZ_EXIGIR(Bytes([&](CFlujoMemoria& f) { otra.EscribirDatos(f); }) ==
+                    Bytes([&](CFlujoMemoria& f) { m.EscribirDatos(f); }));
+        break;
+    }
     default: break;
     }
 }
@@ -201,6 +226,13 @@ void SemillasMensajesEnlaces(CSemillas& semillas)
     dia.m_nGolesLocal = 2;
     cal.m_aEntradas.Anadir(dia);
     con(kEnCalendario, Bytes([&](CFlujoMemoria& f) { cal.EscribirDatos(f); }));
+    CVTDASucesosPartido sucesos;
+    sucesos.m_nLocal = 3;
+    sucesos.m_nVisitante = 4;
+    sucesos.m_aGoles.push_back({301, 3, 401, CEventoPartido::kPrimeraParte, 12, 0});
+    sucesos.m_aGoles.push_back({402, 4, 0, CEventoPartido::kSegundaParte, 70, 1});
+    sucesos.m_aIncidencias.push_back({CIncidenciaPartido::kTarjeta, 33, 4, 405});
+    con(kEnSucesosPartido, Bytes([&](CFlujoMemoria& f) { sucesos.EscribirDatos(f); }));
 }
 
 }  // namespace fuzzklb
