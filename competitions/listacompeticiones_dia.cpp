@@ -11,6 +11,8 @@
 #include "competitions/espana/coparey.h"
 #include "competitions/espana/liga1.h"
 #include "competitions/espana/liga2.h"
+#include "competitions/espana/liga2b.h"
+#include "competitions/espana/liga3a.h"
 #include "competitions/francia/france1.h"
 #include "competitions/francia/france2.h"
 #include "competitions/francia/copafrancia.h"
@@ -62,6 +64,9 @@ CNXDate& FechaExtrema(const CLista<CCompeticion*>& competiciones, CNXDate& fecha
 bool SeReanudaEnHub(const CCompeticion& c)
 {
     const std::type_info& t = typeid(c);
+    // Spain's divisions in groups play each group's fixtures as the calendars do, then the
+    // promotion groups and 2B's play-off, formed once (the flags kept in their record) and settled
+    // only after the day's matches.
     // Besides Spain's, the leagues of England, Italy, France, Germany and the small countries: their
     // day plays its fixtures (and England's play-off legs) as the calendars do, and decides the
     // season's places only after them. And the national cups of one-match ties: their play pass
@@ -74,6 +79,7 @@ bool SeReanudaEnHub(const CCompeticion& c)
         &typeid(CEscoci1),       &typeid(CEscoci2),       &typeid(CHoland1),         &typeid(CHoland2),
         &typeid(CBelgic1),       &typeid(CBelgic2),       &typeid(CCopaFrancia),     &typeid(CCopaAlemana),
         &typeid(CCopaPortug),    &typeid(CCopaEscoci),    &typeid(CCopaHoland),      &typeid(CCopaBelgic),
+        &typeid(CLiga2B),        &typeid(CLiga3A),
     };
     for (const std::type_info* c : kClases)
         if (t == *c)

@@ -1010,6 +1010,8 @@ TEST_F(PartidaEnHubMundo, CadaLigaSeReanudaEnSusHubs)
         {"Holland's second", IdComp::kHolanda2, IdComp::kCopaHolanda, 76},
         {"Belgium's first", IdComp::kBelgica1, IdComp::kCopaBelgica, 77},
         {"Belgium's second", IdComp::kBelgica2, IdComp::kCopaBelgica, 78},
+        {"Spain's 2B, in groups", IdComp::kLiga2B, 0, 79},
+        {"Spain's third, in groups", IdComp::kLiga3A, 0, 80},
     };
     for (const SCaso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
