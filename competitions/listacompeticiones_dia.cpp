@@ -16,6 +16,8 @@
 #include "competitions/francia/france1.h"
 #include "competitions/francia/france2.h"
 #include "competitions/francia/copafrancia.h"
+#include "competitions/inglaterra/copafa.h"
+#include "competitions/inglaterra/copaliga.h"
 #include "competitions/inglaterra/divisionesing.h"
 #include "competitions/inglaterra/premierleague.h"
 #include "competitions/italia/seriea.h"
@@ -70,7 +72,8 @@ bool SeReanudaEnHub(const CCompeticion& c)
     // Besides Spain's, the leagues of England, Italy, France, Germany and the small countries: their
     // day plays its fixtures (and England's play-off legs) as the calendars do, and decides the
     // season's places only after them. And the national cups of one-match ties: their play pass
-    // takes the day's results again, sending on only a winner not sent on yet.
+    // takes the day's results again, sending on only a winner not sent on yet; England's two cups
+    // pass over the ties played, their replays and winners set as each was played.
     static const std::type_info* const kClases[] = {
         &typeid(CLiga1),         &typeid(CLiga2),         &typeid(CLigaDobleVuelta), &typeid(CCopaRey),
         &typeid(CPremierLeague), &typeid(CFirstDivision), &typeid(CSecondDivision),  &typeid(CThirdDivision),
@@ -79,7 +82,7 @@ bool SeReanudaEnHub(const CCompeticion& c)
         &typeid(CEscoci1),       &typeid(CEscoci2),       &typeid(CHoland1),         &typeid(CHoland2),
         &typeid(CBelgic1),       &typeid(CBelgic2),       &typeid(CCopaFrancia),     &typeid(CCopaAlemana),
         &typeid(CCopaPortug),    &typeid(CCopaEscoci),    &typeid(CCopaHoland),      &typeid(CCopaBelgic),
-        &typeid(CLiga2B),        &typeid(CLiga3A),
+        &typeid(CLiga2B),        &typeid(CLiga3A),        &typeid(CCopaInglesa),     &typeid(CCopaLigaInglesa),
     };
     for (const std::type_info* c : kClases)
         if (t == *c)

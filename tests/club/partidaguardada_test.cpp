@@ -992,10 +992,10 @@ TEST_F(PartidaEnHubMundo, CadaLigaSeReanudaEnSusHubs)
         uint32_t semilla;
     };
     const SCaso casos[] = {
-        {"England's first", IdComp::kPremierLeague, 0, 61},
-        {"England's second", IdComp::kFirstDivision, 0, 62},
-        {"England's third", IdComp::kSecondDivision, 0, 69},
-        {"England's fourth", IdComp::kThirdDivision, 0, 70},
+        {"England's first", IdComp::kPremierLeague, IdComp::kCopaInglesa, 61},
+        {"England's second", IdComp::kFirstDivision, IdComp::kCopaLigaInglesa, 62},
+        {"England's third", IdComp::kSecondDivision, IdComp::kCopaInglesa, 69},
+        {"England's fourth", IdComp::kThirdDivision, IdComp::kCopaLigaInglesa, 70},
         {"Italy's first", IdComp::kSerieA, 0, 63},
         {"Italy's second", IdComp::kSerieB, 0, 64},
         {"France's first", IdComp::kFrance1, IdComp::kCopaFrancia, 65},
