@@ -30,6 +30,7 @@
 #include "texts/tx_klbwinmenuprincipal.h"
 #include "texts/tx_klbwinmenuprincipal2.h"
 #include "texts/tx_KLBWinMainOption.h"
+#include "texts/tablas.h"
 #include "texts/tx_jugador.h"
 #include "platform/win/cadenas.h"
 #include "tools/notices/avisosmuestra.h"
@@ -356,10 +357,9 @@ TEST_F(Hub, TitularNoValidoNombraALosQueNoPuedenJugar)
     ASSERT_STRNE(tx_klbwinmenuprincipal::TX_TITULARESCAMBIAR, "");
     EXPECT_NE(std::string(opcion).find(tx_KLBWinMainOption::TX_CAJA_ALINEACIONES), std::string::npos) << opcion;
 
-    std::string rojo = tx_jugador::texto_Incidencias[2];
-    CharLowerA(rojo.data());
+    const std::string rojo = tx_klbwinmenuprincipal::texto_MotivosNoJuega[2];
     ASSERT_FALSE(rojo.empty());
-    EXPECT_NE(rojo, tx_jugador::texto_Incidencias[2]) << "the state is written in lower case";
+    EXPECT_NE(rojo, tx_jugador::texto_Incidencias[2]) << "the state is written as a sentence, not as its heading";
     const std::string lesion = EnHueco(10)->m_Lesion.GetNombre();
     ASSERT_FALSE(lesion.empty());
     char esperado[600];
@@ -369,6 +369,18 @@ TEST_F(Hub, TitularNoValidoNombraALosQueNoPuedenJugar)
     EXPECT_NE(mensaje.find(esperado), std::string::npos) << mensaje;
     for (int h : {5, 14})
         EXPECT_EQ(mensaje.find(EnHueco(h)->GetNombre()), std::string::npos) << h << ": " << mensaje;
+
+    // Every language names the state as its sentences write it: German keeps its nouns' capitals
+    // (lower-casing the state's heading gave "gesperrt nach roter karte").
+    struct SCaso { int nIdioma; const char* pszMotivo; };
+    for (const SCaso& caso : {SCaso{1, "sancionado por tarjeta roja"}, SCaso{3, "suspended for a red card"},
+                              SCaso{7, "gesperrt nach Roter Karte"}}) {
+        textos::principal::AplicarIdioma(caso.nIdioma);
+        const std::string texto = KLBWinMenuPrincipal::TextoTitularNoValido(Equipo(kClub));
+        const std::string nombrado = std::string(EnHueco(3)->GetNombre()) + " (" + caso.pszMotivo + ")";
+        EXPECT_NE(texto.find(nombrado), std::string::npos) << caso.nIdioma << ": " << texto;
+    }
+    textos::principal::AplicarIdioma(textos::principal::g_nIdioma);
 
     // With every starter able to play there is no one to name and nothing to change (an injured
     // starter is named whatever his state says).

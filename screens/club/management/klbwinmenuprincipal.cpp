@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <string>
 
@@ -541,8 +542,9 @@ void KLBWinMenuPrincipal::OnOpcionesHub(CRORIridow*)
     EjecutarMainOption(this, KLBWinMainOption::kPersonalizadas);
 }
 
-// Why a starter cannot play, in lower case to follow his name: the injury's own name, else his
-// state's text ("sancionado por doble amarilla").
+// Why a starter cannot play, written to follow his name: the injury's own name, else his state's
+// text as a sentence writes it ("sancionado por doble amarilla"; German keeps its nouns' capitals,
+// "gesperrt nach zwei Gelben Karten", which lower-casing the state's heading would lose).
 std::string KLBWinMenuPrincipal::MotivoNoJuega(const CJugador& jugador)
 {
     if (jugador.EstaLesionado()) {
@@ -550,6 +552,10 @@ std::string KLBWinMenuPrincipal::MotivoNoJuega(const CJugador& jugador)
         if (lesion && *lesion)
             return lesion;
     }
+    constexpr int kMotivos = static_cast<int>(std::size(tx_klbwinmenuprincipal::texto_MotivosNoJuega));
+    if (!jugador.TieneIncidenciaActiva() && jugador.m_nEstado < kMotivos)
+        return tx_klbwinmenuprincipal::texto_MotivosNoJuega[jugador.m_nEstado];
+    // A call-up names its national team: the state's heading with its value, in lower case.
     char estado[256];
     jugador.TextoEstado(estado);
     CharLowerA(estado);
