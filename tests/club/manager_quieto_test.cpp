@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "core/plantillasavisos.h"
 #include "tools/notices/avisosmuestra.h"
 #include "platform/win/crt.h"
+#include "comun/lista_entorno.h"
 #include "comun/opciones_temporadas.h"
 #include "sonda_manager_quieto.h"
 #include "temporadas_todos_paises.h"
@@ -29,19 +29,6 @@
 namespace {
 
 constexpr uint32_t kPrimeraEspana = 1000;
-
-std::vector<int> ListaDelEntorno(const char* nombre, std::vector<int> porDefecto)
-{
-    const char* texto = std::getenv(nombre);
-    if (!texto || !*texto)
-        return porDefecto;
-    std::vector<int> v;
-    std::stringstream s(texto);
-    for (std::string parte; std::getline(s, parte, ',');)
-        if (!parte.empty())
-            v.push_back(std::atoi(parte.c_str()));
-    return v.empty() ? porDefecto : v;
-}
 
 struct CCasoQuieto {
     uint32_t semilla;

@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +38,7 @@
 #include "platform/win/crt.h"
 #include "tools/notices/avisosmuestra.h"
 #include "tools/paginaclasif/diajuego.h"
+#include "comun/lista_entorno.h"
 #include "comun/opciones_temporadas.h"
 #include "temporadas_todos_paises.h"
 
@@ -77,19 +77,6 @@ void ResultadoDelPatron(CEquipo* equipo, uint32_t)
     p->m_nGolesProrrogaLocal = p->m_nGolesProrrogaVisitante = 0;
     p->m_nPenaltisLocal = p->m_nPenaltisVisitante = 0;
     p->m_bPenaltisJugados = 0;
-}
-
-std::vector<int> ListaDelEntorno(const char* nombre, std::vector<int> porDefecto)
-{
-    const char* texto = std::getenv(nombre);
-    if (!texto || !*texto)
-        return porDefecto;
-    std::vector<int> v;
-    std::stringstream s(texto);
-    for (std::string parte; std::getline(s, parte, ',');)
-        if (!parte.empty())
-            v.push_back(std::atoi(parte.c_str()));
-    return v.empty() ? porDefecto : v;
 }
 
 // What the first season left of him.
