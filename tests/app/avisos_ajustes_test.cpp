@@ -2,7 +2,6 @@
 // start-up (a line on standard error and the text of one message window), and a file it could not
 // write at shut-down; a first run, with no settings files yet, says nothing.
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,6 +11,7 @@
 
 #include "app/ficherosconfig.h"
 #include "app/ventanamensaje.h"
+#include "comun/proceso_acabado.h"
 #include "app_entorno.h"
 #include "core/contexto.h"
 #include "core/opciones.h"
@@ -237,12 +237,8 @@ TEST_F(AvisosAjustes, UnFicheroDanadoSeApartaYSeUsanLosAjustesPorDefecto)
 // file: the next start takes it away, in the game folder and in save/, and leaves a user's files.
 TEST_F(AvisosAjustes, ElArranqueQuitaLosTemporalesDeUnaEscrituraInterrumpida)
 {
-    const pid_t hijo = ::fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0)
-        ::_exit(0);
-    int estado = 0;
-    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    const pid_t hijo = ProcesoAcabado();  // reaped: its number names no process now
+    ASSERT_GT(hijo, 0);
     const std::string muerto = std::to_string(hijo);
     std::filesystem::create_directories(Real("save"));
     const std::string temporales[] = {"save/partido.dat.~" + muerto + ".0", "save/partida04.sav.~" + muerto + ".2",

@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <cerrno>
 #include <filesystem>
@@ -22,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "comun/escritura_fallida.h"
+#include "comun/proceso_acabado.h"
 #include "lienzo_carpetatemporal.h"
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/fichero.h"
@@ -316,12 +316,8 @@ TEST_F(FlujoFichero, WriterOpenFailsWhereNoFileCanBeMade)
 // running (this one, or a server sharing the folder), those of another file, and any other name.
 TEST_F(FlujoFichero, AWriteTakesAwayTheTemporariesOfAKilledWriteOfTheSameFile)
 {
-    const pid_t hijo = ::fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0)
-        ::_exit(0);
-    int estado = 0;
-    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);  // reaped: its number names no process now
+    const pid_t hijo = ProcesoAcabado();  // reaped: its number names no process now
+    ASSERT_GT(hijo, 0);
     const std::string muerto = std::to_string(hijo), vivo = std::to_string(::getppid());
     CrearFichero("save/partida01.sav", "vieja");
     const std::vector<std::string> huerfanos = {"save/partida01.sav.~" + muerto + ".0",
@@ -383,12 +379,8 @@ TEST_F(FlujoFichero, AFileWrittenAgainKeepsItsPermissions)
 // folder, a link under such a name, and every name of another form stay; so does a writer open now.
 TEST_F(FlujoFichero, TheStartUpSweepTakesAwayOnlyTheTemporariesOfWritesThatDied)
 {
-    const pid_t hijo = ::fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0)
-        ::_exit(0);
-    int estado = 0;
-    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    const pid_t hijo = ProcesoAcabado();  // reaped: its number names no process now
+    ASSERT_GT(hijo, 0);
     const std::string muerto = std::to_string(hijo), vivo = std::to_string(::getppid());
     CrearFichero("save/partido.dat", "viejo");
     CrearFichero("save/destino_de_enlace", "del usuario");
