@@ -81,7 +81,11 @@ void EscalarModeloLineas(Bsp_Map& modelo, float sx, float sy, float sz)
 // How wide a marking must be drawn to stay visible. Far from the eye a 6 cm band covers less
 // than a pixel and the picture shows it as dashes; each stretch of a marking is widened to cover
 // at least kPixelesLinea on screen across it, from the stretch's depth and how obliquely it is
-// seen. Near the eye the bands keep their own width. Without a camera nothing is widened.
+// seen: a flat band's thickness across its own line on the screen is its width times the sine of
+// the eye's height over it, divided by how far the line turns from the line of sight (seen along
+// its length, the band shows its whole width). From an eye a metre up that is a fiftieth at 50 m,
+// so the band there is drawn metres wide to make its pixel and a half. Near the eye the bands keep
+// their own width. Without a camera nothing is widened.
 class CVistaLineas {
 public:
     explicit CVistaLineas(const CGFX3DContexto& ctx)
@@ -139,7 +143,10 @@ private:
     static constexpr float kTramoLinea = 8.0f;   // metres
     static constexpr int kMaxTramos = 16;
     static constexpr int kTramosArco = 8;
-    static constexpr float kMinOblicuo = 0.15f;  // a band seen almost edge-on is not widened past this
+    // A band seen from lower than this (a fifth of a degree over the ground, an eye half a metre up
+    // 150 m away) is not widened further.
+    static constexpr float kMinOblicuo = 0.0035f;
+    static constexpr float kFraccionLejania = 0.5f;
 
     // The width that covers kPixelesLinea at a point for a band whose ground normal is `normal`.
     float Minimo(const C3DPoint& p, const C3DPoint& normal) const
@@ -148,9 +155,15 @@ private:
         const float profundidad = q.x * m_vFrente.x + q.y * m_vFrente.y + q.z * m_vFrente.z, m = q.Modulo();
         if (!(profundidad > 0.5f) || !(m > 0.0f))
             return 0.0f;
-        const float coseno = (q.x * normal.x + q.y * normal.y + q.z * normal.z) / m;
-        const float oblicuo = std::max(kMinOblicuo, std::sqrt(std::max(0.0f, 1.0f - coseno * coseno)));
-        return kPixelesLinea * m_fPixel * profundidad / oblicuo;
+        // The line's own direction on the ground, and its cosine with the line of sight.
+        const float a = (normal.x * q.y - normal.y * q.x) / m;
+        const float seno = std::fabs(q.z) / m;
+        const float oblicuo =
+            std::clamp(seno / std::sqrt(std::max(seno * seno, 1.0f - a * a)), kMinOblicuo, 1.0f);
+        // Never past half its distance from the eye along the ground: a band as wide as it is far
+        // reaches back under the eye and floods the picture (the far lines from low down in a small
+        // picture, which cannot all show apart anyway).
+        return std::min(kPixelesLinea * m_fPixel * profundidad / oblicuo, kFraccionLejania * std::hypot(q.x, q.y));
     }
     float Ancho(const C3DPoint& a, const C3DPoint& b, const C3DPoint& na, const C3DPoint& nb, float propio) const
     {

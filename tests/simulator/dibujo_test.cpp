@@ -213,12 +213,12 @@ TEST(DibujoSimulador, LaPorteriaYLasLineasDondeLasProyectaLaCamara)
     }
 }
 
-// Where a point of the pitch lands in a 160x120 picture seen through the camera's own lens
-// (a vertical field whose half-angle has tangent 0.4).
+// Where a point of the pitch lands in a picture (160x120 unless given) seen through the camera's own
+// lens (a vertical field whose half-angle has tangent 0.4).
 struct SPixel {
     float x, y;
 };
-SPixel Proyectar(const C3DPoint& ojo, const C3DPoint& objetivo, const C3DPoint& p)
+SPixel Proyectar(const C3DPoint& ojo, const C3DPoint& objetivo, const C3DPoint& p, int ancho = 160, int alto = 120)
 {
     const C3DPoint f = (objetivo - ojo) * (1.0f / (objetivo - ojo).Modulo());
     C3DPoint r(f.y, -f.x, 0.0f);  // forward x up
@@ -227,7 +227,8 @@ SPixel Proyectar(const C3DPoint& ojo, const C3DPoint& objetivo, const C3DPoint& 
     const C3DPoint q = p - ojo;
     const float z = q.x * f.x + q.y * f.y + q.z * f.z;
     const float x = (q.x * r.x + q.y * r.y + q.z * r.z) / z, y = (q.x * u.x + q.y * u.y + q.z * u.z) / z;
-    return {80.0f + x / 0.4f * 60.0f, 60.0f - y / 0.4f * 60.0f};
+    const float mx = 0.5f * static_cast<float>(ancho), my = 0.5f * static_cast<float>(alto);
+    return {mx + x / 0.4f * my, my - y / 0.4f * my};
 }
 
 TEST(DibujoSimulador, LasLineasLejanasSeVenSinCortes)
@@ -269,6 +270,87 @@ TEST(DibujoSimulador, LasLineasLejanasSeVenSinCortes)
     const SPixel m = Proyectar(ojo, objetivo, C3DPoint(-25.0f, 20.0f, 0.0f));
     EXPECT_LT(brillo(static_cast<int>(m.x), static_cast<int>(m.y)), 150u);
     EXPECT_EQ(huecos, 0);
+}
+
+// From an eye near the ground the far lines lie across the view almost edge-on: a 6 cm band 50 m
+// away seen from 1 m up covers a hundredth of a pixel's height and showed as dashes (the goal kick
+// seen from behind the goal line, the kick-off's low eye). Every pixel a line projects to inside the
+// picture has line within a pixel of it, whichever way it runs.
+TEST(DibujoSimulador, LasLineasLejanasSeVenSinCortesDesdeUnOjoBajo)
+{
+    // The game's own size of picture: what a pixel spans decides how wide a far band is drawn.
+    constexpr int kAncho = 640, kAlto = 480;
+    CGFX3DDevice d;
+    ASSERT_TRUE(d.Create(kAncho, kAlto)) << "no OpenGL context: " << d.Error();
+    CPartidoDibujado p;
+    CSimulador& s = *p.sim;
+    p.VaciarCampo();
+    s.m_nEstado = CSimulador::kJuego;  // no cinema bars
+    const float L = s.m_fMitadLargo, W = s.m_fMitadAncho;
+    struct Tramo {
+        C3DPoint a, b;
+    };
+    struct Caso {
+        const char* que;
+        C3DPoint ojo, objetivo;
+        std::vector<Tramo> lineas;
+        C3DPoint cesped;  // grass between the lines, which stays dark: no band floods the picture
+    };
+    const Caso casos[] = {
+        {"behind the goal line, a metre up, looking out",
+         C3DPoint(L + 1.0f, 9.0f, 1.0f),
+         C3DPoint(L - 5.5f, 9.0f, 2.0f),
+         {{C3DPoint(L - 16.5f, 2.0f, 0.0f), C3DPoint(L - 16.5f, 16.0f, 0.0f)},      // the near box's front
+          {C3DPoint(0.0f, -15.0f, 0.0f), C3DPoint(0.0f, 30.0f, 0.0f)},             // halfway
+          {C3DPoint(-L + 16.5f, -15.0f, 0.0f), C3DPoint(-L + 16.5f, 15.0f, 0.0f)}},  // the far box's front
+         C3DPoint(L - 10.0f, 5.0f, 0.0f)},
+        {"the kick-off's eye, 3 m up",
+         C3DPoint(-14.14f, -14.14f, 3.0f),
+         C3DPoint(0.0f, 0.0f, 0.0f),
+         {{C3DPoint(-L, W, 0.0f), C3DPoint(L, W, 0.0f)},                          // the far touchline
+          {C3DPoint(0.0f, -W, 0.0f), C3DPoint(0.0f, W, 0.0f)}},                     // halfway
+         C3DPoint(-3.0f, -3.0f, 0.0f)},
+        {"half a metre up by the penalty spot, looking up the pitch",
+         C3DPoint(L - 11.0f, -3.0f, 0.5f),
+         C3DPoint(0.0f, 0.0f, 0.5f),
+         {{C3DPoint(0.0f, -W, 0.0f), C3DPoint(0.0f, W, 0.0f)},
+          {C3DPoint(-L + 16.5f, -20.16f, 0.0f), C3DPoint(-L + 16.5f, 20.16f, 0.0f)}},
+         C3DPoint(L - 20.0f, -5.0f, 0.0f)},
+    };
+    const auto brillo = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= kAncho || y >= kAlto ? 0u : Brillo(d.GetPixel(x, y));
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        s.m_Camara.Motor().m_bLente = 1;
+        s.m_Camara.Motor().SetEye(c.ojo);
+        s.m_Camara.Motor().SetTarget(c.objetivo);
+        ASSERT_TRUE(s.DibujarFrame(d));
+        d.Finish();
+        // Projected through the view as drawn (which keeps a target on the ground half a metre up).
+        const C3DPoint ojo = s.CamaraDibujo().m_vOjo, objetivo = s.CamaraDibujo().m_vObjetivo;
+        for (const Tramo& t : c.lineas) {
+            int vistos = 0, huecos = 0;
+            for (int k = 0; k <= 2000; ++k) {
+                const float u = static_cast<float>(k) / 2000.0f;
+                const SPixel q = Proyectar(ojo, objetivo, t.a + (t.b - t.a) * u, kAncho, kAlto);
+                const int x = static_cast<int>(std::lround(q.x)), y = static_cast<int>(std::lround(q.y));
+                if (x < 1 || y < 1 || x > kAncho - 2 || y > kAlto - 2)
+                    continue;
+                ++vistos;
+                uint32_t mas = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        mas = std::max(mas, brillo(x + dx, y + dy));
+                huecos += mas < 150u;
+            }
+            EXPECT_GT(vistos, 100) << "the line from (" << t.a.x << ", " << t.a.y << ") lies in the picture";
+            EXPECT_EQ(huecos, 0) << "points of the line from (" << t.a.x << ", " << t.a.y << ") to (" << t.b.x << ", "
+                                 << t.b.y << ") with no line near";
+        }
+        const SPixel g = Proyectar(ojo, objetivo, c.cesped, kAncho, kAlto);
+        EXPECT_LT(brillo(static_cast<int>(g.x), static_cast<int>(g.y)), 150u) << "the grass between the lines";
+    }
 }
 
 TEST(DibujoSimulador, BandasDeCineSegunElEstado)

@@ -270,17 +270,27 @@ TEST_F(FiguraDibujada, ElBalonDetrasDeLaFiguraQuedaOculto)
         float y;
         bool visto;
     };
+    // The white pixels of the picture without the ball (the far touchline runs behind him, a pixel
+    // and a half wide) are not the ball's.
+    const auto blanco = [&](int x, int y) {
+        const uint32_t p = d.GetPixel(x, y);
+        return CanalFigura(p, 8) > 150 && CanalFigura(p, 0) > 150;
+    };
+    m_pSim->m_Balon.m_vPos = C3DPoint(0.0f, 0.0f, -50.0f);
+    ASSERT_TRUE(m_pSim->DibujarFrame(d));
+    d.Finish();
+    bool sinBalon[11][9];
+    for (int y = 56; y <= 66; ++y)
+        for (int x = 76; x <= 84; ++x)
+            sinBalon[y - 56][x - 76] = blanco(x, y);
     for (const Caso& c : {Caso{-0.4f, true}, Caso{0.4f, false}}) {
         m_pSim->m_Balon.m_vPos = C3DPoint(0.0f, c.y, 0.95f);
         ASSERT_TRUE(m_pSim->DibujarFrame(d));
         d.Finish();
         int blancos = 0;
         for (int y = 56; y <= 66; ++y)
-            for (int x = 76; x <= 84; ++x) {
-                const uint32_t p = d.GetPixel(x, y);
-                if (CanalFigura(p, 8) > 150 && CanalFigura(p, 0) > 150)
-                    ++blancos;
-            }
+            for (int x = 76; x <= 84; ++x)
+                blancos += blanco(x, y) && !sinBalon[y - 56][x - 76];
         if (c.visto) {
             EXPECT_GT(blancos, 4) << "the ball in front of him";
         } else {
