@@ -3,19 +3,21 @@
 #include <cstdio>
 #include <typeinfo>
 
-#include "competitions/competicion.h"
 #include "competitions/alemania/bundes1.h"
 #include "competitions/alemania/bundes2.h"
 #include "competitions/alemania/copaalemana.h"
+#include "competitions/competicion.h"
 #include "competitions/entorno.h"
 #include "competitions/espana/coparey.h"
 #include "competitions/espana/liga1.h"
 #include "competitions/espana/liga2.h"
 #include "competitions/espana/liga2b.h"
 #include "competitions/espana/liga3a.h"
+#include "competitions/europa/copaeuropa.h"
+#include "competitions/europa/copauefa.h"
+#include "competitions/francia/copafrancia.h"
 #include "competitions/francia/france1.h"
 #include "competitions/francia/france2.h"
-#include "competitions/francia/copafrancia.h"
 #include "competitions/inglaterra/copafa.h"
 #include "competitions/inglaterra/copaliga.h"
 #include "competitions/inglaterra/divisionesing.h"
@@ -73,7 +75,8 @@ bool SeReanudaEnHub(const CCompeticion& c)
     // day plays its fixtures (and England's play-off legs) as the calendars do, and decides the
     // season's places only after them. And the national cups of one-match ties: their play pass
     // takes the day's results again, sending on only a winner not sent on yet; England's two cups
-    // pass over the ties played, their replays and winners set as each was played.
+    // pass over the ties played, their replays and winners set as each was played. The champions'
+    // and the UEFA cups pass over the legs and group matches a loaded game played before its hub.
     static const std::type_info* const kClases[] = {
         &typeid(CLiga1),         &typeid(CLiga2),         &typeid(CLigaDobleVuelta), &typeid(CCopaRey),
         &typeid(CPremierLeague), &typeid(CFirstDivision), &typeid(CSecondDivision),  &typeid(CThirdDivision),
@@ -83,6 +86,7 @@ bool SeReanudaEnHub(const CCompeticion& c)
         &typeid(CBelgic1),       &typeid(CBelgic2),       &typeid(CCopaFrancia),     &typeid(CCopaAlemana),
         &typeid(CCopaPortug),    &typeid(CCopaEscoci),    &typeid(CCopaHoland),      &typeid(CCopaBelgic),
         &typeid(CLiga2B),        &typeid(CLiga3A),        &typeid(CCopaInglesa),     &typeid(CCopaLigaInglesa),
+        &typeid(CCopaEuropa),    &typeid(CCopaUEFA),
     };
     for (const std::type_info* c : kClases)
         if (t == *c)

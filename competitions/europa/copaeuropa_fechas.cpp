@@ -14,6 +14,7 @@
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
+#include "core/puntodia.h"
 #include "platform/lienzo/excepcion.h"
 
 namespace {
@@ -91,6 +92,10 @@ bool CCopaEuropa::ProcesarEliminatoria(int r, const CNXDate& fecha, bool prepara
     bool hecho = false;
     auto pierna = [&](CPartido& p, const CPartido* primera, int k) {
         hecho = true;
+        // A loaded game on its way to its hub: the day's legs played before it had their notices,
+        // prizes and winners then.
+        if (!preparar && p.m_bJugado && Reanudando())
+            return;
         if (preparar) {
             EliminatoriasEuropa::PrepararPartidoEliminatoria(
                 p, primera,
@@ -164,6 +169,9 @@ bool CCopaEuropa::ProcesarLiguilla(int etapa, const CNXDate& fecha, bool prepara
                 p.Jugar(true, true, 3);
                 continue;
             }
+            // A loaded game on its way to its hub: the matches played before it had their prizes.
+            if (p.m_bJugado && Reanudando())
+                continue;
             m_nEstadoEtapa = etapa;
             m_nEstadoJornada = jornada + 1;
             if (!p.m_bJugado)

@@ -14,6 +14,7 @@
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
+#include "core/puntodia.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/win/cadenas.h"
 #include "texts/tx_comp.h"
@@ -282,6 +283,10 @@ void CCopaUEFA::PrepararFinal(const CNXDate& fecha)
 bool CCopaUEFA::ProcesarRonda(int r, const CNXDate& fecha, bool preparar)
 {
     auto pierna = [&](CPartido& p, const CPartido* primera, int) {
+        // A loaded game on its way to its hub: the day's legs played before it had their notices,
+        // prizes and winners then.
+        if (!preparar && p.m_bJugado && Reanudando())
+            return;
         if (preparar) {
             EliminatoriasEuropa::PrepararPartidoEliminatoria(
                 p, primera,

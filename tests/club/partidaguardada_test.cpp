@@ -949,8 +949,22 @@ constexpr int kDiasMundo = 330;
 class PartidaEnHubMundo : public PartidaEnHub {
 protected:
     void ElegirMundo(COpcionesMundo& opciones) override { TodosLosPaises(opciones); }
-    // A new game from the seed whose one manager takes the league's first club.
-    void NuevaPartidaEn(uint32_t semilla, int32_t liga)
+    // The competition's first club, with `nombre` its manager of index `indice` and its office.
+    void ManagerAlPrimero(int32_t competicion, const char* nombre, uint32_t indice)
+    {
+        CCompeticion* c = Lista().Buscar(competicion);
+        ASSERT_NE(c, nullptr) << competicion;
+        CEquipo* club = CContextoJuego::m_pListaEquipos->GetEquipo(c->GetEquipo(0));
+        ASSERT_NE(club, nullptr) << competicion;
+        CManager* manager = CContextoJuego::m_pListaManagers->Add();
+        manager->m_nEquipo = club->m_nId;
+        std::snprintf(manager->m_szNombre, sizeof manager->m_szNombre, "%s", nombre);
+        club->AsignarManager(indice);
+        ASSERT_TRUE(PrepararOficinaClub(*club, indice));
+    }
+    // A new game from the seed whose manager takes the league's first club (and with `segunda`, a
+    // second manager that competition's first club).
+    void NuevaPartidaEn(uint32_t semilla, int32_t liga, int32_t segunda)
     {
         klb_srand(semilla);
         ASSERT_TRUE(CargarBaseDatos());
@@ -962,15 +976,9 @@ protected:
         o.SetOpcion(OPCION_MODO_ENTRENADOR, 0);
         CContextoJuego::m_bMostrarPartidos = 0;
         Lista().CrearCompeticionesPartida();
-        CCompeticion* c = Lista().Buscar(liga);
-        ASSERT_NE(c, nullptr) << liga;
-        CEquipo* club = CContextoJuego::m_pListaEquipos->GetEquipo(c->GetEquipo(0));
-        ASSERT_NE(club, nullptr) << liga;
-        CManager* manager = CContextoJuego::m_pListaManagers->Add();
-        manager->m_nEquipo = club->m_nId;
-        std::snprintf(manager->m_szNombre, sizeof manager->m_szNombre, "%s", "MUNDO");
-        club->AsignarManager(0);
-        ASSERT_TRUE(PrepararOficinaClub(*club, 0));
+        ASSERT_NO_FATAL_FAILURE(ManagerAlPrimero(liga, "MUNDO", 0));
+        if (segunda)
+            ASSERT_NO_FATAL_FAILURE(ManagerAlPrimero(segunda, "SEGUNDO", 1));
         CContextoJuego::m_pListaEquipos->IniciarTemporada();
         Lista().PrimeraFecha(*CContextoJuego::m_pFechaActual);
         CContextoJuego::m_pListaEquipos->NuevaTemporada();
@@ -989,29 +997,35 @@ TEST_F(PartidaEnHubMundo, CadaLigaSeReanudaEnSusHubs)
         const char* nombre;
         int32_t liga;
         int32_t copa;  // a cup of the club's whose hubs are resumable too (0: none)
+        int32_t europa;  // and a European cup it plays in that season (0: none)
         uint32_t semilla;
+        int32_t segunda = 0;  // a second manager at this league's first club (0: none)
     };
     const SCaso casos[] = {
-        {"England's first", IdComp::kPremierLeague, IdComp::kCopaInglesa, 61},
-        {"England's second", IdComp::kFirstDivision, IdComp::kCopaLigaInglesa, 62},
-        {"England's third", IdComp::kSecondDivision, IdComp::kCopaInglesa, 69},
-        {"England's fourth", IdComp::kThirdDivision, IdComp::kCopaLigaInglesa, 70},
-        {"Italy's first", IdComp::kSerieA, 0, 63},
-        {"Italy's second", IdComp::kSerieB, 0, 64},
-        {"France's first", IdComp::kFrance1, IdComp::kCopaFrancia, 65},
-        {"France's second", IdComp::kFrance2, IdComp::kCopaFrancia, 66},
-        {"Germany's first", IdComp::kBundes1, IdComp::kCopaAlemania, 67},
-        {"Germany's second", IdComp::kBundes2, IdComp::kCopaAlemania, 68},
-        {"Portugal's first", IdComp::kPortugal1, IdComp::kCopaPortugal, 71},
-        {"Portugal's second", IdComp::kPortugal2, IdComp::kCopaPortugal, 72},
-        {"Scotland's first", IdComp::kEscocia1, IdComp::kCopaEscocia, 73},
-        {"Scotland's second", IdComp::kEscocia2, IdComp::kCopaEscocia, 74},
-        {"Holland's first", IdComp::kHolanda1, IdComp::kCopaHolanda, 75},
-        {"Holland's second", IdComp::kHolanda2, IdComp::kCopaHolanda, 76},
-        {"Belgium's first", IdComp::kBelgica1, IdComp::kCopaBelgica, 77},
-        {"Belgium's second", IdComp::kBelgica2, IdComp::kCopaBelgica, 78},
-        {"Spain's 2B, in groups", IdComp::kLiga2B, 0, 79},
-        {"Spain's third, in groups", IdComp::kLiga3A, 0, 80},
+        // Two managers whose clubs meet the champions' cup's days together: the legs and group
+        // matches of the day played before the second one's hub are not played on again.
+        {"two managers in the champions' cup", IdComp::kBundes1, IdComp::kCopaAlemania, IdComp::kCopaEuropa, 67,
+         IdComp::kBelgica1},
+        {"England's first", IdComp::kPremierLeague, IdComp::kCopaInglesa, 0, 61},
+        {"England's second", IdComp::kFirstDivision, IdComp::kCopaLigaInglesa, 0, 62},
+        {"England's third", IdComp::kSecondDivision, IdComp::kCopaInglesa, 0, 69},
+        {"England's fourth", IdComp::kThirdDivision, IdComp::kCopaLigaInglesa, 0, 70},
+        {"Italy's first", IdComp::kSerieA, 0, 0, 63},
+        {"Italy's second", IdComp::kSerieB, 0, 0, 64},
+        {"France's first", IdComp::kFrance1, IdComp::kCopaFrancia, 0, 65},
+        {"France's second", IdComp::kFrance2, IdComp::kCopaFrancia, 0, 66},
+        {"Germany's first", IdComp::kBundes1, IdComp::kCopaAlemania, IdComp::kCopaEuropa, 67},
+        {"Germany's second", IdComp::kBundes2, IdComp::kCopaAlemania, 0, 68},
+        {"Portugal's first", IdComp::kPortugal1, IdComp::kCopaPortugal, 0, 71},
+        {"Portugal's second", IdComp::kPortugal2, IdComp::kCopaPortugal, 0, 72},
+        {"Scotland's first", IdComp::kEscocia1, IdComp::kCopaEscocia, 0, 73},
+        {"Scotland's second", IdComp::kEscocia2, IdComp::kCopaEscocia, 0, 74},
+        {"Holland's first", IdComp::kHolanda1, IdComp::kCopaHolanda, IdComp::kCopaUEFA, 75},
+        {"Holland's second", IdComp::kHolanda2, IdComp::kCopaHolanda, 0, 76},
+        {"Belgium's first", IdComp::kBelgica1, IdComp::kCopaBelgica, IdComp::kCopaEuropa, 77},
+        {"Belgium's second", IdComp::kBelgica2, IdComp::kCopaBelgica, 0, 78},
+        {"Spain's 2B, in groups", IdComp::kLiga2B, 0, 0, 79},
+        {"Spain's third, in groups", IdComp::kLiga3A, 0, 0, 80},
     };
     for (const SCaso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -1020,7 +1034,7 @@ TEST_F(PartidaEnHubMundo, CadaLigaSeReanudaEnSusHubs)
         SRegistroHubs r;
         CConHub hub(r);
         std::map<int, std::vector<uint8_t>> despues;
-        ASSERT_NO_FATAL_FAILURE(NuevaPartidaEn(caso.semilla, caso.liga));
+        ASSERT_NO_FATAL_FAILURE(NuevaPartidaEn(caso.semilla, caso.liga, caso.segunda));
         CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENTRE_TEMPORADAS, 1);
         m_bDiaConHubs = true;
         r.grabar = true;
@@ -1033,6 +1047,8 @@ TEST_F(PartidaEnHubMundo, CadaLigaSeReanudaEnSusHubs)
         EXPECT_GT(r.porCompeticion[caso.liga], 20) << "the league's pre-match hubs";
         if (caso.copa)
             EXPECT_GT(r.porCompeticion[caso.copa], 0) << "the cup's pre-match hubs";
+        if (caso.europa)
+            EXPECT_GT(r.porCompeticion[caso.europa], 0) << "the European cup's pre-match hubs";
         std::printf("%s: %zu saves (pre-match hubs by competition:", caso.nombre, r.hubs.size());
         for (const auto& [id, n] : r.porCompeticion)
             std::printf(" %d:%d", static_cast<int>(id), n);
