@@ -537,6 +537,11 @@ TEST_F(PaginaPremios, LaCuentaDelPorteroSonLosGolesEncajados)
                 std::string(porteros ? "30 " : "20 ") +
                 (porteros ? tx_comp_mundo::TEXTO_ENCAJADOS_ABRE : tx_comp_mundo::TEXTO_GOLES_ABRE);
             EXPECT_STRNE(tx_comp_mundo::TEXTO_ENCAJADOS_ABRE, tx_comp_mundo::TEXTO_GOLES_ABRE);
+            // The word follows a number inside the line: lower case wherever the language writes its
+            // nouns so ("28 Goles" read as a heading); German keeps its capital.
+            const char* const palabra = porteros ? tx_comp_mundo::TEXTO_ENCAJADOS_ABRE : tx_comp_mundo::TEXTO_GOLES_ABRE;
+            const bool mayuscula = palabra[0] >= 'A' && palabra[0] <= 'Z';
+            EXPECT_EQ(mayuscula, l == textos::kIdiomaAleman) << palabra;
             EXPECT_EQ(TextosCortadosOSolapados(pagina), std::vector<std::string>());
             bool visto = false;
             const std::string micro = FuenteQueCabeOMicro({}, "", 0);
