@@ -578,6 +578,14 @@ TEST_F(Estadio, TheGraphsCapacityMarksGroupThousandsAndFit)
         GFXComprobarTextos(false);
         for (const std::string& m : c.marcas)
             EXPECT_TRUE(Contiene(t, m)) << m;
+        // Each mark keeps a gap from the graph's light ground, which starts at x 40 (they touched it).
+        int vistas = 0;
+        for (const GFXLlamadaDibujo& l : LlamadasPagina())
+            if (std::find(c.marcas.begin(), c.marcas.end(), l.texto) != c.marcas.end()) {
+                ++vistas;
+                EXPECT_LE(l.rc.right, 40 - 2) << l.texto;
+            }
+        EXPECT_EQ(vistas, static_cast<int>(c.marcas.size()));
         for (const GFXFaltaTexto& f : GFXFaltasTexto())
             if (f.tipo == GFXFaltaTexto::kCortado && f.control.find("CPaginaGrafica") != std::string::npos) {
                 ADD_FAILURE() << f.texto << " cut";

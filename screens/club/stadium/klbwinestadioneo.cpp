@@ -222,7 +222,8 @@ void CPaginaGrafica::PaintWindow(CGFXDrawContext& dc)
         char numero[kTamTexto];
         std::snprintf(numero, sizeof numero, "%s", static_cast<const char*>(cifras.FormatNumber(m.valor)));
         std::snprintf(texto, sizeof texto, "%s", SeparadoresIdioma(numero));
-        const CRectangulo rc(2, m.y, 41, m.y + 12);
+        // The figure stops a few pixels short of the graph's light ground, which starts at x 40.
+        const CRectangulo rc(2, m.y, 37, m.y + 12);
         dc.SetFont(GFXFuenteQueCabe({"helncb10", "helncr10", "helncr9", "helncr8"}, texto, rc.Width()));
         dc.SetColorFG(dc.ColorLegible(rc, kNegroEstadio));
         dc.Text(rc, texto, GFX_TXT_LLENO | GFX_TXT_DERECHA);
