@@ -50,7 +50,11 @@ void CVentanaImagen::PonerTexto(const char* texto)
         dc.Text(m_Imagen.Rect(), texto, GFX_TXT_IZQUIERDA | GFX_TXT_ARRIBA);
     }
     const CRectangulo& viejo = GetRect();
+    // Centred on the title's row; a title of two lines, taller than the row, starts at its top
+    // instead (centred, it rose to the screen's edge).
     int arriba = (viejo.top + viejo.bottom - t.cy) / 2;
+    if (t.cy > viejo.Height())
+        arriba = viejo.top;
     if (arriba < 1)
         arriba = 0;
     CRectangulo nuevo;

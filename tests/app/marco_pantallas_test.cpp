@@ -414,6 +414,22 @@ TEST_F(MarcoPantallas, ElTituloAnchoTerminaEnElBorde)
     EXPECT_EQ(t.GetRect().left, 780 - anchoLargo);
 }
 
+// A title is centred on its row, and one of two lines (the pre-season's, its club under it) keeps
+// the row's top margin rather than rising to the screen's edge.
+TEST_F(MarcoPantallas, ElTituloDeDosLineasNoTocaElBordeDeArriba)
+{
+    CPantallaMarco& p = Pantalla(923);
+    CVentanaImagen& t = p.Titulo();
+    const CRectangulo fila = t.GetRect();
+    t.PonerTexto("CORTO");
+    const int alto = t.GetFont()->TextSize("CORTO").cy;
+    EXPECT_EQ(t.GetRect().top, (fila.top + fila.bottom - alto) / 2);
+    t.PonerTexto("PRETEMPORADA\nCASLEJO");
+    ASSERT_GT(t.Height(), fila.Height()) << "two lines are taller than the row";
+    EXPECT_GE(t.GetRect().top, fila.top);
+    EXPECT_LE(t.GetRect().top, (fila.top + fila.bottom - alto) / 2);
+}
+
 // A screen opened with its help page and title: both are there once it is built, the help page in
 // the place of the screen's default one.
 class CPantallaConTitulo : public CKlbGFXDialog {
