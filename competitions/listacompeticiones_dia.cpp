@@ -13,11 +13,13 @@
 #include "competitions/espana/liga2.h"
 #include "competitions/espana/liga2b.h"
 #include "competitions/espana/liga3a.h"
+#include "competitions/espana/supercopa.h"
 #include "competitions/europa/copaeuropa.h"
 #include "competitions/europa/copauefa.h"
 #include "competitions/francia/copafrancia.h"
 #include "competitions/francia/france1.h"
 #include "competitions/francia/france2.h"
+#include "competitions/inglaterra/charity.h"
 #include "competitions/inglaterra/copafa.h"
 #include "competitions/inglaterra/copaliga.h"
 #include "competitions/inglaterra/divisionesing.h"
@@ -77,6 +79,7 @@ bool SeReanudaEnHub(const CCompeticion& c)
     // takes the day's results again, sending on only a winner not sent on yet; England's two cups
     // pass over the ties played, their replays and winners set as each was played. The champions'
     // and the UEFA cups pass over the legs and group matches a loaded game played before its hub.
+    // Spain's and England's super cups play one match a day.
     static const std::type_info* const kClases[] = {
         &typeid(CLiga1),         &typeid(CLiga2),         &typeid(CLigaDobleVuelta), &typeid(CCopaRey),
         &typeid(CPremierLeague), &typeid(CFirstDivision), &typeid(CSecondDivision),  &typeid(CThirdDivision),
@@ -87,6 +90,7 @@ bool SeReanudaEnHub(const CCompeticion& c)
         &typeid(CCopaPortug),    &typeid(CCopaEscoci),    &typeid(CCopaHoland),      &typeid(CCopaBelgic),
         &typeid(CLiga2B),        &typeid(CLiga3A),        &typeid(CCopaInglesa),     &typeid(CCopaLigaInglesa),
         &typeid(CCopaEuropa),    &typeid(CCopaUEFA),
+        &typeid(CSupercopaEspana), &typeid(CSupercopaInglesa),
     };
     for (const std::type_info* c : kClases)
         if (t == *c)

@@ -988,9 +988,9 @@ protected:
 
 }  // namespace
 
-// The leagues of the other countries: a manager at each league's first club, a save at every hub
-// over the stretch of its season, each file loaded into a fresh game and played on to the same
-// bytes as the game that never stopped.
+// The competitions of the other countries: a manager at the first club of each case's league (or
+// super cup), a save at every hub over the stretch of a season, each file loaded into a fresh game
+// and played on to the same bytes as the game that never stopped.
 TEST_F(PartidaEnHubMundo, CadaLigaSeReanudaEnSusHubs)
 {
     struct SCaso {
@@ -1026,6 +1026,8 @@ TEST_F(PartidaEnHubMundo, CadaLigaSeReanudaEnSusHubs)
         {"Belgium's second", IdComp::kBelgica2, IdComp::kCopaBelgica, 0, 78},
         {"Spain's 2B, in groups", IdComp::kLiga2B, 0, 0, 79},
         {"Spain's third, in groups", IdComp::kLiga3A, 0, 0, 80},
+        {"Spain's super cup", IdComp::kSupercopaEspana, 0, 0, 79},
+        {"England's super cup", IdComp::kSupercopaInglesa, 0, 0, 80},
     };
     for (const SCaso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -1044,7 +1046,9 @@ TEST_F(PartidaEnHubMundo, CadaLigaSeReanudaEnSusHubs)
                 if (h.dia + kDiasTrasHub == r.dia && !despues.count(r.dia))
                     despues[r.dia] = Guardado();
         }
-        EXPECT_GT(r.porCompeticion[caso.liga], 20) << "the league's pre-match hubs";
+        // A league's season holds more than 20 of its club's matches.
+        EXPECT_GT(r.porCompeticion[caso.liga], caso.liga < IdComp::kCopaRey ? 20 : 0)
+            << "the competition's pre-match hubs";
         if (caso.copa)
             EXPECT_GT(r.porCompeticion[caso.copa], 0) << "the cup's pre-match hubs";
         if (caso.europa)
