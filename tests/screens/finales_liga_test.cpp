@@ -13,6 +13,7 @@
 #include "app/botones.h"
 #include "competitions/enlacepremios.h"
 #include "core/listacompeticiones.h"
+#include "core/listamanagers.h"
 #include "core/opciones.h"
 #include "entorno_pantallas.h"
 #include "entorno_principal.h"
@@ -50,7 +51,11 @@ public:
             return nullptr;
         return new CVentanaFinPrueba();
     }
+    // The part of its one club (none by default).
+    int GetGrupoDeEquipo(uint32_t e) override { return e == m_nClub ? m_nGrupoClub : -1; }
     std::set<int> m_aRechazadas;
+    uint32_t m_nClub = 0;
+    int m_nGrupoClub = -1;
 };
 
 constexpr int kEspana = 22, kItalia = 36, kArgentina = 3, kInglaterra = 30, kAlemania = 2, kFrancia = 24;
@@ -288,6 +293,50 @@ TEST_F(FinalesLiga, SinPaisesExtranjerosSoloEspana)
     CPantallaFinalesLiga& p = Abrir();
     EXPECT_EQ(p.m_aPaisesLista, std::vector<int>{kEspana});
     EXPECT_EQ(Mostradas().size(), 2u);
+}
+
+// The screen opens on the manager's own league, not on Spain's first divisions: its part's view in
+// Spain, its country's view abroad; without a manager on Spain's country view.
+TEST_F(FinalesLiga, AbreEnLaLigaDelManager)
+{
+    const struct {
+        int32_t liga;
+        uint16_t pais;
+        int parte;
+        int paisMostrado;
+        int vista;
+        size_t mostradas;
+    } casos[] = {
+        {1002, kEspana, 2, kEspana, CPantallaFinalesLiga::kVistaGrupos2B, 4},
+        {1026, kEspana, 12, kEspana, CPantallaFinalesLiga::kVistaTerceraB, 7},
+        {1001, kEspana, 0, kEspana, CPantallaFinalesLiga::kVistaPais, 2},
+        {1005, kInglaterra, 0, kInglaterra, CPantallaFinalesLiga::kVistaPais, 3},
+        // Germany's fourth part stands on its country's second page: that page opens.
+        {1009, kAlemania, 3, kAlemania, CPantallaFinalesLiga::kVistaPais, 1},
+    };
+    CEquipo* club = CContextoJuego::m_pListaEquipos->GetEquipo(20);
+    ASSERT_NE(club, nullptr);
+    CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "league " << c.liga << " part " << c.parte);
+        auto liga = std::find_if(m_aLigas.begin(), m_aLigas.end(), [&](const auto& l) { return l->GetId() == c.liga; });
+        ASSERT_NE(liga, m_aLigas.end());
+        (*liga)->m_nClub = 20;
+        (*liga)->m_nGrupoClub = c.parte;
+        club->m_nPaisLiga = static_cast<uint8_t>(c.pais);
+        club->m_nCompeticion = static_cast<uint32_t>(c.liga);
+        managers.SetSize(1);
+        managers[0].m_nEquipo = 20;
+        CPantallaFinalesLiga& p = Abrir();
+        EXPECT_EQ(p.m_nPaisMostrado, c.paisMostrado);
+        EXPECT_EQ(p.m_nVistaEspana, c.vista);
+        const Colocadas mostradas = Mostradas();
+        EXPECT_EQ(mostradas.size(), c.mostradas);
+        EXPECT_TRUE(std::any_of(mostradas.begin(), mostradas.end(),
+                                [&](const auto& m) { return m.first == Clave(c.liga, c.parte); }));
+        (*liga)->m_nClub = 0;
+        managers.SetSize(0);
+    }
 }
 
 TEST_F(FinalesLiga, ElJuegoLaInstala)

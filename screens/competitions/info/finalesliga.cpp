@@ -8,6 +8,7 @@
 #include "competitions/descriptor.h"
 #include "core/contexto.h"
 #include "core/listacompeticiones.h"
+#include "core/listamanagers.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/ventanafinalliga.h"
 #include "screens/mapamensajes.h"
@@ -278,7 +279,8 @@ bool CPantallaFinalesLiga::Construir(CRORIridow* padre)
     m_nPaisMostrado = 0;
     // The selector stands in the right-hand band, clear of every view's windows (a first division's
     // window reaches x 586, the lower row's from y 416 reach the right edge).
-    m_Selector.Crear(this, kXSelector, kYSelector, kIdSelector, nullptr);
+    // It starts on the manager's own league (Spain's first divisions without one).
+    m_Selector.Crear(this, kXSelector, kYSelector, kIdSelector, GetEquipoUsuario());
 
     // One list a country of the selector, in its order.
     m_aPaisesLista = m_Selector.GetPaises();
@@ -313,6 +315,19 @@ bool CPantallaFinalesLiga::Construir(CRORIridow* padre)
     }
     m_nPaisMostrado = CControlPaisDiv::kEspana;
     m_nVistaEspana = kVistaPais;
-    MostrarPais(CControlPaisDiv::kEspana);
+    const int pais = m_Selector.GetPais();
+    MostrarPais(pais);
+    const uint16_t competicion = m_Selector.GetCompeticion();
+    if (competicion != 0) {
+        if (pais == CControlPaisDiv::kEspana) {
+            MostrarDivisionEspana(competicion, m_Selector.GetGrupo());
+        } else if (m_nPaisMostrado == pais && m_nListaMostrada < m_aClavesPais.size()) {
+            // A league placed on the country's second page opens that page.
+            const uint32_t clave = static_cast<uint32_t>(competicion) << 16 | static_cast<uint32_t>(m_Selector.GetGrupo());
+            for (const CLugarVentana& l : m_aPaginas[1])
+                if (l.entrada < m_aClavesPais[m_nListaMostrada].size() && m_aClavesPais[m_nListaMostrada][l.entrada] == clave)
+                    MostrarPagina(1);
+        }
+    }
     return true;
 }
