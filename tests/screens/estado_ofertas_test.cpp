@@ -133,6 +133,26 @@ TEST_F(EstadoOfertas, TheRowsSummaryAndLatestNoticeRead)
     GFXBorrarFaltasTexto();
 }
 
+// A row's clause and wage are written the one way: a clause that needs the short unit takes the
+// wage beside it there too (the wage fitted whole and read as another scale).
+TEST_F(EstadoOfertas, TheRowsClauseAndWageShareOneMoneyForm)
+{
+    const std::vector<CJugador*> r = Rivales(2);
+    const struct {
+        float clausula, sueldo;
+    } casos[] = {{1.25e9f, 950000.0f}, {4.8e8f, 2.4e6f}, {3.0e6f, 1.0e5f}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.clausula << " / " << c.sueldo);
+        r[0]->m_Contrato.m_fClausula = c.clausula;
+        r[0]->m_Contrato.m_fSueldo = c.sueldo;
+        r[1]->m_Contrato.m_fClausula = c.clausula / 2;
+        r[1]->m_Contrato.m_fSueldo = c.sueldo / 2;
+        CColumnaDinero clausulas(nullptr), sueldos(nullptr);
+        ColumnasDineroFilas({{r[0], 1}, {r[1], 1}}, clausulas, sueldos);
+        EXPECT_EQ(clausulas.Forma(), sueldos.Forma());
+    }
+}
+
 // The club under the player's name stands whole in its box: the full name where it fits, the short
 // name where the full one is too long ("Club Atlético Villorrada" ran under the clause).
 TEST_F(EstadoOfertas, TheClubsNameStandsWholeUnderThePlayer)

@@ -127,13 +127,17 @@ void ColumnasDineroFilas(const std::vector<SFilaDinero>& filas, CColumnaDinero& 
         std::snprintf(hueco, sizeof hueco, "%s ", titulo);
         return ancho - fuente->TextWidth(hueco);
     };
+    // A row's clause and wage in the one way too: "1.250 M" beside "950.000" read as two scales.
+    CColumnaDinero importes(fuente);
     for (const SFilaDinero& f : filas) {
         if (!f.jugador || !f.contrato)
             continue;
         const CContrato& c = f.jugador->m_Contrato;
-        clausulas.Anadir(c.m_fClausula, sitio(TituloClausula(c), kAnchoClausula));
-        sueldos.Anadir(c.m_fSueldo, sitio(tx_MIXED::TX_FICHA, kAnchoSueldo));
+        importes.Anadir(c.m_fClausula, sitio(TituloClausula(c), kAnchoClausula));
+        importes.Anadir(c.m_fSueldo, sitio(tx_MIXED::TX_FICHA, kAnchoSueldo));
     }
+    clausulas = importes;
+    sueldos = importes;
 }
 
 void CFilaJugador::PaintWindow(CGFXDrawContext& dc)

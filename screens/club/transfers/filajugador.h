@@ -61,8 +61,9 @@ struct SFilaDinero {
     const CJugador* jugador;
     uint8_t contrato;
 };
-// The ways a list of rows writes its clauses and wages: over every row of the list, those in view or
-// not, so that a column does not read "688 000 000" over "1 250 M".
+// The way a list of rows writes its clauses and wages: over every row of the list, those in view or
+// not, so that a column does not read "688 000 000" over "1 250 M"; the clause and the wage beside it
+// share it, so that a row does not mix the two either.
 void ColumnasDineroFilas(const std::vector<SFilaDinero>& filas, CColumnaDinero& clausulas, CColumnaDinero& sueldos);
 
 class CVentanaSecretario : public CRORIridow {
