@@ -7,6 +7,7 @@
 
 #include "comun/idioma_restaurado.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/stadium/grafica.h"
@@ -234,6 +235,31 @@ TEST_F(Grafica, TheBoxTextIsBlackOnALightColour)
         EXPECT_EQ(l.back().color, c.texto);
         EXPECT_EQ(l[l.size() - 2].operacion, "FillRect");
         EXPECT_EQ(l[l.size() - 2].rc.top, 20);
+    }
+}
+
+// The box's text reads on the box in every series colour the screens use (the catering's four, the
+// merchandising's blue): a wide margin over the legible 3:1, as micro8's thin strokes blend into
+// their ground ("x0,1" in black on the catering's light red read as red on red).
+TEST_F(Grafica, TheBoxTextReadsOnTheBox)
+{
+    for (const CColor color : {CColor(100, 255, 100), CColor(255, 223, 100), CColor(0, 255, 255),
+                               CColor(255, 100, 100), CColor(40, 80, 200), CColor(200, 100, 85)}) {
+        SCOPED_TRACE(testing::Message() << color.R() << "," << color.G() << "," << color.B());
+        CGFXDrawContext dc(m_Sup);
+        const std::vector<float> v{1.0f, 2.0f};
+        ParametrosGrafica p = Parametros(v, 2, 4);
+        p.dc = &dc;
+        p.color = color;
+        p.bEtiquetas = 1;
+        GFXBorrarLlamadasDibujo();
+        GFXGrabarDibujo(true);
+        DibujarGrafica(p);
+        GFXGrabarDibujo(false);
+        const auto& l = GFXLlamadasDibujo();
+        ASSERT_GE(l.size(), 2u);
+        ASSERT_EQ(l[l.size() - 2].operacion, "FillRect");
+        EXPECT_GE(GFXContraste(l.back().color, l[l.size() - 2].color), 9.0);
     }
 }
 

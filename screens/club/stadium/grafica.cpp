@@ -226,9 +226,14 @@ void CGrafica::DibujarUnidad()
     // The top tick label ends at the left edge on the same rows: the box keeps a gap from it.
     const int x = m_P.izquierda + kHuecoUnidad;
     const CRectangulo rc(x, m_P.arriba, x + ancho, m_P.arriba + alto);
-    dc.FillRect(rc, m_P.color);
+    // The box in the series' colour taken halfway to white under black text, halfway to black under
+    // white: micro8's thin strokes blend into their ground, and black on the catering's plain light
+    // red read as red on red.
     const int suma = m_P.color.R() + m_P.color.G() + m_P.color.B();
-    dc.SetColorFG(suma >= 385 ? CColor(0, 0, 0) : CColor(255, 255, 255));
+    const bool negro = suma >= 385;
+    auto mitad = [negro](int c) { return negro ? (c + 255 + 1) / 2 : c / 2; };
+    dc.FillRect(rc, CColor(mitad(m_P.color.R()), mitad(m_P.color.G()), mitad(m_P.color.B())));
+    dc.SetColorFG(negro ? CColor(0, 0, 0) : CColor(255, 255, 255));
     dc.Text(rc, texto, GFX_TXT_LLENO | GFX_TXT_MEDIO);
     dc.SetFont(antes);
 }
