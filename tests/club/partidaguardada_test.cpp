@@ -797,6 +797,13 @@ protected:
         NuevaPartida(semilla);
         if (managers > 1)
             ASSERT_NO_FATAL_FAILURE(SegundoManager());
+        ASSERT_NO_FATAL_FAILURE(JugarDiasGrabando(dias, entreDias, r, despues));
+    }
+    // Plays `dias` days of the game as it stands with every hub's save composed (and with
+    // `entreDias` a save between every two days as well), the managers' Sunday turn on; the game as
+    // it stands kDiasTrasHub days after each save's day is kept by the day's index.
+    void JugarDiasGrabando(int dias, bool entreDias, SRegistroHubs& r, std::map<int, std::vector<uint8_t>>& despues)
+    {
         CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENTRE_TEMPORADAS, 1);
         m_bDiaConHubs = true;
         r.grabar = true;
@@ -1037,15 +1044,7 @@ TEST_F(PartidaEnHubMundo, CadaLigaSeReanudaEnSusHubs)
         CConHub hub(r);
         std::map<int, std::vector<uint8_t>> despues;
         ASSERT_NO_FATAL_FAILURE(NuevaPartidaEn(caso.semilla, caso.liga, caso.segunda));
-        CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENTRE_TEMPORADAS, 1);
-        m_bDiaConHubs = true;
-        r.grabar = true;
-        for (r.dia = 0; r.dia < kDiasMundo; ++r.dia) {
-            JugarDias(1);
-            for (const SHubGuardado& h : r.hubs)
-                if (h.dia + kDiasTrasHub == r.dia && !despues.count(r.dia))
-                    despues[r.dia] = Guardado();
-        }
+        ASSERT_NO_FATAL_FAILURE(JugarDiasGrabando(kDiasMundo, false, r, despues));
         // A league's season holds more than 20 of its club's matches.
         EXPECT_GT(r.porCompeticion[caso.liga], caso.liga < IdComp::kCopaRey ? 20 : 0)
             << "the competition's pre-match hubs";
