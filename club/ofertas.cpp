@@ -73,16 +73,65 @@ CContratoFirmado* NuevoFirmado()
     return NuevoObjeto<CContratoFirmado>();
 }
 
-// What one weekly check knows about the player and his club.
+// The wish (GetPretension) with the draw of its new contract's length given (see there).
+float PretensionConSorteo(const CJugador& jugador, int nivel, float salarioEsperado, int sorteo);
+
+// Whether the wish is measured against a new contract, whose length takes a draw.
+bool PretensionConContratoNuevo(const CJugador& jugador)
+{
+    return jugador.m_nEquipo > kIdBolsas;
+}
+
+// What one weekly check knows about the player and his club. His expected wage, his wish and
+// his state value are worked out when an entry first needs them: most weeks every entry he
+// holds is one he has already answered, and turned down, and none does. The wish's draw is
+// taken at the start all the same, where the check has always taken it.
 struct CComprobacion {
+    CComprobacion(CJugador& jugador, CEquipo& propietario, CQuedanEquipo& quedanEquipo)
+        : j(jugador), o(propietario), quedan(quedanEquipo), media(jugador.MediaBasicas()), edad(jugador.GetEdad()),
+          sorteo(PretensionConContratoNuevo(jugador) ? static_cast<int>(Azar(100)) : -1)
+    {
+    }
+
     CJugador& j;
     CEquipo& o;
     CQuedanEquipo& quedan;
-    int media;
-    int edad;
-    float x;  // expected wage at his own level
-    float w;  // his wish at the owner's level
-    int s;    // state value
+    const int media;
+    const int edad;
+    const int sorteo;  // the draw of the wish's new contract (-1: none, a pool's player)
+
+    float X() const  // expected wage at his own level
+    {
+        if (!hayX) {
+            x = CalcularSalarioAnual(j.GetNivel(), media, edad);  // SalarioEsperado, from what the check read
+            hayX = true;
+        }
+        return x;
+    }
+    float W() const  // his wish at the owner's level
+    {
+        if (!hayW) {
+            w = PretensionConSorteo(j, static_cast<int>(o.m_nNivel), X(), sorteo);
+            hayW = true;
+        }
+        return w;
+    }
+    int S() const  // state value
+    {
+        if (!hayS) {
+            s = j.GetValorEstado();
+            hayS = true;
+        }
+        return s;
+    }
+
+private:
+    mutable float x = 0.0f;
+    mutable float w = 0.0f;
+    mutable int s = 0;
+    mutable bool hayX = false;
+    mutable bool hayW = false;
+    mutable bool hayS = false;
 };
 
 // The validity of entry e from bidder b (step 2): the notice type that stops
@@ -149,9 +198,9 @@ void ResponderClub(const CComprobacion& c, const COfertaJugador& e, CEquipo& b, 
 // club offers them.
 float ValorTerminos(const CComprobacion& c, const COfertaJugador& t, const CEquipo& b)
 {
-    float e = c.j.m_Contrato.Valorar(static_cast<int>(c.o.m_nNivel), c.x, static_cast<int>(b.m_nNivel), t);
+    float e = c.j.m_Contrato.Valorar(static_cast<int>(c.o.m_nNivel), c.X(), static_cast<int>(b.m_nNivel), t);
     if (b.m_nId == c.o.m_nId)
-        e *= FactorEstado(c.s);
+        e *= FactorEstado(c.S());
     return e;
 }
 
@@ -207,7 +256,7 @@ void Contrapropuesta(const CComprobacion& c, const COfertaJugador& e, const CEqu
     }
     if (propio)
         aviso.IniciarValores(1022, j, o);
-    else if (c.s >= 86 && o < kIdLibres)
+    else if (c.S() >= 86 && o < kIdLibres)
         aviso.IniciarValores(6017, j, o);
     else if (b.m_nNivel < c.o.m_nNivel + 4)
         aviso.IniciarValores(6015, j, o);
@@ -226,15 +275,14 @@ void Contrapropuesta(const CComprobacion& c, const COfertaJugador& e, const CEqu
 float ResponderJugador(const CComprobacion& c, COfertaJugador& e, CEquipo& b, CNXAviso& aviso)
 {
     const bool propio = b.m_nId == c.o.m_nId;
-    const float valor = ValorTerminos(c, e, b);
+    // An answer given stands: the terms' valuation counts only where he accepted them.
     if (e.m_nEstado & eo::kRespondida)
-        return valor;
+        return (e.m_nEstado & eo::kAceptada) ? ValorTerminos(c, e, b) : 0.0f;
+    const float valor = ValorTerminos(c, e, b);
     if (static_cast<int>(Azar(100)) >= ProbabilidadRespuesta(e.m_nEstado2))
         return valor;
     e.m_nEstado = static_cast<uint8_t>(e.m_nEstado | eo::kRespondida);
-    float w = c.w;
-    if (c.o.m_nId == kIdLibres)
-        w = GetPretension(c.j, static_cast<int>(b.m_nNivel), c.x);
+    float w = c.o.m_nId == kIdLibres ? GetPretension(c.j, static_cast<int>(b.m_nNivel), c.X()) : c.W();
     const uint32_t j = c.j.m_nId;
     const uint32_t o = c.o.m_nId;
     if (w <= valor) {
@@ -350,12 +398,14 @@ float SalarioEsperado(const CJugador& jugador)
     return SalarioEsperado(jugador, jugador.GetNivel());
 }
 
-float GetPretension(const CJugador& jugador, int nivel, float salarioEsperado)
+namespace {
+
+float PretensionConSorteo(const CJugador& jugador, int nivel, float salarioEsperado, int sorteo)
 {
-    if (jugador.m_nEquipo > kIdBolsas) {
+    if (PretensionConContratoNuevo(jugador)) {
         CContrato nuevo;
-        nuevo.Crear(jugador.m_nEquipo, nivel, kSinPaisOfertas, jugador.MediaBasicas(), jugador.GetEdad(),
-                    jugador.m_nPosicion + 1);
+        nuevo.CrearConSorteo(sorteo, jugador.m_nEquipo, nivel, kSinPaisOfertas, jugador.MediaBasicas(),
+                             jugador.GetEdad(), jugador.m_nPosicion + 1);
         COfertaJugador terminos;
         terminos.CopiarContrato(nuevo);
         return nuevo.Valorar(nivel, salarioEsperado, nivel, terminos) * 0.5102041f;
@@ -364,6 +414,14 @@ float GetPretension(const CJugador& jugador, int nivel, float salarioEsperado)
     terminos.CopiarContrato(jugador.m_Contrato);
     return jugador.m_Contrato.Valorar(nivel, salarioEsperado, nivel, terminos) *
            FactorEstado(jugador.GetValorEstado());
+}
+
+}  // namespace
+
+float GetPretension(const CJugador& jugador, int nivel, float salarioEsperado)
+{
+    return PretensionConSorteo(jugador, nivel, salarioEsperado,
+                               PretensionConContratoNuevo(jugador) ? static_cast<int>(Azar(100)) : -1);
 }
 
 float ValorarOferta(CEquipo& vendedor, CJugador& jugador, COfertaClub& oferta)
@@ -415,10 +473,7 @@ bool ComprobarOfertas(CJugador& jugador, CEquipo& propietario, int quedan)
 
 bool ComprobarOfertas(CJugador& jugador, CEquipo& propietario, CQuedanEquipo& quedan)
 {
-    CComprobacion c{jugador, propietario, quedan, jugador.MediaBasicas(), jugador.GetEdad(), 0.0f, 0.0f, 0};
-    c.x = CalcularSalarioAnual(jugador.GetNivel(), c.media, c.edad);  // SalarioEsperado, from what c read
-    c.w = GetPretension(jugador, static_cast<int>(propietario.m_nNivel), c.x);
-    c.s = jugador.GetValorEstado();
+    const CComprobacion c(jugador, propietario, quedan);
 
     // The entries are walked by bidder, since a stopped renewal of the owner
     // removes entries from the list during the walk.

@@ -168,6 +168,11 @@ float CalcularClausulaMaxima(int nivel, int media, int edad)
 
 void CContrato::Crear(uint32_t equipo, int nivel, int pais, int media, int edad, int codigo)
 {
+    CrearConSorteo(static_cast<int>(Azar(100)), equipo, nivel, pais, media, edad, codigo);
+}
+
+void CContrato::CrearConSorteo(int h, uint32_t equipo, int nivel, int pais, int media, int edad, int codigo)
+{
     const uint8_t conservar = static_cast<uint8_t>(m_nFlags & 0xE0);
     Limpiar();
     m_nFlags = conservar;
@@ -176,7 +181,6 @@ void CContrato::Crear(uint32_t equipo, int nivel, int pais, int media, int edad,
         m_nFlags |= kClausulaFijada;
     else
         m_nFlags = static_cast<uint8_t>(m_nFlags & ~kClausulaFijada);
-    const int h = static_cast<int>(Azar(100));
     int anos;
     if (edad <= 22)
         anos = h < 60 ? 4 : 3;

@@ -98,6 +98,9 @@ struct CContrato {
     // release clause and the yearly wage by the club's level (a pool team
     // of id 9900 or more takes the level of the rating).
     void Crear(uint32_t equipo, int nivel, int pais, int media, int edad, int codigo);
+    // The same with the length's draw given (0..99), taken by a caller that works the terms
+    // out later, or not at all, while the game's draws stay in their order.
+    void CrearConSorteo(int sorteo, uint32_t equipo, int nivel, int pais, int media, int edad, int codigo);
     // The terms of an offer: team, the seven amounts, length and years left =
     // the offered years, its renewal, matches played and goals 0, clause bits
     // 0..5 (bits 6 and 7 unchanged).

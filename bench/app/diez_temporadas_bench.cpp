@@ -116,7 +116,20 @@ struct SMarca {
     std::chrono::steady_clock::time_point reloj;
     double cpu = 0;
     int64_t instrucciones = -1;
+    double residenteMB = -1;  // the process's resident size (-1 where /proc does not tell it)
 };
+
+double ResidenteMB()
+{
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f)
+        return -1;
+    long total = 0;
+    long residentes = 0;
+    const bool leido = std::fscanf(f, "%ld %ld", &total, &residentes) == 2;
+    std::fclose(f);
+    return leido ? static_cast<double>(residentes) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1e6 : -1;
+}
 
 double SegundosCpuHilo()
 {
@@ -127,11 +140,12 @@ double SegundosCpuHilo()
 std::array<SMarca, kTemporadasBanco + 1> g_aMarcas;
 const CContadorInstrucciones* g_pContador = nullptr;
 
-void Marcar(int n)
+// Kept out of line, so that callgrind can cut a run by season (--dump-before=*Marcar*).
+[[gnu::noinline]] void Marcar(int n)
 {
     if (n >= 0 && n <= kTemporadasBanco)
         g_aMarcas[static_cast<size_t>(n)] = {std::chrono::steady_clock::now(), SegundosCpuHilo(),
-                                             g_pContador ? g_pContador->Leer() : -1};
+                                             g_pContador ? g_pContador->Leer() : -1, ResidenteMB()};
 }
 
 // A player's record field by field, for KLB_BENCH_CAMBIOS=2 (below). A field: its section (as
@@ -715,6 +729,15 @@ void BM_DiezTemporadas(benchmark::State& state)
             };
             poner("1", 1);
             poner("10", kTemporadasBanco);
+            // KLB_BENCH_POR_TEMPORADA=1: every season's figures, a line each, to the error stream
+            // (a trend over the ten, which the first against the last alone may hide).
+            if (const char* cada = std::getenv("KLB_BENCH_POR_TEMPORADA"); cada && *cada && *cada != '0')
+                for (int n = 1; n <= kTemporadasBanco; ++n) {
+                    const SMarca& a = g_aMarcas[static_cast<size_t>(n - 1)];
+                    const SMarca& b = g_aMarcas[static_cast<size_t>(n)];
+                    std::fprintf(stderr, "season %d: %.4f s wall, %.4f s processor, %.1f MB resident at its end\n", n,
+                                 std::chrono::duration<double>(b.reloj - a.reloj).count(), b.cpu - a.cpu, b.residenteMB);
+                }
         }
     });
 }
