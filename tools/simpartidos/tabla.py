@@ -322,6 +322,24 @@ def informe(nombre, por_variante, causas=False, marcadores=False):
             con = [100.0 * f["presionpar"] / f["muestrasparpresion"] for f in todos if f.get("muestrasparpresion", 0) > 0]
             if con:
                 fila("  his man on the ball in pressing range: marker pressing him %", *media(con), "")
+    if "arbticks" in todos[0]:
+        # The referee's place in open play: his diagonal keeps him 8-12 m from the ball, off its way
+        # to the goal and out of the players' paths.
+        con = [f for f in todos if f["arbticks"] > 0]
+        if con:
+            fila("referee: metres from the ball in open play", *media([f["arbbalon"] / f["arbticks"] for f in con]),
+                 "8-12 m", "%.1f")
+            fila("referee: metres from the nearest player", *media([f["arbjugador"] / f["arbticks"] for f in con]), "",
+                 "%.1f")
+            fila("referee within 3 m of a contest, % of ticks",
+                 *media([100.0 * f["arbcontienda"] / f["arbticks"] for f in con]), "", "%.2f")
+            if "arbcerca" in con[0]:
+                fila("referee within 5 m of the ball, % of ticks",
+                     *media([100.0 * f["arbcerca"] / f["arbticks"] for f in con]), "", "%.2f")
+            fila("a player within 1.5 m of the referee, % of ticks",
+                 *media([100.0 * f["arbestorbo"] / f["arbticks"] for f in con]), "", "%.2f")
+            fila("referee on the ball's way to goal (3 m, 20 m of it), %",
+                 *media([100.0 * f["arblinea"] / f["arbticks"] for f in con]), "", "%.2f")
     print("  minutes of play a match: %.2f" % (minutos / n))
     if marcadores:
         informe_marcadores(todos)

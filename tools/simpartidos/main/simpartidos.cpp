@@ -361,6 +361,26 @@ struct SForma {
     // 3 or more of one side chase at once (action 28), and the outfield samples more than 1 m over a
     // line of the pitch.
     double cercaBalon = 0, enjambre = 0, balonSuelto = 0, persecucionTriple = 0, fueraCampo = 0;
+    // The referee in open play, over the run and over the match being played (for its row): the
+    // ticks sampled, his metres to the ball and to the nearest player summed, the ticks within 3 m of
+    // a contest (the holder, or a loose low ball with a player within 3 m of it), those with a player
+    // within 1.5 m of him (in a man's way), those within 3 m of the ball's way to the goal its side
+    // attacks (the holder's or the last touch's side; its first 20 m) and those within 5 m of the
+    // ball.
+    struct SArbitro {
+        double ticks = 0, metrosBalon = 0, metrosJugador = 0, contienda = 0, estorbo = 0, linea = 0, cerca = 0;
+        void Sumar(const SArbitro& o)
+        {
+            ticks += o.ticks;
+            metrosBalon += o.metrosBalon;
+            metrosJugador += o.metrosJugador;
+            contienda += o.contienda;
+            estorbo += o.estorbo;
+            linea += o.linea;
+            cerca += o.cerca;
+        }
+    };
+    SArbitro arbitro, arbitroPartido;
     // The restarts for a ball gone out (throw-in, corner, goal kick) against where it crossed the
     // line: the ball's last place inside the pitch, where it crossed, and for each kind the restarts
     // taken and those taken from the wrong place (a throw-in over 2 m along the line from the
@@ -846,6 +866,49 @@ void VigilarSaquesFuera(const CSimulador& s, SForma& f)
     f.estadoSalida = 0;
 }
 
+// One open-play tick of the referee's place (SForma::SArbitro).
+void MuestrearArbitro(const CSimulador& s, SForma::SArbitro& a)
+{
+    const C3DPoint r = s.m_Arbitro.m_vPos;
+    const C3DPoint b = s.m_Balon.m_vPos;
+    const CJugadorSim* poseedor = s.m_Balon.m_pPoseedor;
+    float cercano = 1e9f, cercaBalon = 1e9f;
+    for (const CEquipoSim& e : s.m_aEquipos)
+        for (int k = 0; k < e.m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k) {
+            const CJugadorSim& j = e.m_aJugadores[k];
+            if (j.m_bFueraPartido)
+                continue;
+            cercano = std::min(cercano, j.Posicion().DistanciaXY(r));
+            cercaBalon = std::min(cercaBalon, j.Posicion().DistanciaXY(b));
+        }
+    a.ticks += 1;
+    a.metrosBalon += r.DistanciaXY(b);
+    a.metrosJugador += cercano < 1e8f ? cercano : 0.0f;
+    bool contienda = false;
+    if (poseedor)
+        contienda = poseedor->Posicion().DistanciaXY(r) < 3.0f;
+    else if (!s.m_Balon.m_bEnManos && b.z < 2.0f && cercaBalon < 3.0f)
+        contienda = b.DistanciaXY(r) < 3.0f;
+    a.contienda += contienda ? 1 : 0;
+    a.estorbo += cercano < 1.5f ? 1 : 0;
+    a.cerca += b.DistanciaXY(r) < 5.0f ? 1 : 0;
+    const CJugadorSim* lado = poseedor ? poseedor : s.m_Balon.m_pUltimoToque;
+    if (lado) {
+        // The segment from the ball towards the middle of the goal its side attacks, its first 20 m.
+        const float gx = lado->m_fPorteriaPropiaX >= 0.0f ? -s.m_fMitadLargo : s.m_fMitadLargo;
+        float dx = gx - b.x, dy = -b.y;
+        const float largo = std::sqrt(dx * dx + dy * dy);
+        if (largo > 20.0f) {
+            dx *= 20.0f / largo;
+            dy *= 20.0f / largo;
+        }
+        const float l2 = dx * dx + dy * dy;
+        const float t = l2 > 0.0f ? std::clamp(((r.x - b.x) * dx + (r.y - b.y) * dy) / l2, 0.0f, 1.0f) : 0.0f;
+        const float px = b.x + t * dx - r.x, py = b.y + t * dy - r.y;
+        a.linea += px * px + py * py < 9.0f ? 1 : 0;
+    }
+}
+
 void MuestrearForma(const CSimulador& s, void* datos)
 {
     VolcarPlano(s);
@@ -1036,6 +1099,8 @@ void MuestrearForma(const CSimulador& s, void* datos)
         f.balonSuelto += suelto ? 1 : 0;
         f.persecucionTriple += triple ? 1 : 0;
     }
+    if (!s.m_Arbitro.m_bOculto)
+        MuestrearArbitro(s, f.arbitroPartido);
     for (int lado = 0; lado < 2; ++lado) {
         const CEquipoSim& e = s.m_aEquipos[lado];
         double suma = 0;
@@ -1673,6 +1738,7 @@ int main(int argc, char** argv)
         forma.periodoVisto = 0;
         forma.causas = SCausas();
         forma.toques = SForma::SToques();
+        forma.arbitroPartido = SForma::SArbitro();
         sim->Cargar();
         if (dibujar) {
             sim->m_pDispositivoSinVentana = &dispositivo;
@@ -1701,6 +1767,7 @@ int main(int argc, char** argv)
             lesiones = control.m_aEquipos[0].m_nLesiones + control.m_aEquipos[1].m_nLesiones;
         }
         causas += forma.causas;
+        forma.arbitro.Sumar(forma.arbitroPartido);
         std::printf("%4u  %2d-%-2d   %5d  %5d(%5d)  %5d %7d %5d %5d %7d %9d %10d %8d %9d  %7.1f  %7d  %8d\n",
                     semilla + static_cast<uint32_t>(m), e[0].m_nGoles, e[1].m_nGoles, tiros, e[0].m_nPases + e[1].m_nPases,
                     e[0].m_nPasesCompletos + e[1].m_nPasesCompletos, e[0].m_nParadas + e[1].m_nParadas,
@@ -1732,6 +1799,11 @@ int main(int argc, char** argv)
             // The goals by where they came from (golcausaK: K as in SForma::golesCausa).
             for (int k = 0; k < 8; ++k)
                 std::printf(" golcausa%d=%d", k, forma.golesCausa[k]);
+            // The referee's place in open play (SForma::SArbitro).
+            const SForma::SArbitro& arb = forma.arbitroPartido;
+            std::printf(" arbticks=%.0f arbbalon=%.1f arbjugador=%.1f arbcontienda=%.0f arbestorbo=%.0f arblinea=%.0f "
+                        "arbcerca=%.0f",
+                        arb.ticks, arb.metrosBalon, arb.metrosJugador, arb.contienda, arb.estorbo, arb.linea, arb.cerca);
             // The corners by cause (esqT_P: the defending side's touch T by the rival's touch P
             // before it, esqsin without a defending touch, esqcQ by the clock's quarter) and open
             // play by the clock's quarter (its minutes, fouls, standing tackles, slides, slides
@@ -2081,6 +2153,15 @@ int main(int argc, char** argv)
                 "%.3f%%\n",
                 forma.cercaBalon / std::max(1.0, forma.ticks), 100.0 * forma.enjambre / std::max(1.0, forma.ticks),
                 100.0 * forma.persecucionTriple / std::max(1.0, forma.balonSuelto), 100.0 * forma.fueraCampo / (10.0 * muestras));
+    {
+        const SForma::SArbitro& arb = forma.arbitro;
+        const double n = std::max(1.0, arb.ticks);
+        std::printf("the referee in open play: %.1f m from the ball, %.1f m from the nearest player; within 3 m of a "
+                    "contest in %.2f%% of ticks, of the ball within 5 m in %.2f%%, a player within 1.5 m of him in "
+                    "%.2f%%, within 3 m of the ball's way to the goal (its first 20 m) in %.2f%%\n",
+                    arb.metrosBalon / n, arb.metrosJugador / n, 100.0 * arb.contienda / n, 100.0 * arb.cerca / n,
+                    100.0 * arb.estorbo / n, 100.0 * arb.linea / n);
+    }
     std::printf("restarts for a ball gone out taken from the wrong place: throw-ins %.0f of %.0f, corners %.0f of %.0f, "
                 "goal kicks %.0f of %.0f\n",
                 forma.saquesMalSitio[0], forma.saquesSalida[0], forma.saquesMalSitio[1], forma.saquesSalida[1],
