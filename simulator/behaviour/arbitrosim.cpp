@@ -3,7 +3,9 @@
 #include "simulator/behaviour/arbitrosim.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
@@ -62,6 +64,56 @@ bool EnZonaArbitro(const C3DPoint& p, int fila, int columna, float L2, float W2)
 
 
 
+
+// The referee's place in open play. He reads the ball and the players some ticks ahead (the ball
+// by its last step, a player by his pace and heading), and weighs each place he might make for
+// (rings of 8.5 and 11 m about the ball, in 16 headings, and the place he was already making
+// for) by its costs: off his diagonal, off the 10 m he keeps from the ball, on the ball's way to the
+// goal its side attacks, in a player's path, near the lines, the metres to walk there and a way
+// there that crosses the ball. He changes place only for one clearly better.
+constexpr int kTicksPrevisionJuego = 15;    // the ball's place he keeps his distance from
+constexpr int kTicksCaminoBalon = 20;       // the ball's way he keeps off
+constexpr int kTicksPrevisionJugador = 20;  // a player's path he keeps out of
+constexpr float kAnillosJuego[2] = {8.5f, 11.0f};
+constexpr int kRumbosJuego = 16;
+constexpr float kDistanciaJuego = 10.0f;
+constexpr float kHolguraDistancia = 2.0f;  // 8 to 12 m are as good
+constexpr float kPesoDistanciaJuego = 0.3f;
+constexpr float kPesoDiagonal = 0.04f;
+constexpr float kTopeDiagonal = 12.0f;
+constexpr float kHolguraLinea = 5.0f;    // metres off the ball's way to goal
+constexpr float kTramoPorteria = 25.0f;  // how much of the way to goal he keeps off
+constexpr float kPesoLinea = 4.0f;
+constexpr float kHolguraJugador = 4.0f;  // metres off a player's path
+constexpr float kPesoJugador = 2.0f;
+constexpr float kMargenCampo = 2.0f;     // he keeps this far inside the lines
+constexpr float kPesoCampo = 10.0f;
+constexpr float kPesoCamino = 0.15f;     // a metre to walk
+constexpr float kHolguraCruce = 3.0f;    // his way there passes this near the ball
+constexpr float kPesoCruce = 5.0f;
+constexpr float kHolguraPaso = 2.0f;     // his way there passes this near a player
+constexpr float kPesoPaso = 3.0f;
+constexpr float kMejoraCambio = 1.0f;    // how much better a new place must be
+constexpr float kLlegadaJuego = 0.5f;
+constexpr float kTroteJuego = 3.0f;      // he jogs to a place this far, runs beyond the next
+constexpr float kCarreraJuego = 10.0f;
+constexpr float kApuroJuego = 6.0f;      // the ball this near, he runs
+constexpr int kTicksEleccion = 8;        // he weighs his place again this often
+// His diagonal runs between these two points and on through them: the ends lie at the corners the
+// linesmen do not watch (the first runs the -y touchline in the +x half, the second the +y one in
+// the -x half), so that play lies between him and the linesman of its half.
+constexpr float kDiagonalFondo = 16.5f;  // in from the goal lines
+constexpr float kDiagonalBanda = 10.0f;  // in from the touchlines
+
+// The ground distance from p to the segment a-b.
+inline float DistanciaSegmentoOficial(const C3DPoint& p, const C3DPoint& a, const C3DPoint& b)
+{
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const float l2 = dx * dx + dy * dy;
+    const float t = l2 > 1e-8f ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0f, 1.0f) : 0.0f;
+    const float ex = a.x + t * dx - p.x, ey = a.y + t * dy - p.y;
+    return std::sqrt(ex * ex + ey * ey);
+}
 
 // The outfield player of a side (index 1 on, sent-off players left out) nearest its own goal line;
 // none with fewer than two players.
@@ -257,9 +309,165 @@ void CArbitroSim::ContarSenal()
         m_bSenal = 1;
 }
 
+CArbitroSim::SJuegoVisto CArbitroSim::LeerJuego(bool jugadores) const
+{
+    SJuegoVisto v;
+    if (!m_pSim)
+        return v;
+    const CBalon& balon = m_pSim->m_Balon;
+    const float L2 = MitadLargo(), W2 = MitadAncho();
+    v.balon = C3DPoint(balon.m_vPos.x, balon.m_vPos.y, 0.0f);
+    // The ball's last step (one too long for a step is a placing, not a kick).
+    C3DPoint paso(balon.m_vPos.x - balon.m_vAntes.x, balon.m_vPos.y - balon.m_vAntes.y, 0.0f);
+    if (paso.ModuloXY() > 1.5f)
+        paso = C3DPoint();
+    v.prevista = C3DPoint(std::clamp(v.balon.x + paso.x * kTicksPrevisionJuego, -L2, L2),
+                          std::clamp(v.balon.y + paso.y * kTicksPrevisionJuego, -W2, W2), 0.0f);
+    v.camino = C3DPoint(std::clamp(v.balon.x + paso.x * kTicksCaminoBalon, -L2, L2),
+                        std::clamp(v.balon.y + paso.y * kTicksCaminoBalon, -W2, W2), 0.0f);
+    const CJugadorSim* lado = balon.m_pPoseedor ? balon.m_pPoseedor : balon.m_pUltimoToque;
+    v.porteria = lado ? (lado->m_fPorteriaPropiaX >= 0.0f ? -L2 : L2) : 0.0f;
+    // The stretch of its way to that goal that play goes through next.
+    C3DPoint hacia(v.porteria - v.balon.x, -v.balon.y, 0.0f);
+    const float largo = hacia.ModuloXY();
+    if (largo > kTramoPorteria)
+        hacia = hacia * (kTramoPorteria / largo);
+    v.haciaPorteria = C3DPoint(v.balon.x + hacia.x, v.balon.y + hacia.y, 0.0f);
+    if (!jugadores)
+        return v;
+    // The places he weighs lie on the rings about the ball's place ahead, where he is and where he
+    // was making for; his ways there within the rings' reach of his way to the ball's place.
+    const C3DPoint aqui(m_vPos.x, m_vPos.y, 0.0f);
+    const float anillo = kAnillosJuego[std::size(kAnillosJuego) - 1];
+    for (const CEquipoSim& e : m_pSim->m_aEquipos)
+        for (int k = 0; k < e.m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k) {
+            const CJugadorSim& j = e.m_aJugadores[k];
+            if (j.m_bFueraPartido || v.nJugadores >= SJuegoVisto::kMaxCaminos)
+                continue;
+            const C3DPoint desde(j.m_fX, j.m_fY, 0.0f);
+            if (DistanciaSegmentoOficial(desde, aqui, v.prevista) < anillo + kHolguraPaso ||
+                (m_bSitioJuego && DistanciaSegmentoOficial(desde, aqui, m_vSitioJuego) < kHolguraPaso))
+                v.enCamino[v.nEnCamino++] = desde;
+            const float l = std::fabs(j.m_fVelocidad) * static_cast<float>(kTicksPrevisionJugador);
+            const C3DPoint hasta(j.m_fX + l * std::cos(j.m_fRumbo), j.m_fY + l * std::sin(j.m_fRumbo), 0.0f);
+            const C3DPoint centro((desde.x + hasta.x) * 0.5f, (desde.y + hasta.y) * 0.5f, 0.0f);
+            const float r = 0.5f * l + kHolguraJugador;
+            if (centro.DistanciaXY(v.prevista) >= anillo + r && centro.DistanciaXY(aqui) >= r &&
+                (!m_bSitioJuego || centro.DistanciaXY(m_vSitioJuego) >= r))
+                continue;
+            const int n = v.nJugadores++;
+            v.desde[n] = desde;
+            v.hasta[n] = hasta;
+            v.centro[n] = centro;
+            v.radio2[n] = r * r;
+        }
+    return v;
+}
+
+float CArbitroSim::CosteSitio(const C3DPoint& p, const SJuegoVisto& v) const
+{
+    const float L2 = MitadLargo(), W2 = MitadAncho();
+    auto holgura = [](float d, float h, float peso) { return d < h ? peso * (h - d) * (h - d) : 0.0f; };
+    float coste = 0.0f;
+    // Off his diagonal (no further than a place beside the ball far off it costs: there he goes to
+    // the ball's side).
+    const float dx = std::max(1.0f, L2 - kDiagonalFondo), dy = std::max(1.0f, W2 - kDiagonalBanda);
+    const float fuera = std::min(kTopeDiagonal, std::fabs(p.x * dy - p.y * dx) / std::sqrt(dx * dx + dy * dy));
+    coste += kPesoDiagonal * fuera * fuera;
+    // Off the distance he keeps from the ball.
+    const float banda = std::max(0.0f, std::fabs(p.DistanciaXY(v.prevista) - kDistanciaJuego) - kHolguraDistancia);
+    coste += kPesoDistanciaJuego * banda * banda;
+    // On the ball's way: the one it is on, and the one to the goal its side attacks.
+    coste += holgura(DistanciaSegmentoOficial(p, v.balon, v.camino), kHolguraLinea, kPesoLinea);
+    if (v.porteria != 0.0f)
+        coste += holgura(DistanciaSegmentoOficial(p, v.balon, v.haciaPorteria), kHolguraLinea, kPesoLinea);
+    // Near the lines, or over them.
+    const float ex = std::max(0.0f, std::fabs(p.x) - (L2 - kMargenCampo));
+    const float ey = std::max(0.0f, std::fabs(p.y) - (W2 - kMargenCampo));
+    coste += kPesoCampo * (ex * ex + ey * ey);
+    // In a player's path.
+    for (int k = 0; k < v.nJugadores; ++k) {
+        const float cx = p.x - v.centro[k].x, cy = p.y - v.centro[k].y;
+        if (cx * cx + cy * cy < v.radio2[k])
+            coste += holgura(DistanciaSegmentoOficial(p, v.desde[k], v.hasta[k]), kHolguraJugador, kPesoJugador);
+    }
+    return coste;
+}
+
+void CArbitroSim::SeguirJuego()
+{
+    const C3DPoint aqui(m_vPos.x, m_vPos.y, 0.0f);
+    const SJuegoVisto balon = LeerJuego(false);
+    // With the ball on him he runs out of its way, whatever the distance, choosing his way every tick.
+    const bool apuro =
+        aqui.DistanciaXY(balon.balon) < kApuroJuego || aqui.DistanciaXY(balon.prevista) < kApuroJuego;
+    if (!m_bSitioJuego || apuro || ++m_nTicksEleccion >= kTicksEleccion)
+        ElegirSitioJuego();
+    const float d = aqui.DistanciaXY(m_vSitioJuego);
+    if (d <= kLlegadaJuego) {
+        Detenerse();
+        m_fRumbo = RumboOficial(m_vPos, balon.balon);
+        return;
+    }
+    IrA(m_vSitioJuego, d > kCarreraJuego || apuro ? 3 : (d > kTroteJuego ? 2 : 1));
+}
+
+void CArbitroSim::ElegirSitioJuego()
+{
+    m_nTicksEleccion = 0;
+    const SJuegoVisto v = LeerJuego(true);
+    const C3DPoint aqui(m_vPos.x, m_vPos.y, 0.0f);
+    auto coste = [&](const C3DPoint& p) {
+        float c = CosteSitio(p, v) + kPesoCamino * aqui.DistanciaXY(p);
+        // A way there across the ball or through a player.
+        const float cruce =
+            std::min(DistanciaSegmentoOficial(v.prevista, aqui, p), DistanciaSegmentoOficial(v.balon, aqui, p));
+        if (cruce < kHolguraCruce)
+            c += kPesoCruce * (kHolguraCruce - cruce) * (kHolguraCruce - cruce);
+        const float mx = 0.5f * (aqui.x + p.x), my = 0.5f * (aqui.y + p.y);
+        const float r = 0.5f * aqui.DistanciaXY(p) + kHolguraPaso;
+        for (int k = 0; k < v.nEnCamino; ++k) {
+            const float cx = v.enCamino[k].x - mx, cy = v.enCamino[k].y - my;
+            if (cx * cx + cy * cy >= r * r)
+                continue;
+            const float dj = DistanciaSegmentoOficial(v.enCamino[k], aqui, p);
+            if (dj < kHolguraPaso)
+                c += kPesoPaso * (kHolguraPaso - dj) * (kHolguraPaso - dj);
+        }
+        return c;
+    };
+    C3DPoint mejor = aqui;
+    float costeMejor = coste(aqui);
+    // The headings of the rings, worked out once.
+    static const auto rumbos = [] {
+        std::array<C3DPoint, kRumbosJuego> r;
+        for (int k = 0; k < kRumbosJuego; ++k) {
+            const float a = 2.0f * kPiOficial * static_cast<float>(k) / kRumbosJuego;
+            r[k] = C3DPoint(std::cos(a), std::sin(a), 0.0f);
+        }
+        return r;
+    }();
+    for (const float r : kAnillosJuego)
+        for (const C3DPoint& u : rumbos) {
+            const C3DPoint p(v.prevista.x + r * u.x, v.prevista.y + r * u.y, 0.0f);
+            const float c = coste(p);
+            if (c < costeMejor) {
+                costeMejor = c;
+                mejor = p;
+            }
+        }
+    // The place he was making for stays his unless another is clearly better.
+    if (m_bSitioJuego && coste(m_vSitioJuego) <= costeMejor + kMejoraCambio)
+        mejor = m_vSitioJuego;
+    m_vSitioJuego = mejor;
+    m_bSitioJuego = 1;
+}
+
 void CArbitroSim::ResetPosition(uint32_t estado)
 {
     m_nTicksSecuencia = 0;
+    m_bSitioJuego = 0;
+    m_nTicksEleccion = 0;
     m_bParadaB = 0;
     m_nPasoParada = 0;
     m_bOculto = estado == CSimulador::kSecInicio ? 1 : 0;
@@ -353,9 +561,8 @@ void CArbitroSim::Move()
     if (!m_pSim)
         return;
     CSimulador& s = *m_pSim;
-    const C3DPoint balon = s.m_Balon.m_vPos;
     switch (s.m_nEstado) {
-    case CSimulador::kJuego: Seguir(balon, 5.0f, 10.0f, false); break;
+    case CSimulador::kJuego: SeguirJuego(); break;
     case CSimulador::kSecFalta: ParadaFalta(); break;
     case CSimulador::kSecInicio:
     case CSimulador::kSaqueCorner:

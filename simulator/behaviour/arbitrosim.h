@@ -1,7 +1,8 @@
-// The officials of a match: the referee follows the ball, whistles, walks to an offender, points to
-// the penalty spot, shows the cards and walks off at the end of a period; the linesmen run their
-// touchlines level with the deepest defender and signal throw-ins, corners, goal kicks and
-// offsides with the flag. The match decides by their sequences when some stoppages end.
+// The officials of a match: the referee keeps his diagonal some 10 m from the ball, whistles, walks
+// to an offender, points to the penalty spot, shows the cards and walks off at the end of a period;
+// the linesmen run their touchlines level with the deepest defender and signal throw-ins,
+// corners, goal kicks and offsides with the flag. The match decides by their sequences when some
+// stoppages end.
 //
 // Their gestures are kept here as the match sees them: the kind and record playing, its frame and
 // its length. The lengths are the generated catalogue's, fixed, so that a drawn match and a
@@ -109,6 +110,33 @@ public:
     // Raised when his part of a stoppage sequence has run a while (the camera's shots wait for it
     // and clear it); nothing in the match reads it.
     uint8_t m_bSenal = 0;
+    // In open play: the place he is making for (his diagonal, some 10 m from the ball, off its way
+    // to goal and out of the players' paths) and whether he has one; a change of state clears it.
+    C3DPoint m_vSitioJuego;
+    uint8_t m_bSitioJuego = 0;
+    int m_nTicksEleccion = 0;  // ticks since he last weighed his place
+
+    // The play as he reads it for his open-play place: the ball on the ground, where its last step
+    // takes it in a few ticks and a while later (its way), the x of the goal its side attacks (the
+    // holder's or the last touch's; 0 for nobody's ball), the end of the stretch of its way to that
+    // goal that play goes through next; the paths of the players on the pitch that may pass near a
+    // place he weighs (from where each is to where his pace takes him in a while, with the circle
+    // about it a place must lie in to be near it: its middle and its radius squared), and where the
+    // players stand that his way to such a place may pass.
+    struct SJuegoVisto {
+        static constexpr int kMaxCaminos = 22;
+        C3DPoint balon, prevista, camino, haciaPorteria;
+        float porteria = 0.0f;
+        int nJugadores = 0;
+        C3DPoint desde[kMaxCaminos], hasta[kMaxCaminos], centro[kMaxCaminos];
+        float radio2[kMaxCaminos] = {};
+        int nEnCamino = 0;
+        C3DPoint enCamino[kMaxCaminos];
+    };
+    SJuegoVisto LeerJuego(bool jugadores = true) const;
+    // What standing at `p` costs him (lower is better): off his diagonal, off the distance he keeps
+    // from the ball, on its ways, near the lines, in a player's path.
+    float CosteSitio(const C3DPoint& p, const SJuegoVisto& v) const;
 
 protected:
     // Counts the ticks of a stoppage sequence and raises the cue after kTicksSecuencia of them.
@@ -122,6 +150,10 @@ protected:
     int m_nTicksSenal = 0;
 
 private:
+    // One open-play tick: walks, jogs or runs to his place, facing the ball once there; weighs
+    // his place again every few ticks, and every tick while the ball is on him.
+    void SeguirJuego();
+    void ElegirSitioJuego();
     void ColocarBanda();
     void ParadaFalta();
     void ParadaPenalti();

@@ -408,6 +408,149 @@ TEST(Arbitro, LasSenalesDuranLoQueLosRegistrosGenerados)
     }
 }
 
+// The ground distance from p to the segment a-b.
+float DistanciaTramo(const C3DPoint& p, const C3DPoint& a, const C3DPoint& b)
+{
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const float l2 = dx * dx + dy * dy;
+    const float t = l2 > 0.0f ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0f, 1.0f) : 0.0f;
+    return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
+}
+
+// The first 20 m of the ball's way to the goal its holder's side attacks.
+C3DPoint HaciaPorteria(const CSimulador& s, const C3DPoint& balon, const CJugadorSim& poseedor)
+{
+    const float x = poseedor.m_fPorteriaPropiaX >= 0.0f ? -s.m_fMitadLargo : s.m_fMitadLargo;
+    C3DPoint d(x - balon.x, -balon.y, 0.0f);
+    const float l = d.ModuloXY();
+    if (l > 20.0f)
+        d = d * (20.0f / l);
+    return C3DPoint(balon.x + d.x, balon.y + d.y, 0.0f);
+}
+
+// In open play the referee takes his place some 10 m from the ball on his diagonal (the one whose
+// ends lie at the corners the linesmen do not watch: +x, +y and -x, -y), off the ball's way to the
+// goal and out of the players' paths, and stands there facing the ball. Each case is a duel: the
+// holder on the ball with a rival on him and another closing, a team-mate in support; the
+// referee starts in the middle of it, and each later case takes him from where the one before left
+// him (he moves with play). {ball, holder's side, where the duel's men stand about the ball}
+TEST(Arbitro, EnJuegoGuardaSuDiagonalFueraDelJuego)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    simtest::SinFiguras(s);
+    simtest::ApartarJugadores(s);
+    s.m_nPeriodo = 0;
+    s.m_nEstado = CSimulador::kJuego;
+    s.m_Arbitro.ResetPosition(CSimulador::kJuego);
+    const float L2 = s.m_fMitadLargo, W2 = s.m_fMitadAncho;
+    struct Caso {
+        C3DPoint balon;
+        int lado;  // the holder's side: 0 attacks +x in period 0, 1 attacks -x
+    };
+    const Caso casos[] = {
+        {C3DPoint(20.0f, 0.0f, 0.0f), 0},   {C3DPoint(-20.0f, 3.0f, 0.0f), 1},  {C3DPoint(38.0f, 6.0f, 0.0f), 0},
+        {C3DPoint(30.0f, -27.0f, 0.0f), 0}, {C3DPoint(-35.0f, 27.0f, 0.0f), 1}, {C3DPoint(0.0f, -10.0f, 0.0f), 1},
+        {C3DPoint(-42.0f, -5.0f, 0.0f), 1},
+    };
+    s.m_Arbitro.m_vPos = C3DPoint(casos[0].balon.x + 1.0f, casos[0].balon.y, 0.0f);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "ball at " << c.balon.x << ", " << c.balon.y);
+        simtest::ApartarJugadores(s);
+        CEquipoSim& suyos = s.m_aEquipos[c.lado];
+        CEquipoSim& rivales = s.m_aEquipos[1 - c.lado];
+        const float ataque = c.lado == 0 ? 1.0f : -1.0f;
+        CJugadorSim& poseedor = suyos.m_aJugadores[9];
+        poseedor.PonerPosicion(c.balon);
+        poseedor.m_fRumbo = c.lado == 0 ? 0.0f : kPiOficiales;
+        // A rival on him, another coming across, and a team-mate to one side behind.
+        rivales.m_aJugadores[4].PonerPosicion(C3DPoint(c.balon.x + 1.5f * ataque, c.balon.y + 0.5f, 0.0f));
+        rivales.m_aJugadores[6].PonerPosicion(C3DPoint(c.balon.x + 6.0f * ataque, c.balon.y - 4.0f, 0.0f));
+        rivales.m_aJugadores[6].m_fRumbo = std::atan2(4.0f, -6.0f * ataque);
+        rivales.m_aJugadores[6].m_fVelocidad = 0.15f;
+        suyos.m_aJugadores[7].PonerPosicion(C3DPoint(c.balon.x - 5.0f * ataque, c.balon.y + 6.0f, 0.0f));
+        s.m_Balon.ColocarEn(c.balon);
+        s.m_Balon.m_vAntes = s.m_Balon.m_vPos;
+        s.m_Balon.PonerPoseedor(&poseedor);
+        ASSERT_EQ(s.m_Balon.m_pPoseedor, &poseedor);
+        for (int t = 0; t < 450; ++t) {
+            s.m_Arbitro.Move();
+            s.m_Arbitro.AvanzarAnimacion();
+        }
+        const C3DPoint r(s.m_Arbitro.m_vPos.x, s.m_Arbitro.m_vPos.y, 0.0f);
+        const C3DPoint b(c.balon.x, c.balon.y, 0.0f);
+        const float d = r.DistanciaXY(b);
+        EXPECT_GE(d, 7.5f);
+        EXPECT_LE(d, 12.5f);
+        EXPECT_GE(DistanciaTramo(r, b, HaciaPorteria(s, b, poseedor)), 3.0f) << "off the ball's way to goal";
+        for (const CEquipoSim& e : s.m_aEquipos)
+            for (int i = 0; i < e.m_nNumJugadores; ++i)
+                EXPECT_GE(r.DistanciaXY(e.m_aJugadores[i].Posicion()), 3.0f)
+                    << "player " << i << " of side " << e.m_nLado;
+        EXPECT_LE(std::fabs(r.x), L2 - 1.0f);
+        EXPECT_LE(std::fabs(r.y), W2 - 1.0f);
+        // On the ball's side towards his diagonal, where it is well off it.
+        const float diagonal = b.x * (W2 - 10.0f) / (L2 - 16.5f);
+        if (std::fabs(diagonal - b.y) > 5.0f) {
+            EXPECT_EQ(r.y > b.y, diagonal > b.y) << "the diagonal's side of the ball";
+        }
+        EXPECT_EQ(s.m_Arbitro.m_nRitmo, 0) << "there, he stands";
+        EXPECT_NEAR(std::remainder(s.m_Arbitro.m_fRumbo - std::atan2(b.y - r.y, b.x - r.x), 2.0f * kPiOficiales), 0.0f,
+                    1e-3f)
+            << "facing the ball";
+    }
+}
+
+// What the referee's place looks like over the open play of whole matches: the ticks sampled, those
+// with the ball within 5 m of him, with a player within 1.5 m of him (in a man's way) and with him
+// within 3 m of the first 20 m of the ball's way to the goal its side attacks.
+struct SArbitroVisto {
+    int ticks = 0, cercaBalon = 0, estorbo = 0, enLinea = 0;
+};
+
+void MirarArbitro(const CSimulador& s, void* datos)
+{
+    if (s.m_nEstado != CSimulador::kJuego || s.m_Arbitro.m_bOculto)
+        return;
+    auto& v = *static_cast<SArbitroVisto*>(datos);
+    const C3DPoint r(s.m_Arbitro.m_vPos.x, s.m_Arbitro.m_vPos.y, 0.0f);
+    const C3DPoint b(s.m_Balon.m_vPos.x, s.m_Balon.m_vPos.y, 0.0f);
+    ++v.ticks;
+    v.cercaBalon += r.DistanciaXY(b) < 5.0f ? 1 : 0;
+    bool estorbo = false;
+    for (const CEquipoSim& e : s.m_aEquipos)
+        for (int i = 0; i < e.m_nNumJugadores && i < CEquipoSim::kMaxJugadores; ++i)
+            estorbo = estorbo ||
+                      (!e.m_aJugadores[i].m_bFueraPartido && r.DistanciaXY(e.m_aJugadores[i].Posicion()) < 1.5f);
+    v.estorbo += estorbo ? 1 : 0;
+    const CJugadorSim* lado = s.m_Balon.m_pPoseedor ? s.m_Balon.m_pPoseedor : s.m_Balon.m_pUltimoToque;
+    if (lado && DistanciaTramo(r, b, HaciaPorteria(s, b, *lado)) < 3.0f)
+        ++v.enLinea;
+}
+
+// Over three whole matches of the shortest length the referee keeps out of play: the ball comes
+// within 5 m of him in under 4 % of the open play's ticks (2.0 % as he plays now), a player within
+// 1.5 m of him in under 4.5 % (3.4 %), and he stands on the ball's way to goal in under 11 % (9.1 %).
+// Following the ball at 5 to 10 m, as he did, he let it come within 5 m in 5.9 % of them, had a
+// player on him in 6.2 % and stood on its way in 12.5 %. (The ball travels faster than he runs:
+// some of it comes at him whatever he does.)
+TEST(Arbitro, EnLosPartidosNoSeMeteEnElJuego)
+{
+    SArbitroVisto v;
+    for (uint32_t semilla : {1u, 2u, 3u}) {
+        CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, semilla);
+        p.sim->m_pTrasTick = &MirarArbitro;
+        p.sim->m_pDatosTrasTick = &v;
+        simtest::JugarHastaElFinal(*p.sim);
+        ASSERT_TRUE(p.sim->m_bPartidoTerminado) << "seed " << semilla;
+    }
+    ASSERT_GT(v.ticks, 10000);
+    const double n = v.ticks;
+    EXPECT_LT(v.cercaBalon / n, 0.04);
+    EXPECT_LT(v.estorbo / n, 0.045);
+    EXPECT_LT(v.enLinea / n, 0.11);
+}
+
 TEST(Linier, JuegoSigueAlMasRetrasadoEnSuMitad)
 {
     for (int periodo = 0; periodo < 2; ++periodo) {
