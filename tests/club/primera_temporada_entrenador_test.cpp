@@ -40,44 +40,14 @@
 #include "tools/paginaclasif/diajuego.h"
 #include "comun/lista_entorno.h"
 #include "comun/opciones_temporadas.h"
+#include "patron_resultados.h"
 #include "temporadas_todos_paises.h"
 
 namespace {
 
 constexpr int32_t kPrimeraEspana = 1000;
 
-// The human club's league results by a pattern over its league matches in order: 'G' a 2-0 win,
-// 'E' a 1-1 draw, 'P' a 0-2 defeat. No pattern: the matches keep the results they were played to.
-const char* s_pPatron = nullptr;
-int s_nPartidosPatron = 0;
 int s_nMensajes = 0;
-
-bool Humano(uint32_t id)
-{
-    const CEquipo* e = CContextoJuego::m_pListaEquipos->GetEquipo(id);
-    return e && e->m_pOficina;
-}
-
-// The match day's count of minutes, called for the home club first as soon as the match is over:
-// the pattern's result is written before either club's step and the coaches' judgement read it.
-void ResultadoDelPatron(CEquipo* equipo, uint32_t)
-{
-    CPartido* p = CContextoJuego::m_pPartidoActual;
-    if (!s_pPatron || !equipo || !p || p->m_nLocal != equipo->m_nId ||
-        !EsLigaCompeticion(CContextoJuego::m_pCompeticionActual))
-        return;
-    const bool local = Humano(p->m_nLocal);
-    if (!local && !Humano(p->m_nVisitante))
-        return;
-    const char r = s_pPatron[static_cast<size_t>(s_nPartidosPatron++) % std::strlen(s_pPatron)];
-    const uint8_t propios = r == 'G' ? 2 : (r == 'E' ? 1 : 0);
-    const uint8_t ajenos = r == 'G' ? 0 : (r == 'E' ? 1 : 2);
-    p->m_nGolesLocal = local ? propios : ajenos;
-    p->m_nGolesVisitante = local ? ajenos : propios;
-    p->m_nGolesProrrogaLocal = p->m_nGolesProrrogaVisitante = 0;
-    p->m_nPenaltisLocal = p->m_nPenaltisVisitante = 0;
-    p->m_bPenaltisJugados = 0;
-}
 
 // What the first season left of him.
 struct CPrimeraTemporada {
@@ -100,17 +70,14 @@ protected:
     void SetUp() override
     {
         PruebaTemporadasTodosLosPaises::SetUp();
-        s_pPatron = nullptr;
-        s_nPartidosPatron = 0;
+        CPatronResultados::Instalar(nullptr);
         s_nMensajes = 0;
-        EnlacePartido().m_pSumarMinutos = ResultadoDelPatron;
         EnlaceClub().m_pMensaje = [](const char*) { ++s_nMensajes; };
     }
     void TearDown() override
     {
-        EnlacePartido().m_pSumarMinutos = nullptr;
+        CPatronResultados::Quitar();
         EnlaceClub().m_pMensaje = nullptr;
-        s_pPatron = nullptr;
         PruebaTemporadasTodosLosPaises::TearDown();
     }
 
@@ -227,7 +194,7 @@ class PrimeraTemporadaPatron : public PrimeraTemporadaEntrenador,
 TEST_P(PrimeraTemporadaPatron, UnClubQueCumpleLeConservaYUnoMuyPorDebajoLeDespide)
 {
     const CCasoPatron& c = GetParam();
-    s_pPatron = c.patron;
+    CPatronResultados::s_pPatron = c.patron;
     const CPrimeraTemporada t = Jugar(7, c.indice);
     Imprimir(7, c.indice, t);
     ASSERT_NE(t.club, 0u);

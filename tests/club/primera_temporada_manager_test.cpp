@@ -1,0 +1,282 @@
+// A new manager's first season in manager mode (the full manager, not the coach) with the game's
+// default options (the career on), on the small sample world of every country: he takes a club as
+// a new game gives it to him, the season starts as the season loop starts it, and before each of
+// his club's matches his hub judges him as it does on opening (the board's and the fans'
+// dismissals and their warnings). A club that meets its board's objective keeps him through the
+// season; one far below it dismisses him. The measuring case plays the season with the quick
+// simulation's own results and prints, after each league match, the fans' and the board's
+// confidence, the club's place and its run of failed objective checks, and the matchday and notice
+// of a dismissal. Seeds, clubs (indices in the league) and the league (its id) with
+//     KLB_SONDA_SEMILLAS=1,2,3 KLB_SONDA_CLUBES=8 KLB_SONDA_LIGA=1012 build/tests/tests/test_club
+//       --gtest_filter='*PrimeraTemporadaManager*'
+// (docs/measuring.md, "A manager's first season").
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "club/humanoequipoclub.h"
+#include "club/juiciodirectiva.h"
+#include "competitions/competicion.h"
+#include "competitions/listacompeticiones.h"
+#include "core/cargabasedatos.h"
+#include "core/contexto.h"
+#include "core/enlaceclub.h"
+#include "core/equipo.h"
+#include "core/fechasconvocatoria.h"
+#include "core/listaequipos.h"
+#include "core/listamanagers.h"
+#include "core/manager.h"
+#include "core/opciones.h"
+#include "core/plantillasavisos.h"
+#include "platform/win/crt.h"
+#include "tools/notices/avisosmuestra.h"
+#include "tools/paginaclasif/diajuego.h"
+#include "comun/lista_entorno.h"
+#include "comun/opciones_temporadas.h"
+#include "patron_resultados.h"
+#include "sonda_manager_quieto.h"
+#include "temporadas_todos_paises.h"
+
+namespace {
+
+constexpr int32_t kBundesliga = 1012;
+
+// What the hub did on its visits: the first dismissal's notice, and the warnings it posted.
+int s_nMotivo = 0;
+int s_nAvisos = 0;
+
+// The hub's visit before a match of the club, as the hub judges him when it opens.
+void VisitaHub(CEquipo* equipo, int)
+{
+    if (!equipo || !equipo->GetManager() || s_nMotivo != 0)
+        return;
+    if (const int motivo = MotivoDespidoDirectiva(*equipo); motivo != 0) {
+        s_nMotivo = motivo;
+        CContextoJuego::m_pListaManagers->DespedirManager(static_cast<int>(equipo->GetIndiceManager()));
+        return;
+    }
+    if (AvisarConfianzasBajas(*equipo))
+        ++s_nAvisos;
+}
+
+struct CFilaManager {
+    int jornada = 0;    // the club's league matches played
+    int aficion = 0;    // the fans' confidence after it
+    int directiva = 0;  // the board's
+    int puesto = 0;     // the club's place, 1 the top
+    int fallados = 0;   // the failed objective checks running
+};
+
+struct CTemporadaManager1 {
+    uint32_t club = 0;
+    int rivales = 0;         // the clubs of its league, itself among them
+    int nivel = 0;           // the club's division level
+    std::vector<CFilaManager> filas;
+    bool despedido = false;
+    int despido = 0;         // the league matches he had led it in when he was dismissed
+    int motivo = 0;          // its notice
+    int avisos = 0;          // the low-confidence warnings posted
+    int puesto = 0;          // the club's place at the end or when he left
+    bool cumplido = false;   // the board's objective met at the end
+    bool fallado = false;    // the board's objective missed at the end
+};
+
+class PrimeraTemporadaManager : public PruebaTemporadasTodosLosPaises {
+protected:
+    void SetUp() override
+    {
+        PruebaTemporadasTodosLosPaises::SetUp();
+        CPatronResultados::Instalar(nullptr);
+        s_nMotivo = 0;
+        s_nAvisos = 0;
+        EnlaceClub().m_pBucleNavegacion = &VisitaHub;
+    }
+    void TearDown() override
+    {
+        EnlaceClub().m_pBucleNavegacion = nullptr;
+        CPatronResultados::Quitar();
+        PruebaTemporadasTodosLosPaises::TearDown();
+    }
+
+    // A new manager-mode game from `semilla` whose one human manager takes the club at `indice` of
+    // the league `idLiga`, then its first season played until it ends or he is dismissed.
+    CTemporadaManager1 Jugar(uint32_t semilla, int indice, int32_t idLiga)
+    {
+        CTemporadaManager1 r;
+        klb_srand(semilla);
+        EXPECT_TRUE(CargarBaseDatos());
+        EXPECT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
+        CrearPlantillasMuestra(*CContextoJuego::m_pPlantillasAvisos);
+        OpcionesTemporadasSinVer();
+        // The game's defaults: the career on, the manager the full manager. The hub would not go
+        // on with a line-up that holds a player who cannot play: he takes the automatic one.
+        COpciones& o = *CContextoJuego::m_pOpciones;
+        o.SetOpcion(OPCION_CARRERA, 1);
+        o.SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+        o.SetOpcion(OPCION_ALINEACION_AUTOMATICA, 1);
+        o.m_nManagerActual = 0;
+        Lista().CrearCompeticionesPartida();
+        CCompeticion* liga = Lista().Buscar(idLiga);
+        EXPECT_NE(liga, nullptr);
+        if (!liga)
+            return r;
+        CEquipo* club = CContextoJuego::m_pListaEquipos->GetEquipo(liga->GetEquipo(indice));
+        EXPECT_NE(club, nullptr);
+        if (!club || !ManagerQuietoEn(*club, "NUEVO")) {
+            ADD_FAILURE() << "no office for the club";
+            return r;
+        }
+        r.club = club->m_nId;
+        r.rivales = liga->GetNumEquiposGrupo(std::max(0, liga->GetGrupoDeEquipo(club->m_nId)));
+
+        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+        CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+        equipos.IniciarTemporada();
+        Lista().PrimeraFecha(fecha);
+        equipos.NuevaTemporada();
+        equipos.m_bTemporadaEnCurso = 1;
+        r.nivel = static_cast<int>(club->m_nNivel);
+        CFilaManager fila;
+        for (int dia = 0; dia < 400; ++dia) {
+            JugarDiaComoElJuego(fecha);
+            equipos.ActualizarEntrenamientos();
+            const int jugados = liga->GetPartidosJugados(club->m_nId);
+            if (const CManager* m = club->GetManager(); m && jugados > fila.jornada) {
+                fila.jornada = jugados;
+                fila.aficion = m->m_nConfianzaPublico;
+                fila.directiva = m->m_nConfianzaDirectiva;
+                fila.puesto = liga->GetPosicion(club->m_nId) + 1;
+                fila.fallados = club->m_pOficina ? club->m_pOficina->m_nObjetivosFallados : 0;
+                r.filas.push_back(fila);
+            }
+            if (s_nMotivo != 0) {
+                // The hub dismissed him before the day's match, with the club where the last
+                // match he led left it.
+                r.despedido = true;
+                r.despido = fila.jornada;
+                r.motivo = s_nMotivo;
+                r.puesto = fila.puesto;
+                break;
+            }
+            if (Lista().TodasTerminadas(fecha))
+                break;
+            fecha.SumarDias(1);
+        }
+        r.avisos = s_nAvisos;
+        if (!r.despedido)
+            r.puesto = liga->GetPosicion(club->m_nId) + 1;
+        r.cumplido = liga->ObjetivoCumplido(club->m_nId);
+        r.fallado = liga->ObjetivoFallado(club->m_nId);
+        return r;
+    }
+
+    static void Imprimir(uint32_t semilla, int indice, const CTemporadaManager1& t)
+    {
+        std::printf("seed %u, club %u (index %d, division level %d, %d clubs): %s, place %d, objective %s, "
+                    "%d warnings\n",
+                    semilla, t.club, indice, t.nivel, t.rivales,
+                    t.despedido ? ("dismissed (" + std::to_string(t.motivo) + ") after league match " +
+                                   std::to_string(t.despido))
+                                      .c_str()
+                                : "kept",
+                    t.puesto, t.cumplido ? "met" : (t.fallado ? "missed" : "open"), t.avisos);
+        std::printf("  md fans board place failed\n");
+        for (const CFilaManager& f : t.filas)
+            std::printf("  %2d %4d %5d %5d %6d\n", f.jornada, f.aficion, f.directiva, f.puesto, f.fallados);
+    }
+};
+
+struct CCasoManager {
+    const char* patron;
+    int indice;
+    bool despedido;
+    bool sinAvisos;  // kept without a warning that the fans or the board lose patience
+    const char* que;
+};
+
+class PrimeraTemporadaManagerPatron : public PrimeraTemporadaManager,
+                                      public ::testing::WithParamInterface<CCasoManager> {};
+
+// A mid-table club that wins, draws and loses in turn keeps its new manager through the season,
+// never warned that the fans or the board are losing patience; one that scrapes along with more
+// defeats than wins and ends mid-table keeps him too (its fans grow restless). One that loses
+// three matches in four and draws the fourth sinks to the bottom, and he is dismissed before the
+// season's middle.
+TEST_P(PrimeraTemporadaManagerPatron, UnClubQueCumpleLeConservaYUnoMuyPorDebajoLeDespide)
+{
+    const CCasoManager& c = GetParam();
+    CPatronResultados::s_pPatron = c.patron;
+    const CTemporadaManager1 t = Jugar(7, c.indice, kBundesliga);
+    Imprimir(7, c.indice, t);
+    ASSERT_NE(t.club, 0u);
+    const int jornadas = 2 * (t.rivales - 1);
+    const CManager& manager = (*CContextoJuego::m_pListaManagers)[0];
+    if (!c.despedido) {
+        ASSERT_FALSE(t.fallado) << "the pattern missed the board's objective at place " << t.puesto;
+        EXPECT_FALSE(t.despedido) << "dismissed (" << t.motivo << ") with the club at place " << t.puesto;
+        ASSERT_FALSE(t.filas.empty());
+        EXPECT_EQ(t.filas.back().jornada, jornadas) << "the season was not played out";
+        EXPECT_EQ(manager.m_nEquipo, t.club);
+        if (c.sinAvisos) {
+            EXPECT_EQ(t.avisos, 0) << "warned with the club at place " << t.puesto;
+        }
+    } else {
+        ASSERT_TRUE(t.despedido) << "kept with the club at place " << t.puesto;
+        EXPECT_LE(t.despido, jornadas / 2) << "dismissed only in the season's second half";
+        EXPECT_GE(t.puesto, t.rivales - 3) << "dismissed with the club above the bottom four";
+        EXPECT_EQ(manager.m_nEquipo, CManager::kSinEquipo);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Patrones, PrimeraTemporadaManagerPatron,
+                         ::testing::Values(CCasoManager{"GEP", 10, false, true, "turns"},
+                                           CCasoManager{"EPGEGPPE", 10, false, false, "scraping"},
+                                           CCasoManager{"PPPE", 10, true, false, "mid_table_sinking"}),
+                         [](const ::testing::TestParamInfo<CCasoManager>& i) { return std::string(i.param.que); });
+
+struct CCasoMedida {
+    uint32_t semilla;
+    int club;      // index in the league's clubs
+    int32_t liga;  // the league
+};
+
+std::vector<CCasoMedida> CasosMedida()
+{
+    std::vector<CCasoMedida> casos;
+    const int liga = ListaDelEntorno("KLB_SONDA_LIGA", {kBundesliga}).front();
+    for (int s : ListaDelEntorno("KLB_SONDA_SEMILLAS", {7}))
+        for (int c : ListaDelEntorno("KLB_SONDA_CLUBES", {9}))
+            casos.push_back({static_cast<uint32_t>(s), c, liga});
+    return casos;
+}
+
+class PrimeraTemporadaManagerMedida : public PrimeraTemporadaManager,
+                                      public ::testing::WithParamInterface<CCasoMedida> {};
+
+// The season with the results it is played to. A dismissal leaves the manager without a club; a
+// manager kept to the season's end led his club in every league match.
+TEST_P(PrimeraTemporadaManagerMedida, LaPrimeraTemporadaConSusResultados)
+{
+    const CCasoMedida caso = GetParam();
+    const CTemporadaManager1 t = Jugar(caso.semilla, caso.club, caso.liga);
+    Imprimir(caso.semilla, caso.club, t);
+    ASSERT_NE(t.club, 0u);
+    const CManager& manager = (*CContextoJuego::m_pListaManagers)[0];
+    if (t.despedido) {
+        EXPECT_EQ(manager.m_nEquipo, CManager::kSinEquipo);
+    } else {
+        EXPECT_EQ(manager.m_nEquipo, t.club);
+        ASSERT_FALSE(t.filas.empty());
+        EXPECT_EQ(t.filas.back().jornada, 2 * (t.rivales - 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Semillas, PrimeraTemporadaManagerMedida, ::testing::ValuesIn(CasosMedida()),
+                         [](const ::testing::TestParamInfo<CCasoMedida>& i) {
+                             return "semilla" + std::to_string(i.param.semilla) + "_club" +
+                                    std::to_string(i.param.club);
+                         });
+
+}  // namespace
