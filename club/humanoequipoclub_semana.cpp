@@ -172,6 +172,10 @@ void CHumanoEquipoClub::CambioTemporada(CEquipo& equipo)
 {
     for (uint8_t& p : m_anPosiciones)
         p = 0;
+    // A run of failed objective checks is a run in one season's table: the new table starts with
+    // none, or the first check of the new season could end one begun in the old (five bad weeks at
+    // the season's end and one bad start dismissed a manager on the new season's ninth matchday).
+    m_nObjetivosFallados = 0;
     const CNXDate hoy = CContextoJuego::m_pFechaActual ? *CContextoJuego::m_pFechaActual : FechaInicial();
     if (hoy.GetYear() == 2000) {
         if (!OpcionSemanaHumano(OPCION_EMPLEADOS_INICIALES))

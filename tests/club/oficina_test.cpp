@@ -2,6 +2,7 @@
 #include "club/contratosponsor.h"
 #include "club/contratotv.h"
 #include "club/entrenamientoclub.h"
+#include "club/juiciodirectiva.h"
 #include "club/vallas.h"
 #include "comun.h"
 #include "core/entrenamiento.h"
@@ -313,6 +314,31 @@ TEST_F(CPruebaClub, LaOficinaRespondeAlRegistroDelEquipo)
     ASSERT_NE(entrenamiento, nullptr);
     Oficina().GetEntrenamiento()->AsignarJugador(3, 4, 1);
     EXPECT_TRUE(entrenamiento->ContarAsignaciones(3, CEntrenamiento::kTodosLosPlanes));
+}
+
+// A run of failed objective checks is one season's: five at a season's end and a failed first
+// check in the next are no run of six, and the career's board keeps its manager; within a season
+// the sixth dismisses him (the fans' notice).
+TEST_F(CPruebaClub, LaRachaDeObjetivosFalladosEmpiezaConLaTemporada)
+{
+    Opcion(OPCION_CARRERA, true);
+    DarOficina();
+    for (uint32_t id = 1; id <= 16; ++id)
+        AnadirJugador(id, 1000.0f);
+    const struct {
+        bool cambio;  // the season changes before the sixth check
+        int motivo;
+    } casos[] = {{false, 1014}, {true, 0}};
+    for (const auto& c : casos) {
+        Oficina().m_nObjetivosFallados = 5;
+        if (c.cambio) {
+            Fecha(2, 7, 2001);  // the next season's first Monday
+            Oficina().CambioTemporada(Equipo());
+        }
+        ++Oficina().m_nObjetivosFallados;  // the next check fails
+        EXPECT_EQ(MotivoDespidoDirectiva(Equipo()), c.motivo)
+            << (c.cambio ? "across the season change" : "in one season");
+    }
 }
 
 }  // namespace
