@@ -32,6 +32,9 @@ bool Opcion17()
     return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_ESTADIO_MODULAR);
 }
 
+// A new stadium's match prices of the four seat kinds.
+constexpr uint32_t kPrecioPartidoInicial[4] = {1000, 2500, 3500, 5000};
+
 // Index of a service kind 0..5 in the counters (kind 1 is the services flag).
 int IndiceServicio(int clase)
 {
@@ -260,11 +263,10 @@ void CEstadioEquipoClub::Iniciar(uint32_t aforo, uint32_t extra, int categoria)
     m_nAforoExtra = extra;
     if (Opcion17())
         DisenoDesdeAforo(aforo + extra);
-    static constexpr uint32_t kPartido[4] = {1000, 2500, 3500, 5000};
     static constexpr uint32_t kAbono[4] = {20000, 35000, 50000, 80000};
     for (int i = 0; i < 4; ++i) {
         m_anPrecios[i] = 0;
-        m_anPrecios[4 + i] = kPartido[i];
+        m_anPrecios[4 + i] = kPrecioPartidoInicial[i];
         m_anPrecios[8 + i] = kAbono[i];
     }
     m_bServicios = 0;
@@ -372,6 +374,26 @@ void CEstadioEquipoClub::DisenoDesdeAforo(uint32_t a)
         total += GetPlazasTipo(t);
     m_nAforo = total;
     m_nAforoExtra = 0;
+}
+
+uint32_t CEstadioEquipoClub::PrecioEntradaAficion(uint32_t precioUnico) const
+{
+    if (!Opcion17())
+        return precioUnico;
+    // The seats' prices against the prices they started at, applied to the single price: the
+    // starting prices weigh as the single price's start does (a stadium of cheap seats is not
+    // cheaper for its fans than one of dear seats at their own starting prices), and dearer or
+    // cheaper seats weigh by how much their prices moved, seat by seat.
+    uint64_t ahora = 0, inicial = 0;
+    for (int tipo = 0; tipo < 4; ++tipo) {
+        const uint64_t n = GetPlazasTipo(tipo);
+        ahora += n * m_anPrecios[4 + tipo];
+        inicial += n * kPrecioPartidoInicial[tipo];
+    }
+    if (inicial == 0)
+        return precioUnico;
+    const uint64_t precio = static_cast<uint64_t>(precioUnico) * ahora / inicial;
+    return precio > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(precio);
 }
 
 uint32_t CEstadioEquipoClub::GetPlazasTipo(int tipoAsiento) const

@@ -129,6 +129,10 @@ public:
     uint32_t GetPlazasTipoGrada(int grada, int tipoAsiento) const;
     uint32_t GetPlazasExtra() const;
     uint32_t GetNumTiendas() const override { return m_anInstalaciones[1]; }
+    // With the stadium built in parts the gate is sold at the four seat kinds' match prices (the
+    // single price is never used nor shown): the single price moved as the seats' prices moved
+    // from their start, weighed by the kinds' seats.
+    uint32_t PrecioEntradaAficion(uint32_t precioUnico) const override;
     // Level of facility i in the order of the pre-match checks (the service
     // counters of kinds 0, 5, 2, 3 and 4).
     int GetNivelRequisito(int i) const override

@@ -18,6 +18,7 @@
 #include "core/entrenador.h"
 #include "core/entrenamiento.h"
 #include "core/equipo.h"
+#include "core/estadioequipo.h"
 #include "core/formato.h"
 #include "core/humanoequipo.h"
 #include "core/jugador.h"
@@ -93,10 +94,15 @@ struct CResultadoTrasPartido {
     if (enCasa) {
         oficina->PartidoEnCasa(equipo, partido->m_nAsistencia * partido->m_nAforo / 100);
         if (manager) {
-            if (static_cast<int>(equipo.m_nPrecioEntrada) >= 5000 - 160 * nivel) {
+            // The price the gate was sold at: a stadium built in parts sells it at its seat kinds'
+            // prices, and the single price then stays at its start whatever the manager asks.
+            const CEstadioEquipo* gradas = equipo.m_pEstadioEquipo;
+            const uint32_t unico = equipo.m_nPrecioEntrada;
+            const int precio = static_cast<int>(gradas ? gradas->PrecioEntradaAficion(unico) : unico);
+            if (precio >= 5000 - 160 * nivel) {
                 AjustarConfianza(manager->m_nConfianzaPublico, -1);
                 AjustarConfianza(manager->m_nConfianzaDirectiva, 1);
-            } else if (static_cast<int>(equipo.m_nPrecioEntrada) <= 1499 - 75 * nivel) {
+            } else if (precio <= 1499 - 75 * nivel) {
                 AjustarConfianza(manager->m_nConfianzaPublico, 1);
                 AjustarConfianza(manager->m_nConfianzaDirectiva, -1);
             }

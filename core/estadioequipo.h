@@ -29,6 +29,9 @@ public:
     }
     // Number of shops.
     virtual uint32_t GetNumTiendas() const { return 0; }
+    // The ticket price the supporters weigh after a home match: the stands' own prices where the
+    // stadium keeps them, else the club's single price `precioUnico`.
+    virtual uint32_t PrecioEntradaAficion(uint32_t precioUnico) const { return precioUnico; }
 
     // Stream of the saved game and the online team data: u8 works flag, then
     // the five facility levels. Leer answers false on a short read (the parts

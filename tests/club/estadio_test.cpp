@@ -45,6 +45,39 @@ TEST_F(CPruebaClub, DisenoDesdeElAforo)
     }
 }
 
+// A stadium built in parts sells its gate at the seat kinds' prices: the fans weigh the single
+// price moved as the seats' prices moved from their start, seat by seat; without the stadium in
+// parts the single price is the gate's.
+TEST_F(CPruebaClub, LaAficionPesaLosPreciosDeLasGradas)
+{
+    Opcion(OPCION_ESTADIO_MODULAR, true);
+    CEstadioEquipoClub e;
+    e.Iniciar(42000, 0, 2);  // 35,000 seats of kind 0 at 1,000, 14,000 of kind 1 at 2,500
+    ASSERT_EQ(e.GetPlazasTipo(0), 35000u);
+    ASSERT_EQ(e.GetPlazasTipo(1), 14000u);
+    const struct {
+        uint32_t precios[4];
+        bool modular;
+        uint32_t unico, aficion;
+    } casos[] = {
+        {{1000, 2500, 3500, 5000}, true, 1500, 1500},   // the starting prices
+        {{2000, 2500, 3500, 5000}, true, 1500, 2250},   // the cheap seats doubled: half the gate's worth more
+        {{1000, 5000, 3500, 5000}, true, 1500, 2250},   // the dear seats doubled: the other half
+        {{2000, 5000, 7000, 10000}, true, 1500, 3000},  // every price doubled
+        {{1000, 2500, 3500, 90000}, true, 1500, 1500},  // a kind without seats sells nothing
+        {{500, 1250, 3500, 5000}, true, 4000, 2000},    // halved, from another single price
+        {{2000, 5000, 7000, 10000}, false, 1500, 1500}, // not built in parts: the single price
+    };
+    for (const auto& c : casos) {
+        Opcion(OPCION_ESTADIO_MODULAR, c.modular);
+        for (int t = 0; t < 4; ++t)
+            e.SetPrecio(4 + t, c.precios[t]);
+        EXPECT_EQ(e.PrecioEntradaAficion(c.unico), c.aficion)
+            << c.precios[0] << "/" << c.precios[1] << "/" << c.precios[2] << "/" << c.precios[3]
+            << (c.modular ? "" : ", not built in parts");
+    }
+}
+
 TEST_F(CPruebaClub, PuestaEnMarchaPorCategoria)
 {
     CEstadioEquipoClub cinco;

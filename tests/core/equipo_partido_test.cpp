@@ -3,9 +3,11 @@
 // after the match the supporters' confidence, the bonuses, the contract
 // extensions and the team's share of a player's contentment.
 #include <cstring>
+#include <utility>
 
 #include "core/contextopasos.h"
 #include "core/dinero.h"
+#include "core/estadioequipo.h"
 #include "core/formato.h"
 #include "core/manager.h"
 #include "core/opciones.h"
@@ -33,6 +35,13 @@ protected:
         CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);
     }
     CManager& Manager() { return (*CContextoJuego::m_pListaManagers)[0]; }
+};
+
+// A stadium that sells its gate at a price of its own.
+class CEstadioConPrecio : public CEstadioEquipo {
+public:
+    uint32_t m_nPrecio = 0;
+    uint32_t PrecioEntradaAficion(uint32_t) const override { return m_nPrecio; }
 };
 
 }  // namespace
@@ -252,6 +261,21 @@ TEST_F(DiaDePartido, ConfianzaTrasElResultado)
         EXPECT_EQ(Manager().m_nConfianzaPublico, 50 + p[1]) << p[0];
         EXPECT_EQ(Manager().m_nConfianzaDirectiva, 50 + p[2]) << p[0];
     }
+    // A stadium that sells its gate at prices of its own is weighed by them, whatever the single
+    // price says.
+    CEstadioConPrecio gradas;
+    CEstadioEquipo* propio = std::exchange(E(10).m_pEstadioEquipo, &gradas);
+    E(10).m_nPrecioEntrada = 1500;
+    for (const auto& p : precios) {
+        Manager().m_nConfianzaPublico = 50;
+        Manager().m_nConfianzaDirectiva = 50;
+        gradas.m_nPrecio = static_cast<uint32_t>(p[0]);
+        Partido(10, 20, 0, 0).m_nCambiosDia = 1u << 14;
+        E(10).ProcesarResultado();
+        EXPECT_EQ(Manager().m_nConfianzaPublico, 50 + p[1]) << "the stands at " << p[0];
+        EXPECT_EQ(Manager().m_nConfianzaDirectiva, 50 + p[2]) << "the stands at " << p[0];
+    }
+    E(10).m_pEstadioEquipo = propio;
 }
 
 TEST_F(DiaDePartido, PrimasYProrrogas)
