@@ -229,11 +229,23 @@ CVTDABase* CCanalMensajes::Recibir(uint32_t& remitente, uint32_t mascara, const 
         }
         PtrVTDACanal m(malo ? nullptr : BuscarClase(0, nombreClase.c_str(), f.GetTipo()));
         m_nRecibidos += f.GetContador();
+        if (malo) {
+            RegistrarRed("canal: mensaje de %s con cabecera mala (nombre de clase mas largo que el mensaje): fuera",
+                         TextoRemitente(de).c_str());
+            SoltarRemitente(de);
+            continue;
+        }
         if (!m) {
-            if (f.GetTipo() == kVTDADatos) {
-                RegistrarRed("canal: mensaje de %s con clase desconocida o cabecera mala: fuera",
-                             TextoRemitente(de).c_str());
+            if (f.GetTipo() != kVTDADatos)
+                continue;
+            if (m_pRed->EsHost(nullptr)) {
+                RegistrarRed("canal: mensaje de %s con clase desconocida: fuera", TextoRemitente(de).c_str());
                 SoltarRemitente(de);
+            } else {
+                // A server of a later build may send a class this client does not know yet (its
+                // frame is whole: the name fits it and the body is the rest): the message goes, the
+                // session stays. Each such class is said once.
+                SaltarClaseDesconocida(nombreClase, de);
             }
             continue;
         }
@@ -306,6 +318,22 @@ CVTDABase* CCanalMensajes::Recibir(uint32_t& remitente, uint32_t mascara, const 
         m_aPendientes.emplace_back(de, m.release());
     }
     return nullptr;
+}
+
+void CCanalMensajes::SaltarClaseDesconocida(const std::string& nombre, uint32_t de)
+{
+    ++m_nSaltados;
+    if (std::find(m_aClasesSaltadas.begin(), m_aClasesSaltadas.end(), nombre) != m_aClasesSaltadas.end())
+        return;
+    if (m_aClasesSaltadas.size() >= kMaxClasesSaltadas) {
+        if (!m_bMasSaltadasDicho)
+            RegistrarRed("canal: mas clases desconocidas de %s; se saltan sin decirlo", TextoRemitente(de).c_str());
+        m_bMasSaltadasDicho = true;
+        return;
+    }
+    m_aClasesSaltadas.push_back(nombre);
+    RegistrarRed("canal: mensaje %s de %s de una clase que este programa no conoce: se salta",
+                 SinControlesRed(nombre).c_str(), TextoRemitente(de).c_str());
 }
 
 bool CCanalMensajes::Expulsar(const uint32_t* id)

@@ -21,6 +21,8 @@ public:
     static constexpr size_t kMaxPendientesRemitente = 256;
     // The longest class name taken from a message.
     static constexpr uint16_t kMaxNombreClase = 255;
+    // The unknown classes a client names in its log, one line each; the rest are skipped unsaid.
+    static constexpr size_t kMaxClasesSaltadas = 32;
 
     explicit CCanalMensajes(CNet* red);
     ~CCanalMensajes();
@@ -58,6 +60,8 @@ public:
     size_t NumPendientes() const { return m_aPendientes.size(); }
     uint32_t BytesEnviados() const { return m_nEnviados; }
     uint32_t BytesRecibidos() const { return m_nRecibidos; }
+    // The messages of a class this program does not know that a client let go by.
+    uint32_t MensajesSaltados() const { return m_nSaltados; }
 
     // Whether a category mask accepts a category.
     static bool MascaraAcepta(uint32_t mascara, uint32_t categoria)
@@ -68,6 +72,7 @@ public:
 private:
     bool Coincide(const CVTDABase& m, uint32_t mascara, const char* nombre, uint32_t clave) const;
     void SoltarRemitente(uint32_t remitente);
+    void SaltarClaseDesconocida(const std::string& nombre, uint32_t de);
 
     CNet* m_pRed;
     CVTDADB* m_pBD = nullptr;
@@ -90,6 +95,9 @@ private:
     std::vector<uint32_t> m_aEchados;  // dropped for flooding: what they still sent is not taken
     uint32_t m_nEnviados = 0;
     uint32_t m_nRecibidos = 0;
+    uint32_t m_nSaltados = 0;
+    std::vector<std::string> m_aClasesSaltadas;  // those already said
+    bool m_bMasSaltadasDicho = false;             // the bound's line written
 };
 
 bool MismaClase(const CVTDABase* a, const CVTDABase* b);

@@ -223,6 +223,92 @@ TEST_F(Canal, MensajesMalosSeTiranYSuRemitenteCae)
     EXPECT_TRUE(m_Red.m_bSesionCerrada);
 }
 
+// A client of this build and a server of a later one: a frame of a class the client does not know,
+// whole (its name fits the frame, the body is the rest), goes by with the session open and a line
+// naming the class and the server; a frame whose name runs past it, or a known class cut short,
+// closes the session with a line naming the server. What follows a skipped frame still comes.
+TEST_F(Canal, UnClienteSaltaLaClaseQueNoConoceYCierraAnteLaTramaMala)
+{
+    static std::vector<std::string> s_aLineas;
+    PonerRegistroRed([](const char* linea) { s_aLineas.push_back(linea); });
+    struct SCaso {
+        const char* que;
+        std::vector<uint8_t> bytes;
+        bool cierra;
+        bool tomado;           // the frame itself comes out as a message
+        const char* dicho;     // what the line says beside the server's name (null: no line)
+    } casos[] = {
+        {"clase desconocida entera", Mensaje(1, "CVTDASucesosFuturos", {3, 0, 0, 0, 9, 9, 9}), false, false,
+         "CVTDASucesosFuturos"},
+        {"clase desconocida sin cuerpo", Mensaje(1, "CVTDAOtraFutura", {}), false, false, "CVTDAOtraFutura"},
+        {"nombre mas largo que la trama", {1, 40, 0, 'C', 'V', 'T'}, true, false, "cabecera mala"},
+        {"nombre que no cabe en ninguna", {1, 0xFF, 0xFF, 'C'}, true, false, "cabecera mala"},
+        {"clase conocida corta", Mensaje(1, "CVTDAChatMsg", {10, 0, 'a', 'b'}), true, false, "corto"},
+        {"clase conocida entera", Mensaje(1, "CVTDAChatMsg", {1, 0, 'a', 7, 0}), false, true, nullptr},
+    };
+    for (const SCaso& c : casos) {
+        CRedMemoria red;
+        red.m_bHost = false;
+        red.m_aDirecciones[1] = "192.0.2.1:7777";
+        CCanalMensajes canal(&red);
+        canal.RegistrarClase(FabricaDe<CVTDAPing>());
+        canal.RegistrarClase(FabricaDe<CVTDAChatMsg>());
+        s_aLineas.clear();
+        red.Llega(1, c.bytes);
+        red.Llega(1, Ping(5));
+        uint32_t de = 0;
+        Ptr m(canal.Recibir(de, 0, nullptr, 0));
+        EXPECT_EQ(red.m_bSesionCerrada, c.cierra) << c.que;
+        EXPECT_TRUE(red.m_aExpulsados.empty()) << c.que;
+        if (c.tomado) {
+            ASSERT_NE(m, nullptr) << c.que;
+            EXPECT_STREQ(m->GetNombre(), "CVTDAChatMsg") << c.que;
+            m.reset(canal.Recibir(de, 0, nullptr, 0));
+        }
+        if (!c.cierra) {
+            ASSERT_NE(m, nullptr) << c.que << ": what followed the frame was lost";
+            EXPECT_STREQ(m->GetNombre(), "CVTDAPing") << c.que;
+        }
+        if (!c.dicho) {
+            EXPECT_TRUE(s_aLineas.empty()) << c.que;
+            continue;
+        }
+        ASSERT_EQ(s_aLineas.size(), 1u) << c.que;
+        EXPECT_NE(s_aLineas[0].find(c.dicho), std::string::npos) << s_aLineas[0];
+        EXPECT_NE(s_aLineas[0].find("1 (192.0.2.1:7777)"), std::string::npos) << s_aLineas[0];
+    }
+    PonerRegistroRed(nullptr);
+}
+
+// Each unknown class a server sends is said once however often it comes, its name's control
+// characters shown as '?'; past the bound of names one line says the rest go by unsaid.
+TEST_F(Canal, CadaClaseDesconocidaSeDiceUnaVez)
+{
+    static std::vector<std::string> s_aLineas;
+    PonerRegistroRed([](const char* linea) { s_aLineas.push_back(linea); });
+    m_Red.m_bHost = false;
+    for (int i = 0; i < 3; ++i)
+        m_Red.Llega(1, Mensaje(1, "CVTDANueva", {uint8_t(i)}));
+    m_Red.Llega(1, Mensaje(1, std::string("CVTDA\nOtra\x1b"), {}));
+    uint32_t de = 0;
+    EXPECT_EQ(Ptr(m_pCanal->Recibir(de, 0, nullptr, 0)), nullptr);
+    EXPECT_FALSE(m_Red.m_bSesionCerrada);
+    EXPECT_EQ(m_pCanal->MensajesSaltados(), 4u);
+    ASSERT_EQ(s_aLineas.size(), 2u);
+    EXPECT_NE(s_aLineas[0].find("CVTDANueva"), std::string::npos) << s_aLineas[0];
+    EXPECT_NE(s_aLineas[1].find("CVTDA?Otra?"), std::string::npos) << s_aLineas[1];
+
+    s_aLineas.clear();
+    for (size_t i = 0; i < 2 * CCanalMensajes::kMaxClasesSaltadas; ++i)
+        m_Red.Llega(1, Mensaje(1, "CVTDAClase" + std::to_string(i), {}));
+    EXPECT_EQ(Ptr(m_pCanal->Recibir(de, 0, nullptr, 0)), nullptr);
+    EXPECT_FALSE(m_Red.m_bSesionCerrada);
+    // Two names were said before: the bound's rest, then one line for all beyond.
+    ASSERT_EQ(s_aLineas.size(), CCanalMensajes::kMaxClasesSaltadas - 2 + 1);
+    EXPECT_NE(s_aLineas.back().find("sin decirlo"), std::string::npos) << s_aLineas.back();
+    PonerRegistroRed(nullptr);
+}
+
 // A class whose reader refuses every body it is given, whole as it may be (a value out of range).
 class CVTDAPruebaRechazada : public CVTDAClase<CVTDAPruebaRechazada, CVTDASinClave> {
 public:
