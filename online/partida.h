@@ -258,7 +258,12 @@ public:
     // teams. On a client it only marks the chat as changed.
     void EnviarUsuariosChat(uint32_t equipo);
     // "day/month, competition, home - away" of the team's first match from today on; empty for none.
-    std::string TextoProximoPartido(uint32_t equipo) const;
+    // `ids`, when given, takes the match by its ids (left as it was when there is none).
+    std::string TextoProximoPartido(uint32_t equipo, CLineaChat* ids = nullptr) const;
+    // A chat row's next match as a client shows it: written in the client's language from the ids
+    // the row carries (the competition's name from its own list, else from the names' table), the
+    // server's text where the row carries none or names a competition or a club it does not know.
+    static std::string TextoPartidoChat(const CLineaChat& l);
     // The team's first match from the date on in any competition of the game (the earliest date, on one
     // date the first competition in the list); false when none is left.
     static bool ProximoPartidoEquipo(uint32_t equipo, const CNXDate& desde, CNXDate& fecha, CPartido*& partido,

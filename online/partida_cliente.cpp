@@ -1,9 +1,17 @@
 // The client half of the online session: its step over the server's answers, chat and time
 // messages, and the operations the online screens call (team selection, user table, chat).
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "competitions/competicion.h"
+#include "competitions/nombrescompeticion.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listacompeticiones.h"
+#include "core/listaequipos.h"
 #include "online/partida.h"
 #include "online/data/eventos.h"
 #include "online/data/sesion.h"
@@ -392,6 +400,31 @@ void CPartidaOnline::CopiarMensajesChat(std::vector<CMensajeChat>& lista)
     lista.assign(m_aMensajesChat.begin(), m_aMensajesChat.end());
 }
 
+std::string CPartidaOnline::TextoPartidoChat(const CLineaChat& l)
+{
+    const std::string enviado = l.m_szPartido;
+    if (l.m_nCompeticion == 0 || l.m_nCompeticion > static_cast<uint32_t>(INT32_MAX))
+        return enviado;
+    const int32_t id = static_cast<int32_t>(l.m_nCompeticion);
+    std::string competicion;
+    if (CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones) {
+        const int i = lista->BuscarId(id);
+        char nombre[256] = {};
+        if (i >= 0 && lista->m_aCompeticiones[i] && lista->m_aCompeticiones[i]->GetNombre(nombre, sizeof nombre))
+            competicion = nombre;
+    }
+    if (competicion.empty())
+        if (const char* nombre = NombreDeTabla(id))
+            competicion = nombre;
+    const CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    if (competicion.empty() || !equipos || !equipos->ExisteEquipo(l.m_nLocal) || !equipos->ExisteEquipo(l.m_nVisitante))
+        return enviado;
+    char dia[16];
+    std::snprintf(dia, sizeof dia, "%u/%u", static_cast<unsigned>(l.m_nDia), static_cast<unsigned>(l.m_nMes));
+    return std::string(dia) + ", " + competicion + ", " + equipos->GetEquipo(l.m_nLocal)->GetNombre() + " - " +
+           equipos->GetEquipo(l.m_nVisitante)->GetNombre();
+}
+
 void CPartidaOnline::CopiarUsuariosChat(std::vector<CFilaTiraChat>& filas)
 {
     CCerrojoSesionOnline c(Mutex());
@@ -404,7 +437,7 @@ void CPartidaOnline::CopiarUsuariosChat(std::vector<CFilaTiraChat>& filas)
         f.m_bActivo = l.m_bHumano ? 1 : 0;
         f.m_nBase = l.m_nLlegada;
         f.m_nSegundos = l.m_nValor;
-        std::snprintf(f.m_szTexto, sizeof f.m_szTexto, "%s", l.m_szPartido);
+        std::snprintf(f.m_szTexto, sizeof f.m_szTexto, "%s", TextoPartidoChat(l).c_str());
         filas.push_back(f);
     }
 }

@@ -337,7 +337,7 @@ bool CPartidaOnline::DespedirUsuario(uint32_t equipo, const char* texto, const S
     return true;
 }
 
-std::string CPartidaOnline::TextoProximoPartido(uint32_t equipo) const
+std::string CPartidaOnline::TextoProximoPartido(uint32_t equipo, CLineaChat* ids) const
 {
     CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
     const CNXDate hoy = CContextoJuego::m_pFechaActual ? *CContextoJuego::m_pFechaActual : CNXDate();
@@ -349,6 +349,13 @@ std::string CPartidaOnline::TextoProximoPartido(uint32_t equipo) const
     auto nombre = [&](uint32_t id) -> std::string {
         return equipos->ExisteEquipo(id) ? equipos->GetEquipo(id)->GetNombre() : "???";
     };
+    if (ids) {
+        ids->m_nCompeticion = static_cast<uint32_t>(competicion->GetId());
+        ids->m_nDia = static_cast<uint8_t>(fecha.GetDay());
+        ids->m_nMes = static_cast<uint8_t>(fecha.GetMonth());
+        ids->m_nLocal = static_cast<uint16_t>(partido->m_nLocal);
+        ids->m_nVisitante = static_cast<uint16_t>(partido->m_nVisitante);
+    }
     char nombreCompeticion[256] = {};
     competicion->GetNombre(nombreCompeticion, sizeof nombreCompeticion);
     char dia[48];
@@ -386,7 +393,7 @@ void CPartidaOnline::EnviarUsuariosChat(uint32_t equipo)
         const CUsuarioPartida* u = UsuarioDeEquipo(id);
         l.m_nValor = static_cast<uint32_t>(SegundosRestantes(u ? u->m_szUsuario : ""));
         if (l.m_bHumano)
-            lstrcpyA(l.m_szPartido, TextoProximoPartido(id).c_str());
+            lstrcpyA(l.m_szPartido, TextoProximoPartido(id, &l).c_str());
         m.m_aLineas.push_back(l);
     }
     // Once to each user who runs one of the group's human-managed teams.

@@ -158,6 +158,14 @@ bool CVTDAChatUsers::EscribirDatos(CNXOutputStream& f)
         f.WriteDWord(l.m_nValor);
         EscribirTexto16VTDA(f, l.m_szPartido);
     }
+    f.WriteDWord(static_cast<uint32_t>(m_aLineas.size()));
+    for (const SLinea& l : m_aLineas) {
+        f.WriteDWord(l.m_nCompeticion);
+        f.WriteByte(l.m_nDia);
+        f.WriteByte(l.m_nMes);
+        f.WriteWord(l.m_nLocal);
+        f.WriteWord(l.m_nVisitante);
+    }
     return true;
 }
 
@@ -179,7 +187,23 @@ bool CVTDAChatUsers::LeerDatos(CNXInputStream& f)
             return false;
         m_aLineas.push_back(l);
     }
-    return m_aLineas.size() == n;
+    // The next matches' ids, which the older form does not carry; begun, they are whole.
+    if (BytesRestantesVTDA(f) == 0)
+        return true;
+    uint32_t k = 0;
+    f.Read(k);
+    if (f.HasError() || k != n || static_cast<uint64_t>(k) * kBytesIdsLinea > static_cast<uint64_t>(BytesRestantesVTDA(f))) {
+        RechazarVTDA(f);
+        return false;
+    }
+    for (SLinea& l : m_aLineas) {
+        f.Read(l.m_nCompeticion);
+        f.Read(l.m_nDia);
+        f.Read(l.m_nMes);
+        f.Read(l.m_nLocal);
+        f.Read(l.m_nVisitante);
+    }
+    return !f.HasError();
 }
 
 // ---- CVTDAChatMsg

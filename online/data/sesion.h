@@ -50,7 +50,11 @@ public:
     uint8_t m_nMotivo = kConexionSinMotivo;  // a refusal's reason (EMotivoConexion)
 };
 
-// The chat user list of one group of teams.
+// The chat user list of one group of teams. After the lines comes the next match of each line by
+// its ids (the count again, then per line the competition, the day, the month and the two clubs),
+// which a client of the older form leaves unread and a server of that form does not send: the
+// client writes the match's text in its own language from them, the server's text (in the server's
+// language) kept for a competition or a club it does not know.
 class CVTDAChatUsers : public CVTDAClase<CVTDAChatUsers, CVTDASinClave> {
 public:
     struct SLinea {
@@ -58,9 +62,18 @@ public:
         char m_szNombre[256] = {};  // the team's name
         bool m_bHumano = false;
         uint32_t m_nValor = 0;
-        char m_szPartido[256] = {};
+        char m_szPartido[256] = {};  // the next match as the server writes it
         uint32_t m_nLlegada = 0;    // not sent: the clock at arrival
+        // The next match by its ids; competition 0 when none was sent (no next match, or a server
+        // of the older form).
+        uint32_t m_nCompeticion = 0;
+        uint8_t m_nDia = 0;
+        uint8_t m_nMes = 0;
+        uint16_t m_nLocal = 0;
+        uint16_t m_nVisitante = 0;
     };
+    // The bytes of one line's ids after the lines.
+    static constexpr uint32_t kBytesIdsLinea = 10;
     KLB_CLASE_VTDA(CVTDAChatUsers, 1);
     std::vector<SLinea> m_aLineas;
 };

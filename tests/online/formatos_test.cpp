@@ -207,10 +207,18 @@ std::vector<SCaso> Casos()
                      l.m_bHumano = true;
                      l.m_nValor = 60;
                      std::strcpy(l.m_szPartido, "vs");
+                     l.m_nCompeticion = 1000;
+                     l.m_nDia = 10;
+                     l.m_nMes = 3;
+                     l.m_nLocal = 3;
+                     l.m_nVisitante = 0x104;
                      m->m_aLineas.push_back(l);
                      return m;
                  },
-                 {1, 0, 0, 0, 5, 0, 2, 0, 'E', 'q', 1, 60, 0, 0, 0, 2, 0, 'v', 's'}});
+                 // The lines, then the next matches' ids, which the older form leaves out.
+                 {1, 0, 0, 0, 5, 0, 2, 0, 'E', 'q', 1, 60, 0, 0, 0, 2, 0, 'v', 's',
+                  1, 0, 0, 0, 0xE8, 0x03, 0, 0, 10, 3, 3, 0, 4, 1},
+                 19});
     return c;
 }
 
@@ -245,6 +253,44 @@ TEST(FormatosSesion, UnaRespuestaDeEleccionSinMotivoSeLeeSinMotivo)
     EXPECT_TRUE(r.m_bRechazado);
     EXPECT_EQ(r.m_nEquipo, 7u);
     EXPECT_EQ(r.m_nMotivo, kSeleccionSinMotivo);
+}
+
+// The chat list of a server of the older form carries no next matches' ids: its lines read with
+// none, whatever a list read before held; ids whose count is not the lines' are refused.
+TEST(FormatosSesion, LaListaDelChatSinIdsSeLeeSinIdsYUnaCuentaDistintaSeRechaza)
+{
+    const Bytes antigua = {2, 0, 0, 0, 5, 0, 2, 0, 'E', 'q', 1, 60, 0, 0, 0, 2, 0, 'v', 's',
+                           6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    CVTDAChatUsers u;
+    u.m_aLineas.resize(1);
+    u.m_aLineas[0].m_nCompeticion = 1000;
+    ASSERT_TRUE(Leer(u, antigua));
+    ASSERT_EQ(u.m_aLineas.size(), 2u);
+    for (const CVTDAChatUsers::SLinea& l : u.m_aLineas)
+        EXPECT_EQ(l.m_nCompeticion, 0u);
+    EXPECT_STREQ(u.m_aLineas[0].m_szPartido, "vs");
+    struct {
+        const char* que;
+        Bytes ids;
+        bool lee;
+    } casos[] = {
+        {"cuenta de las lineas", {2, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 0, 1, 0, 2, 0, 0, 0, 2, 2, 2, 0, 2, 0}, true},
+        {"cuenta de menos", {1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 0, 1, 0}, false},
+        {"cuenta de mas", {3, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 0, 1, 0, 2, 0, 0, 0, 2, 2, 2, 0, 2, 0}, false},
+        {"ids cortados", {2, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 0, 1, 0, 2, 0, 0, 0, 2, 2, 2, 0}, false},
+    };
+    for (const auto& c : casos) {
+        Bytes b = antigua;
+        b.insert(b.end(), c.ids.begin(), c.ids.end());
+        CVTDAChatUsers r;
+        EXPECT_EQ(Leer(r, b), c.lee) << c.que;
+        if (c.lee) {
+            ASSERT_EQ(r.m_aLineas.size(), 2u);
+            EXPECT_EQ(r.m_aLineas[1].m_nCompeticion, 2u);
+            EXPECT_EQ(r.m_aLineas[1].m_nDia, 2u);
+            EXPECT_EQ(r.m_aLineas[1].m_nVisitante, 2u);
+        }
+    }
 }
 
 TEST(FormatosSesion, EventosConPartidoIdaYVueltaYCortes)

@@ -17,6 +17,7 @@
 #include <tuple>
 
 #include "comun/clubes_dos_ligas.h"
+#include "comun/idioma_restaurado.h"
 #include "competitions/competicionstub.h"
 #include "competitions/controlpartido.h"
 #include "competitions/enlacepartido.h"
@@ -40,6 +41,7 @@
 #include "online/data/eventos.h"
 #include "online/data/sesion.h"
 #include "online/partida.h"
+#include "texts/tx_comp.h"
 #include "texts/tx_ventanasonline.h"
 #include "online/seleccionpartida.h"
 #include "online/temporadaservidor.h"
@@ -1326,7 +1328,8 @@ TEST_F(PartidaOnline, UnaLineaDeChatSoloSeReleaPorElClubDeQuienLaEnvia)
 template <int N>
 class CLigaFechasPrueba : public CCompeticionStub {
 public:
-    explicit CLigaFechasPrueba(const char* nombre) : CCompeticionStub(kId), m_szNombre(nombre)
+    // A null name: the league answers the name its id has in the names' table, in the game's language.
+    explicit CLigaFechasPrueba(const char* nombre, int32_t id = kId) : CCompeticionStub(id), m_szNombre(nombre)
     {
         for (uint16_t e : {3, 4, 5, 6})
             GetEquipos().Anadir(e);
@@ -1334,6 +1337,8 @@ public:
     static constexpr int32_t kId = 1;
     char* GetNombre(char* buffer, int tam) override
     {
+        if (!m_szNombre)
+            return CCompeticionStub::GetNombre(buffer, tam);
         std::snprintf(buffer, static_cast<size_t>(tam), "%s", m_szNombre);
         return buffer;
     }
@@ -1368,7 +1373,7 @@ private:
 // The chat's league: three dates, one of them before today and one with a club that does not exist.
 class CLigaChatPrueba : public CLigaFechasPrueba<3> {
 public:
-    CLigaChatPrueba() : CLigaFechasPrueba("Liga Prueba")
+    explicit CLigaChatPrueba(const char* nombre = "Liga Prueba", int32_t id = kId) : CLigaFechasPrueba(nombre, id)
     {
         Fecha(0, CNXDate(5, 3, 2001), 99, 5);  // no such club
         Fecha(1, CNXDate(10, 3, 2001), 3, 4);
@@ -1439,6 +1444,76 @@ TEST_F(PartidaOnline, LaListaDelChatDeUnGrupoLlegaUnaVezACadaDuenoConSusProximos
     a->m_bMensajesChatCambiados = false;
     a->EnviarUsuariosChat(3);
     EXPECT_TRUE(a->m_bMensajesChatCambiados);
+}
+
+// The chat row's next match, sent once by a server speaking Spanish, reads in the client's language:
+// the client writes it from the ids the row carries. A row without them (a server of the older form),
+// or naming a competition or a club the client does not know, keeps the server's text.
+TEST_F(PartidaOnline, LaFilaDelChatDiceElProximoPartidoEnElIdiomaDelCliente)
+{
+    using textos::principal::AplicarIdiomaJuego;
+    using textos::principal::TextoEnIdioma;
+    CIdiomaRestaurado idioma(true);
+    AplicarIdiomaJuego(textos::kIdiomaEspanol);
+    auto [a, b] = DosAdmitidosEnLiga(new CLigaChatPrueba(nullptr, 3009));
+    ASSERT_TRUE(a && b);
+    Elegir(*a, 3, "Ana");
+    EntrarEnTemporada(*a);
+    ASSERT_TRUE(Hasta([&] { return CContextoJuego::m_pListaManagers->GetNum() == 1; }, a.get()));
+    // The chat's group is the one of the club's own league.
+    for (uint32_t e : {3u, 4u, 5u, 6u})
+        CContextoJuego::m_pListaEquipos->GetEquipo(e)->m_nCompeticion = 3009;
+    m_pServidor->EnviarUsuariosChat(3);
+    std::vector<CFilaTiraChat> filas;
+    ASSERT_TRUE(Hasta([&] {
+        a->CopiarUsuariosChat(filas);
+        return !filas.empty();
+    }, a.get()));
+    std::vector<CLineaChat> lineas;
+    a->CopiarUsuariosChat(lineas);
+    ASSERT_EQ(lineas.size(), 4u);
+    const std::string espanol = TextoEnIdioma(tx_comp::TX_COPA_HOLANDA_NAME, textos::kIdiomaEspanol);
+    const std::string ingles = TextoEnIdioma(tx_comp::TX_COPA_HOLANDA_NAME, textos::kIdiomaIngles);
+    ASSERT_FALSE(espanol.empty());
+    ASSERT_NE(espanol, ingles) << "the cup's name must differ between the languages";
+    EXPECT_EQ(std::string(lineas[0].m_szPartido), "10/3, " + espanol + ", Club 3 - Club 4") << "the server's text";
+    for (const int32_t i : {textos::kIdiomaEspanol, textos::kIdiomaAleman, textos::kIdiomaIngles}) {
+        AplicarIdiomaJuego(i);
+        a->CopiarUsuariosChat(filas);
+        ASSERT_EQ(filas.size(), 4u);
+        EXPECT_EQ(std::string(filas[0].m_szTexto),
+                  "10/3, " + std::string(TextoEnIdioma(tx_comp::TX_COPA_HOLANDA_NAME, i)) + ", Club 3 - Club 4")
+            << i;
+        EXPECT_STREQ(filas[3].m_szTexto, "") << "a club not run by a user has no next match";
+    }
+
+    // In English now: what has no ids the client knows keeps the server's words.
+    struct {
+        const char* que;
+        uint32_t competicion;
+        uint16_t local, visitante;
+        const char* esperado;
+    } casos[] = {
+        {"sin ids", 0, 3, 4, "enviado"},
+        {"competicion desconocida", 4242, 3, 4, "enviado"},
+        {"club desconocido", 3009, 3, 999, "enviado"},
+        {"id fuera de rango", 0x80000000u, 3, 4, "enviado"},
+        {"solo en la tabla de nombres", 3007, 4, 3, nullptr},
+    };
+    for (const auto& c : casos) {
+        CLineaChat l;
+        std::strcpy(l.m_szPartido, "enviado");
+        l.m_nCompeticion = c.competicion;
+        l.m_nDia = 7;
+        l.m_nMes = 12;
+        l.m_nLocal = c.local;
+        l.m_nVisitante = c.visitante;
+        const std::string esperado =
+            c.esperado ? std::string(c.esperado)
+                       : "7/12, " + std::string(TextoEnIdioma(tx_comp::TX_COPA_PORTUGAL_NAME, textos::kIdiomaIngles)) +
+                             ", Club 4 - Club 3";
+        EXPECT_EQ(CPartidaOnline::TextoPartidoChat(l), esperado) << c.que;
+    }
 }
 
 // A server message that does not read ends the client's session as a lost link: the user table and
