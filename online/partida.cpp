@@ -83,6 +83,7 @@ void CPartidaOnline::LiberarSesion()
     m_aPendientesAdmision.clear();
     m_aAdmitidos.clear();
     m_aConectados.clear();
+    m_aCapacidades.clear();
     m_aChat.clear();
     m_pSeleccion.reset();
     m_aUsuariosChat.clear();
@@ -268,6 +269,7 @@ void CPartidaOnline::EnviarUserConnect(const char* texto, const uint8_t* billete
     std::memcpy(m_szUsuarioPropio, c.m_szNombre, sizeof m_szUsuarioPropio);
     if (billete)
         c.m_sTexto = TextoHex16(billete);
+    c.m_nCapacidades = m_nCapacidadesPropias;
     m_pCanal->EnviarAlServidor(&c);
     sodium_memzero(c.m_sTexto.data(), c.m_sTexto.size());
 }

@@ -202,6 +202,11 @@ public:
     std::string m_sTextoRechazo;
     uint16_t m_nValorRechazo = 0;  // the refusal's value, kept with its text
     uint8_t m_nMotivoRechazo = 0;  // and its reason (EMotivoConexion)
+    // The classes a client says it takes in its connection request (ECapacidadCliente).
+    uint8_t m_nCapacidadesPropias = kCapacidadesCliente;
+    // Server side: the classes the link's client said it takes in its connection request (0 for a
+    // client of the older form, or a link that sent none).
+    uint8_t CapacidadesDe(uint32_t id) const;
 
     // ---- Client operations: team selection. The waits pump the session until the answer has
     // changed the user table, the link drops or the whole seconds given have passed.
@@ -443,6 +448,7 @@ private:
     std::vector<CAdmisionUsuario> m_aPendientesAviso;
     uint32_t m_nIdEnAviso = 0;
     std::vector<uint32_t> m_aConectados;        // peers that sent their user connection
+    std::vector<std::pair<uint32_t, uint8_t>> m_aCapacidades;  // and the classes each takes
     std::vector<std::pair<uint32_t, std::deque<uint32_t>>> m_aChat;  // peer, times of its last lines
     // Client side.
     char m_szUsuarioPropio[40] = {};

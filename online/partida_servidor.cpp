@@ -388,6 +388,9 @@ void CPartidaOnline::BarridoDesconexiones()
                                       [&](const CAdmisionUsuario& a) { return ido(a.m_nId); }),
                        m_aAdmitidos.end());
     m_aConectados.erase(std::remove_if(m_aConectados.begin(), m_aConectados.end(), ido), m_aConectados.end());
+    m_aCapacidades.erase(std::remove_if(m_aCapacidades.begin(), m_aCapacidades.end(),
+                                        [&](const auto& c) { return ido(c.first); }),
+                         m_aCapacidades.end());
     m_aChat.erase(std::remove_if(m_aChat.begin(), m_aChat.end(), [&](const auto& c) { return ido(c.first); }),
                   m_aChat.end());
 }
@@ -421,6 +424,13 @@ void CPartidaOnline::ResponderConexion(uint32_t id, const char* usuario, bool ac
     m_pCanal->Enviar(&r, &id);
 }
 
+uint8_t CPartidaOnline::CapacidadesDe(uint32_t id) const
+{
+    const auto it = std::find_if(m_aCapacidades.begin(), m_aCapacidades.end(),
+                                 [id](const auto& c) { return c.first == id; });
+    return it == m_aCapacidades.end() ? 0 : it->second;
+}
+
 void CPartidaOnline::ServirUserConnect()
 {
     uint32_t de = 0;
@@ -436,6 +446,7 @@ void CPartidaOnline::ServirUserConnect()
             continue;
         }
         m_aConectados.push_back(de);
+        m_aCapacidades.emplace_back(de, c->m_nCapacidades);
         // Nobody plays while the server's kept game waits for its operator: the user is told why
         // (the ticket shown is not asked about).
         if (!m_sPartidaRetenida.empty()) {

@@ -417,7 +417,11 @@ void CTemporadaServidor::EnviarParte(CControlPartido& /*control*/, uint8_t parte
         ficha.TomarDe(*partido);
         CVTDASucesosPartido sucesos;
         sucesos.TomarDe(*partido);
-        if (!canal->Enviar(&sucesos, &a) || !canal->Enviar(&ficha, &a) || !canal->Enviar(&t, &a) ||
+        // Only what the owner's build takes: an older one would close its session at a class it
+        // does not know, and its match screen goes without the crowd or the scorers.
+        const uint8_t capacidades = m_Partida.CapacidadesDe(a);
+        if (((capacidades & kCapacidadSucesosPartido) && !canal->Enviar(&sucesos, &a)) ||
+            ((capacidades & kCapacidadFichaPartido) && !canal->Enviar(&ficha, &a)) || !canal->Enviar(&t, &a) ||
             !canal->Enviar(&m, &a))
             continue;
         for (const CUsuarioPartida& u : m_Partida.Usuarios())

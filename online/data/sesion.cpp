@@ -120,6 +120,7 @@ bool CVTDAUserConnect::EscribirDatos(CNXOutputStream& f)
     f.Write(m_aGuid, 16);
     f.WriteWord(m_nValor);
     f.WriteByte(m_nMotivo);
+    f.WriteByte(m_nCapacidades);
     return true;
 }
 
@@ -143,6 +144,10 @@ bool CVTDAUserConnect::LeerDatos(CNXInputStream& f)
     m_nMotivo = kConexionSinMotivo;
     if (!f.HasError() && f.GetSize() - f.GetPosition() >= 1)
         f.Read(m_nMotivo);
+    // The client's classes, which the older forms do not carry.
+    m_nCapacidades = 0;
+    if (!f.HasError() && f.GetSize() - f.GetPosition() >= 1)
+        f.Read(m_nCapacidades);
     return !f.HasError();
 }
 

@@ -37,6 +37,18 @@ enum EMotivoConexion : uint8_t {
     kConexionPartidaLlena = 3,
 };
 
+// What a build of the game takes beyond the session's first classes, which a client tells its
+// server in its connection request (the byte after the reason, which a server of the older form
+// leaves unread and a client of that form does not send: read as none). A server sends a client
+// only the classes it names: a client of an older build closes its session at a class it does not
+// know.
+enum ECapacidadCliente : uint8_t {
+    kCapacidadFichaPartido = 1 << 0,    // CVTDAFichaPartido, a match's crowd and weather
+    kCapacidadSucesosPartido = 1 << 1,  // CVTDASucesosPartido, a match's goals and incidents so far
+};
+// This build's.
+inline constexpr uint8_t kCapacidadesCliente = kCapacidadFichaPartido | kCapacidadSucesosPartido;
+
 // A user's connection request and the server's answer.
 class CVTDAUserConnect : public CVTDAClase<CVTDAUserConnect, CVTDASinClave> {
 public:
@@ -48,6 +60,7 @@ public:
     uint8_t m_aGuid[16] = {};
     uint16_t m_nValor = 0;
     uint8_t m_nMotivo = kConexionSinMotivo;  // a refusal's reason (EMotivoConexion)
+    uint8_t m_nCapacidades = 0;              // a request's ECapacidadCliente bits; 0 in an answer
 };
 
 // The chat user list of one group of teams. After the lines comes the next match of each line by

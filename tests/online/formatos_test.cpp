@@ -558,14 +558,15 @@ TEST(FormatosSesion, PeticionDeSeleccionYConexionSinTexto)
 
     CVTDAUserConnect u;
     std::strcpy(u.m_szNombre, "KLB");
-    EXPECT_EQ(Escribir(u).size(), 62u);
+    EXPECT_EQ(Escribir(u).size(), 63u);
     u.m_bRechazado = true;
     u.m_sTexto = "no";
     u.m_aGuid[15] = 0xEE;
     u.m_nValor = 513;
     u.m_nMotivo = kConexionPartidaOtroMundo;
+    u.m_nCapacidades = kCapacidadesCliente;
     const Bytes b = Escribir(u);
-    ASSERT_EQ(b.size(), 64u);
+    ASSERT_EQ(b.size(), 65u);
     EXPECT_EQ(b[40], 0);
     EXPECT_EQ(b[41], 1);
     EXPECT_EQ(b[42], 2);
@@ -573,16 +574,25 @@ TEST(FormatosSesion, PeticionDeSeleccionYConexionSinTexto)
     EXPECT_EQ(b[61], 1);
     EXPECT_EQ(b[62], 2);
     EXPECT_EQ(b[63], kConexionPartidaOtroMundo);
+    EXPECT_EQ(b[64], kCapacidadesCliente);
     CVTDAUserConnect v;
     ASSERT_TRUE(Leer(v, b));
     EXPECT_EQ(v.m_sTexto, "no");
     EXPECT_TRUE(v.m_bRechazado);
     EXPECT_EQ(v.m_nMotivo, kConexionPartidaOtroMundo);
-    // A server of the older form ends the answer at its value: no reason, none left over.
+    EXPECT_EQ(v.m_nCapacidades, kCapacidadesCliente);
+    // A client of the older form ends its request at the reason: it takes none of the later
+    // classes, none left over from a request read before.
     ASSERT_TRUE(Leer(v, Bytes(b.begin(), b.end() - 1)));
+    EXPECT_EQ(v.m_nMotivo, kConexionPartidaOtroMundo);
+    EXPECT_EQ(v.m_nCapacidades, 0u);
+    // A server of the older form ends the answer at its value: no reason, none left over.
+    ASSERT_TRUE(Leer(v, b));
+    ASSERT_TRUE(Leer(v, Bytes(b.begin(), b.end() - 2)));
     EXPECT_TRUE(v.m_bRechazado);
     EXPECT_EQ(v.m_nValor, 513u);
     EXPECT_EQ(v.m_nMotivo, kConexionSinMotivo);
+    EXPECT_EQ(v.m_nCapacidades, 0u);
 }
 
 TEST(FormatosSesion, RespuestaDeSeleccionPorPaisesEnSuOrden)

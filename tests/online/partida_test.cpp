@@ -217,8 +217,12 @@ protected:
     {
         uint8_t guid[16] = {};
         EXPECT_TRUE(m_pServidor->Red()->GetGuidSesion(guid));
-        return ClienteUnido(m_Reloj.Reloj(), guid);
+        auto c = ClienteUnido(m_Reloj.Reloj(), guid);
+        c->m_nCapacidadesPropias = m_nCapacidadesClientes;
+        return c;
     }
+    // The classes the test's clients say they take when they connect.
+    uint8_t m_nCapacidadesClientes = kCapacidadesCliente;
     void Elegir(CPartidaOnline& c, uint16_t equipo, const char* manager)
     {
         CVTDASelectEquipo s;
@@ -2731,6 +2735,56 @@ TEST_F(PartidaOnline, CadaFechaYParteLlegaTrasElTiempoDelUsuario)
                                                       "CVTDAFichaPartido", "CVTDAJugarPartePartido"};
     EXPECT_EQ(conSucesos, esperadoSucesos);
     temporada.reset();
+}
+
+// The server sends a match part's owner only the classes its client said it takes when it connected:
+// a client of an older build, which says none, gets the part and its time without the match's facts
+// and goals (classes it would close its session at), one of a build in between the facts alone.
+TEST_F(PartidaOnline, ElServidorEnviaAlClienteSoloLasClasesQueDiceTomar)
+{
+    struct {
+        const char* que;
+        uint8_t capacidades;
+        std::vector<std::string> esperado;  // per part
+    } casos[] = {
+        {"esta version", kCapacidadesCliente, {"CVTDASucesosPartido", "CVTDAFichaPartido", "CVTDAJugarPartePartido"}},
+        {"version antigua", 0, {"CVTDAJugarPartePartido"}},
+        {"solo la ficha", kCapacidadFichaPartido, {"CVTDAFichaPartido", "CVTDAJugarPartePartido"}},
+    };
+    for (const auto& c : casos) {
+        TearDown();
+        SetUp();
+        m_nCapacidadesClientes = c.capacidades;
+        std::unique_ptr<CPartidaOnline> a, b;
+        ASSERT_NO_FATAL_FAILURE(UsuarioEnTemporadaConPartes(3, a, b));
+        EXPECT_EQ(m_pServidor->CapacidadesDe(a->Red()->GetIdPropio()), c.capacidades) << c.que;
+        std::vector<std::string> orden;
+        auto leer = [&] {
+            uint32_t de = 0;
+            while (CVTDABase* m = a->Canal()->Recibir(de, 0, nullptr, 0)) {
+                const PtrMensaje<CVTDABase> llegado(m);
+                const std::string n = llegado->GetNombre();
+                if (n == CVTDASucesosPartido::kNombreClase || n == CVTDAFichaPartido::kNombreClase ||
+                    n == CVTDAJugarPartePartido::kNombreClase)
+                    orden.push_back(n);
+            }
+        };
+        m_Reloj.m_fnAlDormir = [&] {
+            Ronda();
+            leer();
+        };
+        const SRondaAlSalir fin{this};
+        auto temporada = std::make_unique<CTemporadaServidor>(*m_pServidor);
+        TemporadaHasta(*temporada, CNXDate(6, 3, 2001));
+        ASSERT_EQ(*CContextoJuego::m_pFechaActual, CNXDate(6, 3, 2001)) << c.que;
+        leer();
+        ASSERT_EQ(LineasEnLog("*** PARTE 2 DEL PARTIDO Club 3 - Club 4 ENVIADA A Club 3 ***"), 1) << c.que;
+        std::vector<std::string> esperado = c.esperado;
+        esperado.insert(esperado.end(), c.esperado.begin(), c.esperado.end());
+        EXPECT_EQ(orden, esperado) << c.que;
+        EXPECT_TRUE(a->EnlaceVivo()) << c.que;
+        temporada.reset();
+    }
 }
 
 // A client that goes while its club's match part waits for it: the wait ends at once (the server
