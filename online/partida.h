@@ -262,6 +262,9 @@ public:
     // human-managed team's next match), sent once to each user who runs one of its human-managed
     // teams. On a client it only marks the chat as changed.
     void EnviarUsuariosChat(uint32_t equipo);
+    // The chat list of every group that holds the club of a linked user in the season, once a group:
+    // what the server sends with each date, its users' times then fresh.
+    void EnviarUsuariosChatATodos();
     // "day/month, competition, home - away" of the team's first match from today on; empty for none.
     // `ids`, when given, takes the match by its ids (left as it was when there is none).
     std::string TextoProximoPartido(uint32_t equipo, CLineaChat* ids = nullptr) const;

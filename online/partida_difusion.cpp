@@ -3,6 +3,7 @@
 // the competitions and the awards of the server's own season reach them.
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "competitions/competicion.h"
@@ -362,6 +363,30 @@ std::string CPartidaOnline::TextoProximoPartido(uint32_t equipo, CLineaChat* ids
     std::snprintf(dia, sizeof dia, "%ld/%ld", static_cast<long>(fecha.GetDay()), static_cast<long>(fecha.GetMonth()));
     return std::string(dia) + ", " + nombreCompeticion + ", " + nombre(partido->m_nLocal) + " - " +
            nombre(partido->m_nVisitante);
+}
+
+void CPartidaOnline::EnviarUsuariosChatATodos()
+{
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
+    if (!equipos || !lista || (m_pBD && m_pBD->m_bCliente))
+        return;
+    const uint32_t servidor = m_pRed ? m_pRed->GetIdServidor() : CNetTCPSockets::kIdServidor;
+    std::vector<std::pair<int32_t, int>> enviados;  // competition and group
+    std::vector<uint32_t> clubes;
+    for (const CUsuarioPartida& u : m_aUsuarios)
+        if (u.m_bEnTemporada && u.m_nPropietario != servidor && equipos->ExisteEquipo(u.m_nEquipo))
+            clubes.push_back(u.m_nEquipo);
+    for (uint32_t equipo : clubes) {
+        const int32_t id = static_cast<int32_t>(equipos->GetEquipo(equipo)->m_nCompeticion);
+        const int posicion = lista->BuscarId(id);
+        CCompeticion* competicion = posicion >= 0 ? lista->m_aCompeticiones[posicion] : nullptr;
+        const int grupo = competicion ? competicion->GetGrupoDeEquipo(equipo) : -1;
+        if (grupo < 0 || std::find(enviados.begin(), enviados.end(), std::make_pair(id, grupo)) != enviados.end())
+            continue;
+        enviados.emplace_back(id, grupo);
+        EnviarUsuariosChat(equipo);
+    }
 }
 
 void CPartidaOnline::EnviarUsuariosChat(uint32_t equipo)

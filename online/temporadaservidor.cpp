@@ -277,6 +277,8 @@ void CTemporadaServidor::AbrirFecha()
                           hoy.GetDay(), hoy.GetMonth(), hoy.GetYear(), NombreEquipoTemporada(u.m_nEquipo));
         m_Partida.Log(linea);
     }
+    // The chat strips' rows: every user's time for the date and next match, after the dates.
+    m_Partida.EnviarUsuariosChatATodos();
     m_bFechaEntreTemporadas = m_bEntreTemporadas;
     m_bEntreTemporadas = false;
     m_nLimite = m_Partida.Reloj().Ahora() + segundos * 1000u;

@@ -2737,6 +2737,66 @@ TEST_F(PartidaOnline, CadaFechaYParteLlegaTrasElTiempoDelUsuario)
     temporada.reset();
 }
 
+// The season's league with its clubs in one group, as the chat's groups go.
+class CLigaTemporadaChatPrueba : public CLigaTemporadaServidorPrueba {
+public:
+    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override
+    {
+        return grupo == 0 && GetEquipos().Contiene(static_cast<uint16_t>(equipo));
+    }
+};
+
+// Each date the server opens brings its users the chat list of their club's group, once: every club
+// of the group, the users' clubs with their time for the date and their next match by its ids, so
+// that the chat strip shows the others and their matches (a server that never sent it left the strip
+// with the player's own row alone). A user not in the season gets none.
+TEST_F(PartidaOnline, CadaFechaLlevaALosUsuariosLaListaDelChatDeSuGrupo)
+{
+    std::unique_ptr<CPartidaOnline> a, b;
+    ASSERT_NO_FATAL_FAILURE(UsuarioEnTemporada(new CLigaTemporadaChatPrueba(), a, b));
+    // The group is the one of the club's own league.
+    for (uint32_t e : {3u, 4u, 5u, 6u})
+        CContextoJuego::m_pListaEquipos->GetEquipo(e)->m_nCompeticion = CLigaTemporadaChatPrueba::kId;
+    std::vector<PtrMensaje<CVTDAChatUsers>> deA, deB;
+    auto leer = [&] {
+        a->Red()->Procesar();
+        b->Red()->Procesar();
+        uint32_t de = 0;
+        while (auto m = RecibirMensaje<CVTDAChatUsers>(a->Canal(), de))
+            deA.push_back(std::move(m));
+        while (auto m = RecibirMensaje<CVTDAChatUsers>(b->Canal(), de))
+            deB.push_back(std::move(m));
+    };
+    m_Reloj.m_fnAlDormir = [&] {
+        Ronda();
+        leer();
+    };
+    const SRondaAlSalir fin{this};
+    auto temporada = std::make_unique<CTemporadaServidor>(*m_pServidor);
+    TemporadaHasta(*temporada, CNXDate(6, 3, 2001));
+    ASSERT_EQ(*CContextoJuego::m_pFechaActual, CNXDate(6, 3, 2001));
+    leer();
+    ASSERT_EQ(LineasEnLog("*** FECHA 05/03/2001 LISTA PARA Club 3"), 1);
+    ASSERT_EQ(deA.size(), 1u) << "one list for the one date opened";
+    EXPECT_TRUE(deB.empty()) << "a user not in the season";
+    const auto& l = deA[0]->m_aLineas;
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(l[0].m_nEquipo, 3);
+    EXPECT_TRUE(l[0].m_bHumano);
+    EXPECT_EQ(l[0].m_nValor, 5u) << "the user's time for the date";
+    EXPECT_EQ(l[0].m_nCompeticion, static_cast<uint32_t>(CLigaTemporadaChatPrueba::kId));
+    EXPECT_EQ(l[0].m_nDia, 5);
+    EXPECT_EQ(l[0].m_nMes, 3);
+    EXPECT_EQ(l[0].m_nLocal, 3);
+    EXPECT_EQ(l[0].m_nVisitante, 4);
+    EXPECT_STREQ(l[0].m_szPartido, "5/3, Liga Temporada, Club 3 - Club 4");
+    for (size_t i = 1; i < l.size(); ++i) {
+        EXPECT_FALSE(l[i].m_bHumano) << i;
+        EXPECT_EQ(l[i].m_nCompeticion, 0u) << i;
+    }
+    temporada.reset();
+}
+
 // The server sends a match part's owner only the classes its client said it takes when it connected:
 // a client of an older build, which says none, gets the part and its time without the match's facts
 // and goals (classes it would close its session at), one of a build in between the facts alone.
