@@ -24,6 +24,7 @@ constexpr int kDerechaNombre = 8;
 constexpr int kIzquierdaEscudoPar = 20;  // an even row's badge, from w - 20 on
 constexpr int kDerechaTexto = 79;        // the state text box ends at w - 79
 constexpr int kDesplazamientoCuenta = 80;
+constexpr int kMargenCuenta = 4;         // between a row's state text and its countdown
 constexpr uint32_t kEsperaRepintadoTira = 100;
 constexpr int kAltoLineaChat = CTiraChat::kAltoLineaChat;
 constexpr int kMargenLinea = 3;          // a chat line's box, 3 to w - 3
@@ -330,9 +331,19 @@ void CTiraChat::PintarFilas(CGFXDrawContext& dc)
             const CRectangulo caja(4, y - 10, w - kDerechaTexto, y);
             dc.FillRect(caja, impar ? CColor(0x181818u) : CColor(0x202020u), activa ? 256 : 200);
             if (activa) {
-                dc.SetFont("euro8");
+                // The state text (a user's next match: two clubs' and a competition's names) ends
+                // short of the countdown, where there is one: a narrower face for a long one, and
+                // one still too long for the narrowest cut with "...".
+                const int derecha = f.m_nSegundos != kSinCuenta
+                                        ? w - kIzquierdaNombre - kDesplazamientoCuenta - kMargenCuenta
+                                        : caja.right;
+                const CRectangulo estado(caja.left, caja.top, derecha, caja.bottom);
+                const char* fuente = GFXFuenteQueCabe({"euro8", "helncr8", "helncr7"}, f.m_szTexto, estado.Width());
+                const CGFXFontInfo* info = GFXGetFontInfo(fuente);
+                const std::string texto = info ? Acortar(f.m_szTexto, *info, estado.Width()) : std::string(f.m_szTexto);
+                dc.SetFont(fuente);
                 dc.SetColorFG(CColor(255, 255, 255));
-                dc.Text(caja, f.m_szTexto, GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+                dc.Text(estado, texto.c_str(), GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
             }
             if (f.m_nSegundos != kSinCuenta) {
                 uint32_t base = f.m_nBase;

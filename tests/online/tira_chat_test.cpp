@@ -511,6 +511,63 @@ TEST_F(TiraChat, LasFilasColoreanElNombrePropioYSoloLasActivasMuestranSuTexto)
     EXPECT_EQ(Buscar(plegada, "otro"), nullptr);
 }
 
+// An active row's next match (two clubs' and a competition's names, some long) stays left of the
+// row's countdown, whole where a narrower face holds it, else cut with "..."; without a countdown
+// it has the row's whole box.
+TEST_F(TiraChat, LaProximaPartidaDeUnaFilaNoPasaBajoSuCuentaAtras)
+{
+    const uint32_t ahora = CGFXSistema::Ahora();
+    const std::string largo = "19/8, COPA INTERTOTO, Football Club Corecerno - Racing Club Valemora del Norte";
+    const struct {
+        std::string texto;
+        uint32_t segundos;
+        bool entero;
+    } casos[] = {
+        {"19/8, TROFEO SALINEROS, Sporting Toronosa - Sporting Roacedo", 300, true},
+        {"2/9, COUPE DES PAYS-BAS, Football Club Corecerno - Racing Club Valemora", 300, true},
+        {largo + " " + largo, 300, false},
+        {largo + " " + largo, CTiraChat::kSinCuenta, false},
+    };
+    for (const auto& c : casos) {
+        CTiraChat t;
+        Crear(t, {Fila("yo", 10, true, c.segundos, ahora, c.texto.c_str())});
+        t.Desplegar(true);
+        CGFXSurface lienzo;
+        lienzo.Create(t.Width(), t.Height(), 32);
+        CGFXDrawContext dc(lienzo);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        t.PaintWindow(dc);
+        GFXComprobarTextos(false);
+        const GFXTextoDibujado* estado = nullptr;
+        const GFXTextoDibujado* cuenta = nullptr;
+        for (const GFXTextoDibujado& d : GFXTextosDibujados()) {
+            if (d.texto == c.texto ||
+                (d.texto.size() > 3 && d.texto.compare(d.texto.size() - 3, 3, "...") == 0 &&
+                 c.texto.rfind(d.texto.substr(0, d.texto.size() - 3), 0) == 0))
+                estado = &d;
+            if (d.texto.size() == 8 && d.texto[2] == ':' && d.texto[5] == ':')
+                cuenta = &d;
+        }
+        ASSERT_NE(estado, nullptr) << c.texto;
+        EXPECT_EQ(estado->texto == c.texto, c.entero) << "drawn as \"" << estado->texto << "\"";
+        ASSERT_FALSE(estado->lineas.empty());
+        EXPECT_EQ(estado->lineas.size(), 1u) << c.texto;
+        if (c.segundos != CTiraChat::kSinCuenta) {
+            ASSERT_NE(cuenta, nullptr) << c.texto;
+            ASSERT_FALSE(cuenta->lineas.empty());
+            EXPECT_LT(estado->lineas[0].right, cuenta->lineas[0].left) << "\"" << estado->texto << "\" runs under the countdown";
+        } else {
+            EXPECT_EQ(cuenta, nullptr);
+            EXPECT_GT(estado->lineas[0].right, 450 - 75 - 80) << "the row's whole box";
+        }
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_NE(f.texto, estado->texto) << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "low contrast");
+        GFXBorrarFaltasTexto();
+        t.Close();
+    }
+}
+
 TEST_F(TiraChat, LasLineasQueNoCabenSeDescartanAlPintar)
 {
     // Folded (20 high, the newest at 5) the walk reaches 9 lines down to -100; unfolded with 9 rows
