@@ -721,6 +721,137 @@ TEST_F(PartidaOnline, LaListaDeClubesSoloLaTieneUnUsuarioAdmitido)
     PonerRegistroRed([](const char*) {});
 }
 
+// A link that joined the game and never sent its ticket (a hostile peer skipping the login) asks
+// for everything a user may ask: nothing is served, nothing of the game changes, its chat line under
+// a user's club reaches nobody, and the admitted users on their own links are served all the while.
+TEST_F(PartidaOnline, CadaPeticionDeUnEnlaceSinAdmitirSeRechazaYLosAdmitidosSiguenServidos)
+{
+    static std::vector<std::string> s_aLineas;
+    s_aLineas.clear();
+    auto [a, b] = DosAdmitidos();
+    ASSERT_TRUE(a && b);
+    Elegir(*a, 3, "Ana");
+    Elegir(*b, 4, "Bea");
+    ASSERT_EQ(m_pServidor->Usuarios().size(), 2u);
+    for (CPartidaOnline* c : {a.get(), b.get()}) {
+        ASSERT_TRUE(c->BD()->EnviarAuth());
+        ASSERT_TRUE(Hasta([&] { return c->BD()->m_bEstadoRecibido != 0; }, c));
+    }
+    const size_t usuariosBD = m_pServidor->BD()->Usuarios().size();
+    auto intruso = Cliente();
+    ASSERT_TRUE(intruso->EnlaceVivo());
+    const uint32_t idIntruso = intruso->Red()->GetIdPropio();
+    ASSERT_FALSE(m_pServidor->PuedeAutenticar(idIntruso));
+    PonerRegistroRed([](const char* linea) { s_aLineas.push_back(linea); });
+    const std::string par = m_pServidor->Canal()->TextoRemitente(idIntruso);
+    auto registrado = [&](const std::string& texto) {
+        return std::any_of(s_aLineas.begin(), s_aLineas.end(), [&](const std::string& l) {
+            return l.find(texto) != std::string::npos && l.find(par) != std::string::npos;
+        });
+    };
+    // The game as the users left it: who holds which club under which name, nobody in the season.
+    auto igual = [&] {
+        const auto& u = m_pServidor->Usuarios();
+        return u.size() == 2 && u[0].m_nEquipo == 3 && std::string(u[0].m_szManager) == "Ana" &&
+               u[0].m_nPropietario == a->Red()->GetIdPropio() && u[1].m_nEquipo == 4 &&
+               u[1].m_nPropietario == b->Red()->GetIdPropio() && !u[0].m_bEnTemporada && !u[1].m_bEnTemporada &&
+               CContextoJuego::m_pListaManagers->GetNum() == 0 && m_pServidor->BD()->Usuarios().size() == usuariosBD;
+    };
+    const uint32_t servidor = 1;
+    struct SCaso {
+        const char* caso;
+        std::function<void()> enviar;
+        std::function<bool()> rechazado;  // the refusal as the intruder gets it or the server says it
+    };
+    PtrMensaje<CVTDASelectEquipo> eleccion;
+    PtrMensaje<CVTDABorrarJugador> borrado;
+    PtrMensaje<CVTDACambiarNombreJugador> cambio;
+    const SCaso casos[] = {
+        {"a free club", [&] { eleccion = PedirClub(*intruso, 5, "Intruso"); },
+         [&] { return eleccion && eleccion->m_bRechazado && eleccion->m_nMotivo == kSeleccionNoAdmitido; }},
+        {"a user's club", [&] { eleccion = PedirClub(*intruso, 3, "Intruso"); },
+         [&] { return eleccion && eleccion->m_bRechazado && eleccion->m_nMotivo == kSeleccionNoAdmitido; }},
+        {"the clubs' list",
+         [&] {
+             CVTDASeleccionEquipoInfo p;
+             intruso->Canal()->Enviar(&p, &servidor);
+             Hasta([&] { return registrado("pide los clubes sin haber sido admitido"); }, intruso.get(), 200);
+         },
+         [&] { return registrado("pide los clubes sin haber sido admitido") && !intruso->TieneInfoSeleccionEquipo(); }},
+        {"a user's club deleted",
+         [&] {
+             CVTDABorrarJugador p;
+             p.m_nEquipo = 3;
+             borrado = Pedir<CVTDABorrarJugador>(*intruso, p);
+         },
+         [&] { return borrado && borrado->m_bRechazado; }},
+        {"a user's manager renamed",
+         [&] {
+             CVTDACambiarNombreJugador p;
+             p.m_nEquipo = 3;
+             std::strcpy(p.m_szNombre, "Intruso");
+             cambio = Pedir<CVTDACambiarNombreJugador>(*intruso, p);
+         },
+         [&] { return cambio && cambio->m_bRechazado && cambio->m_szNombre[0] == 0; }},
+        {"the season entered",
+         [&] {
+             EntrarEnTemporada(*intruso);
+             Hasta([&] { return EnLog("PROCEDIMIENTO NO CORRECTO"); }, intruso.get(), 200);
+         },
+         [&] { return EnLog("PROCEDIMIENTO NO CORRECTO"); }},
+        {"a chat line as a user's club",
+         [&] {
+             CVTDAChatMsg p;
+             p.m_nEquipo = 3;
+             std::strcpy(p.m_szTexto, "soy Ana");
+             intruso->Canal()->Enviar(&p, &servidor);
+             Hasta([&] { return registrado("por un club que no es suyo (3)"); }, intruso.get(), 200);
+         },
+         [&] {
+             uint32_t de = 0;
+             for (int i = 0; i < 50; ++i) {
+                 if (RecibirMensaje<CVTDAChatMsg>(b->Canal(), de) || RecibirMensaje<CVTDAChatMsg>(a->Canal(), de))
+                     return false;
+                 m_Reloj.Reloj().Dormir(10);
+             }
+             return registrado("por un club que no es suyo (3)");
+         }},
+        {"a user's club's records",
+         [&] {
+             CVTDADataGroupReq p;
+             p.AnadirItem(FabricaDe<CVTDAEquipo>(), 3, true);
+             p.m_nPeticion = 77;
+             intruso->Canal()->Enviar(&p, &servidor);
+         },
+         [&] {
+             uint32_t de = 0;
+             return !Hasta([&] { return RecibirMensaje<CVTDADataGroup>(intruso->Canal(), de) != nullptr; }, nullptr, 200) &&
+                    !m_pServidor->BD()->BloqueadoEscritura(FabricaDe<CVTDAEquipo>(), 3);
+         }},
+        // Last: the database's authentication of a link nobody vouched for drops the link.
+        {"the database's authentication",
+         [&] {
+             CVTDAAuth p;
+             intruso->Canal()->Enviar(&p, &servidor);
+             Hasta([&] { return !intruso->EnlaceVivo(); }, intruso.get(), 500);
+         },
+         [&] { return EnLog("NUEVO JUGADOR ECHADO (SIN ADMISION)") && !intruso->EnlaceVivo(); }},
+    };
+    for (const SCaso& c : casos) {
+        c.enviar();
+        EXPECT_TRUE(c.rechazado()) << c.caso;
+        EXPECT_TRUE(igual()) << c.caso;
+        // The admitted users are served meanwhile.
+        const auto r = PedirClub(*a, 6, "");
+        ASSERT_NE(r, nullptr) << c.caso;
+        EXPECT_EQ(r->m_nMotivo, kSeleccionNombreNoValido) << c.caso;
+    }
+    EXPECT_FALSE(m_pServidor->PuedeAutenticar(idIntruso));
+    Elegir(*b, 7, "Bea B");
+    EXPECT_EQ(m_pServidor->EquiposDe(b->Red()->GetIdPropio()), 2u);
+    PonerRegistroRed([](const char*) {});
+}
+
 TEST_F(PartidaOnline, EquiposElegidosHastaSesentaYEscrituraAjenaRechazada)
 {
     auto [a, b] = DosAdmitidos();
