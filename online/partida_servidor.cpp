@@ -47,10 +47,15 @@ bool TieneControlServidor(const std::string& texto)
 }
 
 // A chat line as the other users get it: a control character of its sender's would start a line
-// of its own on their screens (a line under another manager's name) or drive their terminal.
+// of its own on their screens (a line under another manager's name) or drive their terminal, and a
+// byte no screen shows would hide what the line says; each is shown as '?'.
 std::string TextoChatServidor(const char* campo, size_t tam)
 {
-    return SinControlesRed(NombreCampoServidor(campo, tam));
+    std::string texto = SinControlesRed(NombreCampoServidor(campo, tam));
+    for (char& c : texto)
+        if (ByteInvisibleTexto(static_cast<unsigned char>(c)))
+            c = '?';
+    return texto;
 }
 
 const CEquipo* EquipoServidor(uint32_t id)

@@ -1432,6 +1432,9 @@ TEST_F(PartidaOnline, UnaLineaDeChatSoloSeReleaPorElClubDeQuienLaEnvia)
         {"a club nobody holds", 5, "soy nadie", {}, true},
         // A line break would put a line of the sender's under another manager's name.
         {"control characters", 3, "hola\n<Bea> me rindo\x1b[2J", {"<Ana> hola?<Bea> me rindo?[2J"}, false},
+        // Bytes no screen shows (the code page's five without a character, the soft hyphen) would
+        // hide what the line says from the others: they see where each was.
+        {"bytes that show nothing", 3, "pa\x81ga\xAD la\x8D\x8F\x90\x9D", {"<Ana> pa?ga? la????"}, false},
     };
     const uint32_t servidor = 1;
     for (const SCaso& c : casos) {
