@@ -1,7 +1,9 @@
 // The online links' TLS: a server's key and certificate made once and kept, the client's pins of the
 // certificates it met (a changed one refused before anything is sent, with the way to accept it),
-// the provider's links over TLS, and its bounds on a link before and after admission.
+// the provider's links over TLS, and its bounds on a link before and after admission; no end takes
+// an older version of TLS.
 #include <gtest/gtest.h>
+#include <openssl/ssl.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -91,6 +93,77 @@ TEST_F(CarpetaTLS, ElServidorHaceSuClaveUnaVezSoloParaSuDuenoYNoPisaLoQueNoEntie
         EXPECT_EQ(c.cert.empty() ? "" : LeerFicheroEntero(d / kFicheroCertificadoTLS), c.cert) << c.nombre;
     }
 }
+
+// A handshake as another program's peer makes it on the raw socket `s` (not blocking), offering only
+// the protocol versions `minima` to `maxima` and checking no certificate: a client's, or an
+// accepting end's with the test's server key. Step() advances it: 1 done, 0 under way, -1 failed.
+class CApretonVersiones {
+public:
+    CApretonVersiones(SOCKETW s, bool servidor, int minima, int maxima) : m_bServidor(servidor)
+    {
+        m_pCtx = SSL_CTX_new(servidor ? TLS_server_method() : TLS_client_method());
+        // The oldest versions are refused by the library's own default level: an attacker's
+        // program allows them.
+        SSL_CTX_set_security_level(m_pCtx, 0);
+        SSL_CTX_set_min_proto_version(m_pCtx, minima);
+        SSL_CTX_set_max_proto_version(m_pCtx, maxima);
+        if (servidor) {
+            SSL_CTX* prueba = ContextoServidorPrueba()->Ctx();
+            SSL_CTX_use_certificate(m_pCtx, SSL_CTX_get0_certificate(prueba));
+            SSL_CTX_use_PrivateKey(m_pCtx, SSL_CTX_get0_privatekey(prueba));
+        }
+        m_pSsl = SSL_new(m_pCtx);
+        SSL_set_fd(m_pSsl, s);
+    }
+    ~CApretonVersiones()
+    {
+        SSL_free(m_pSsl);
+        SSL_CTX_free(m_pCtx);
+    }
+    CApretonVersiones(const CApretonVersiones&) = delete;
+    CApretonVersiones& operator=(const CApretonVersiones&) = delete;
+    int Paso()
+    {
+        const int r = m_bServidor ? SSL_accept(m_pSsl) : SSL_connect(m_pSsl);
+        if (r == 1)
+            return 1;
+        const int e = SSL_get_error(m_pSsl, r);
+        return e == SSL_ERROR_WANT_READ || e == SSL_ERROR_WANT_WRITE ? 0 : -1;
+    }
+    // Stepped to its end, `bombear` (the other end's pump) run between steps: whether it was done.
+    bool Completar(const std::function<void()>& bombear)
+    {
+        for (int i = 0; i < 20000; ++i) {
+            const int r = Paso();
+            if (r != 0)
+                return r == 1;
+            bombear();
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        return false;
+    }
+    // The version agreed on (TLS1_3_VERSION...), 0 before the handshake is done.
+    int Version() const { return SSL_is_init_finished(m_pSsl) ? SSL_version(m_pSsl) : 0; }
+
+private:
+    bool m_bServidor;
+    SSL_CTX* m_pCtx = nullptr;
+    SSL* m_pSsl = nullptr;
+};
+
+// The versions a downgrading peer offers, and the one row that speaks the links' own version, which
+// shows that the handshake itself works.
+struct SVersionesTLS {
+    const char* caso;
+    int minima, maxima;
+    bool completa;
+};
+constexpr SVersionesTLS kVersionesTLS[] = {
+    {"TLS 1.0 to 1.2", TLS1_VERSION, TLS1_2_VERSION, false},
+    {"TLS 1.2 alone", TLS1_2_VERSION, TLS1_2_VERSION, false},
+    {"TLS 1.1 alone", TLS1_1_VERSION, TLS1_1_VERSION, false},
+    {"TLS 1.3", TLS1_3_VERSION, TLS1_3_VERSION, true},
+};
 
 // The stand-in directory on a fixed port, its key kept in a folder of its own.
 class PinsTLS : public CarpetaTLS {
@@ -251,6 +324,64 @@ TEST_F(PinsTLS, UnClienteSinTLSNoLlegaAlDirectorio)
     SocketCerrarAbortivo(claro);
 }
 
+// A peer offering only older versions of TLS gets no handshake from the directory (a downgrade
+// in the middle would take the links' encryption down with it), and the directory serves on.
+TEST_F(PinsTLS, UnPeerQueSoloOfreceVersionesViejasDeTLSNoCompletaSuApretonConElDirectorio)
+{
+    ASSERT_NO_FATAL_FAILURE(Arrancar("uno"));
+    m_nPuerto = m_pDirectorio->Puerto();
+    for (const SVersionesTLS& c : kVersionesTLS) {
+        const SOCKETW s = ConectarCrudo(m_nPuerto);
+        CApretonVersiones a(s, false, c.minima, c.maxima);
+        EXPECT_EQ(a.Completar([&] { m_pDirectorio->Procesar(); }), c.completa) << c.caso;
+        if (c.completa)
+            EXPECT_EQ(a.Version(), TLS1_3_VERSION) << c.caso;
+        SocketCerrarAbortivo(s);
+        EXPECT_TRUE(Preguntar()) << c.caso << ": a client is still answered";
+    }
+    EXPECT_EQ(m_aPeticiones.size(), std::size(kVersionesTLS)) << "the clients' requests alone";
+}
+
+// The game's client meets a server end that offers only older versions (what a downgrade in the
+// middle of the link would show it): the handshake fails and nothing of the client's is sent.
+TEST_F(PinsTLS, ElClienteNoBajaAUnaVersionViejaDeTLS)
+{
+    for (const SVersionesTLS& c : kVersionesTLS) {
+        OlvidarCertificadosEnMemoria();
+        const SOCKETW escucha = SocketCrearTCP();
+        ASSERT_TRUE(SocketEnlazar(escucha, Bucle127(), 0));
+        ASSERT_TRUE(SocketEscuchar(escucha));
+        const uint16_t puerto = SocketPuertoLocal(escucha);
+        const auto cliente = ConectarTLS(puerto);
+        SOCKETW aceptado = kSocketInvalido;
+        uint32_t direccion = 0;
+        uint16_t suyo = 0;
+        for (int i = 0; i < 2000 && aceptado == kSocketInvalido; ++i) {
+            aceptado = SocketAceptar(escucha, direccion, suyo);
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        ASSERT_NE(aceptado, kSocketInvalido) << c.caso;
+        SocketNoBloqueante(aceptado);
+        CApretonVersiones servidor(aceptado, true, c.minima, c.maxima);
+        // Both ends stepped in turn until each has finished one way or the other.
+        int finServidor = 0;
+        const bool listo = CompletarTLS(*cliente, [&] {
+            if (finServidor == 0)
+                finServidor = servidor.Paso();
+        });
+        EXPECT_EQ(listo, c.completa) << c.caso;
+        if (!c.completa) {
+            // What the client would have sent over the link goes nowhere.
+            const uint8_t peticion[] = {1, 2, 3, 4};
+            EXPECT_LE(cliente->EnviarDatos(peticion, sizeof peticion), 0) << c.caso;
+            EXPECT_EQ(CertificadoConocido("127.0.0.1:" + std::to_string(puerto)), "") << c.caso << ": nothing pinned";
+        }
+        cliente->Cerrar();
+        SocketCerrarAbortivo(aceptado);
+        SocketCerrarAbortivo(escucha);
+    }
+}
+
 // The provider's links over TLS: a host with its key, clients with their pins.
 class ProveedorTLS : public PruebaSesionTCP {
 protected:
@@ -295,6 +426,23 @@ TEST_F(ProveedorTLS, ClienteYHostSeHablanPorTLSYUnaUnionEnClaroNoTieneRespuesta)
     EXPECT_TRUE(RecibirCrudo(claro, 273).size() < 273);
     EXPECT_EQ(m_pHost->GetJugadores().size(), 1u);
     SocketCerrarAbortivo(claro);
+}
+
+// A peer offering only older versions of TLS gets no handshake from the game server, holds no
+// player's place and keeps no one else from joining.
+TEST_F(ProveedorTLS, UnPeerQueSoloOfreceVersionesViejasDeTLSNoSeUne)
+{
+    for (const SVersionesTLS& c : kVersionesTLS) {
+        const SOCKETW s = ConectarCrudo(m_nPuerto);
+        CApretonVersiones a(s, false, c.minima, c.maxima);
+        EXPECT_EQ(a.Completar([&] { m_pHost->Procesar(); }), c.completa) << c.caso;
+        SocketCerrarAbortivo(s);
+        Bombear({}, 10);
+        EXPECT_TRUE(m_pHost->GetJugadores().empty()) << c.caso;
+    }
+    auto ana = Cliente("Ana");
+    ASSERT_TRUE(ana->Conectado());
+    EXPECT_NE(ana->GetIdPropio(), 0u);
 }
 
 TEST_F(ProveedorTLS, UnaConexionAceptadaMientrasElRelojAvanzaNoSeTomaPorCaducada)
