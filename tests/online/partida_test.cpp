@@ -2822,6 +2822,52 @@ TEST_F(PartidaOnline, LasPartesDelPartidoDeUnClubHumanoEsperanSuRespuestaDentroD
     temporada.reset();
 }
 
+// Another user answers for club 3 (its date ready, its match's parts played) while club 3's own
+// client says nothing: none of it is taken as the club's answer, so the date and both parts wait
+// their times out as with nobody answering, and no line says an answer came.
+TEST_F(PartidaOnline, LasRespuestasDeOtroUsuarioPorUnClubAjenoNoJueganSuFechaNiSuPartido)
+{
+    std::unique_ptr<CPartidaOnline> a, b;
+    ASSERT_NO_FATAL_FAILURE(UsuarioEnTemporadaConPartes(3, a, b));
+    InstalarGuionDia();
+    const uint32_t servidor = 1;
+    uint32_t enviadas = 0;
+    m_Reloj.m_fnAlDormir = [&] {
+        Ronda();
+        // Every 200 ms of the clock, both answers for club 3 from Bea's link.
+        if (m_Reloj.m_nAhora / 200 == enviadas)
+            return;
+        enviadas = m_Reloj.m_nAhora / 200;
+        CVTDADateReady fecha;
+        fecha.m_nEquipo = 3;
+        fecha.m_Fecha = Fecha(6, 3, 2001);
+        b->Canal()->Enviar(&fecha, &servidor);
+        for (uint8_t parte : {1, 6}) {
+            CVTDAJugarPartePartido p;
+            p.m_nEquipo = 3;
+            p.m_nParte = parte;
+            p.m_Fecha = Fecha(6, 3, 2001);
+            b->Canal()->Enviar(&p, &servidor);
+        }
+        b->Red()->Procesar();
+    };
+    const SRondaAlSalir fin{this};
+    struct SFinOperaciones {
+        ~SFinOperaciones() { OperacionesClienteOnline() = SOperacionesClienteOnline(); }
+    } finOperaciones;
+    auto temporada = std::make_unique<CTemporadaServidor>(*m_pServidor);
+    const uint32_t antes = m_Reloj.m_nAhora;
+    ASSERT_TRUE(TemporadaHasta(*temporada, CNXDate(6, 3, 2001), &a));
+    EXPECT_GT(enviadas, 0u);
+    EXPECT_EQ(LineasEnLog("*** PARTE 1 DEL PARTIDO Club 3 - Club 4 ENVIADA A Club 3 ***"), 1);
+    EXPECT_EQ(LineasEnLog("*** TIEMPO DE PREPARACION AGOTADO ***"), 1);
+    EXPECT_EQ(LineasEnLog("*** TIEMPO DE JUEGO AGOTADO ***"), 2);
+    EXPECT_GE(m_Reloj.m_nAhora - antes, 5000u + 2 * 3000u);
+    EXPECT_EQ(LineasEnLog("RECIBIDO DE Club 3"), 0);
+    EXPECT_TRUE(b->EnlaceVivo()) << "answers the server waits for from nobody drop nobody";
+    temporada.reset();
+}
+
 // A busy client may read a date or a match part without what the server sent right after it: each
 // comes after the user's time for it, so that the hub or the match screen it opens has its countdown.
 // The client's messages are taken one by one as they arrive, as a client that reads a message at a
