@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# The online game attacked as a hostile peer would, on 127.0.0.1: a directory and a game server on the
+# small world, probed one peer at a time (tools/sondas_online.py: requests cut short or left short,
+# frames that lie, messages before the join or the login, plain text where TLS is spoken, floods of
+# links from one address), then loaded with hostile peers while an admitted client times its answers
+# (tools/ataque_servidor.py). Each probe must be refused and said in a line naming its peer, an
+# admitted client answered within a second all the while, neither program may report a sanitizer
+# fault, and both must still be running and end at SIGTERM with status 0.
+#
+#     ataque_online_test.sh <source folder> <klb program> <makeworld program> <directorio program> [seconds]
+set -uo pipefail
+fuente=$(realpath "$1")
+programa=$(realpath "$2")
+makeworld=$(realpath "$3")
+directorio=$(realpath "$4")
+segundos=${5:-20}
+raiz=$(mktemp -d)
+pid_directorio=
+pid_servidor=
+trap '[ -n "$pid_servidor" ] && kill -KILL "$pid_servidor" 2>/dev/null; [ -n "$pid_directorio" ] && kill -KILL "$pid_directorio" 2>/dev/null; rm -rf "$raiz"' EXIT
+fallos=0
+comprobar() {  # description, then the command
+  local que=$1
+  shift
+  if ! "$@"; then echo "FAILED: $que"; fallos=$((fallos + 1)); fi
+}
+command -v python3 > /dev/null || { echo "python3 is not installed: skipped"; exit 77; }
+
+if [ -n "${KLB_MUNDO_PEQUENO:-}" ] && [ -f "$KLB_MUNDO_PEQUENO/listo" ]; then
+  cp -r "$KLB_MUNDO_PEQUENO/juego" "$raiz/juego" || { echo "FAILED: the small world could not be copied"; exit 1; }
+else
+  "$makeworld" "$raiz/juego" --small > /dev/null 2>&1 || { echo "FAILED: the small world could not be made"; exit 1; }
+fi
+# Two ports no socket of this machine holds, as the programs' settings give them (the bytes of the
+# TCP port swapped: they keep port numbers unconverted).
+puertos_libres() {
+  local usados=" " sl direccion p dados=0
+  while read -r sl direccion _; do
+    [ "$sl" = sl ] || usados+="$((16#${direccion##*:})) "
+  done < <(cat /proc/net/tcp /proc/net/tcp6 2>/dev/null)
+  for _ in $(seq 1 200); do
+    p=$((20000 + RANDOM % 40000))
+    [[ $usados == *" $p "* ]] && continue
+    usados+="$p "
+    echo $(( ((p & 255) << 8) | (p >> 8) ))
+    dados=$((dados + 1))
+    [ "$dados" -eq 2 ] && return 0
+  done
+  return 1
+}
+mapfile -t puertos < <(puertos_libres)
+[ "${#puertos[@]}" -eq 2 ] || { echo "FAILED: no free ports found"; exit 1; }
+puerto_directorio=${puertos[0]}
+puerto_servidor=${puertos[1]}
+
+cd "$fuente" || exit 1
+source tools/partida_local.sh
+juego=$raiz/juego
+partida_local_ini "$juego" "" "$puerto_directorio" "$puerto_servidor" "Liga atacada" tls
+# The directory knows the game's server by its certificate from the start.
+huella=$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$programa" --server "$juego/online/servidor.ini" --certificado) ||
+  { echo "FAILED: the server's certificate could not be made"; exit 1; }
+echo "anfitrion=$(sed -n 's/^guid=//p' "$juego/online/servidor.ini"),$huella" >> "$juego/online/directorio.ini"
+
+salida_directorio=$raiz/directorio.txt
+salida_servidor=$raiz/servidor.txt
+"$directorio" "$juego/online/directorio.ini" > "$salida_directorio" 2>&1 &
+pid_directorio=$!
+partida_local_esperar_directorio "$salida_directorio" "$pid_directorio"
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$programa" --server "$juego/online/servidor.ini" > "$salida_servidor" 2>&1 &
+pid_servidor=$!
+for _ in $(seq 1 300); do
+  grep -q "TOMA ESTE SERVIDOR POR EL DE LA PARTIDA" "$salida_servidor" 2>/dev/null && break
+  kill -0 "$pid_servidor" 2>/dev/null || break
+  sleep 0.2
+done
+comprobar "the server is taken by the directory as the game's" grep -q "TOMA ESTE SERVIDOR POR EL DE LA PARTIDA" "$salida_servidor"
+
+python3 tools/sondas_online.py "$puerto_servidor" "$puerto_directorio" "$salida_servidor" "$salida_directorio" > "$raiz/sondas.txt" 2>&1
+comprobar "every probe refused and named (tools/sondas_online.py)" [ $? -eq 0 ]
+python3 tools/ataque_servidor.py "$puerto_servidor" "$puerto_directorio" "$segundos" > "$raiz/ataque.txt" 2>&1
+comprobar "an admitted client answered within a second under attack (tools/ataque_servidor.py)" [ $? -eq 0 ]
+
+for p in directorio servidor; do
+  pid_var=pid_$p
+  comprobar "the $p still runs after the attacks" kill -0 "${!pid_var}"
+done
+for f in "$salida_directorio" "$salida_servidor"; do
+  comprobar "no sanitizer report in $(basename "$f")" bash -c "! grep -Eq 'ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer' '$f'"
+done
+kill -TERM "$pid_servidor"
+for _ in $(seq 1 50); do kill -0 "$pid_servidor" 2>/dev/null || break; sleep 0.1; done
+wait "$pid_servidor"
+estado=$?
+pid_servidor=
+comprobar "the server ends at SIGTERM with status 0 (it gave $estado)" [ "$estado" -eq 0 ]
+kill -TERM "$pid_directorio"
+wait "$pid_directorio"
+estado=$?
+pid_directorio=
+comprobar "the directory ends at SIGTERM with status 0 (it gave $estado)" [ "$estado" -eq 0 ]
+# Its own leak report is written at its end.
+for f in "$salida_directorio" "$salida_servidor"; do
+  comprobar "no sanitizer report at the end of $(basename "$f")" bash -c "! grep -Eq 'ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer' '$f'"
+done
+
+if [ "$fallos" -ne 0 ]; then
+  for f in sondas.txt ataque.txt; do echo "--- $f"; tail -n 30 "$raiz/$f"; done
+  for f in directorio.txt servidor.txt; do echo "--- $f"; tail -n 40 "$raiz/$f"; done
+  exit 1
+fi
+echo "every attack refused; both programs served on and ended cleanly"
