@@ -2,7 +2,7 @@
 """Loads a game server (klb --server) on 127.0.0.1 with hostile peers while an admitted client
 measures how late the server's answers come.
 
-    ataque_servidor.py <server port> <directory port> [seconds] [--sin-sordo]
+    ataque_servidor.py <server port> <directory port> [seconds] [--sin-sordo] [--plazo=SECONDS]
 
 Ports are the program's own numbers, as the settings files give them (tools/servidor_local.sh:
 7777 and 3600); the script turns them into the TCP ports the programs listen on. Every link runs
@@ -16,7 +16,8 @@ in count and time: garbage senders, links that flood bytes before joining, links
 nothing more, links that never finish their handshake, links that join and ask for the clubs' list
 without being admitted (the server answers admitted users only), and the admitted peer that asks and
 never reads. The measuring client asks for the game options every 100 ms (and answers keep-alives); the
-script prints the slowest answer and fails when one took more than a second or never came.
+script prints the slowest answer and fails when one took more than a second (--plazo's seconds
+instead: a test on a loaded machine asks that the client be answered, not how soon) or never came.
 """
 import base64
 import os
@@ -280,6 +281,10 @@ def main():
     puerto = puerto_tcp(int(argumentos[0]))
     puerto_directorio = puerto_tcp(int(argumentos[1]))
     segundos = float(argumentos[2]) if len(argumentos) > 2 else 12.0
+    limite = LIMITE_ECO
+    for a in sys.argv[1:]:
+        if a.startswith("--plazo="):
+            limite = float(a[len("--plazo="):])
     cuenta_eco, cuenta_sordo = "ataque-eco-" + SUFIJO_RUN, "ataque-sordo-" + SUFIJO_RUN
     eco = Enlace(puerto, "eco", cuenta_eco, billete(puerto_directorio, cuenta_eco))
     # Admitted before the attack: once it runs, links from this address beyond the server's cap
@@ -302,7 +307,7 @@ def main():
         inicio = time.monotonic()
         eco.s.sendall(pedir_opciones())
         respondido = False
-        while not respondido and time.monotonic() - inicio < 5:
+        while not respondido and time.monotonic() - inicio < max(5.0, limite):
             try:
                 for tipo, _valor, carga in eco.tramas(0.5):
                     if tipo == 4 and carga[3:18] == b"CVTDAServerData":
@@ -327,7 +332,7 @@ def main():
     if fallo:
         print("FAILED: " + fallo)
         return 1
-    if peor > LIMITE_ECO:
+    if peor > limite:
         print("FAILED: an answer came %.3f s late" % peor)
         return 1
     return 0

@@ -6,7 +6,8 @@ each says it on its output in a line naming that peer (its address and port) and
 
 Ports are the programs' own numbers, as the settings files give them (tools/servidor_local.sh:
 7777 and 3600); the outputs are the files the two programs' standard error goes to. Each probe opens
-a link of its own over TLS (plain text for the probes of a peer that speaks no TLS), sends its bytes
+a link of its own over TLS (plain text for the probes of a peer that speaks no TLS, TLS 1.2 alone for
+those of a peer downgrading the link), sends its bytes
 and closes, or waits for the program to close it (a request left short past the 10 s a new link
 has). Last, a flood of links from 127.0.0.2, each making the program write a line, and one link from
 127.0.0.3 meanwhile: that peer's line must be written, and the flood's lines held back counted once
@@ -33,15 +34,26 @@ def lineas(fichero):
         return []
 
 
+def contexto_tls_viejo():
+    """A client's TLS offering only version 1.2, as a peer downgrading the link would."""
+    c = ssl.SSLContext(ssl.PROTOCOL_TLS_CLIENT)
+    c.minimum_version = ssl.TLSVersion.TLSv1_2
+    c.maximum_version = ssl.TLSVersion.TLSv1_2
+    c.check_hostname = False
+    c.verify_mode = ssl.CERT_NONE
+    return c
+
+
 def probar(nombre, puerto, salida, envios, tls=True, espera=1.5):
-    """One probe; True when a new line of `salida` names the probe's address and port."""
+    """One probe; True when a new line of `salida` names the probe's address and port. `tls` is
+    True for the links' own TLS, False for plain text, or the client context to speak."""
     antes = len(lineas(salida))
     s = socket.create_connection(("127.0.0.1", puerto), timeout=5)
     local = s.getsockname()[1]
-    if tls:
-        s = A.TLS.wrap_socket(s)
     cerrado = False
     try:
+        if tls:
+            s = (A.TLS if tls is True else tls).wrap_socket(s)
         for parte in envios:
             if parte is None:  # a pause between two sends
                 time.sleep(0.3)
@@ -171,6 +183,7 @@ def main():
         return bytes([tipo]) + bytes(n - 1)
 
     registro_malo = bytes([A.DIR_REGISTRO]) + b"\xff" * 600
+    viejo = contexto_tls_viejo()
     # The local game's own announcement (tools/partida_local.sh's GUID) from its server's address, by a
     # link that has not its server's key, then what only that server may ask.
     anuncio = bytes([25]) + b"00112233445566778899AABBCCDDEEFF".ljust(40, b"\0")
@@ -188,6 +201,7 @@ def main():
         ("server: joined, a made-up ticket", servidor, salida_servidor,
          [union, None, A.conexion_usuario("sonda", "00" * 16)], True, 3.0),
         ("server: plain text, no TLS", servidor, salida_servidor, [texto], False, 1.5),
+        ("server: TLS 1.2 alone (a downgrade)", servidor, salida_servidor, [union], viejo, 1.5),
         ("server: a join request left short 12 s", servidor, salida_servidor, [union[:100]], True, 12.0),
         ("directory: a request of no type", directorio, salida_directorio, [bytes([200, 1, 2])], True, 1.5),
         ("directory: a login cut short", directorio, salida_directorio, [peticion(A.DIR_LOGIN, 50)], True, 1.5),
@@ -198,6 +212,7 @@ def main():
          [anuncio, cuenta, peticion(23, 57), peticion(2, 2)], True, 1.5),
         ("directory: a registration of fields too long", directorio, salida_directorio, [registro_malo], True, 1.5),
         ("directory: plain text, no TLS", directorio, salida_directorio, [texto], False, 1.5),
+        ("directory: TLS 1.2 alone (a downgrade)", directorio, salida_directorio, [peticion(7, 7)], viejo, 1.5),
         ("directory: a login left short 12 s", directorio, salida_directorio, [peticion(A.DIR_LOGIN, 50)], True, 12.0),
     ]
     fallos = [nombre for nombre, puerto, salida, envios, tls, espera in sondas
