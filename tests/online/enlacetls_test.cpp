@@ -428,6 +428,40 @@ TEST_F(ProveedorTLS, ClienteYHostSeHablanPorTLSYUnaUnionEnClaroNoTieneRespuesta)
     SocketCerrarAbortivo(claro);
 }
 
+// Another program on the game server's address, with a key of its own (the pin the client holds is
+// of the real server's): the client's join is refused in the handshake, before its request (the user's
+// name) goes out, and the user is told which server and how to accept it; the pin stays.
+TEST_F(ProveedorTLS, UnServidorDePartidaConOtroCertificadoNoRecibeLaUnion)
+{
+    auto ana = Cliente("Ana");
+    ASSERT_TRUE(ana->Conectado());
+    ASSERT_EQ(CertificadoConocido(m_sDireccion), ContextoServidorPrueba()->Huella()) << "pinned at first use";
+    const fs::path carpeta = CarpetaTemporalNueva("klb_tls_pins");
+    ASSERT_FALSE(carpeta.empty());
+    const fs::path pins = carpeta / kFicheroCertificadosConocidos;
+    const std::string otra(64, 'b');
+    std::ofstream(pins) << m_sDireccion << " " << otra << "\n";
+    PonerFicheroCertificados(pins.string());
+    TomarCertificadoCambiado();
+
+    auto c = std::make_unique<CNetTCPSockets>();
+    c->PonerReloj(m_Reloj.Reloj());
+    c->PonerTLS(CContextoTLS::Cliente());
+    ASSERT_TRUE(c->ElegirProveedor(&c->GetProveedores()[0], m_sDireccion.c_str(), nullptr));
+    SSesionRed s;
+    std::strcpy(s.m_szNombre, "Liga de prueba");
+    EXPECT_FALSE(c->UnirseSesion(&s, "Mallory"));
+    Bombear({ana.get()}, 20);
+    const std::vector<SJugadorRed> jugadores = m_pHost->GetJugadores();
+    ASSERT_EQ(jugadores.size(), 1u) << "the host heard no join";
+    EXPECT_STREQ(jugadores[0].m_szNombre, "Ana");
+    EXPECT_EQ(TomarCertificadoCambiado(), m_sDireccion);
+    EXPECT_EQ(LeerFicheroEntero(pins), m_sDireccion + " " + otra + "\n") << "the pin stays";
+    c.reset();
+    PonerFicheroCertificados("");
+    fs::remove_all(carpeta);
+}
+
 // A peer offering only older versions of TLS gets no handshake from the game server, holds no
 // player's place and keeps no one else from joining.
 TEST_F(ProveedorTLS, UnPeerQueSoloOfreceVersionesViejasDeTLSNoSeUne)
