@@ -390,6 +390,65 @@ TEST_F(Hub, TitularNoValidoNombraALosQueNoPuedenJugar)
     EXPECT_EQ(KLBWinMenuPrincipal::TextoTitularNoValido(Equipo(kClub)), tx_klbwinmenuprincipal::TX_TITULARNOVALIDO);
 }
 
+// The lines that name the starters who cannot play and the foreigners counted against the limit
+// agree with how many they name, in every language: one name takes the singular (French said
+// "Ne peuvent pas jouer" for one), two the plural.
+TEST_F(Hub, LasLineasDeNombresConciertanConCuantosNombran)
+{
+    struct SCaso {
+        int nIdioma;
+        const char* pszNoJuegaUno;  // how the line starts with one name, then with two
+        const char* pszNoJueganVarios;
+        const char* pszCuentaUno;
+        const char* pszCuentanVarios;
+    };
+    const SCaso casos[] = {
+        {1, "No puede jugar: ", "No pueden jugar: ", "Cuenta para ese l\xEDmite: ", "Cuentan para ese l\xEDmite: "},
+        {2, "No puede jugar: ", "No pueden jugar: ", "Cuenta para ese l\xEDmite: ", "Cuentan para ese l\xEDmite: "},
+        {3, "Unable to play: ", "Unable to play: ", "Counted against that limit: ", "Counted against that limit: "},
+        {4, "Non pu\xF2 giocare: ", "Non possono giocare: ", "Conta per quel limite: ", "Contano per quel limite: "},
+        {5, "Ne peut pas jouer : ", "Ne peuvent pas jouer : ", "Compte dans cette limite : ",
+         "Comptent dans cette limite : "},
+        {6, "No pot jugar: ", "No poden jugar: ", "Compta per a aquest l\xEDmit: ", "Compten per a aquest l\xEDmit: "},
+        {7, "Nicht einsatzf\xE4hig: ", "Nicht einsatzf\xE4hig: ", "F\xFCr diese Grenze z\xE4hlt: ",
+         "F\xFCr diese Grenze z\xE4hlen: "},
+    };
+    PartidoActual(true, 5);
+    m_pLiga->m_nLimite = 1;
+    for (int nombres : {1, 2}) {
+        for (int h = 1; h <= 18; ++h) {
+            EnHueco(h)->m_nEstado = 0;
+            EnHueco(h)->PonerLesion(false);
+            EnHueco(h)->m_nNacionalidad = 1;
+        }
+        EnHueco(3)->m_nEstado = 2;  // suspended for a red card
+        EnHueco(6)->m_nNacionalidad = 9;
+        std::string extranjeros = EnHueco(6)->GetNombre();
+        if (nombres == 2) {
+            EnHueco(9)->m_nEstado = 2;
+            EnHueco(7)->m_nNacionalidad = 9;
+            extranjeros = std::string(EnHueco(6)->GetNombre()) + ", " + EnHueco(7)->GetNombre();
+        }
+        for (const SCaso& c : casos) {
+            SCOPED_TRACE(testing::Message() << "language " << c.nIdioma << ", " << nombres << " names");
+            textos::principal::AplicarIdioma(c.nIdioma);
+            const std::string motivo = std::string(" (") + tx_klbwinmenuprincipal::texto_MotivosNoJuega[2] + ")";
+            std::string quienes = EnHueco(3)->GetNombre() + motivo;
+            if (nombres == 2)
+                quienes += std::string(", ") + EnHueco(9)->GetNombre() + motivo;
+            const std::string noJuegan =
+                std::string(nombres == 1 ? c.pszNoJuegaUno : c.pszNoJueganVarios) + quienes + ".";
+            const std::string titular = KLBWinMenuPrincipal::TextoTitularNoValido(Equipo(kClub));
+            EXPECT_NE(titular.find("\n\n" + noJuegan + "\n\n"), std::string::npos) << titular;
+            const std::string cuentan =
+                std::string(nombres == 1 ? c.pszCuentaUno : c.pszCuentanVarios) + extranjeros + ".";
+            const std::string limite = KLBWinMenuPrincipal::TextoDemasiadosExtranjeros(Equipo(kClub), "R");
+            EXPECT_EQ(limite.rfind("R\n\n" + cuentan + "\n\n", 0), 0u) << limite;
+        }
+    }
+    textos::principal::AplicarIdioma(textos::principal::g_nIdioma);
+}
+
 TEST_F(Hub, BarraDeNoticias)
 {
     // Nine shown events (and a future result, which is left out): eight buttons and a scroll bar.

@@ -556,7 +556,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_klbwininfotvmerchandising", 11, 11, 0, 2, 9, 0},
         {ETabla::Principal, "tx_klbwinjuveniles", 13, 18, 0, 6, 12, 0},
         {ETabla::Principal, "tx_klbwinlesionados", 1, 1, 0, 0, 1, 0},
-        {ETabla::Principal, "tx_klbwinmenuprincipal", 12, 23, 1, 0, 22, 1},
+        {ETabla::Principal, "tx_klbwinmenuprincipal", 14, 25, 1, 0, 24, 1},
         {ETabla::Principal, "tx_klbwinmenuprincipal2", 6, 6, 0, 0, 6, 0},
         {ETabla::Principal, "tx_klbwinmerchandising", 3, 3, 0, 0, 3, 0},
         {ETabla::Principal, "tx_cklbwinmerchandising", 2, 2, 0, 0, 2, 0},

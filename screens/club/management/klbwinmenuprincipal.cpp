@@ -563,9 +563,21 @@ std::string KLBWinMenuPrincipal::MotivoNoJuega(const CJugador& jugador)
     return estado;
 }
 
+// The names joined by commas, in the line that says they cannot play or count against a limit:
+// the singular form for one name, the plural for more.
+namespace {
+std::string LineaDeNombres(const std::string& nombres, int cuantos, const char* singular, const char* plural)
+{
+    char linea[600];
+    std::snprintf(linea, sizeof linea, cuantos == 1 ? singular : plural, nombres.c_str());
+    return linea;
+}
+}  // namespace
+
 std::string KLBWinMenuPrincipal::TextoTitularNoValido(const CEquipo& equipo)
 {
     std::string nombres;
+    int cuantos = 0;
     for (int i = 0; i < equipo.GetNumJugadores(); ++i) {
         const CJugador* j = equipo.GetJugador(i);
         if (!j || j->m_nHueco < 1 || j->m_nHueco > 11 || CJugador::EstadoPermiteJugar(j->GetEstado()))
@@ -573,6 +585,7 @@ std::string KLBWinMenuPrincipal::TextoTitularNoValido(const CEquipo& equipo)
         if (!nombres.empty())
             nombres += ", ";
         nombres += j->GetNombre();
+        ++cuantos;
         const std::string motivo = MotivoNoJuega(*j);
         if (!motivo.empty())
             nombres += " (" + motivo + ")";
@@ -580,9 +593,10 @@ std::string KLBWinMenuPrincipal::TextoTitularNoValido(const CEquipo& equipo)
     std::string texto = tx_klbwinmenuprincipal::TX_TITULARNOVALIDO;
     if (nombres.empty())
         return texto;
-    char linea[600];
-    std::snprintf(linea, sizeof linea, tx_klbwinmenuprincipal::TX_TITULARESNODISPONIBLES, nombres.c_str());
-    return texto + "\n\n" + linea + PreguntaAlineacionAutomatica();
+    return texto + "\n\n" +
+           LineaDeNombres(nombres, cuantos, tx_klbwinmenuprincipal::TX_TITULARNODISPONIBLE,
+                          tx_klbwinmenuprincipal::TX_TITULARESNODISPONIBLES) +
+           PreguntaAlineacionAutomatica();
 }
 
 // The close of both line-up messages: whether the automatic line-up should mend it (YES) or the
@@ -600,6 +614,7 @@ std::string KLBWinMenuPrincipal::TextoDemasiadosExtranjeros(const CEquipo& equip
     // The foreigners the limit counts: the starters who can play and are foreign in the current
     // competition (CEquipo::GetNumExtranjerosAlineados).
     std::string nombres;
+    int cuantos = 0;
     for (int i = 0; i < equipo.GetNumJugadores(); ++i) {
         const CJugador* j = equipo.GetJugador(i);
         if (!j || j->m_nHueco < 1 || j->m_nHueco > 11 || !CJugador::EstadoPermiteJugar(j->m_nEstado) ||
@@ -608,13 +623,15 @@ std::string KLBWinMenuPrincipal::TextoDemasiadosExtranjeros(const CEquipo& equip
         if (!nombres.empty())
             nombres += ", ";
         nombres += j->GetNombre();
+        ++cuantos;
     }
     std::string texto = regla ? regla : "";
     if (nombres.empty())
         return texto;
-    char linea[600];
-    std::snprintf(linea, sizeof linea, tx_klbwinmenuprincipal::TX_EXTRANJEROSALINEADOS, nombres.c_str());
-    return texto + "\n\n" + linea + PreguntaAlineacionAutomatica();
+    return texto + "\n\n" +
+           LineaDeNombres(nombres, cuantos, tx_klbwinmenuprincipal::TX_EXTRANJEROALINEADO,
+                          tx_klbwinmenuprincipal::TX_EXTRANJEROSALINEADOS) +
+           PreguntaAlineacionAutomatica();
 }
 
 KLBWinMenuPrincipal::EFaltaAlineacion KLBWinMenuPrincipal::FaltaAlineacion(const CEquipo& equipo)
