@@ -3,6 +3,7 @@
 // checks with the confidence notices of every third week.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,10 @@
 #include "core/empleados.h"
 #include "club/noticias.h"
 #include "core/aviso.h"
+#include "core/contextopasos.h"
 #include "core/entrenador.h"
+#include "core/fechasconvocatoria.h"
+#include "core/incidencia.h"
 #include "core/ficheroseditor.h"
 #include "core/flujomemoria.h"
 #include "core/listamanagers.h"
@@ -447,6 +451,45 @@ TEST_F(Hub, LasLineasDeNombresConciertanConCuantosNombran)
         }
     }
     textos::principal::AplicarIdioma(textos::principal::g_nIdioma);
+}
+
+// A starter away with his national team is named with the call-up as his language writes it and
+// the national team's name as the call-up file gives it: lower-casing the state's heading wrote
+// "berufung in die nationalmannschaft" and the team's name in lower case.
+TEST_F(Hub, ElConvocadoLlevaElMotivoEnSuIdiomaYElNombreDeLaSeleccion)
+{
+    CFechasConvocatoria fechas;
+    fechas.m_nNumNombres = 2;
+    fechas.m_ppszNombres = new char*[2];
+    for (int i = 0; i < 2; ++i) {
+        const char* nombre = i == 0 ? "Selecci\xF3n A" : "Selecci\xF3n B";
+        fechas.m_ppszNombres[i] = new char[std::strlen(nombre) + 1];
+        std::strcpy(fechas.m_ppszNombres[i], nombre);
+    }
+    CFechasConvocatoria* antes = CContextoJuego::m_pFechasConvocatoria;
+    CContextoJuego::m_pFechasConvocatoria = &fechas;
+    for (int h = 1; h <= 18; ++h) {
+        EnHueco(h)->m_nEstado = 0;
+        EnHueco(h)->PonerLesion(false);
+    }
+    CJugador* convocado = EnHueco(4);
+    convocado->m_pIncidencia = new CIncidencia();
+    convocado->m_pIncidencia->m_Fecha = FechaHoy();
+    convocado->m_pIncidencia->m_nIndice = 1;
+    ASSERT_EQ(convocado->GetEstado(), 11);
+    struct SCaso { int nIdioma; const char* pszMotivo; };
+    for (const SCaso& c : {SCaso{1, "convocatoria selecci\xF3n nacional: Selecci\xF3n B"},
+                           SCaso{5, "convocation en s\xE9lection nationale : Selecci\xF3n B"},
+                           SCaso{7, "Berufung in die Nationalmannschaft: Selecci\xF3n B"}}) {
+        textos::principal::AplicarIdioma(c.nIdioma);
+        EXPECT_EQ(KLBWinMenuPrincipal::MotivoNoJuega(*convocado), c.pszMotivo) << c.nIdioma;
+        const std::string texto = KLBWinMenuPrincipal::TextoTitularNoValido(Equipo(kClub));
+        EXPECT_NE(texto.find(std::string(convocado->GetNombre()) + " (" + c.pszMotivo + ")"), std::string::npos)
+            << c.nIdioma << ": " << texto;
+    }
+    textos::principal::AplicarIdioma(textos::principal::g_nIdioma);
+    convocado->SetIncidencia(nullptr);
+    CContextoJuego::m_pFechasConvocatoria = antes;
 }
 
 TEST_F(Hub, BarraDeNoticias)

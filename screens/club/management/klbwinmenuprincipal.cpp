@@ -24,6 +24,8 @@
 #include "core/contextopasos.h"
 #include "core/entrenador.h"
 #include "core/equipo.h"
+#include "core/fechasconvocatoria.h"
+#include "core/formato.h"
 #include "core/jugador.h"
 #include "core/listacompeticiones.h"
 #include "core/listaentrenadores.h"
@@ -545,7 +547,9 @@ void KLBWinMenuPrincipal::OnOpcionesHub(CRORIridow*)
 
 // Why a starter cannot play, written to follow his name: the injury's own name, else his state's
 // text as a sentence writes it ("sancionado por doble amarilla"; German keeps its nouns' capitals,
-// "gesperrt nach zwei Gelben Karten", which lower-casing the state's heading would lose).
+// "gesperrt nach zwei Gelben Karten", which lower-casing the state's heading would lose). A call-up
+// names the national team as the call-up file writes it ("Berufung in die Nationalmannschaft:
+// Selección A").
 std::string KLBWinMenuPrincipal::MotivoNoJuega(const CJugador& jugador)
 {
     if (jugador.EstaLesionado()) {
@@ -554,13 +558,17 @@ std::string KLBWinMenuPrincipal::MotivoNoJuega(const CJugador& jugador)
             return lesion;
     }
     constexpr int kMotivos = static_cast<int>(std::size(tx_klbwinmenuprincipal::texto_MotivosNoJuega));
-    if (!jugador.TieneIncidenciaActiva() && jugador.m_nEstado < kMotivos)
-        return tx_klbwinmenuprincipal::texto_MotivosNoJuega[jugador.m_nEstado];
-    // A call-up names its national team: the state's heading with its value, in lower case.
-    char estado[256];
-    jugador.TextoEstado(estado);
-    CharLowerA(estado);
-    return estado;
+    constexpr int kConvocado = 11;  // GetEstado's code of an active call-up
+    const int estado = jugador.GetEstado();
+    if (estado < 0 || estado >= kMotivos)
+        return "";
+    const char* motivo = tx_klbwinmenuprincipal::texto_MotivosNoJuega[estado];
+    if (estado != kConvocado || !jugador.m_pIncidencia)
+        return motivo;
+    const CFechasConvocatoria* fechas = CContextoJuego::m_pFechasConvocatoria;
+    char texto[kTamTexto];
+    EtiquetaConValor(texto, motivo, fechas ? fechas->GetNombre(jugador.m_pIncidencia->m_nIndice) : "");
+    return texto;
 }
 
 // The names joined by commas, in the line that says they cannot play or count against a limit:
