@@ -77,6 +77,32 @@ protected:
         GFXPostClick(&flecha);
         GFXProcesarMensajes();
     }
+    // The columns a label's letters cover, painted as the window system paints it: the first and
+    // the last, in the label's own coordinates ({width, -1} when nothing is painted).
+    static std::pair<int, int> Tinta(CGFXStaticControl& v)
+    {
+        CGFXSurface lienzo;
+        lienzo.Create(v.Width(), v.Height(), GFXGetDepth());
+        {
+            CGFXDrawContext dc(lienzo);
+            dc.SetWindow(&v);
+            dc.FillRect(v.CliRect(), CColor(0, 0, 0));
+            dc.SetFont(v.GetFont());
+            dc.SetColorFG(CColor(255, 255, 255));
+            dc.SetTextFlags(v.GetStyle() & GFX_WS_TEXTO_IZQUIERDA   ? GFX_TXT_IZQUIERDA
+                            : v.GetStyle() & GFX_WS_TEXTO_DERECHA ? GFX_TXT_DERECHA
+                                                                  : 0);
+            v.PaintWindow(dc);
+        }
+        int izquierda = v.Width(), derecha = -1;
+        for (int x = 0; x < lienzo.Width(); ++x)
+            for (int y = 0; y < lienzo.Height(); ++y)
+                if ((lienzo.GetPixel(x, y) & 0xFFFFFF) != 0) {
+                    izquierda = std::min(izquierda, x);
+                    derecha = std::max(derecha, x);
+                }
+        return {izquierda, derecha};
+    }
     std::unique_ptr<CGFXMainWindow> m_pPrincipal;
 };
 
@@ -302,6 +328,35 @@ TEST_F(Selectores, TheBarsCaptionFitsItsField)
             CGFXStaticControl& t = b->EtiquetaTitulo();
             ASSERT_NE(t.GetFont(), nullptr);
             EXPECT_LE(t.GetFont()->TextWidth(titulo), t.GetRect().Width() - 2 * t.GetMargin());
+        }
+    }
+}
+
+// The standings' bar and the date bar keep their word ("Giornata", "Journ\xE9e", "TAG") clear of the
+// back arrow in every language: drawn against the right edge of its field, the matchday's word
+// stood a pixel from the arrow.
+TEST_F(Selectores, TheBarsWordKeepsClearOfTheBackArrowInEveryLanguage)
+{
+    CCompeticionFalsa liga(1000);
+    CPaginaTablaTira pagina(&liga);
+    CIdiomaRestaurado idioma(true);
+    for (int32_t codigo = 1; codigo <= 7; ++codigo) {
+        textos::principal::AplicarIdiomaJuego(codigo);
+        CBarraJornada barra;
+        ASSERT_TRUE(barra.Crear(&m_Pantalla, 98, 118, "LIGA", &pagina, 1, 40));
+        CSelectorDia dia;
+        ASSERT_TRUE(dia.Crear(&m_Pantalla, 98, 150, "LIGA", &pagina, 1, 40));
+        for (CSelectorBase* b : {static_cast<CSelectorBase*>(&barra), static_cast<CSelectorBase*>(&dia)}) {
+            CGFXStaticControl& palabra = b->EtiquetaSegunda();
+            SCOPED_TRACE(testing::Message() << "code " << codigo << ": " << palabra.GetText());
+            ASSERT_NE(palabra.GetFont(), nullptr);
+            EXPECT_LE(palabra.GetFont()->TextWidth(palabra.GetText()), palabra.GetRect().Width() - 2 * palabra.GetMargin())
+                << "the word fits its field";
+            const auto [izquierda, derecha] = Tinta(palabra);
+            ASSERT_GE(derecha, 0) << "the word is painted";
+            EXPECT_GE(izquierda, 0);
+            EXPECT_LE(palabra.GetRect().left + derecha + 3, b->FlechaAnterior().GetRect().left)
+                << "three pixels or more between the word and the back arrow";
         }
     }
 }

@@ -22,6 +22,10 @@ constexpr int kSelectorPaisDesplazado = 36;
 constexpr int kSelectorTituloIzquierda = 42;
 // The least room left of the emblem, between it and the screen's edge.
 constexpr int kSelectorMargenEmblema = 4;
+// The room a bar's word, set against the right of its field, keeps from the back arrow beside it.
+constexpr int kSelectorMargenFlecha = 4;
+// Where the standings' bar's back arrow starts.
+constexpr int kBarraFlechaJornada = 233;
 const CColor kSelectorColorTitulo(200, 220, 240);
 const CColor kSelectorColorBlanco(255, 255, 255);
 
@@ -243,8 +247,8 @@ bool CBarraBase::CrearBarra(CRORIridow* padre, int x, int y, const char* titulo,
             !CrearEtiqueta(m_valor, CRectangulo(212, 1, 278, 18), "", 0x800, "helncb10", kSelectorColorBlanco, false))
             return false;
     } else if (!CrearEtiqueta(m_titulo, rcTitulo, titulo, 0x820, fuenteTitulo, kSelectorColorTitulo, false) ||
-               !CrearEtiqueta(m_segunda, CRectangulo(156, 0, 232, 17), tx_MIXED::TX_JORNADA, 0x840, "helneb11",
-                              kSelectorColorTitulo, false) ||
+               !CrearEtiqueta(m_segunda, CRectangulo(156, 0, kBarraFlechaJornada - kSelectorMargenFlecha, 17),
+                              tx_MIXED::TX_JORNADA, 0x840, "helneb11", kSelectorColorTitulo, false) ||
                !CrearEtiqueta(m_valor, CRectangulo(252, 0, 275, 17), "", 0x800, "helneb11", kSelectorColorBlanco,
                               true)) {
         return false;
@@ -252,7 +256,8 @@ bool CBarraBase::CrearBarra(CRORIridow* padre, int x, int y, const char* titulo,
     m_titulo.SetStyle(m_titulo.GetStyle() | 8);
     m_valor.SetStyle(m_valor.GetStyle() | 8);
     const bool flechas = dia ? CrearFlechas(CRectangulo(197, 0, 218, 19), CRectangulo(273, 0, 294, 19))
-                             : CrearFlechas(CRectangulo(233, 0, 254, 19), CRectangulo(275, 0, 296, 19));
+                             : CrearFlechas(CRectangulo(kBarraFlechaJornada, 0, kBarraFlechaJornada + 21, 19),
+                                            CRectangulo(275, 0, 296, 19));
     if (!flechas)
         return false;
     m_pPagina = pagina;
