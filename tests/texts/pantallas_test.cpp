@@ -38,6 +38,7 @@
 #include "texts/tx_klbwinfichaj_entrenar.h"
 #include "texts/tx_klbwinfichaj_fisio.h"
 #include "texts/tx_klbwinfichaj_historial.h"
+#include "texts/tx_menuspartido.h"
 #include "texts/tx_klbwinfichaj_renovar.h"
 #include "texts/tx_klbwingaleriagoles.h"
 #include "texts/tx_klbwinhighlights.h"
@@ -459,6 +460,34 @@ TEST_F(TextosPantallas, LosDiasDeLaFichaSonLosDeLaSemanaEnMayusculas)
             EXPECT_EQ(tx_klbwinfichaj_entrenar::CKLBWinEntrenamientoSection_m_szDia[d],
                       mayusculas(*segunda ? segunda : dia))
                 << "code " << nCodigo << ", day " << d;
+        }
+    }
+}
+
+// The in-match menus' titles take one form in every language, the capitals of the pause menu's
+// options and of the other titles ("Opciones" and "Opciones de Sonido" stood beside "OPCIONES
+// GRÁFICAS"), and German writes its compounds as one word ("SOUND OPTIONEN", "KAMERA-OPTIONEN"
+// beside "GRAFIKOPTIONEN").
+TEST_F(TextosPantallas, LosTitulosDeLosMenusDelPartidoVanEnMayusculas)
+{
+    const auto minuscula = [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || c == 0x9A || c == 0x9C || c == 0x9E || (c >= 0xE0 && c != 0xF7);
+    };
+    using namespace tx_menuspartido;
+    const char* const* titulos[] = {&TX_TITULO_PAUSA,      &TX_TITULO_CAMBIOS,  &TX_TITULO_CONTROLES,
+                                    &TX_TITULO_CAMARAS,    &TX_TITULO_GRAFICOS, &TX_TITULO_RESOLUCION,
+                                    &TX_TITULO_SONIDO,     &TX_TITULO_CIERRE,   &TX_TITULO_TANDA};
+    for (int32_t nCodigo = 1; nCodigo <= 7; ++nCodigo) {
+        Aplicar(nCodigo);
+        for (const char* const* pp : titulos) {
+            const std::string t = *pp;
+            EXPECT_FALSE(t.empty()) << "code " << nCodigo;
+            EXPECT_TRUE(std::none_of(t.begin(), t.end(), [&](char c) { return minuscula(static_cast<unsigned char>(c)); }))
+                << "code " << nCodigo << ": " << t;
+            if (nCodigo == 7) {
+                EXPECT_EQ(t.find(" OPTIONEN"), std::string::npos) << t;
+                EXPECT_EQ(t.find("-OPTIONEN"), std::string::npos) << t;
+            }
         }
     }
 }
