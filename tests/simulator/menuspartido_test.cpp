@@ -318,8 +318,9 @@ TEST_F(MenusPartido, LasOpcionesDesactivadasSeLeenSobreSuBarra)
     }
 }
 
-// The pause menu's title and options, in the menus' own face, fit their bars in every language:
-// centred on a bar of the looks' width, a wider text would run off the bar's picture.
+// The pause menu's title and options and the titles of its submenus, in the menus' own face, fit
+// their bars in every language: centred on a bar of the looks' width, a wider text would run off
+// the bar's picture.
 TEST_F(MenusPartido, LosTextosDeLaPausaCabenEnSusBarrasEnCadaIdioma)
 {
     const int nCodigos[] = {1, 2, 3, 4, 5, 6, 7};
@@ -329,6 +330,11 @@ TEST_F(MenusPartido, LosTextosDeLaPausaCabenEnSusBarrasEnCadaIdioma)
                                                            {tx_menuspartido::TX_SALIR_LOCAL, DEF_MEDIO.nAncho},
                                                            {tx_menuspartido::TX_SALIR_RED, DEF_ABAJO.nAncho},
                                                            {tx_menuspartido::TX_TITULO_CAMARAS, DEF_ARRIBA.nAncho},
+                                                           {tx_menuspartido::TX_TITULO_CAMBIOS, DEF_ARRIBA.nAncho},
+                                                           {tx_menuspartido::TX_TITULO_CONTROLES, DEF_ARRIBA.nAncho},
+                                                           {tx_menuspartido::TX_TITULO_GRAFICOS, DEF_ARRIBA.nAncho},
+                                                           {tx_menuspartido::TX_TITULO_RESOLUCION, DEF_ARRIBA.nAncho},
+                                                           {tx_menuspartido::TX_TITULO_SONIDO, DEF_ARRIBA.nAncho},
                                                            {tx_menuspartido::TX_TITULO_CIERRE, DEF_ARRIBA.nAncho}};
         for (const char* t : tx_menuspartido::TX_CIERRE)
             textos.push_back({t, DEF_MEDIO.nAncho});
