@@ -127,7 +127,7 @@ std::string CopiaMayusculasConOrdinales(const char* texto)
 
 char* FormatoMinuto(char* buffer, uint32_t minuto)
 {
-    std::snprintf(buffer, kTamTexto, FormatoComprobado(tx_dinero::TX_MINUTO, "u", "'%u"), minuto);
+    std::snprintf(buffer, kTamTexto, FormatoComprobado(tx_dinero::TX_MINUTO, "u", "%u'"), minuto);
     return buffer;
 }
 

@@ -45,8 +45,8 @@ char* FormatoAltura(char* buffer, uint32_t cm);
 // "22nd" and "13th" in English, "1er" and "2e" in French, "1r" and "5è" in Catalan, "1." in German;
 // "1º" where the language has no forms.
 char* FormatoOrdinal(char* buffer, uint32_t n);
-// A match minute as the game's language writes it (its text TX_MINUTO): "'27" in Spanish, "27'" in
-// English, Italian, French, Catalan and German.
+// A match minute as the game's language writes it (its text TX_MINUTO): "27'" in each of the
+// seven, the mark after the number as match reports and scoreboards write it.
 char* FormatoMinuto(char* buffer, uint32_t minuto);
 // The text in capitals (Windows-1252) but for the marks of ordinals, which stay as the language
 // writes them: "3e division" gives "3E DIVISION" through CharUpperA, "3e DIVISION" here; "1er",

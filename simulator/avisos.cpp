@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "competitions/controlpartido.h"
+#include "core/formato.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/gl/menu3d.h"
 #include "simulator/presentation/elementospartido.h"
@@ -128,8 +129,11 @@ int CSimulador::MostrarMenu(int c)
     }
     const int minuto = MinutoPeriodo();
     if (c == kIncGol && m_pGoleador) {
+        // The scorer's line: his name and the minute as the game's language writes one ("48'").
+        char minutoGol[kTamTexto];
+        FormatoMinuto(minutoGol, static_cast<uint32_t>(std::max(0, MinutoGolAviso())));
         char linea[64];
-        std::snprintf(linea, sizeof linea, "%s %d '", m_pGoleador->m_Entrada.m_szNombre, MinutoGolAviso());
+        std::snprintf(linea, sizeof linea, "%s %s", m_pGoleador->m_Entrada.m_szNombre, minutoGol);
         if (modo != COpcionesPartido::kModoRapido && m_nPeriodo != 4) {
             CMarcadorPartido& marcador = ObtenerMarcador();
             const bool propia = m_pGoleador->m_nEquipo == m_nLadoSaque;

@@ -73,7 +73,9 @@ TEST(FormatoTextos, OrdinalsInEachLanguagesForm)
 }
 
 // A match minute and a label joined to its value in each language: the match information wrote
-// "'27" everywhere, and French read "DIFFICULT\xc9: 8" with no space before the colon.
+// "'27" everywhere, and French read "DIFFICULT\xc9: 8" with no space before the colon. Every
+// language writes the minute with the mark after the figure, as the 3D board's scorers do (Spanish
+// wrote "'27" on the match page beside "27'" elsewhere).
 TEST(FormatoTextos, MinutesAndLabelColonsInEachLanguagesForm)
 {
     struct Caso {
@@ -83,8 +85,8 @@ TEST(FormatoTextos, MinutesAndLabelColonsInEachLanguagesForm)
         const char* sinValor;  // the label alone with its colon
     };
     const Caso casos[] = {
-        {textos::kIdiomaEspanol, "'27", "X: 8", "X:"},
-        {textos::kIdiomaArgentino, "'27", "X: 8", "X:"},
+        {textos::kIdiomaEspanol, "27'", "X: 8", "X:"},
+        {textos::kIdiomaArgentino, "27'", "X: 8", "X:"},
         {textos::kIdiomaIngles, "27'", "X: 8", "X:"},
         {textos::kIdiomaItaliano, "27'", "X: 8", "X:"},
         {textos::kIdiomaFrances, "27'", "X : 8", "X :"},

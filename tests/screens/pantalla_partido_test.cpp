@@ -118,7 +118,7 @@ TEST_F(PantallaPartido, LosGolesVanAlLadoQueLosCuentaYSinLosPenaltis)
     const auto textos = TextosDe(p->Linea(CPantallaPartido::kGolesLocal, 0));
     ComprobarTextoEn(textos, CRectangulo(60, 4, 225 - 24, 18), std::string("Jugador18") + tx_pantallapartido::TEXT_PROPIAPUERTA);
     ASSERT_NE(TextoEn(textos, CRectangulo(25, 4, 60, 18)), nullptr);
-    EXPECT_EQ(TextoEn(textos, CRectangulo(25, 4, 60, 18))->texto, "'12");
+    EXPECT_EQ(TextoEn(textos, CRectangulo(25, 4, 60, 18))->texto, "12'");
 }
 
 TEST_F(PantallaPartido, TarjetasSegundaAmonestacionYExpulsionDirecta)

@@ -161,8 +161,8 @@ TEST(FlujoSimulador, GolEnPropiaVaALaLineaContrariaConSufijo)
         int idioma;
         const char* linea;
     };
-    const Caso casos[] = {{0, "J1004 10 ' (pp)"}, {1, "J1004 10 ' (og)"}, {3, "J1004 10 ' (pp)"},
-                          {4, "J1004 10 ' (pp)"}, {5, "J1004 10 ' (csc)"}, {6, "J1004 10 ' (Et)"}};
+    const Caso casos[] = {{0, "J1004 10' (pp)"}, {1, "J1004 10' (og)"}, {3, "J1004 10' (pp)"},
+                          {4, "J1004 10' (pp)"}, {5, "J1004 10' (csc)"}, {6, "J1004 10' (Et)"}};
     for (const Caso& c : casos) {
         CPartidoPrueba p;
         LimpiarTextosMarcador();
@@ -230,7 +230,7 @@ TEST(FlujoSimulador, ElGolLlevaSuMinutoAlMarcadorYLaPantallaElDelReloj)
         s.MostrarMenu(CSimulador::kIncGol);
         const std::vector<std::string>& lineas = e.m_bPropia ? ObtenerMarcador().m_aVisitante : ObtenerMarcador().m_aLocal;
         ASSERT_EQ(lineas.size(), 1u);
-        EXPECT_EQ(lineas[0], "J1009 48 '") << "the board's minute is the record's";
+        EXPECT_EQ(lineas[0], "J1009 48'") << "the board's minute is the record's, as the language writes one";
         ASSERT_FALSE(oidos.minutos.empty());
         EXPECT_EQ(oidos.minutos.back(), 49) << "the screen's clock, without the first half's added time";
     }

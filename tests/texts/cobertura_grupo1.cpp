@@ -27,11 +27,11 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_cnxaviso", 6, 2, 0, 0},
     {ETabla::Principal, "tx_cnxaviso", 7, 2, 0, 0},
     // The units of money texts, the separators of figures, the ordinals and the nouns in a sentence.
-    {ETabla::Principal, "tx_dinero", 3, 16, 3, 0},
-    {ETabla::Principal, "tx_dinero", 4, 5, 14, 0},
-    {ETabla::Principal, "tx_dinero", 5, 15, 4, 0},
-    {ETabla::Principal, "tx_dinero", 6, 15, 4, 0},
-    {ETabla::Principal, "tx_dinero", 7, 16, 3, 0},
+    {ETabla::Principal, "tx_dinero", 3, 15, 4, 0},
+    {ETabla::Principal, "tx_dinero", 4, 4, 15, 0},
+    {ETabla::Principal, "tx_dinero", 5, 14, 5, 0},
+    {ETabla::Principal, "tx_dinero", 6, 14, 5, 0},
+    {ETabla::Principal, "tx_dinero", 7, 15, 4, 0},
     // Texts shared by all competitions.
     {ETabla::Principal, "tx_comp", 3, 163, 69, 0},
     {ETabla::Principal, "tx_comp", 4, 152, 80, 0},
