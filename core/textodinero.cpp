@@ -72,8 +72,8 @@ namespace {
 
 // Whether an amount is millions and a part (1.916.667, 1.100.000): rounded up to whole millions
 // it would read as another figure ("2 millones", "2 mill."), so its millions keep their first
-// decimal ("1,9 millones", "1,9 mill.", "1,9 M"), and only in the last way are they the nearest
-// whole millions. Euro amounts have their own millions.
+// decimal ("1,9 millones", "1,9 mill."), and only in the last way are they the nearest whole
+// millions ("2 mill."). Euro amounts have their own millions.
 bool MillonesYParte(double pesetas)
 {
     return !DineroEnEuros() && std::fabs(pesetas) >= 1000000.0 && std::fmod(pesetas, 1000000.0) != 0.0;
@@ -81,8 +81,8 @@ bool MillonesYParte(double pesetas)
 
 // Whether an amount is a part of a million and not nothing (400.000, 999): in whole millions
 // rounded up it would read as a million ("1 mill."), so in the short ways with a decimal its
-// tenths of a million stand, rounded up ("0,4 mill.", "0,1 M"); the last way, whole millions, and
-// the long one, which writes it whole, keep the written forms.
+// tenths of a million stand, rounded up ("0,4 mill.", "0,1 mill."); the last way, whole millions,
+// and the long one, which writes it whole, keep the written forms.
 bool ParteDeMillon(double pesetas)
 {
     return !DineroEnEuros() && pesetas != 0.0 && std::fabs(pesetas) < 1000000.0;

@@ -12,8 +12,10 @@ class CGFXStaticControl;
 // option), its digits grouped and its decimals marked as the language writes them; a negative
 // amount keeps its sign. With a face and a width, an amount that would be wider than that in the
 // face loses its unit ("12.345.678"), and where that is still too wide it is given in millions, in
-// the longest of the language's ways that fits ("13 millones", then "13 mill.", then "13 M"; the
-// last when none fits). Writes into the caller's buffer of kTamTexto (256) bytes and returns it.
+// the longest of the language's ways that fits ("13 millones", then its abbreviation of a million,
+// "13 mill.", which the two shortest ways share; "13 million", "13 m" in English, "13 Millionen",
+// "13 Mio." in German; the shortest when none fits). Writes into the caller's buffer of kTamTexto
+// (256) bytes and returns it.
 char* TextoDinero(char* buffer, double pesetas, const CGFXFontInfo* fuente = nullptr, int ancho = 0);
 // The same for a label: in the label's face (the default face when it has none) and its width.
 char* TextoDinero(char* buffer, double pesetas, const CGFXStaticControl& caja);
@@ -38,17 +40,18 @@ char* TextoDinero(char* buffer, Entero pesetas, const CGFXStaticControl& caja)
     return TextoDinero(buffer, static_cast<double>(pesetas), caja);
 }
 // The ways of writing an amount that TextoDinero tries, from the longest to the shortest: 0 whole
-// with its unit, 1 without it, 2 to 4 in millions ("13 millones", "13 mill.", "13 M"; millions and
-// a part with their first decimal), 5 the shortest (millions and a part as the nearest whole ones).
+// with its unit, 1 without it, 2 to 4 in millions (2 in words, "13 millones"; 3 and 4 with the
+// language's abbreviation, "13 mill."; millions and a part with their first decimal, "1,9 mill."),
+// 5 the shortest (millions and a part as the nearest whole ones, "2 mill.").
 inline constexpr int kFormasDinero = 6;
 // The amount in way `forma` (held to 0 .. kFormasDinero - 1), whatever its width.
 char* TextoDineroEnForma(char* buffer, double pesetas, int forma);
 
 // A column of amounts (a list's rows, a box's lines): every amount written the one way, so that
-// "5 millones" never stands over "10 M". The way is the longest in which every amount added fits
-// its width in the face, as TextoDinero picks it for one amount; where none of the longer ways
-// fits them all, the shortest unit ("13 M"), in which each amount keeps its decimal where it fits
-// the column's narrowest room ("1,9 M" over "1.252 M").
+// "5 millones" never stands over "10 mill.". The way is the longest in which every amount added
+// fits its width in the face, as TextoDinero picks it for one amount; where none of the longer ways
+// fits them all, the abbreviated millions ("13 mill."), in which each amount keeps its decimal where
+// it fits the column's narrowest room ("1,9 mill." over "1.252 mill.").
 class CColumnaDinero {
 public:
     explicit CColumnaDinero(const CGFXFontInfo* fuente) : m_pFuente(fuente) {}
