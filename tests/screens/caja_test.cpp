@@ -426,6 +426,44 @@ TEST_F(Caja, InsuranceAndStaffWagesNameTheirCount)
     }
 }
 
+// The players' premiums name the matches they were for in the language's own case, one match and
+// several alike: German wrote "1 Spiel" in the season but "3 spiele" in a week (the heading's
+// "SPIELE" in lower case).
+TEST_F(Caja, ThePremiumsCountTheirMatchesInTheLanguagesOwnCase)
+{
+    const struct {
+        int32_t idioma;
+        const char* uno;
+        const char* tres;
+    } casos[] = {
+        {1, "1 partido", "3 partidos"}, {2, "1 partido", "3 partidos"}, {3, "1 match", "3 matches"},
+        {4, "1 partita", "3 partite"},  {5, "1 match", "3 matchs"},     {6, "1 partit", "3 partits"},
+        {7, "1 Spiel", "3 Spiele"},
+    };
+    Fechar(2);
+    CContextoJuego::m_nSemana = 1;
+    CBalanceSemanal& b = Semana(1);
+    b.m_fPrimas = 60000.0f;
+    CIdiomaRestaurado idioma(true);
+    for (const auto& c : casos) {
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        for (uint32_t partidos : {1u, 3u}) {
+            SCOPED_TRACE(testing::Message() << "language " << c.idioma << ", " << partidos << " matches");
+            b.m_anContadores[CONTADOR_PRIMAS] = partidos;
+            Abrir();
+            ASSERT_TRUE(Clic(KLBWinCaja::kIdGastos));
+            // One match is named by its clubs in a week: the season's view says "1 match".
+            if (partidos == 1) {
+                ASSERT_TRUE(Clic(KLBWinCaja::kIdTemporada));
+            }
+            const char* texto = TextoEn(12, 194);
+            ASSERT_NE(texto, nullptr);
+            EXPECT_STREQ(texto, partidos == 1 ? c.uno : c.tres);
+            EXPECT_DOUBLE_EQ(m_pCaja->Pagina()->EnPosicion(12, 194)->GetImporte(), 60000.0);
+        }
+    }
+}
+
 TEST_F(Caja, TheSeasonSumsEveryStatementAlsoWeeksToCome)
 {
     Fechar(3);

@@ -526,7 +526,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_klb8dlgordenacion", 74, 74, 0, 14, 60, 0},
         {ETabla::Principal, "tx_klbgfx_dialog", 28, 28, 0, 5, 23, 0},
         {ETabla::Principal, "tx_klbwinalineacion", 7, 7, 0, 0, 7, 0},
-        {ETabla::Principal, "tx_klbwincaja", 84, 84, 0, 6, 78, 0},
+        {ETabla::Principal, "tx_klbwincaja", 85, 85, 0, 6, 79, 0},
         {ETabla::Principal, "tx_klbwincatering", 22, 38, 0, 12, 26, 0},
         {ETabla::Principal, "tx_klbwinestadioneo", 14, 14, 0, 2, 12, 0},
         {ETabla::Principal, "tx_klbwinestdiapartido", 10, 10, 0, 1, 9, 0},

@@ -571,10 +571,9 @@ void CPaginaGastosCaja::Actualizar()
     if (primas != 0.0) {
         const unsigned n = cuenta(CONTADOR_PRIMAS);
         if (n > 1) {
-            char partidos[64];
-            std::snprintf(partidos, sizeof partidos, " %s", tx_MIXED::TX_PARTIDOS);
-            CharLowerA(partidos);
-            d5 = FormatoCuentaCaja(n, partidos);
+            // "3 partidos", "3 Spiele": the count in the line's own case (lower-casing the
+            // heading's "SPIELE" lost the German noun's capital).
+            d5 = FormatoCuentaCaja(n, tx_klbwincaja::TEXTO_PARTIDOSCAJA);
         } else if (n == 1) {
             if (!semana) {
                 d5 = tx_klbwincaja::TEXTO_UNPARTIDO;
