@@ -764,8 +764,20 @@ void CParVistaFilas::Crear(CRORIridow* padre, const CRectangulo& rcParametros, c
     m_Off.Create((r + "_off.bmp").c_str(), 0, -1, prof);
     m_OffAlfa.CreateAlpha((r + "_off_alpha.bmp").c_str());
     const CColor blanco(255, 255, 255);
-    m_Parametros.Crear(padre, rcParametros, tx_MIXED::TX_PARAM, 0x30800, idParametros, blanco);
-    m_Calificacion.Crear(padre, rcCalificacion, tx_MIXED::TX_CALIF, 0x20800, idCalificacion, blanco);
+    // Each button no larger than its picture, so that its caption is centred on what the player
+    // sees: a box taller and wider than the picture set the caption on the picture's lower edge and
+    // past its end.
+    const auto enImagen = [this](const CRectangulo& rc) {
+        int ancho = rc.Width(), alto = rc.Height();
+        for (const CGFXSurface* imagen : {&m_On, &m_Off})
+            if (!imagen->IsEmpty()) {
+                ancho = std::min(ancho, imagen->Width());
+                alto = std::min(alto, imagen->Height());
+            }
+        return CRectangulo(rc.left, rc.top, rc.left + ancho, rc.top + alto);
+    };
+    m_Parametros.Crear(padre, enImagen(rcParametros), tx_MIXED::TX_PARAM, 0x30800, idParametros, blanco);
+    m_Calificacion.Crear(padre, enImagen(rcCalificacion), tx_MIXED::TX_CALIF, 0x20800, idCalificacion, blanco);
     for (CBotonOpcion* b : {&m_Parametros, &m_Calificacion}) {
         if (fuente)
             b->SetFont(fuente, false);

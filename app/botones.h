@@ -308,7 +308,7 @@ public:
 
     // Both buttons at their rectangles with the button pictures `raiz`_on / _off (and their alpha
     // masks), white captions in `fuente` (the button's own face when null), the one the option
-    // names checked.
+    // names checked. A rectangle larger than the pictures shrinks to them from its top left.
     void Crear(CRORIridow* padre, const CRectangulo& rcParametros, const CRectangulo& rcCalificacion,
                uint32_t idParametros, uint32_t idCalificacion, const char* raiz = kBotonesGenerales,
                const char* fuente = "helncb12");

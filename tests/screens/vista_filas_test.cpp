@@ -10,6 +10,8 @@
 #include "core/empleados.h"
 #include "core/opciones.h"
 #include "core/tactica.h"
+#include "comun/graficos_pantallas.h"
+#include "comun/idioma_restaurado.h"
 #include "entorno_club.h"
 #include "screens/club/management/klbwinseguros.h"
 #include "screens/club/squad/klbwinalineacion.h"
@@ -127,6 +129,46 @@ TEST_F(VistaFilas, EachListsPairSetsTheOptionAndDrawsItsRowsAgainInIt)
         PulsarYRepintado(c.idCalificacion, c.idParametros, c.idCalificacion);
         EXPECT_EQ(CContextoJuego::m_pOpciones->GetOpcion(OPCION_VISTA), 0);
         EXPECT_EQ(Marcas(c.idParametros, c.idCalificacion), 0);
+    }
+}
+
+// Each pair's buttons stand within their pictures, so that their captions are centred on what the
+// player sees and fit it in every language: the rival's pair was 95 x 34 over pictures of 73 x 22,
+// its captions on the pictures' lower edges and "BEWERT." past the end of its picture.
+TEST_F(VistaFilas, EachPairsButtonsStandWithinTheirPicturesWithTheirCaptions)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    struct Caso {
+        const char* pantalla;
+        std::unique_ptr<CKlbGFXDialog> (*abrir)(CRORIridow*);
+        uint32_t idParametros, idCalificacion;
+    };
+    const Caso casos[] = {
+        {"insurance", &Abrir<KLBWinSeguros>, KLBWinSeguros::kIdParametros, KLBWinSeguros::kIdCalificacion},
+        {"squad", &Abrir<KLBWinPlantilla>, KLBWinPlantilla::kIdParametros, KLBWinPlantilla::kIdCalificacion},
+        {"rival", &Abrir<KLBWinVerRival>, KLBWinVerRival::kIdParametros, KLBWinVerRival::kIdCalificacion},
+        {"line-up", &Abrir<KLBWinAlineacion>, 300, 301},
+    };
+    CIdiomaRestaurado idioma(true);
+    for (int32_t codigo = 1; codigo <= 7; ++codigo) {
+        textos::principal::AplicarIdiomaJuego(codigo);
+        for (const Caso& c : casos) {
+            m_pPantalla.reset();
+            m_pPantalla = c.abrir(&m_Pantalla);
+            for (uint32_t id : {c.idParametros, c.idCalificacion}) {
+                auto* b = dynamic_cast<CGFXButtonControl*>(GFXBuscarControl(m_pPantalla.get(), id));
+                ASSERT_NE(b, nullptr) << c.pantalla << " " << id;
+                SCOPED_TRACE(testing::Message() << c.pantalla << ", code " << codigo << ": " << b->GetText());
+                const CGFXSurface* imagen = b->GetImage(0);
+                ASSERT_TRUE(imagen && !imagen->IsEmpty()) << "the button has its picture";
+                EXPECT_LE(b->Width(), imagen->Width());
+                EXPECT_LE(b->Height(), imagen->Height());
+                ASSERT_NE(b->GetFont(), nullptr);
+                const CTamano texto = b->GetFont()->TextSize(b->GetText());
+                EXPECT_LE(texto.cx + 4, b->Width()) << "the caption keeps two pixels from each end";
+                EXPECT_LE(texto.cy, b->Height());
+            }
+        }
     }
 }
 
