@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/enlacewidgets.h"
+#include "comun/graficos_pantallas.h"
 #include "comun/idioma_restaurado.h"
 #include "club/humanoequipoclub.h"
 #include "core/empleados.h"
@@ -80,6 +81,32 @@ TEST_F(Cartera, WithoutASecretaryOnlyTheHiringIsOffered)
         ASSERT_TRUE(p.Boton(i).IsCreated()) << i;
         EXPECT_STREQ(p.Boton(i).GetText(), tx_klbwincartera::TEXTO_ADD);
         EXPECT_FALSE(p.Fila(i).IsEnabled()) << "an empty entry";
+    }
+}
+
+// The portfolio's buttons stand within their pictures, so that their captions are centred on what
+// the player sees: ADD sat on the lower edge of a picture ten pixels shorter than its box.
+TEST_F(Cartera, TheButtonsStandWithinTheirPictures)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    const auto dentro = [](const CGFXButtonControl& b) {
+        const CGFXSurface* imagen = b.GetImage(0);
+        ASSERT_TRUE(imagen && !imagen->IsEmpty()) << b.GetText();
+        EXPECT_LE(b.Width(), imagen->Width()) << b.GetText();
+        EXPECT_LE(b.Height(), imagen->Height()) << b.GetText();
+    };
+    {
+        KLBWinCartera p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        ASSERT_TRUE(p.BotonContratar().IsCreated());
+        dentro(p.BotonContratar());
+    }
+    Secretario(Club(), 4);
+    KLBWinCartera p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    for (int i = 0; i < KLBWinCartera::kFilas; ++i) {
+        ASSERT_TRUE(p.Boton(i).IsCreated()) << i;
+        dentro(p.Boton(i));
     }
 }
 

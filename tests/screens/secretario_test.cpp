@@ -176,6 +176,21 @@ TEST_F(Secretario, TheSecretarysLevelLeavesTheCriteriaItAllows)
     }
 }
 
+// SEARCH stands within its picture, so that its caption is centred on what the player sees (it
+// sat on the lower edge of a picture ten pixels shorter than its box).
+TEST_F(Secretario, TheSearchButtonStandsWithinItsPicture)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    Contratado(5);
+    S p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    ASSERT_TRUE(p.Buscar().IsCreated());
+    const CGFXSurface* imagen = p.Buscar().GetImage(0);
+    ASSERT_TRUE(imagen && !imagen->IsEmpty());
+    EXPECT_LE(p.Buscar().Width(), imagen->Width());
+    EXPECT_LE(p.Buscar().Height(), imagen->Height());
+}
+
 TEST_F(Secretario, ANewSearchsWeeksFollowTheSecretarysLevel)
 {
     struct Caso {

@@ -103,8 +103,8 @@ void KLBWinCartera::Rellenar()
         m_Secretario.Poner(secretario);
     if (!secretario) {
         if (!m_Contratar.IsCreated()) {
-            m_Contratar.Crear(this, CRectangulo(507, 431, 507 + 95, 431 + 34), tx_MIXED::TX_CONTRATAR, 0x800,
-                              kIdContratar, CColor(255, 255, 255));
+            m_Contratar.Crear(this, EnImagen(CRectangulo(507, 431, 507 + 95, 431 + 34), m_Bot.m_Off),
+                              tx_MIXED::TX_CONTRATAR, 0x800, kIdContratar, CColor(255, 255, 255));
             m_Contratar.SetFont("helncb12", false);
             m_Bot.PonerOVaciar(m_Contratar);
         }
@@ -121,7 +121,7 @@ void KLBWinCartera::Rellenar()
             m_aFilas[i].PonerResalte(SiHay(m_LineaOn), SiHay(m_LineaOnAlfa));
         }
         if (!m_aBotones[i].IsCreated()) {
-            m_aBotones[i].Crear(this, CRectangulo(507, y, 507 + 95, y + 34), "", 0x800,
+            m_aBotones[i].Crear(this, EnImagen(CRectangulo(507, y, 507 + 95, y + 34), m_Bot.m_Off), "", 0x800,
                                 kIdPrimerBoton + static_cast<uint32_t>(i), CColor(255, 255, 255));
             m_aBotones[i].SetFont("helncb12", false);
             m_Bot.PonerOVaciar(m_aBotones[i]);

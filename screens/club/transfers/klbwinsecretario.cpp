@@ -360,7 +360,8 @@ void KLBWinSecretario::CrearControles()
     m_Nombre.Enable(false, false);
     if (m_pSecretario) {
         if (!m_Buscar.IsCreated()) {
-            m_Buscar.Crear(this, CRectangulo(543, 461, 543 + 95, 461 + 34), tx_MIXED::TX_BUSCAR, 0x800, kIdBuscar,
+            m_Buscar.Crear(this, EnImagen(CRectangulo(543, 461, 543 + 95, 461 + 34), m_Bot.m_Off), tx_MIXED::TX_BUSCAR,
+                           0x800, kIdBuscar,
                            CColor(255, 255, 255));
             m_Buscar.SetFont("helncb12", false);
             m_Bot.PonerOVaciar(m_Buscar);
@@ -730,7 +731,7 @@ void KLBWinSecretario::MostrarMensaje(const char* texto, int y, bool contratar)
     m_Mensaje.SetText(texto);
     if (contratar) {
         if (!m_Contratar.IsCreated()) {
-            m_Contratar.Crear(this, CRectangulo(15 + 280, y + 118, 15 + 280 + 95, y + 118 + 34),
+            m_Contratar.Crear(this, EnImagen(CRectangulo(15 + 280, y + 118, 15 + 280 + 95, y + 118 + 34), m_Bot.m_Off),
                               tx_MIXED::TX_CONTRATAR, 0x800, kIdContratar, CColor(255, 255, 255));
             m_Contratar.SetFont("helncb12", false);
             m_Bot.PonerOVaciar(m_Contratar);
