@@ -2,6 +2,7 @@
 // the notice level, the transitions and the device lists applied on OK.
 #include "app/winopciones.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <new>
@@ -290,8 +291,12 @@ int KLBWinOpciones::Crear(CRORIridow* padre, CGestorSonido* sonido)
     m_ListaOff.Create("Graficos\\botones\\General\\bot20_off.bmp", 0, -1, prof);
     m_ListaAlfa.CreateAlpha("Graficos\\botones\\General\\bot20_alpha.bmp");
 
-    m_Ok.Crear(this, CRectangulo(282, alto - kArribaOk, 282 + 95, alto - kArribaOk + 34), tx_MIXED::TX_OK, 0x800, 900,
-               CColor(255, 255, 255));
+    // OK no larger than its picture, so that its caption stands centred on what the player sees (in
+    // a box ten pixels taller than the picture it sat on the picture's lower edge).
+    const int anchoOk = m_OkOff.IsEmpty() ? 95 : std::min(95, m_OkOff.Width());
+    const int altoOk = m_OkOff.IsEmpty() ? 34 : std::min(34, m_OkOff.Height());
+    m_Ok.Crear(this, CRectangulo(282, alto - kArribaOk, 282 + anchoOk, alto - kArribaOk + altoOk), tx_MIXED::TX_OK,
+               0x800, 900, CColor(255, 255, 255));
     m_Ok.SetFont("helncb12", false);
     if (!m_OkOff.IsEmpty())
         m_Ok.SetImage(&m_OkOff, m_OkOffAlfa.IsEmpty() ? nullptr : &m_OkOffAlfa, 0);

@@ -287,6 +287,21 @@ TEST_F(WinOpciones, DosDisenos)
     }
 }
 
+// OK stands within its picture in both layouts, so that its caption is centred on what the player
+// sees (in a box ten pixels taller than the picture it sat on the picture's lower edge).
+TEST_F(WinOpciones, AceptarCabeEnSuImagen)
+{
+    for (bool pequena : {true, false}) {
+        SCOPED_TRACE(pequena ? "small" : "full");
+        KLBWinOpciones& v = Abrir(pequena);
+        const CGFXSurface* imagen = v.Control(900).GetImage(0);
+        ASSERT_TRUE(imagen && !imagen->IsEmpty());
+        EXPECT_LE(v.Control(900).Width(), imagen->Width());
+        EXPECT_LE(v.Control(900).Height(), imagen->Height());
+        EXPECT_EQ(v.Control(900).GetRect().top, v.Height() - 38) << "it stays where the layout puts it";
+    }
+}
+
 // The chosen notice level is seen among the four: its picture at full strength and its caption in
 // the chosen colour, the others' pictures faded (all four looked alike, whichever was chosen).
 TEST_F(WinOpciones, ElNivelElegidoSeVeEntreLosCuatro)
