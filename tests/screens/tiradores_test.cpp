@@ -1,6 +1,10 @@
 // The set-piece takers screen: adding, removing and moving takers in the team's lists, the buttons'
 // states that keep the lists without gaps, the kinds, the automatic choice, the rows and scroll bar.
 #include <memory>
+#include <vector>
+
+#include "comun/graficos_pantallas.h"
+#include "comun/idioma_restaurado.h"
 
 #include "core/opciones.h"
 #include "entorno_club.h"
@@ -109,6 +113,34 @@ TEST_F(Tiradores, FivePlacesFullLeaveAddOffAndAKindChangeClearsBothSelections)
     AnadirTirador(EnHueco(9));
     EXPECT_EQ(Tirador(1, 0), EnHueco(9));
     EXPECT_EQ(Tirador(0, 0), EnHueco(1));  // the penalties untouched
+}
+
+// The kinds' buttons and AUTO stand within their pictures, their captions whole on them in every
+// language: in boxes ten pixels taller than the pictures they sat on the lower edges, and the face
+// chosen for a long kind ("COUP FRANC G.") was set back to the wide one afterwards.
+TEST_F(Tiradores, TheKindsButtonsStandWithinTheirPicturesWithTheirCaptions)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    Plantilla(kClub, 9);
+    CIdiomaRestaurado idioma(true);
+    for (int32_t codigo = 1; codigo <= 7; ++codigo) {
+        textos::principal::AplicarIdiomaJuego(codigo);
+        KLBWinTiradores& p = Abrir();
+        std::vector<uint32_t> ids{KLBWinTiradores::kIdAutomatico};
+        for (int k = 0; k < KLBWinTiradores::kNumTipos; ++k)
+            ids.push_back(KLBWinTiradores::kIdTipo + static_cast<uint32_t>(k));
+        for (uint32_t id : ids) {
+            auto* b = dynamic_cast<CGFXButtonControl*>(GFXBuscarControl(&p, id));
+            ASSERT_NE(b, nullptr) << id;
+            SCOPED_TRACE(testing::Message() << "code " << codigo << ": " << b->GetText());
+            const CGFXSurface* imagen = b->GetImage(0);
+            ASSERT_TRUE(imagen && !imagen->IsEmpty());
+            EXPECT_LE(b->Width(), imagen->Width());
+            EXPECT_LE(b->Height(), imagen->Height());
+            ASSERT_NE(b->GetFont(), nullptr);
+            EXPECT_LE(b->GetFont()->TextWidth(b->GetText()) + 4, b->Width());
+        }
+    }
 }
 
 TEST_F(Tiradores, TheAutomaticChoiceTakesTheBestOfTheKindWithTiesInSquadOrder)
