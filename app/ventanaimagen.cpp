@@ -30,6 +30,7 @@ int CVentanaImagen::CrearTitulo(CRORIridow* padre, const CRectangulo& rc)
     const int r = Create(padre, rc, "", 0x800, 0, CColor(255, 255, 255));
     if (r) {
         m_nNivel = 3;
+        m_bColocado = false;
         SetFont("helber16");
         SetTimer(kTimerBrillo, kPeriodoReposo_ms);
     }
@@ -49,7 +50,11 @@ void CVentanaImagen::PonerTexto(const char* texto)
         dc.SetColorFG(CColor(255, 255, 255));
         dc.Text(m_Imagen.Rect(), texto, GFX_TXT_IZQUIERDA | GFX_TXT_ARRIBA);
     }
-    const CRectangulo& viejo = GetRect();
+    // The place is kept: measured from where the last title put the window, a second title moved
+    // it right again by its own margin (and a shorter one by more).
+    if (!m_bColocado || !(GetRect() == m_Colocado))
+        m_Lugar = GetRect();
+    const CRectangulo viejo = m_Lugar;
     // Centred on the title's row; a title of two lines, taller than the row, starts at its top
     // instead (centred, it rose to the screen's edge).
     int arriba = (viejo.top + viejo.bottom - t.cy) / 2;
@@ -65,6 +70,8 @@ void CVentanaImagen::PonerTexto(const char* texto)
         nuevo = CRectangulo(viejo.left + r, arriba, viejo.right + r, arriba + t.cy);
     }
     Move(nuevo);
+    m_Colocado = GetRect();
+    m_bColocado = true;
 }
 
 void CVentanaImagen::PaintWindow(CGFXDrawContext& dc)

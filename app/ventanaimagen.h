@@ -24,7 +24,9 @@ public:
     // level 3, font "helber16", shimmer timer every ten seconds.
     int CrearTitulo(CRORIridow* padre, const CRectangulo& rc);
     // Renders the title into the window's picture and centres the window on
-    // its old place (or ends it at x = 800 when it is too narrow).
+    // its place (or ends it at x = 800 when it is too narrow). The place is
+    // the rectangle the window had before its first title, or the one it was
+    // moved to since: a title set again lands where the first one did.
     void PonerTexto(const char* texto);
 
     CGFXSurface& Imagen() { return m_Imagen; }
@@ -45,6 +47,9 @@ private:
 
     CGFXSurface m_Imagen;
     int m_nNivel = 3;
+    CRectangulo m_Lugar;      // the row the title is centred on
+    CRectangulo m_Colocado;   // where the last title put the window
+    bool m_bColocado = false;
     static int s_nBrillo;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "app/disenopantalla.h"
 #include "app/fabricapantallas.h"
@@ -412,6 +413,38 @@ TEST_F(MarcoPantallas, ElTituloAnchoTerminaEnElBorde)
     const int anchoLargo = t.GetFont()->TextWidth(largo.c_str());
     EXPECT_EQ(t.GetRect().right, 800);
     EXPECT_EQ(t.GetRect().left, 780 - anchoLargo);
+}
+
+// Setting a title is idempotent: the window is centred on the title's row each time, not on where the
+// last title put it (each setting moved it right by its margin again, and a screen that set its title
+// twice showed it drifted).
+TEST_F(MarcoPantallas, ElTituloPuestoDosVecesQuedaEnSuSitio)
+{
+    CPantallaMarco& p = Pantalla(923);
+    CVentanaImagen& t = p.Titulo();
+    const struct {
+        const char* primero;
+        const char* segundo;
+    } casos[] = {{"CORTO", "CORTO"}, {"CORTO", "UN TITULO BASTANTE MAS LARGO"}, {"UN TITULO BASTANTE MAS LARGO", "CORTO"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.primero) + " / " + c.segundo);
+        t.PonerTexto(c.segundo);
+        const CRectangulo solo = t.GetRect();
+        t.PonerTexto(c.primero);
+        const CRectangulo primero = t.GetRect();
+        t.PonerTexto(c.segundo);
+        EXPECT_EQ(t.GetRect(), solo) << "the second title lands where it lands alone";
+        t.PonerTexto(c.primero);
+        EXPECT_EQ(t.GetRect(), primero);
+        t.PonerTexto(c.primero);
+        EXPECT_EQ(t.GetRect(), primero) << "set twice, the same place";
+    }
+    // A screen that moves its title's window elsewhere gives it a new row to centre on.
+    t.Move(CRectangulo(100, 10, 400, 40));
+    t.PonerTexto("CORTO");
+    const CTamano corto = t.GetFont()->TextSize("CORTO");
+    EXPECT_EQ(t.GetRect().left, 100 + (300 - corto.cx - 20) / 2);
+    EXPECT_EQ(t.GetRect().top, (10 + 40 - corto.cy) / 2);
 }
 
 // A title is centred on its row, and one of two lines (the pre-season's, its club under it) keeps
