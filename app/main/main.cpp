@@ -1,5 +1,6 @@
 // Program entry point: the game's application object runs the main window from its start menu; "--server
-// <settings>" runs the online game server instead, with no window.
+// <settings>" runs the online game server instead, with no window; --help prints the usage
+// (app/programajuego.h).
 // When KLB_PANTALLA names a screen id other than the start menu's, a plain screen stands in the
 // start menu's place to look at the screen framework: it shows the product name, opens the sample
 // framed screen of that id at once (or of 924 on Enter) and quits on Escape (or at once when there
@@ -9,6 +10,7 @@
 #include "app/klbgfxdialog.h"
 #include "app/managerapp.h"
 #include "app/menuinicio.h"
+#include "app/programajuego.h"
 #include "app/ventanaprincipal.h"
 #include "editor/instalareditor.h"
 #include "online/client/entrada.h"
@@ -143,6 +145,9 @@ CManagerApp g_aplicacion;
 
 int main(int argc, char** argv)
 {
+    // The usage, or an option the game does not take, before anything is read or written.
+    if (const int salida = RevisarLineaProgramaJuego(argc, argv); salida != kSeguirProgramaJuego)
+        return salida;
     // Before anything is loaded, so that the world and the seasons' lists lie on large pages.
     PrepararMontonPaginasGrandes(kReservaMontonJuego);
     // The online game server runs without a window.

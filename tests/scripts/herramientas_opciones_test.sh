@@ -2,7 +2,8 @@
 # The tools' command lines: --help or -h, asked anywhere, prints the tool's usage on standard output
 # and makes nothing; an unknown option, or an option without the value it takes, is refused with
 # the usage and makes nothing either (simgen once took --help for its game folder and wrote a whole
-# set of simulator data into a folder of that name).
+# set of simulator data into a folder of that name). The game and its walk builds (klb_penalti,
+# klb_tanda, klb_derrotas, klb_temporadas) take the game's command line, each with its own usage.
 #
 #     herramientas_opciones_test.sh <tool>=<program>...
 set -uo pipefail
@@ -86,6 +87,24 @@ worldtext|--help|0|usage: worldtext [game folder]
 worldtext|--bogus|2|worldtext: unknown option '--bogus'
 makeworld|--help|0|use: makeworld <game folder>
 makeworld|juego --bogus|2|'--bogus' is neither an option nor a seed
+klb|--help|0|usage: klb [0] [LAUNCHER]
+klb|0 launcher -h|0|The football club-management game.
+klb|0 --bogus|2|klb: unknown option '--bogus'
+klb|--server ajustes.ini --help|0|usage: klb [0] [LAUNCHER]
+klb|--server|2|uso: klb --server <ajustes>
+klb|--comprobar-3d otro|2|klb: unknown option '--comprobar-3d'
+klb_penalti|--help|0|usage: klb_penalti [0] [LAUNCHER]
+klb_penalti|-h|0|a penalty with a booking
+klb_penalti|-x|2|klb_penalti: unknown option '-x'
+klb_tanda|--help|0|usage: klb_tanda [0] [LAUNCHER]
+klb_tanda|-h|0|needs a winner on the day, without extra time
+klb_tanda|--bogus|2|klb_tanda: unknown option '--bogus'
+klb_derrotas|--help|0|usage: klb_derrotas [0] [LAUNCHER]
+klb_derrotas|-h|0|club ends in a defeat by three goals
+klb_derrotas|0 --bogus|2|klb_derrotas: unknown option '--bogus'
+klb_temporadas|--help|0|usage: klb_temporadas [0] [LAUNCHER]
+klb_temporadas|-h|0|The game as the season walks run it
+klb_temporadas|--bogus|2|klb_temporadas: unknown option '--bogus'
 CASOS
 # Every program given was looked at.
 for herramienta in "${!programas[@]}"; do

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/programajuego.h"
 #include "competitions/controlpartido.h"
 #include "core/partido.h"
 #include "screens/club/squad/partidovivo.h"
@@ -36,6 +37,10 @@ void ReglasDeTanda(CSimulador& s)
     }
 }
 
-[[maybe_unused]] const bool g_bInstalado = (CBuclePartidoVivo::s_pPrepararSimulador = &ReglasDeTanda, true);
+[[maybe_unused]] const bool g_bInstalado =
+    (CBuclePartidoVivo::s_pPrepararSimulador = &ReglasDeTanda,
+     ProgramaJuego() = {"klb_tanda", "The game as the match walk runs it to picture a shoot-out: every watched match needs "
+                                     "a winner on the day, without extra time (KLB_PASEO_TANDA_YA=1: it starts at its kicks)."},
+     true);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/klbgfxdialog.h"
+#include "app/programajuego.h"
 #include "app/ventanaprincipal.h"
 #include "screens/club/management/klbwinmenuprincipal.h"
 
@@ -29,7 +30,10 @@ uint32_t SemillaDePaseo()
     return fin && *fin == '\0' && n > 0 && n <= UINT32_MAX ? static_cast<uint32_t>(n) : 0;
 }
 
-[[maybe_unused]] const bool g_bInstalado = (KLBWinMenuPrincipal::s_pAntesDeDespido = &DespidoDePaseo,
-                                            CGFXKlbMainWnd::s_nSemillaFija = SemillaDePaseo(), true);
+[[maybe_unused]] const bool g_bInstalado =
+    (KLBWinMenuPrincipal::s_pAntesDeDespido = &DespidoDePaseo, CGFXKlbMainWnd::s_nSemillaFija = SemillaDePaseo(),
+     ProgramaJuego() = {"klb_temporadas", "The game as the season walks run it: the board's and the fans' dismissals of a "
+                                          "manager are held off and noted (KLB_PASEO_SEMILLA=N seeds every new game's draws)."},
+     true);
 
 }  // namespace
