@@ -2,6 +2,7 @@
 // offers, match counts, hoardings management and the stream of the club office.
 #include "club/humanoequipoclub.h"
 
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "club/vallas.h"
 #include "core/busquedaordenada.h"
 #include "core/contexto.h"
+#include "core/empleados.h"
 #include "core/equipo.h"
 #include "core/formato.h"
 #include "core/nombres.h"
@@ -117,10 +119,17 @@ void CHumanoEquipoClub::Iniciar(uint32_t indiceManager, int nivel, double saldoI
         return;
     const int d = nivel + 1 >= 10 ? 2 : 10 - nivel;
     CTablaNombres* tabla = CContextoJuego::m_pListaPaises ? CContextoJuego::m_pListaPaises->GetTabla(pais) : nullptr;
+    // No two members share a name, nor one of another club's staff or of the market's candidates.
+    auto ocupado = [this](const char* nombre) {
+        for (const CEmpleado* e : m_apEmpleados)
+            if (e && e->m_pszNombre && std::strcmp(e->m_pszNombre, nombre) == 0)
+                return true;
+        return NombreEmpleadoEnUso(nombre);
+    };
     auto contratar = [&](int tipo, int nivelEmpleado) {
         char nombre[kTamTexto] = "";
         if (tabla)
-            tabla->NombreCompleto(nombre, kTamTexto);
+            tabla->NombreLibre(nombre, kTamTexto, CTablaNombres::kCompleto, ocupado);
         CEmpleado* e = NuevoObjeto<CEmpleado>();
         e->m_nTipo = static_cast<uint8_t>(tipo);
         try {

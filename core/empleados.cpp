@@ -2,11 +2,14 @@
 // staff market.
 #include "core/empleados.h"
 
+#include <cstring>
 #include <utility>
 
 #include "core/aviso.h"
 #include "core/contexto.h"
+#include "core/equipo.h"
 #include "core/formato.h"
+#include "core/listamanagers.h"
 #include "core/nombres.h"
 #include "platform/lienzo/flujo.h"
 
@@ -188,6 +191,25 @@ void CEmpleados::Vaciar()
     RemoveAll();
 }
 
+bool NombreEmpleadoEnUso(const char* nombre)
+{
+    if (!nombre || !*nombre)
+        return false;
+    auto igual = [nombre](const CEmpleado* e) { return e && e->m_pszNombre && std::strcmp(e->m_pszNombre, nombre) == 0; };
+    if (const CListaManagers* managers = CContextoJuego::m_pListaManagers)
+        for (int m = 0; m < managers->GetNum(); ++m)
+            if (const CEquipo* club = managers->EquipoDe(m))
+                for (int k = 0; k < CEmpleados::kNumTipos; ++k)
+                    if (igual(club->GetEmpleado(k)))
+                        return true;
+    if (const CEmpleados* mercado = CContextoJuego::m_pMercadoEmpleados)
+        for (const CListaEmpleados& lista : *mercado)
+            for (const CEmpleado& e : lista)
+                if (igual(&e))
+                    return true;
+    return false;
+}
+
 void CEmpleados::GenerarMercado()
 {
     static constexpr uint8_t kPaises[7] = {30, 36, 24, 2, 22, 22, 22};
@@ -203,10 +225,21 @@ void CEmpleados::GenerarMercado()
         for (int i = 0; i < n; ++i) {
             const uint8_t pais = kPaises[Azar(7)];
             const int nivel = 2 + static_cast<int>(Azar(9));
+            // Unlike the candidates drawn before it this week and every club's staff (last week's
+            // candidates still in the lists are passed over too).
+            auto ocupado = [&](const char* nombre) {
+                if (NombreEmpleadoEnUso(nombre))
+                    return true;
+                for (int kk = 0; kk <= k; ++kk)
+                    for (int ii = 0; ii < (kk < k ? n : i); ++ii)
+                        if (const char* otro = (*this)[kk][ii].m_pszNombre; otro && std::strcmp(otro, nombre) == 0)
+                            return true;
+                return false;
+            };
             char nombre[kTamTexto] = "";
             if (CContextoJuego::m_pListaPaises)
                 if (CTablaNombres* tabla = CContextoJuego::m_pListaPaises->GetTabla(pais))
-                    tabla->NombreAbreviado(nombre, kTamTexto);
+                    tabla->NombreLibre(nombre, kTamTexto, CTablaNombres::kAbreviado, ocupado);
             CEmpleado& e = (*this)[k][i];
             e.m_nTipo = static_cast<uint8_t>(k);
             e.SetNombreNivel(nombre, nivel);

@@ -68,6 +68,11 @@ struct CEmpleado {
 
 using CListaEmpleados = CLista<CEmpleado>;
 
+// Whether a member of a human-managed club's staff, or a candidate of the staff market, carries this
+// name: the names a new member or candidate is drawn to differ from, so that no two of a club's
+// staff (nor a club's member and a candidate it may hire) share one. An empty name is no one's.
+bool NombreEmpleadoEnUso(const char* nombre);
+
 class CEmpleados : public CLista<CListaEmpleados> {
 public:
     static constexpr int kNumTipos = 11;  // one list per kind 0..10
@@ -81,7 +86,8 @@ public:
     void Vaciar();
     // Regenerates the market: 11 lists of (human managers + 2) candidates,
     // each with a nationality, a level 2..10 and a short random name drawn in
-    // that order, and the wage drawn from kind and level.
+    // that order, and the wage drawn from kind and level. No candidate's name
+    // is another's, nor that of a human-managed club's member.
     void GenerarMercado();
     // False at the first stream error (the members read so far stay).
     bool Leer(CNXInputStream& f);

@@ -122,3 +122,44 @@ char* CTablaNombres::NombreActual(char* buffer, int tam)
 {
     return FormatoInicial(GetNombreActual(), GetApellidoActual(), buffer, tam);
 }
+
+char* CTablaNombres::NombreLibre(char* buffer, int tam, EFormaNombre forma,
+                                 const std::function<bool(const char*)>& ocupado)
+{
+    if (!buffer || tam <= 0)
+        return buffer;
+    auto sortear = [&] {
+        switch (forma) {
+        case kCompleto: return NombreCompleto(buffer, tam);
+        case kAbreviado: return NombreAbreviado(buffer, tam);
+        default: return NombreAleatorio(buffer, tam);
+        }
+    };
+    sortear();
+    if (!ocupado || !ocupado(buffer))
+        return buffer;
+    // The pairs in turn, so that a free one is found when there is one.
+    const int nombres = m_Nombres.GetNum(), apellidos = m_Apellidos.GetNum();
+    if (nombres <= 0 || apellidos <= 0)
+        return buffer;
+    const int desde = (m_nUltimoNombre < 0 ? 0 : m_nUltimoNombre) * apellidos + (m_nUltimoApellido < 0 ? 0 : m_nUltimoApellido);
+    const int pares = nombres * apellidos;
+    char prueba[256];
+    const int tamPrueba = tam < static_cast<int>(sizeof prueba) ? tam : static_cast<int>(sizeof prueba);
+    for (int k = 1; k <= pares; ++k) {
+        const int par = (desde + k) % pares;
+        const char* nombre = m_Nombres.GetCadena(par / apellidos);
+        const char* apellido = m_Apellidos.GetCadena(par % apellidos);
+        if (forma == kCompleto)
+            FormatoNombre(nombre, apellido, prueba, tamPrueba);
+        else
+            FormatoInicial(nombre, apellido, prueba, tamPrueba);
+        if (ocupado(prueba))
+            continue;
+        std::snprintf(buffer, static_cast<std::size_t>(tam), "%s", prueba);
+        m_nUltimoNombre = par / apellidos;
+        m_nUltimoApellido = par % apellidos;
+        return buffer;
+    }
+    return buffer;
+}

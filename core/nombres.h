@@ -3,6 +3,7 @@
 // ways a first name and a surname are joined to fit a buffer.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "core/listacadenas.h"
 
@@ -47,6 +48,15 @@ public:
     char* NombreAleatorio(char* buffer, int tam);
     // The pair drawn last, joined by FormatoInicial.
     char* NombreActual(char* buffer, int tam);
+
+    // The three draws above.
+    enum EFormaNombre { kCompleto, kAbreviado, kAleatorio };
+    // A name drawn in that form that `ocupado` does not refuse (people who must not share a name):
+    // the form's one draw, and when it is taken the pairs of the lists in turn after the one drawn,
+    // joined the same way; the pair taken becomes the one drawn last. When `ocupado` refuses every
+    // pair, the draw stays. The draws are the form's alone, so that the game's later draws (a
+    // season's results) do not move with the names.
+    char* NombreLibre(char* buffer, int tam, EFormaNombre forma, const std::function<bool(const char*)>& ocupado);
     // The texts drawn last; "" when none.
     const char* GetNombreActual() const { return m_Nombres.GetCadena(m_nUltimoNombre); }
     const char* GetApellidoActual() const { return m_Apellidos.GetCadena(m_nUltimoApellido); }

@@ -1,16 +1,23 @@
 // The staff moves of the club office: a dismissal books the rest of the season's wage plus 80 % of
 // a year with the staff's wages and undoes what the member kept, a hire takes the candidate off the market and moves the
 // manager's confidences, and coach mode refuses wages above 15 % of the budget.
+#include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "club/balancesemanal.h"
 #include "club/busquedajuveniles.h"
 #include "club/cajaequipo.h"
 #include "club/personalclub.h"
 #include "comun.h"
+#include "comun/carpeta_temporal.h"
 #include "core/empleados.h"
 #include "core/manager.h"
 #include "core/opciones.h"
+#include "platform/win/crt.h"
+#include "platform/win/rutas.h"
+#include "tools/worldtext/escritorlistas.h"
 
 namespace {
 
@@ -154,6 +161,97 @@ TEST_F(CPruebaMercadoEmpleados, ModoEntrenadorRechazaSueldosPorEncimaDelQuincePo
         EXPECT_EQ(SueldoExcesivo(Equipo(), c.sueldo), c.excesivo) << c.sueldo << " " << c.modoEntrenador;
     }
     Opcion(OPCION_MODO_ENTRENADOR, false);
+}
+
+// Staff names drawn from a country's lists of 6 first names (each its own initial) and 8 surnames:
+// 48 pairs, so that a club's 11 members or a week's 33 candidates often drew one twice (the scout and
+// the director of football of one club carried the same name).
+class CPruebaNombresEmpleados : public CPruebaClub {
+protected:
+    void SetUp() override
+    {
+        CPruebaClub::SetUp();
+        m_sCarpeta = CarpetaTemporalNueva("klb_nombres_empleados");
+        ASSERT_FALSE(m_sCarpeta.empty());
+        m_sAnterior = GetCarpetaJuego();
+        SetCarpetaJuego(m_sCarpeta);
+        std::filesystem::create_directories(m_sCarpeta + "/dbdat/textos");
+        ASSERT_TRUE(EscribirListaTextos("dbdat\\textos\\nombres.22", {"Ana", "Blas", "Ciro", "Dora", "Eloy", "Fausto"}));
+        ASSERT_TRUE(EscribirListaTextos("dbdat\\textos\\apellido.22",
+                                        {"Ruiz", "Gil", "Sanz", "Mora", "Vera", "Pons", "Soto", "Rey"}));
+    }
+    void TearDown() override
+    {
+        CPruebaClub::TearDown();
+        SetCarpetaJuego(m_sAnterior);
+        std::error_code ec;
+        std::filesystem::remove_all(m_sCarpeta, ec);
+    }
+    // The names of the office's members, each once; false when two share one.
+    static bool NombresDistintos(const CHumanoEquipoClub& o, std::set<std::string>& nombres)
+    {
+        for (int k = 0; k < CEmpleados::kNumTipos; ++k)
+            if (const CEmpleado* e = o.GetEmpleado(k))
+                if (!nombres.insert(e->m_pszNombre ? e->m_pszNombre : "").second)
+                    return false;
+        return true;
+    }
+    std::string m_sCarpeta, m_sAnterior;
+};
+
+TEST_F(CPruebaNombresEmpleados, LosEmpleadosDeUnClubNoCompartenNombre)
+{
+    Opcion(OPCION_EMPLEADOS_INICIALES, true);
+    for (uint32_t semilla = 1; semilla <= 12; ++semilla) {
+        SCOPED_TRACE(semilla);
+        klb_srand(semilla);
+        CHumanoEquipoClub o(0);
+        o.Iniciar(0, 0, 5.0, 22);
+        ASSERT_EQ(o.GetNumEmpleados(), 11) << "a first division's club hires every kind";
+        std::set<std::string> nombres;
+        EXPECT_TRUE(NombresDistintos(o, nombres));
+        EXPECT_EQ(nombres.count(""), 0u) << "every member is named";
+    }
+}
+
+TEST_F(CPruebaNombresEmpleados, LosCandidatosNoRepitenNombreNiElDeUnEmpleado)
+{
+    // The club's 11 members carry the first 11 names of the candidates' form.
+    DarOficina();
+    const char* const iniciales[] = {"A", "B", "C", "D", "E", "F"};
+    const char* const apellidos[] = {"Ruiz", "Gil", "Sanz", "Mora", "Vera", "Pons", "Soto", "Rey"};
+    std::vector<std::string> propios;
+    for (const char* a : apellidos)
+        for (const char* i : iniciales)
+            if (propios.size() < 11)
+                propios.push_back(std::string(i) + ". " + a);
+    for (int k = 0; k < CEmpleados::kNumTipos; ++k) {
+        auto* e = new CEmpleado;
+        e->m_nTipo = static_cast<uint8_t>(k);
+        e->m_nNivel = 5;
+        e->SetNombre(propios[static_cast<size_t>(k)].c_str());
+        Oficina().SetEmpleado(k, e);
+    }
+    CEmpleados& mercado = *CContextoJuego::m_pMercadoEmpleados;
+    for (uint32_t semilla = 1; semilla <= 6; ++semilla) {
+        SCOPED_TRACE(semilla);
+        klb_srand(semilla);
+        mercado.GenerarMercado();
+        std::set<std::string> nombres;
+        ASSERT_TRUE(NombresDistintos(Oficina(), nombres));
+        int candidatos = 0;
+        for (int k = 0; k < CEmpleados::kNumTipos; ++k)
+            for (const CEmpleado& e : mercado[k]) {
+                ++candidatos;
+                ASSERT_NE(e.m_pszNombre, nullptr);
+                EXPECT_TRUE(nombres.insert(e.m_pszNombre).second) << e.m_pszNombre << " twice";
+            }
+        EXPECT_EQ(candidatos, 33);
+        // Hired, a candidate leaves the club's names distinct.
+        ASSERT_TRUE(ContratarDelMercado(Equipo(), EMPLEADO_OJEADOR, 0));
+        std::set<std::string> trasContratar;
+        EXPECT_TRUE(NombresDistintos(Oficina(), trasContratar));
+    }
 }
 
 }  // namespace

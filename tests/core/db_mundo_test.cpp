@@ -119,6 +119,11 @@ TEST_F(MundoCompleto, PlantillasEntrenadoresYNiveles)
     CListaEntrenadores& entrenadores = *CContextoJuego::m_pListaEntrenadores;
     entrenadores.ActualizarMercado();
     EXPECT_GE(entrenadores.GetNumMercado(), 30);
+    // No two coaches of the world, with a club or in the market, share a full name.
+    std::set<std::string> nombres;
+    for (const CEntrenador& c : entrenadores.m_aEntrenadores)
+        EXPECT_TRUE(nombres.insert(c.GetNombre()).second) << "coach " << c.GetNombre() << " twice";
+    EXPECT_EQ(nombres.size(), static_cast<size_t>(entrenadores.GetNum()));
     // The free agents are players of pool 9950; nobody was left without a team.
     EXPECT_GE(t.GetEquipo(CEquipo::kIdLibres)->GetNumJugadores(), 100);
     CLista<CJugador*> todos;

@@ -3,7 +3,9 @@
 
 #include <cstring>
 #include <set>
+#include <string>
 
+#include "core/formato.h"
 #include "core/nombres.h"
 #include "paises_carpeta.h"
 #include "platform/win/crt.h"
@@ -141,6 +143,75 @@ TEST_F(TablaNombres, CargarReportsTheFirstFailure)
     CrearFichero("dbdat/textos/nombres.6", "roto");
     EXPECT_EQ(tabla.Cargar(6), CListaCadenas::kMalFormada);
     EXPECT_EQ(tabla.Cargar(7), CListaCadenas::kNoAbre);
+}
+
+// A name that must differ from those taken: looked for pair by pair after a draw that is taken, so
+// that a crowded list still gives the one name left, with no draw more; every pair taken leaves the
+// draw; a free draw is the plain form's.
+TEST_F(TablaNombres, NombreLibreFindsTheNamesLeft)
+{
+    ASSERT_TRUE(EscribirListaTextos("dbdat\\textos\\nombres.5", {"Ana", "Eva", "Luz"}));
+    ASSERT_TRUE(EscribirListaTextos("dbdat\\textos\\apellido.5", {"Ruiz", "Gil", "Sanz", "Mora"}));
+    const struct {
+        CTablaNombres::EFormaNombre forma;
+        const char* libre;  // the one name left free, and its pair
+        const char* nombre;
+        const char* apellido;
+    } casos[] = {{CTablaNombres::kCompleto, "Luz Gil", "Luz", "Gil"}, {CTablaNombres::kAbreviado, "E. Mora", "Eva", "Mora"},
+                 {CTablaNombres::kAleatorio, "A. Ruiz", "Ana", "Ruiz"}};
+    const char* const nombres[] = {"Ana", "Eva", "Luz"};
+    const char* const apellidos[] = {"Ruiz", "Gil", "Sanz", "Mora"};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.libre);
+        std::set<std::string> todos;
+        for (const char* n : nombres)
+            for (const char* a : apellidos) {
+                char texto[64];
+                if (c.forma == CTablaNombres::kCompleto)
+                    FormatoNombre(n, a, texto, sizeof texto);
+                else
+                    FormatoInicial(n, a, texto, sizeof texto);
+                todos.insert(texto);
+            }
+        ASSERT_EQ(todos.size(), 12u);
+        CTablaNombres tabla;
+        ASSERT_EQ(tabla.Cargar(5), CListaCadenas::kCargada);
+        auto ocupado = [&](const char* nombre) {
+            return std::string(nombre) != c.libre;
+        };
+        for (uint32_t semilla = 1; semilla <= 20; ++semilla) {
+            klb_srand(semilla);
+            char texto[64];
+            EXPECT_STREQ(tabla.NombreLibre(texto, sizeof texto, c.forma, ocupado), c.libre) << semilla;
+            // The pair taken is the one the table reports as drawn last.
+            EXPECT_STREQ(tabla.GetNombreActual(), c.nombre);
+            EXPECT_STREQ(tabla.GetApellidoActual(), c.apellido);
+        }
+        // Every pair taken: the name drawn last stays, one of the lists' pairs.
+        char texto[64];
+        tabla.NombreLibre(texto, sizeof texto, c.forma, [](const char*) { return true; });
+        EXPECT_TRUE(todos.count(texto)) << texto;
+    }
+    // The plain form's draws and no more, taken or not (the game's later draws stay where they
+    // were); nothing taken, its name.
+    for (const bool libre : {true, false}) {
+        SCOPED_TRACE(libre);
+        for (uint32_t semilla = 1; semilla <= 5; ++semilla) {
+            // Fresh tables: a draw avoids the pair drawn last, which the two would not share.
+            CTablaNombres a, b;
+            ASSERT_EQ(a.Cargar(5), CListaCadenas::kCargada);
+            ASSERT_EQ(b.Cargar(5), CListaCadenas::kCargada);
+            char x[64], y[64];
+            klb_srand(semilla);
+            a.NombreCompleto(x, sizeof x);
+            const uint32_t despues = Azar(1000);
+            klb_srand(semilla);
+            b.NombreLibre(y, sizeof y, CTablaNombres::kCompleto,
+                          [libre](const char* n) { return !libre && std::string(n) != "Eva Sanz"; });
+            EXPECT_STREQ(y, libre ? x : "Eva Sanz");
+            EXPECT_EQ(Azar(1000), despues) << "no draw more than the plain form's";
+        }
+    }
 }
 
 }  // namespace

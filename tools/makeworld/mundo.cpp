@@ -686,9 +686,11 @@ bool CGeneradorMundo::Escribir(CResumenMundo* resumen)
     // the market.
     CEscritorFDI archivoEntrenadores;
     uint16_t idEntrenador = 1;
+    // No two coaches of the world share a full name.
+    std::set<std::string> nombresEntrenadores;
     auto escribirEntrenador = [&](uint8_t pais) {
         std::string nombre, completo;
-        m_Nombres.Persona(m_Azar, pais, nombre, completo);
+        m_Nombres.Persona(m_Azar, pais, nombre, completo, &nombresEntrenadores);
         CEntrenador c;
         c.m_nId = idEntrenador;
         c.SetNombre(completo.c_str());

@@ -221,17 +221,34 @@ const std::vector<std::string>& CNombresMundo::Apellidos(uint8_t pais)
     return m_aApellidos[pais];
 }
 
-void CNombresMundo::Persona(CAzarMundo& azar, uint8_t pais, std::string& nombre, std::string& completo)
+void CNombresMundo::Persona(CAzarMundo& azar, uint8_t pais, std::string& nombre, std::string& completo,
+                            std::set<std::string>* usados)
 {
     const std::vector<std::string>& nombres = Nombres(pais);
     const std::vector<std::string>& apellidos = Apellidos(pais);
-    const std::string& propio = nombres[azar.Entero(static_cast<uint32_t>(nombres.size()))];
-    const std::string& apellido = apellidos[azar.Entero(static_cast<uint32_t>(apellidos.size()))];
-    completo = propio + " " + apellido;
+    std::size_t iPropio = azar.Entero(static_cast<uint32_t>(nombres.size()));
+    std::size_t iApellido = azar.Entero(static_cast<uint32_t>(apellidos.size()));
     // Spanish and Portuguese names carry two surnames.
     const EEstiloMundo estilo = EstiloMundo(pais);
+    std::string segundo;
     if (estilo == ESTILO_ESPANOL || estilo == ESTILO_PORTUGUES)
-        completo += " " + apellidos[azar.Entero(static_cast<uint32_t>(apellidos.size()))];
+        segundo = " " + apellidos[azar.Entero(static_cast<uint32_t>(apellidos.size()))];
+    auto componer = [&] { return nombres[iPropio] + " " + apellidos[iApellido] + segundo; };
+    completo = componer();
+    if (usados) {
+        // The pairs of first name and surname in turn from the one drawn, the second surname kept.
+        const std::size_t pares = nombres.size() * apellidos.size();
+        const std::size_t desde = iPropio * apellidos.size() + iApellido;
+        for (std::size_t k = 1; k < pares && usados->count(completo); ++k) {
+            const std::size_t par = (desde + k) % pares;
+            iPropio = par / apellidos.size();
+            iApellido = par % apellidos.size();
+            completo = componer();
+        }
+        usados->insert(completo);
+    }
+    const std::string& propio = nombres[iPropio];
+    const std::string& apellido = apellidos[iApellido];
     // Lists show the surname, or the initial and the surname, or a short
     // first name alone.
     const int forma = static_cast<int>(azar.Entero(10));

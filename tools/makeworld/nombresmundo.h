@@ -34,8 +34,11 @@ public:
               std::string& corto);
     // A ground's name for a club of that town.
     std::string Estadio(CAzarMundo& azar, uint8_t pais, const std::string& ciudad);
-    // A person of that nationality: the name lists show and the full name.
-    void Persona(CAzarMundo& azar, uint8_t pais, std::string& nombre, std::string& completo);
+    // A person of that nationality: the name lists show and the full name. With `usados`, a full
+    // name not in it (when the lists have one left), which is then added: the draws are the same
+    // either way, and a full name already taken gives way to the next pair of the lists.
+    void Persona(CAzarMundo& azar, uint8_t pais, std::string& nombre, std::string& completo,
+                 std::set<std::string>* usados = nullptr);
 
 private:
     const std::vector<std::string>& Nombres(uint8_t pais);

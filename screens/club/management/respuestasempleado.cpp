@@ -208,7 +208,7 @@ void ContratarNuevo(CEquipo& club, int tipo)
     char nombre[kTamTexto] = "";
     if (CContextoJuego::m_pListaPaises)
         if (CTablaNombres* tabla = CContextoJuego::m_pListaPaises->GetTabla(club.m_nPais))
-            tabla->NombreAleatorio(nombre, kTamTexto);
+            tabla->NombreLibre(nombre, kTamTexto, CTablaNombres::kAleatorio, &NombreEmpleadoEnUso);
     const int nivel = static_cast<int>(club.m_nNivel) + 1 > 9 ? 2 : 10 - static_cast<int>(club.m_nNivel);
     auto* e = new CEmpleado;
     e->m_nTipo = static_cast<uint8_t>(tipo);
