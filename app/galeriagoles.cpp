@@ -44,6 +44,16 @@ const char* KLBWinGaleriaGoles::TextoFalloReproduccion(int fallo)
     }
 }
 
+std::string KLBWinGaleriaGoles::MensajeFalloReproduccion(int fallo, const char* ruta)
+{
+    std::string texto = TextoFalloReproduccion(fallo);
+    if ((fallo == kGolIlegible || fallo == kGolSinPistas) && ruta && *ruta) {
+        texto += '\n';
+        texto += RutaDelGolEnDisco(ruta);
+    }
+    return texto;
+}
+
 namespace {
 
 constexpr const char* kCarpetaGaleria = "Graficos\\Galeria_Goles\\";

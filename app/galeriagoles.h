@@ -152,6 +152,10 @@ public:
     static int (*s_pReproducirGol)(const char* ruta);
     // The message telling the user why a goal was not played back, for a player's answer below 0.
     static const char* TextoFalloReproduccion(int fallo);
+    // That message for the goal file (its program path): a file that does not read, or holds no
+    // replay, is named on the line below, whole as RutaDelGolEnDisco gives it. The one message said
+    // of it: the player reads the file without a word of its own.
+    static std::string MensajeFalloReproduccion(int fallo, const char* ruta);
 
     KLBWinGaleriaGoles();
     ~KLBWinGaleriaGoles() override;

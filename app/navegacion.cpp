@@ -139,8 +139,8 @@ void CGFXKlbMainWnd::GaleriaGoles()
     const int pasos = KLBWinGaleriaGoles::s_pReproducirGol(elegida.c_str());
     if (pasos < 0) {
         // A notice, answered with OK (a lone YES asked nothing).
-        const int r = MensajePersonaje(tx_klbwingaleriagoles::TX_GALERIA, KLBWinGaleriaGoles::TextoFalloReproduccion(pasos),
-                                       GFXBitTipoMensaje(GFX_MB_ACEPTAR), 0, 0);
+        const std::string texto = KLBWinGaleriaGoles::MensajeFalloReproduccion(pasos, elegida.c_str());
+        const int r = MensajePersonaje(tx_klbwingaleriagoles::TX_GALERIA, texto.c_str(), GFXBitTipoMensaje(GFX_MB_ACEPTAR), 0, 0);
         if (EsFlujoDeSalida(r))
             throw CGFXException(r, "");
     }

@@ -378,25 +378,25 @@ std::string CRepeticionGol::Grabar(const std::vector<SPistaRepeticion>& pistas) 
     return nombre;
 }
 
-bool CRepeticionGol::Rechazar(const char* ruta, EMotivoIlegible motivo) const
+bool CRepeticionGol::Rechazar(const char* ruta, EMotivoIlegible motivo, bool avisar) const
 {
     m_eMotivo = motivo;
     // A file that is there and does not read is named with the reason; a missing one is no damage.
-    if (motivo != EMotivoIlegible::kFalta)
+    if (avisar && motivo != EMotivoIlegible::kFalta)
         AvisarFicheroIlegible(ruta, motivo);
     return false;
 }
 
-bool CRepeticionGol::LeerCabecera(const char* ruta, int* capacidad)
+bool CRepeticionGol::LeerCabecera(const char* ruta, int* capacidad, bool avisar)
 {
     CLectorGol f;
     int32_t largo = 0;
     if (!f.Abrir(ruta) || !f.LeerLargoImagen(largo))
-        return Rechazar(ruta, f.Motivo());
+        return Rechazar(ruta, f.Motivo(), avisar);
     std::vector<uint8_t> imagen(static_cast<std::size_t>(largo));
     uint8_t cabecera[kTamCabecera];
     if (!f.Leer(imagen.data(), imagen.size()) || !f.Leer(cabecera, kTamCabecera))
-        return Rechazar(ruta, f.Motivo());
+        return Rechazar(ruta, f.Motivo(), avisar);
     const int32_t formato = static_cast<int32_t>(cabecera[0] | cabecera[1] << 8 | cabecera[2] << 16 |
                                                  static_cast<uint32_t>(cabecera[3]) << 24);
     std::string estadio;

@@ -127,8 +127,9 @@ public:
     // Reads a file's thumbnail and header; false for a missing, short or damaged file (the
     // object is left as it was). `capacidad` receives the ring size its tracks use. The file is
     // opened as every data file is: a folder, a pipe or a device in its place is refused without
-    // waiting. A file that is there and does not read is said, named with the reason (Motivo).
-    bool LeerCabecera(const char* ruta, int* capacidad = nullptr);
+    // waiting. A file that is there and does not read is said, named with the reason (Motivo),
+    // unless `avisar` is false: the caller then says it itself.
+    bool LeerCabecera(const char* ruta, int* capacidad = nullptr, bool avisar = true);
     // Whether the file last read by LeerCabecera goes on after its header (a file of a header
     // alone holds no replay to play).
     bool ConPistas() const { return m_bConPistas; }
@@ -165,7 +166,7 @@ public:
 
 private:
     // Keeps the reason a file was refused and says the file (a missing one is not said); false.
-    bool Rechazar(const char* ruta, EMotivoIlegible motivo) const;
+    bool Rechazar(const char* ruta, EMotivoIlegible motivo, bool avisar) const;
     void PonerEntero(int offset, int32_t v);
     void PonerReal(int offset, float v);
     uint8_t m_aCabecera[kTamCabecera] = {};

@@ -495,7 +495,8 @@ int CSimuladorRef::ReproducirGol(const char* ruta)
 {
     auto gol = std::make_unique<CRepeticionGol>();
     int capacidad = 0;
-    if (!gol->LeerCabecera(ruta, &capacidad))
+    // A file gone bad since the gallery listed it is said once, by the gallery's message that names it.
+    if (!gol->LeerCabecera(ruta, &capacidad, false))
         return kGolIlegible;
     if (!gol->ConPistas())
         return kGolSinPistas;

@@ -656,13 +656,16 @@ TEST_F(GaleriaGoles, UnGolQueNoSePuedeReproducirDiceElPorque)
     struct Caso {
         int fallo;
         const char* texto;
+        bool nombraFichero;  // the file (gone bad since the listing, or without a replay) is named
     };
     const Caso casos[] = {
-        {KLBWinGaleriaGoles::kGolIlegible, tx_klbwingaleriagoles::TX_MSG_ILEGIBLE},
-        {KLBWinGaleriaGoles::kGolSin3D, tx_klbwingaleriagoles::TX_MSG_SIN_3D},
-        {KLBWinGaleriaGoles::kGolSinPartido, tx_klbwingaleriagoles::TX_MSG_SIN_PARTIDO},
-        {KLBWinGaleriaGoles::kGolSinPistas, tx_klbwingaleriagoles::TX_MSG_SIN_REPETICION},
+        {KLBWinGaleriaGoles::kGolIlegible, tx_klbwingaleriagoles::TX_MSG_ILEGIBLE, true},
+        {KLBWinGaleriaGoles::kGolSin3D, tx_klbwingaleriagoles::TX_MSG_SIN_3D, false},
+        {KLBWinGaleriaGoles::kGolSinPartido, tx_klbwingaleriagoles::TX_MSG_SIN_PARTIDO, false},
+        {KLBWinGaleriaGoles::kGolSinPistas, tx_klbwingaleriagoles::TX_MSG_SIN_REPETICION, true},
     };
+    const std::string fichero = RutaDelGolEnDisco("goles\\klb00000.rpl");
+    ASSERT_NE(fichero.find("klb00000.rpl"), std::string::npos);
     // The four texts differ, and none is empty.
     for (const Caso& a : casos)
         for (const Caso& b : casos) {
@@ -702,6 +705,7 @@ TEST_F(GaleriaGoles, UnGolQueNoSePuedeReproducirDiceElPorque)
         g.Encolar();
         Ventana().GaleriaGoles();
         EXPECT_NE(s_visto.find(c.texto), std::string::npos) << c.fallo << ": " << s_visto;
+        EXPECT_EQ(s_visto.find(fichero) != std::string::npos, c.nombraFichero) << c.fallo << ": " << s_visto;
         EXPECT_EQ(s_boton, GFX_MB_ACEPTAR) << c.fallo;
         EXPECT_EQ(KLBWinGaleriaGoles::TextoFalloReproduccion(c.fallo), std::string(c.texto));
     }

@@ -565,13 +565,21 @@ TEST_F(LeerGol, UnGolGuardadoSeReproduceEnteroDesdeSuFichero)
         {"cut inside the header", true, bytes.substr(0, pistas - 1), CSimuladorRef::kGolIlegible},
         {"no file", false, "", CSimuladorRef::kGolIlegible},
     };
+    // The player says nothing itself: the gallery's one message names the file (a file gone bad
+    // since the gallery listed it was said twice, by the damaged-file notice and by the gallery).
+    static int s_dichos = 0;
+    InstalarAvisoFicheroDanado([](const char*, const std::string&) { ++s_dichos; });
     for (const Caso& c : casos) {
         std::filesystem::remove(Real("goles/malo.rpl"));
         if (c.hay)
             CrearFichero("goles/malo.rpl", c.fichero);
+        OlvidarFicherosDanados();
+        s_dichos = 0;
         EXPECT_EQ(CSimuladorRef::ReproducirGol("goles\\malo.rpl"), c.fallo) << c.que;
         EXPECT_EQ(CSimuladorRef::Simulador(), nullptr) << c.que;
+        EXPECT_EQ(s_dichos, 0) << c.que;
     }
+    InstalarAvisoFicheroDanado(nullptr);
     maquina.b3D = false;
     EXPECT_EQ(CSimuladorRef::ReproducirGol(ruta.c_str()), CSimuladorRef::kGolSin3D);
     CSimuladorRef::s_pPrepararRepeticion = nullptr;
