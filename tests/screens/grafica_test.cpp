@@ -115,6 +115,30 @@ TEST_F(Grafica, LabelsAndMultiplierBox)
     EXPECT_EQ(Lineas(Dibujar(v, 2)).size(), 2 * (v.size() - 1));
 }
 
+// A tick of a half of the multiplier is written with its half, as the language writes decimals (a
+// scale in steps of 25 by x10 read "0. 2. 5. 7. 10.", the halves cut to whole numbers).
+TEST_F(Grafica, AHalfTickKeepsItsHalf)
+{
+    CIdiomaRestaurado idioma(true);
+    const struct {
+        int32_t idioma;
+        int t;
+        float paso, decada;
+        const char* texto;
+    } casos[] = {
+        {textos::kIdiomaEspanol, 1, 25.0f, 100.0f, "2,5"}, {textos::kIdiomaIngles, 1, 25.0f, 100.0f, "2.5"},
+        {textos::kIdiomaEspanol, 3, 25.0f, 100.0f, "7,5"}, {textos::kIdiomaEspanol, 2, 25.0f, 100.0f, "5."},
+        {textos::kIdiomaEspanol, -1, 25.0f, 100.0f, "-2,5"}, {textos::kIdiomaEspanol, 4, 25.0f, 100.0f, "10."},
+        {textos::kIdiomaEspanol, 3, 0.1f, 1.0f, "3."},     {textos::kIdiomaEspanol, 7, 2.5f, 10.0f, "17,5"},
+    };
+    for (const auto& c : casos) {
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        char texto[32];
+        CGrafica::TextoMarca(texto, sizeof texto, c.t, c.paso, c.decada);
+        EXPECT_STREQ(texto, c.texto) << c.t << " x " << c.paso << " of " << c.decada;
+    }
+}
+
 // The multiplier box stands clear of the tick labels that end at the chart's left edge: the top label
 // ("30.") shares its rows, and the box touched it, in every mode of the scale.
 TEST_F(Grafica, TheMultiplierBoxKeepsAGapFromTheLabels)
@@ -141,6 +165,60 @@ TEST_F(Grafica, TheMultiplierBoxKeepsAGapFromTheLabels)
             EXPECT_GE(caja->rc.left - d.rc.right, 2) << "\"" << d.texto << "\" touches the box";
         }
         EXPECT_GT(cruzadas, 0) << "no label on the box's rows";
+    }
+}
+
+// Each tick label stands beside its tick: centred on the height of its value on the line's scale,
+// ending short of the chart's left edge where the line starts, within the chart's rows. The labels
+// were stepped down from the top by a rounded step and placed by the caller's face (the catering's
+// and the shop's are larger than the labels'), so that they drifted from their ticks, and each ended
+// on the edge: the last one sat on the line's first point.
+TEST_F(Grafica, EachTickLabelStandsBesideItsTick)
+{
+    const struct {
+        uint32_t modo, marcas;
+        std::vector<float> valores;
+        const char* cara;  // the caller's face when the chart is laid out
+    } casos[] = {
+        {1, 3, {-30.0f, 12.0f, 30.0f}, "helncb12"}, {1, 3, {-30.0f, 12.0f, 30.0f}, "micro8"},
+        {2, 4, {0.0f, 37.0f, 20.0f}, "helncb12"},   {2, 5, {0.0f, 1300.0f}, "helncb10"},
+        {3, 4, {1.0f, 20.0f}, "helncb12"},          {3, 5, {1.0f, 18.0f}, "helncb10"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.modo << ", " << c.cara);
+        CGFXDrawContext dc(m_Sup);
+        dc.SetFont(c.cara);
+        ParametrosGrafica p = Parametros(c.valores, c.modo, c.marcas);
+        p.dc = &dc;
+        p.bEtiquetas = 1;
+        CGrafica g(p);
+        g.Extremos();
+        g.Escala(c.marcas);
+        g.Disponer(0);
+        GFXBorrarLlamadasDibujo();
+        GFXGrabarDibujo(true);
+        DibujarGrafica(p);
+        GFXGrabarDibujo(false);
+        // The labels in their order, from the first tick (the top one; mode 3's zero) on.
+        const int primera = c.modo == 3 ? 0 : g.Marcas();
+        const int paso = c.modo == 3 ? 1 : -1;
+        int etiquetas = 0;
+        for (const GFXLlamadaDibujo& d : GFXLlamadasDibujo()) {
+            if (d.operacion != "Text" || d.texto.empty() || d.texto[0] == 'x')
+                continue;
+            const int t = primera + paso * etiquetas++;
+            char esperado[32];
+            CGrafica::TextoMarca(esperado, sizeof esperado, t, g.Paso(), g.Decada());
+            EXPECT_EQ(d.texto, esperado);
+            const float valor = static_cast<float>(t) * g.Paso();
+            const float centro = static_cast<float>(d.rc.top + d.rc.bottom) / 2.0f;
+            EXPECT_NEAR(centro, g.Y(valor), 1.0f) << "\"" << d.texto << "\" off its tick";
+            EXPECT_LE(d.rc.right, p.izquierda - 2) << "\"" << d.texto << "\" ends on the line's start";
+            EXPECT_GE(d.rc.left, 0) << d.texto;
+            EXPECT_GE(d.rc.top, p.arriba) << d.texto;
+            EXPECT_LE(d.rc.bottom, p.abajo) << d.texto;
+        }
+        EXPECT_EQ(etiquetas, c.modo == 1 ? 2 * g.Marcas() + 1 : g.Marcas() + 1) << "a label for every tick";
     }
 }
 

@@ -101,14 +101,12 @@ void CGrafica::Disponer(uint32_t huecos)
     const int h = AltoFuenteGrafica(m_P.dc);
     const float s = m_fSuperior == 0.0f ? 1.0f : m_fSuperior;
     const uint32_t n = huecos ? huecos : std::max<uint32_t>(m_P.nValores, 1);
-    const int marcas = std::max(m_nMarcas, 1);
     m_fPorHueco = static_cast<float>(m_P.derecha - m_P.izquierda) / static_cast<float>(n);
     m_fOrigenX = static_cast<float>(m_P.izquierda);
     switch (m_P.nModo) {
     case 1:
         m_fPorUnidad = static_cast<float>((m_P.abajo - h - m_P.arriba) / 2) / s;
         m_fCero = static_cast<float>((m_P.abajo + m_P.arriba) / 2);
-        m_fEntreEtiquetas = static_cast<float>((m_P.abajo - h - m_P.arriba) / (2 * marcas));
         m_fInferior = -m_fSuperior;
         m_nPrimera = m_nMarcas;
         m_nUltima = -m_nMarcas;
@@ -117,7 +115,6 @@ void CGrafica::Disponer(uint32_t huecos)
     case 3:
         m_fPorUnidad = static_cast<float>(h + m_P.arriba - m_P.abajo) / s;
         m_fCero = static_cast<float>(m_P.arriba + h / 2);
-        m_fEntreEtiquetas = -s * m_fPorUnidad / static_cast<float>(marcas);
         m_fInferior = 0.0f;
         m_nPrimera = 0;
         m_nUltima = m_nMarcas;
@@ -126,7 +123,6 @@ void CGrafica::Disponer(uint32_t huecos)
     default:
         m_fPorUnidad = static_cast<float>(m_P.abajo - h - m_P.arriba) / s;
         m_fCero = static_cast<float>(m_P.abajo) - static_cast<float>(h) / 2.0f;
-        m_fEntreEtiquetas = s * m_fPorUnidad / static_cast<float>(marcas);
         m_fInferior = 0.0f;
         m_nPrimera = m_nMarcas;
         m_nUltima = 0;
@@ -146,7 +142,16 @@ void CGrafica::TextoMarca(char* texto, int tam, int t, float paso, float decada)
     const float v = static_cast<float>(t) * paso / decada * 10.0f;
     // The little room keeps 3 x 0.1 / 1 x 10 at 3 rather than 2.9999.
     const float margen = v < 0 ? -kHolguraGrafica * 10 : kHolguraGrafica * 10;
-    std::snprintf(texto, static_cast<size_t>(tam), "%d.", static_cast<int>(std::trunc(v + margen)));
+    const long decimas = std::lround(v * 10.0f);
+    if (decimas % 10 == 0 || tam < 2) {
+        std::snprintf(texto, static_cast<size_t>(tam), "%d.", static_cast<int>(std::trunc(v + margen)));
+        return;
+    }
+    // A step of a quarter of the decade gives halves ("2,5" for 25 by x10): cut to a whole number,
+    // the tick read "2." as the tick of 20 did.
+    char cifras[kTamTexto];
+    std::snprintf(cifras, sizeof cifras, "%s%ld,%ld", decimas < 0 ? "-" : "", std::labs(decimas) / 10, std::labs(decimas) % 10);
+    std::snprintf(texto, static_cast<size_t>(tam), "%s", SeparadoresIdioma(cifras));
 }
 
 void CGrafica::TextoUnidad(char* texto, int tam, float decada)
@@ -180,15 +185,17 @@ void CGrafica::DibujarEtiquetas()
     dc.SetColorFG(m_P.color);
     const CGFXFontInfo* f = dc.GetFont();
     const int alto = f ? f->GetHeight() : 8;
-    float y = static_cast<float>(m_P.arriba);
+    const int derecha = m_P.izquierda - kHuecoEtiquetas;
     for (int t = m_nPrimera;; t += m_nIncremento) {
         char texto[32];
         TextoMarca(texto, sizeof texto, t, m_fPaso, m_fDecada);
         const int ancho = f ? f->TextWidth(texto) : 0;
-        const int yi = static_cast<int>(y);
-        dc.Text(CRectangulo(m_P.izquierda - ancho, yi, m_P.izquierda, yi + alto), texto,
-                GFX_TXT_LLENO | GFX_TXT_DERECHA);
-        y += m_fEntreEtiquetas;
+        // Centred on its tick, the height of its value on the line's scale (stepped from the top,
+        // the labels drifted from their ticks by the caller's face and the rounded step), and kept
+        // within the chart's rows.
+        int yi = static_cast<int>(std::lround(Y(static_cast<float>(t) * m_fPaso) - static_cast<float>(alto) / 2.0f));
+        yi = std::max(m_P.arriba, std::min(yi, m_P.abajo - alto));
+        dc.Text(CRectangulo(derecha - ancho, yi, derecha, yi + alto), texto, GFX_TXT_LLENO | GFX_TXT_DERECHA);
         if (t == m_nUltima)
             break;
     }

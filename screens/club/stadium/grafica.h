@@ -24,8 +24,11 @@ struct ParametrosGrafica {
 class CGrafica {
 public:
     static constexpr float kPasos[4] = {0.1f, 0.2f, 0.25f, 0.5f};
-    // Pixels between the left edge (where the tick labels end) and the multiplier box.
+    // Pixels between the left edge and the multiplier box.
     static constexpr int kHuecoUnidad = 3;
+    // Pixels between the tick labels' end and the left edge, where the line starts (a label that
+    // ended on the edge sat on the line's first point).
+    static constexpr int kHuecoEtiquetas = 3;
 
     explicit CGrafica(const ParametrosGrafica& p) : m_P(p) {}
     // The extremes of the values into the parameters' range; empty when both are 0.
@@ -49,7 +52,8 @@ public:
     float PixelesHueco() const { return m_fPorHueco; }
     // The y of a value on the chart, clamped to the scale.
     float Y(float valor) const;
-    // The text of the tick label t ("4.") and of the multiplier box ("x10").
+    // The text of the tick label t ("4.", a half as the language writes it: "2,5") and of the
+    // multiplier box ("x10").
     static void TextoMarca(char* texto, int tam, int t, float paso, float decada);
     static void TextoUnidad(char* texto, int tam, float decada);
 
@@ -58,7 +62,7 @@ private:
     float m_fSuperior = 0.0f, m_fInferior = 0.0f, m_fPaso = 1.0f, m_fDecada = 1.0f;
     int m_nMarcas = 0;
     uint8_t m_bVacia = 1;
-    float m_fCero = 0.0f, m_fOrigenX = 0.0f, m_fPorUnidad = 0.0f, m_fPorHueco = 0.0f, m_fEntreEtiquetas = 0.0f;
+    float m_fCero = 0.0f, m_fOrigenX = 0.0f, m_fPorUnidad = 0.0f, m_fPorHueco = 0.0f;
     int m_nPrimera = 0, m_nUltima = 0, m_nIncremento = -1;
 };
 
