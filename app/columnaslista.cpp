@@ -163,18 +163,27 @@ struct CConstructorColumnas {
     {
         lista.Move(CRectangulo(lista.m_nX, lista.m_nY, lista.m_nX + 378, lista.m_nY + CListaMultiColumna::kAltoCabecera),
                    true);
+        CGFXSurface& fondo = encendida ? lista.m_SupCabeceraOn : lista.m_SupCabeceraOff;
+        // The strip's picture is a block under its first columns: a column that runs past its end (the
+        // name's) keeps its caption on the block, centred there, so that no caption stands half on the
+        // block and half off it (GIOCATORE, JUGADOR ran over its edge). Both tabs' pictures have the
+        // same block, so a caption stays where it is from one tab to the other.
+        const int bloque = fondo.IsEmpty() ? 0 : fondo.Width();
         for (int k = 0; k < n && k < CListaMultiColumna::kNumCabeceras; ++k) {
             CGFXStaticControl& f = lista.m_aCabecerasFijas[k];
-            f.Create(&lista, CRectangulo(cols[k].x, 0, cols[k].x + cols[k].ancho, CListaMultiColumna::kAltoCabecera),
-                     *cols[k].caption, 2048, 0, CColor(255, 255, 255), CColor::Ninguno());
-            f.SetFont(GFXFuenteQueCabe({"helneb9", "helncb9", "helncr9"}, *cols[k].caption, cols[k].ancho - 2), false);
+            int derecha = cols[k].x + cols[k].ancho;
+            if (cols[k].x < bloque && derecha > bloque)
+                derecha = bloque;
+            f.Create(&lista, CRectangulo(cols[k].x, 0, derecha, CListaMultiColumna::kAltoCabecera), *cols[k].caption,
+                     2048, 0, CColor(255, 255, 255), CColor::Ninguno());
+            f.SetFont(GFXFuenteQueCabe({"helneb9", "helncb9", "helncr9"}, *cols[k].caption, derecha - cols[k].x - 2),
+                      false);
             f.SetToolTipText(*cols[k].tooltip, false);
         }
         for (int k = n; k < CListaMultiColumna::kNumCabeceras; ++k)
             lista.m_aCabecerasFijas[k].Close();
         for (CBotonCabecera& b : lista.m_aCabeceras)
             b.Close();
-        CGFXSurface& fondo = encendida ? lista.m_SupCabeceraOn : lista.m_SupCabeceraOff;
         lista.FreeImage(0);
         if (!fondo.IsEmpty())
             lista.SetImage(&fondo, lista.m_SupCabeceraAlpha.IsEmpty() ? nullptr : &lista.m_SupCabeceraAlpha, 0, 0, 50,

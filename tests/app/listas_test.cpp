@@ -11,6 +11,7 @@
 #include "core/jugador.h"
 #include "core/partido.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/idioma_restaurado.h"
 
 namespace {
 
@@ -386,9 +387,10 @@ TEST_F(Listas, DetallesDeLasColumnas)
     EXPECT_EQ(l.Cabecera(14).GetStyle(), 0x60800u);
     EXPECT_EQ(l.Cabecera(0).GetStyle(), 0x70800u);
 
-    // Kind 15: fixed headers at their explicit places (energy at 144, overlapping the name).
+    // Kind 15: fixed headers at their explicit places (energy at 144, overlapping the name), the
+    // name's caption kept on the strip's 120-pixel block.
     l.PonerTipo(15, false);
-    EXPECT_EQ(l.CabeceraFija(1).GetRect(), CRectangulo(50, 0, 145, 17));
+    EXPECT_EQ(l.CabeceraFija(1).GetRect(), CRectangulo(50, 0, 120, 17));
     EXPECT_EQ(l.CabeceraFija(2).GetRect(), CRectangulo(144, 0, 165, 17));
     EXPECT_EQ(l.CabeceraFija(11).GetRect(), CRectangulo(339, 0, 376, 17));
     EXPECT_FALSE(l.CabeceraFija(12).IsCreated());
@@ -415,6 +417,40 @@ TEST_F(Listas, DetallesDeLasColumnas)
     v1.PonerTipo(40, false);
     EXPECT_EQ(v1.GetTipo(), 18);
     EXPECT_EQ(v1.NumCabecerasAbiertas(), 0);
+}
+
+// The fixed headers' strip is drawn over a block of its picture under the first columns: in every
+// language and on every tab, a caption over the block ends at the block's edge and fits its box in the
+// face it was given (the name's caption, centred on its whole column, ran past the block's edge:
+// GIOCATORE, JUGADOR half on it, half off).
+TEST_F(Listas, LasCabecerasFijasQuedanSobreElBloqueDeLaTira)
+{
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        for (int tipo : {15, 16, 17}) {
+            SCOPED_TRACE(testing::Message() << "language " << lengua << ", kind " << tipo);
+            CListaMultiColumna l;
+            ASSERT_NE(l.Crear(m_pPantalla.get(), 30, 60, tipo, 0, 1), 0);
+            const CGFXSurface* fondo = l.GetImage(0);
+            ASSERT_NE(fondo, nullptr);
+            const int bloque = fondo->Width();
+            ASSERT_GT(bloque, 50) << "the block lies under the number and part of the name";
+            int sobreElBloque = 0;
+            for (int k = 0; k < CListaMultiColumna::kNumCabeceras && l.CabeceraFija(k).IsCreated(); ++k) {
+                const CGFXStaticControl& c = l.CabeceraFija(k);
+                const CRectangulo rc = c.GetRect();
+                const CGFXFontInfo* f = c.GetFont();
+                ASSERT_NE(f, nullptr);
+                EXPECT_LE(f->TextWidth(c.GetText()), rc.Width()) << c.GetText() << " in " << f->GetName();
+                if (rc.left < bloque) {
+                    ++sobreElBloque;
+                    EXPECT_LE(rc.right, bloque) << c.GetText() << " runs past the block";
+                }
+            }
+            EXPECT_EQ(sobreElBloque, 2) << "the number and the name stand on the block";
+        }
+    }
 }
 
 // ---- list screen and tabs --------------------------------------------------------------------------
