@@ -743,6 +743,27 @@ TEST_F(InfoTemporada, EquiposEnCompeticionesUnaCaraParaLosManagers)
     }
 }
 
+// A name a little too long for the rows' condensed bold face takes the condensed regular one, at the
+// rows' height, before the small face: a manager's name in a box of the clubs in the international
+// competitions went down to euro8, hard to read beside the other boxes' names.
+TEST_F(InfoTemporada, UnNombreAlgoLargoTomaLaCaraEstrechaAntesQueLaPequena)
+{
+    const CGFXFontInfo& negrita = *GFXGetFontInfo("helncb10");
+    const CGFXFontInfo& regular = *GFXGetFontInfo("helncr10");
+    for (const char* nombre : {"Julián Quiruela Quiruela", "Juan Zamales Alcillo", "Andrés Lorarte Salales"}) {
+        SCOPED_TRACE(nombre);
+        const int ancho = regular.TextWidth(nombre);
+        ASSERT_GT(negrita.TextWidth(nombre), ancho) << "the regular face is the narrower";
+        EXPECT_STREQ(FuenteQueCabeInfo(nombre, ancho), "helncr10");
+        const STextosEnUnaFuente t = TextosQueCabenInfo({"Ana Gil", nombre}, ancho);
+        EXPECT_STREQ(t.fuente, "helncr10");
+        ASSERT_EQ(t.textos.size(), 2u);
+        EXPECT_EQ(t.textos[1], nombre) << "whole";
+        // A name too long for it still goes down to the small face rather than losing letters.
+        EXPECT_STREQ(FuenteQueCabeInfo(nombre, ancho - 2), "euro8");
+    }
+}
+
 TEST_F(InfoTemporada, EquiposEnCompeticionesDesdeLaLista)
 {
     Anadir(5002, 0, false);

@@ -51,12 +51,12 @@ std::string NombreCompeticionOGrupo(CCompeticion& c, int grupo)
 
 const char* FuenteQueCabeInfo(const char* texto, int ancho)
 {
-    return FuenteQueCabeOMicro({"helcb11", "helncb10", "euro8"}, texto, ancho);
+    return FuenteQueCabeOMicro({"helcb11", "helncb10", "helncr10", "euro8"}, texto, ancho);
 }
 
 STextosEnUnaFuente TextosQueCabenInfo(const std::vector<const char*>& textos, int ancho)
 {
-    return TextosQueCabenOMicro({"helcb11", "helncb10", "euro8"}, textos, ancho);
+    return TextosQueCabenOMicro({"helcb11", "helncb10", "helncr10", "euro8"}, textos, ancho);
 }
 
 STextosEnUnaFuente TextosLegiblesInfo(const std::vector<const char*>& textos, int ancho)

@@ -18,8 +18,9 @@ std::vector<int32_t> CompeticionesPorTipo(uint16_t area, uint16_t region, uint16
 // A text read up to its end or `tam` bytes, whichever comes first, and cut to 255 characters.
 std::string TextoCortado(const char* texto, size_t tam);
 
-// The first of the information rows' faces, from the widest (helcb11, helncb10, euro8), in which the
-// text (none: empty) fits the width; Micro8 where none does.
+// The first of the information rows' faces, from the widest (helcb11, helncb10, helncr10, euro8), in
+// which the text (none: empty) fits the width; Micro8 where none does. The condensed regular face comes
+// before the small one: a name a little too long for the condensed bold stays at the rows' height.
 const char* FuenteQueCabeInfo(const char* texto, int ancho);
 // The same for a list that shows its texts in one face: the first in which every one of them fits,
 // and each text as it fits there (shortened with dots where not even Micro8 takes it whole).
