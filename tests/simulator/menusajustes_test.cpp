@@ -105,7 +105,7 @@ TEST_F(MenusAjustes, SonidoVolumenesYRegistro)
     g_nAplicacionesSonido = 0;
     m->Abrir();
     EXPECT_EQ(g_nAplicacionesSonido, 11) << "every setter applies the record once";
-    EXPECT_STREQ(m->Titulo(), "Opciones de Sonido");
+    EXPECT_STREQ(m->Titulo(), "OPCIONES DE SONIDO");
     EXPECT_STREQ(m->OpcionSonido(CMenuSonido::kSonido).Texto(), "SONIDO: ON");
     EXPECT_STREQ(m->OpcionSonido(CMenuSonido::kCalidad3D).Texto(), "CALIDAD SONIDO 3D: BAJA");
     EXPECT_EQ(o.m_nCalidadSonido, 2);
