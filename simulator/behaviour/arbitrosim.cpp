@@ -99,6 +99,8 @@ constexpr float kTroteJuego = 3.0f;      // he jogs to a place this far, runs be
 constexpr float kCarreraJuego = 10.0f;
 constexpr float kApuroJuego = 6.0f;      // the ball this near, he runs
 constexpr int kTicksEleccion = 8;        // he weighs his place again this often
+constexpr float kGiroJuego = 0.25f;      // radians a tick he turns on the move
+constexpr float kGiroLibreJuego = 2.0f;  // nearer his place than this he turns at once
 // His diagonal runs between these two points and on through them: the ends lie at the corners the
 // linesmen do not watch (the first runs the -y touchline in the +x half, the second the +y one in
 // the -x half), so that play lies between him and the linesman of its half.
@@ -409,7 +411,17 @@ void CArbitroSim::SeguirJuego()
         m_fRumbo = RumboOficial(m_vPos, balon.balon);
         return;
     }
-    IrA(m_vSitioJuego, d > kCarreraJuego || apuro ? 3 : (d > kTroteJuego ? 2 : 1));
+    // On the move he turns a little each tick towards his place rather than at once (near it, or
+    // starting from a stand, he turns on the spot).
+    C3DPoint hacia = m_vSitioJuego;
+    if (m_nTipo == kTipoMarcha && d > kGiroLibreJuego) {
+        const float giro = NormalizarOficial(RumboOficial(m_vPos, m_vSitioJuego) - m_fRumbo);
+        if (std::fabs(giro) > kGiroJuego) {
+            const float r = m_fRumbo + (giro > 0.0f ? kGiroJuego : -kGiroJuego);
+            hacia = C3DPoint(aqui.x + d * std::cos(r), aqui.y + d * std::sin(r), 0.0f);
+        }
+    }
+    IrA(hacia, d > kCarreraJuego || apuro ? 3 : (d > kTroteJuego ? 2 : 1));
 }
 
 void CArbitroSim::ElegirSitioJuego()

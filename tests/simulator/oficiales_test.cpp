@@ -501,6 +501,47 @@ TEST(Arbitro, EnJuegoGuardaSuDiagonalFueraDelJuego)
     }
 }
 
+// Play turning round while he runs to his place: he turns towards his new place at most 0.25 rad a
+// tick, and runs on there, rather than turning round on the spot in one tick.
+TEST(Arbitro, EnJuegoGiraPocoAPocoEnCarrera)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    simtest::SinFiguras(s);
+    simtest::ApartarJugadores(s);
+    s.m_nPeriodo = 0;
+    s.m_nEstado = CSimulador::kJuego;
+    s.m_Arbitro.ResetPosition(CSimulador::kJuego);
+    CJugadorSim& poseedor = s.m_aEquipos[0].m_aJugadores[9];
+    auto balonEn = [&](const C3DPoint& b) {
+        poseedor.PonerPosicion(b);
+        s.m_Balon.ColocarEn(b);
+        s.m_Balon.m_vAntes = s.m_Balon.m_vPos;
+        s.m_Balon.PonerPoseedor(&poseedor);
+    };
+    balonEn(C3DPoint(25.0f, 0.0f, 0.0f));
+    s.m_Arbitro.m_vPos = C3DPoint(-10.0f, 0.0f, 0.0f);
+    for (int t = 0; t < 10; ++t) {
+        s.m_Arbitro.Move();
+        s.m_Arbitro.AvanzarAnimacion();
+    }
+    ASSERT_EQ(s.m_Arbitro.m_nRitmo, 3) << "running to the ball's side";
+    ASSERT_LT(std::fabs(std::remainder(s.m_Arbitro.m_fRumbo, 2.0f * kPiOficiales)), 1.0f) << "towards +x";
+    // The ball is played back past him, far down the other way.
+    balonEn(C3DPoint(-40.0f, 0.0f, 0.0f));
+    float giro = 0.0f;
+    for (int t = 0; t < 60; ++t) {
+        const float antes = s.m_Arbitro.m_fRumbo;
+        s.m_Arbitro.Move();
+        s.m_Arbitro.AvanzarAnimacion();
+        giro = std::max(giro, std::fabs(std::remainder(s.m_Arbitro.m_fRumbo - antes, 2.0f * kPiOficiales)));
+    }
+    EXPECT_GT(giro, 0.1f) << "he turned round";
+    EXPECT_LE(giro, 0.25f + 1e-4f) << "a little each tick";
+    EXPECT_GT(std::fabs(std::remainder(s.m_Arbitro.m_fRumbo, 2.0f * kPiOficiales)), 2.0f) << "now towards -x";
+    EXPECT_EQ(s.m_Arbitro.m_nRitmo, 3);
+}
+
 // What the referee's place looks like over the open play of whole matches: the ticks sampled, those
 // with the ball within 5 m of him, with a player within 1.5 m of him (in a man's way) and with him
 // within 3 m of the first 20 m of the ball's way to the goal its side attacks.
@@ -529,8 +570,8 @@ void MirarArbitro(const CSimulador& s, void* datos)
 }
 
 // Over three whole matches of the shortest length the referee keeps out of play: the ball comes
-// within 5 m of him in under 4 % of the open play's ticks (2.0 % as he plays now), a player within
-// 1.5 m of him in under 4.5 % (3.4 %), and he stands on the ball's way to goal in under 11 % (9.1 %).
+// within 5 m of him in under 4 % of the open play's ticks (2.4 % as he plays now), a player within
+// 1.5 m of him in under 4.5 % (3.7 %), and he stands on the ball's way to goal in under 11 % (9.5 %).
 // Following the ball at 5 to 10 m, as he did, he let it come within 5 m in 5.9 % of them, had a
 // player on him in 6.2 % and stood on its way in 12.5 %. (The ball travels faster than he runs:
 // some of it comes at him whatever he does.)
