@@ -247,7 +247,7 @@ std::vector<CCasoMedida> CasosMedida()
     std::vector<CCasoMedida> casos;
     const int liga = ListaDelEntorno("KLB_SONDA_LIGA", {kBundesliga}).front();
     for (int s : ListaDelEntorno("KLB_SONDA_SEMILLAS", {7}))
-        for (int c : ListaDelEntorno("KLB_SONDA_CLUBES", {9}))
+        for (int c : ListaDelEntorno("KLB_SONDA_CLUBES", {10}))
             casos.push_back({static_cast<uint32_t>(s), c, liga});
     return casos;
 }
