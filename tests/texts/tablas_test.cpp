@@ -320,8 +320,11 @@ TEST_F(Tablas, OtrosIdiomasCitados)
         {2, &tx_klbwinmenuprincipal::TX_DESPIDO_PLANTILLA,
          "Con menos de 16 jugadores en la plantilla el equipo no puede competir: la directiva te destituye. "
          "Est\xE1s despedido."},
+        // The board speaks to him as its notices do (tu, du).
         {5, &tx_klbwinmenuprincipal::TX_DESPIDO_AFICION,
-         "Les supporters ont perdu patience face aux r\xE9sultats et la direction vous d\xE9met. Vous \xEAtes renvoy\xE9."},
+         "Les supporters ont perdu patience face aux r\xE9sultats et la direction te d\xE9met. Tu es renvoy\xE9."},
+        {7, &tx_klbwinmenuprincipal::TX_DESPIDO_DIRECTIVA,
+         "Der Vorstand hat das Vertrauen in dich verloren und beschlossen, dich zu entlassen. Du bist gefeuert."},
     };
     for (const auto& c : aCasos) {
         Aplicar(c.nCodigo);
