@@ -22,6 +22,7 @@ constexpr int kAnchoNombre = 67;         // the name box, w - 75 to w - 8
 constexpr int kIzquierdaNombre = 75;
 constexpr int kDerechaNombre = 8;
 constexpr int kIzquierdaEscudoPar = 20;  // an even row's badge, from w - 20 on
+constexpr int kIzquierdaEscudoImpar = 90;  // an odd row's, from w - 90 on (left of the name box)
 constexpr int kDerechaTexto = 79;        // the state text box ends at w - 79
 constexpr int kDesplazamientoCuenta = 80;
 constexpr int kMargenCuenta = 4;         // between a row's state text and its countdown
@@ -391,7 +392,11 @@ void CTiraChat::PintarFilas(CGFXDrawContext& dc)
         dc.SetColorFG(f.m_nEquipo == m_nEquipo ? CColor(activa ? kColorPropio : kColorPropioEnEspera) : CColor(0, 0, 0));
         // A waiting row's box is half seen through already: its name stays whole in ink, to read.
         dc.Text(nombre, texto.c_str(), GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
+        // An odd row's badge stands left of its name box, its right edge at the box at most: a
+        // badge wider than 15 pixels at w - 90 would hide the name's first letters.
         if (escudo)
-            dc.DrawBitmap(*escudo, impar ? w - 90 : w - kIzquierdaEscudoPar, y - 15);
+            dc.DrawBitmap(*escudo, impar ? std::min(w - kIzquierdaEscudoImpar, w - kIzquierdaNombre - escudo->Width())
+                                         : w - kIzquierdaEscudoPar,
+                          y - 15);
     }
 }

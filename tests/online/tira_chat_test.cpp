@@ -17,6 +17,7 @@
 #include "comun/textos_pintados.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
+#include "core/listaequipos.h"
 #include "online/partida.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/legibilidad.h"
@@ -565,6 +566,50 @@ TEST_F(TiraChat, LaProximaPartidaDeUnaFilaNoPasaBajoSuCuentaAtras)
             EXPECT_NE(f.texto, estado->texto) << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "low contrast");
         GFXBorrarFaltasTexto();
         t.Close();
+    }
+}
+
+// The rows' badges as the sample world has them (20 by 23, wider than the 15 pixels between an odd
+// row's badge and its name box): neither row's badge stands over its name box, each in its row's
+// zigzag (the odd row's left of the box, the even row's at its right end, which the name keeps
+// free of).
+TEST_F(TiraChat, ElEscudoDeUnaFilaNoTapaSuNombre)
+{
+    for (const uint16_t id : {10, 20, 30}) {
+        CEquipo* e = CContextoJuego::m_pListaEquipos->m_aEquipos.Add();
+        e->m_nId = id;
+        e->AsignarNombres("Club", "Club");
+        e->m_pEscudoRidi = new CGFXSurface();
+        ASSERT_TRUE(e->m_pEscudoRidi->Create(20, 23, 32));
+    }
+    CTiraChat t;
+    Crear(t, {Fila("Deportivo Motol", 10), Fila("Racing Club Bari", 20), Fila("Club Deportivo", 30)});
+    t.Desplegar(true);
+    GFXBorrarLlamadasDibujo();
+    GFXGrabarDibujo(true);
+    CGFXSurface lienzo;
+    lienzo.Create(t.Width(), t.Height(), 32);
+    {
+        CGFXDrawContext dc(lienzo);
+        t.PaintWindow(dc);
+    }
+    GFXGrabarDibujo(false);
+    std::vector<CRectangulo> nombres, escudos;
+    for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo()) {
+        if (l.operacion == "DrawBitmap")
+            escudos.push_back(l.rc);
+        else if (!l.texto.empty() && l.rc.left >= 450 - 75)
+            nombres.push_back(l.rc);
+    }
+    GFXBorrarLlamadasDibujo();
+    ASSERT_EQ(nombres.size(), 3u);
+    ASSERT_EQ(escudos.size(), 3u);
+    for (size_t k = 0; k < 3; ++k) {
+        const CRectangulo& n = nombres[k];
+        const CRectangulo& e = escudos[k];
+        EXPECT_TRUE(e.right <= n.left || e.left >= n.right)
+            << "row " << k << ": badge " << e.left << ".." << e.right << " over its name " << n.left << ".." << n.right;
+        EXPECT_LE(e.right, 450) << "row " << k;
     }
 }
 
