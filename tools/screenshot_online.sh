@@ -8,7 +8,8 @@
 # choice of the online game listing the server's clubs with the other user's club marked taken (02,
 # 02b with the name typed, 03 with the second club chosen), the draws the server sent before the
 # club's first date, each drawn at once by its FINISH and closed by its CONTINUE (04_sorteo_N and
-# 04_sorteo_N_completo), the hub that date opens (04), what
+# 04_sorteo_N_completo), the hub that date opens (04) with its chat strip unfolded (04a: the users'
+# rows, each with its next match in the player's language), what
 # follows its CONTINUE (04b, 04c: the day's match at half time; 04d its end, after the half-time
 # screen's CONTINUE; 04e what follows the end screen's CONTINUE), the lost-connection message after the server is stopped (05), the start menu the
 # game goes back to (06), and the game entered again once the server is started again on its
@@ -82,6 +83,10 @@ for k in $(seq 1 "$sorteos"); do
   esperar 3
 done
 captura 04_hub_online
+clic 200 570                      # the chat strip unfolded: each user's row with its next match
+esperar 2;  captura 04a_chat_desplegado
+clic 200 540                      # the strip outside its field: folded again
+esperar 2
 clic 748 548                      # CONTINUE: the date is answered, the server plays the day
 for _ in $(seq 1 30); do
   grep -q "CVTDADateReady RECIBIDO" "$salida_online/servidor.txt" 2>/dev/null && break
