@@ -314,13 +314,21 @@ void CTiraChat::PaintWindow(CGFXDrawContext& dc)
     PintarFilas(dc);
 }
 
+CGFXSurface* CTiraChat::EscudoFila(size_t k) const
+{
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    if (k >= m_aFilas.size() || !equipos || !equipos->ExisteEquipo(m_aFilas[k].m_nEquipo))
+        return nullptr;
+    CEquipo* e = equipos->GetEquipo(m_aFilas[k].m_nEquipo);
+    return e ? e->GetEscudoRidi() : nullptr;
+}
+
 void CTiraChat::PintarFilas(CGFXDrawContext& dc)
 {
     const int w = Width();
     const int h = Height();
     const bool desplegada = h != kAltoPlegada;
     CSesionPantallasOnline* sesion = SesionOnlineActual();
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
     for (size_t k = 0; k < m_aFilas.size(); ++k) {
         const int y = 15 + kAltoFila * static_cast<int>(k);
         if (y > h)
@@ -369,14 +377,18 @@ void CTiraChat::PintarFilas(CGFXDrawContext& dc)
         const CRectangulo caja(w - kIzquierdaNombre, y - 10, w - kDerechaNombre, y);
         dc.FillRect(caja, impar ? CColor(255, 255, 255) : CColor(230, 230, 230), activa ? 256 : 128);
         dc.Line(w - kIzquierdaNombre, y, w - kIzquierdaNombre + kAnchoNombre, y, CColor(0x808080u));
-        CGFXSurface* escudo = nullptr;
-        if (equipos && equipos->ExisteEquipo(f.m_nEquipo))
-            if (CEquipo* e = equipos->GetEquipo(f.m_nEquipo))
-                escudo = e->GetEscudoRidi();
-        // The name whole in what its box leaves free of the badge (an even row's badge stands over
-        // the box's right end): a narrower face for a long one, and one still too long for the
-        // narrowest shortened with a dot.
-        const CRectangulo nombre(caja.left, caja.top, escudo && !impar ? w - kIzquierdaEscudoPar : caja.right, caja.bottom);
+        CGFXSurface* escudo = EscudoFila(k);
+        // An even row's badge stands over the name box's right end, and hangs into the odd rows
+        // beside it as far as it is tall (its top 15 pixels above its row's baseline).
+        bool tapada = escudo && !impar;
+        if (impar) {
+            const CGFXSurface* arriba = EscudoFila(k - 1);
+            const CGFXSurface* abajo = k + 1 < m_aFilas.size() ? EscudoFila(k + 1) : nullptr;
+            tapada = (arriba && arriba->Height() > 15) || (abajo && abajo->Height() > 5);
+        }
+        // The name whole in what its box leaves free of the badges: a narrower face for a long one,
+        // and one still too long for the narrowest shortened with a dot.
+        const CRectangulo nombre(caja.left, caja.top, tapada ? w - kIzquierdaEscudoPar : caja.right, caja.bottom);
         const int ancho = nombre.Width();
         const char* fuente = GFXFuenteQueCabe({"euro8bd", "helncb8", "helncr8", "helncr7"}, f.m_szNombre, ancho);
         std::string texto = f.m_szNombre;

@@ -103,6 +103,8 @@ public:
 private:
     int PosicionRemitente(uint16_t equipo) const;
     void PintarFilas(CGFXDrawContext& dc);
+    // Row k's team badge (null: none, or no such row).
+    CGFXSurface* EscudoFila(size_t k) const;
 
     CEditChat m_Edicion;
     std::vector<CMensajeChat> m_aLineas;   // oldest first, with their senders

@@ -570,9 +570,9 @@ TEST_F(TiraChat, LaProximaPartidaDeUnaFilaNoPasaBajoSuCuentaAtras)
 }
 
 // The rows' badges as the sample world has them (20 by 23, wider than the 15 pixels between an odd
-// row's badge and its name box): neither row's badge stands over its name box, each in its row's
-// zigzag (the odd row's left of the box, the even row's at its right end, which the name keeps
-// free of).
+// row's badge and its name box, and taller than a row): no badge stands over a name, each in its
+// row's zigzag (the odd row's left of the box, the even row's at its right end, which its own name
+// and those of the odd rows it hangs into keep free of).
 TEST_F(TiraChat, ElEscudoDeUnaFilaNoTapaSuNombre)
 {
     for (const uint16_t id : {10, 20, 30}) {
@@ -604,13 +604,17 @@ TEST_F(TiraChat, ElEscudoDeUnaFilaNoTapaSuNombre)
     GFXBorrarLlamadasDibujo();
     ASSERT_EQ(nombres.size(), 3u);
     ASSERT_EQ(escudos.size(), 3u);
-    for (size_t k = 0; k < 3; ++k) {
-        const CRectangulo& n = nombres[k];
-        const CRectangulo& e = escudos[k];
-        EXPECT_TRUE(e.right <= n.left || e.left >= n.right)
-            << "row " << k << ": badge " << e.left << ".." << e.right << " over its name " << n.left << ".." << n.right;
-        EXPECT_LE(e.right, 450) << "row " << k;
-    }
+    // Each name's box is clear of every badge, its own and those of the rows beside it, which
+    // hang into it.
+    for (size_t k = 0; k < 3; ++k)
+        for (size_t j = 0; j < 3; ++j) {
+            const CRectangulo& n = nombres[k];
+            const CRectangulo& e = escudos[j];
+            const bool solapan = e.left < n.right && n.left < e.right && e.top < n.bottom && n.top < e.bottom;
+            EXPECT_FALSE(solapan) << "row " << k << "'s name " << n.left << ".." << n.right << " under row " << j
+                                  << "'s badge " << e.left << ".." << e.right;
+            EXPECT_LE(e.right, 450) << "row " << j;
+        }
 }
 
 TEST_F(TiraChat, LasLineasQueNoCabenSeDescartanAlPintar)
