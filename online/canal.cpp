@@ -270,7 +270,8 @@ CVTDABase* CCanalMensajes::Recibir(uint32_t& remitente, uint32_t mascara, const 
                 SoltarRemitente(de);
             } else if (!m_pRed->EsHost(nullptr)) {
                 // A client never applies half of what its server sent: the session ends.
-                RegistrarRed("canal: mensaje %s del servidor mal formado: sesion cerrada", nombreClase.c_str());
+                RegistrarRed("canal: mensaje %s del servidor %s mal formado: sesion cerrada", nombreClase.c_str(),
+                             TextoRemitente(de).c_str());
                 SoltarRemitente(de);
             } else {
                 // Whole but refused by its reader (a value out of its range): the message goes, its

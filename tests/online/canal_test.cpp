@@ -223,6 +223,15 @@ TEST_F(Canal, MensajesMalosSeTiranYSuRemitenteCae)
     EXPECT_TRUE(m_Red.m_bSesionCerrada);
 }
 
+// A class whose reader refuses every body it is given, whole as it may be (a value out of range).
+class CVTDAPruebaRechazada : public CVTDAClase<CVTDAPruebaRechazada, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAPruebaRechazada";
+    CVTDAPruebaRechazada() : CVTDAClase(1) {}
+    bool LeerDatos(CNXInputStream&) override { return false; }
+    bool EscribirDatos(CNXOutputStream&) override { return true; }
+};
+
 // A client of this build and a server of a later one: a frame of a class the client does not know,
 // whole (its name fits the frame, the body is the rest), goes by with the session open and a line
 // naming the class and the server; a frame whose name runs past it, or a known class cut short,
@@ -244,6 +253,8 @@ TEST_F(Canal, UnClienteSaltaLaClaseQueNoConoceYCierraAnteLaTramaMala)
         {"nombre mas largo que la trama", {1, 40, 0, 'C', 'V', 'T'}, true, false, "cabecera mala"},
         {"nombre que no cabe en ninguna", {1, 0xFF, 0xFF, 'C'}, true, false, "cabecera mala"},
         {"clase conocida corta", Mensaje(1, "CVTDAChatMsg", {10, 0, 'a', 'b'}), true, false, "corto"},
+        {"clase conocida que su lector rechaza", Mensaje(1, "CVTDAPruebaRechazada", {1, 2, 3}), true, false,
+         "mal formado"},
         {"clase conocida entera", Mensaje(1, "CVTDAChatMsg", {1, 0, 'a', 7, 0}), false, true, nullptr},
     };
     for (const SCaso& c : casos) {
@@ -253,6 +264,7 @@ TEST_F(Canal, UnClienteSaltaLaClaseQueNoConoceYCierraAnteLaTramaMala)
         CCanalMensajes canal(&red);
         canal.RegistrarClase(FabricaDe<CVTDAPing>());
         canal.RegistrarClase(FabricaDe<CVTDAChatMsg>());
+        canal.RegistrarClase(FabricaDe<CVTDAPruebaRechazada>());
         s_aLineas.clear();
         red.Llega(1, c.bytes);
         red.Llega(1, Ping(5));
@@ -308,15 +320,6 @@ TEST_F(Canal, CadaClaseDesconocidaSeDiceUnaVez)
     EXPECT_NE(s_aLineas.back().find("sin decirlo"), std::string::npos) << s_aLineas.back();
     PonerRegistroRed(nullptr);
 }
-
-// A class whose reader refuses every body it is given, whole as it may be (a value out of range).
-class CVTDAPruebaRechazada : public CVTDAClase<CVTDAPruebaRechazada, CVTDASinClave> {
-public:
-    static constexpr char kNombreClase[] = "CVTDAPruebaRechazada";
-    CVTDAPruebaRechazada() : CVTDAClase(1) {}
-    bool LeerDatos(CNXInputStream&) override { return false; }
-    bool EscribirDatos(CNXOutputStream&) override { return true; }
-};
 
 // The log's line about a bad message names its sender by its number and, as the provider knows
 // them, its address and port, as the provider's own lines about a link do; one the provider knows no
