@@ -183,6 +183,8 @@ TEST_F(Grafica, EachTickLabelStandsBesideItsTick)
         {1, 3, {-30.0f, 12.0f, 30.0f}, "helncb12"}, {1, 3, {-30.0f, 12.0f, 30.0f}, "micro8"},
         {2, 4, {0.0f, 37.0f, 20.0f}, "helncb12"},   {2, 5, {0.0f, 1300.0f}, "helncb10"},
         {3, 4, {1.0f, 20.0f}, "helncb12"},          {3, 5, {1.0f, 18.0f}, "helncb10"},
+        // A chart of zeros (the catering's first week): its labels spread over it, as before.
+        {1, 3, {0.0f, 0.0f}, "helncb12"},           {2, 4, {0.0f, 0.0f, 0.0f}, "helncb10"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << "mode " << c.modo << ", " << c.cara);
@@ -203,6 +205,8 @@ TEST_F(Grafica, EachTickLabelStandsBesideItsTick)
         const int primera = c.modo == 3 ? 0 : g.Marcas();
         const int paso = c.modo == 3 ? 1 : -1;
         int etiquetas = 0;
+        float ultimo = -100.0f;
+        const float alto = static_cast<float>(GFXGetFontInfo("micro8")->GetHeight());
         for (const GFXLlamadaDibujo& d : GFXLlamadasDibujo()) {
             if (d.operacion != "Text" || d.texto.empty() || d.texto[0] == 'x')
                 continue;
@@ -210,9 +214,15 @@ TEST_F(Grafica, EachTickLabelStandsBesideItsTick)
             char esperado[32];
             CGrafica::TextoMarca(esperado, sizeof esperado, t, g.Paso(), g.Decada());
             EXPECT_EQ(d.texto, esperado);
-            const float valor = static_cast<float>(t) * g.Paso();
             const float centro = static_cast<float>(d.rc.top + d.rc.bottom) / 2.0f;
-            EXPECT_NEAR(centro, g.Y(valor), 1.0f) << "\"" << d.texto << "\" off its tick";
+            EXPECT_NEAR(centro, g.YMarca(t), 1.0f) << "\"" << d.texto << "\" off its tick";
+            // On a chart with values, the tick is the height of its value on the line's scale.
+            if (!g.Vacia()) {
+                EXPECT_NEAR(g.YMarca(t), g.Y(static_cast<float>(t) * g.Paso()), 0.5f) << d.texto;
+            } else {
+                EXPECT_GT(centro, ultimo + alto - 1.0f) << "\"" << d.texto << "\" over the label above it";
+            }
+            ultimo = centro;
             EXPECT_LE(d.rc.right, p.izquierda - 2) << "\"" << d.texto << "\" ends on the line's start";
             EXPECT_GE(d.rc.left, 0) << d.texto;
             EXPECT_GE(d.rc.top, p.arriba) << d.texto;

@@ -137,6 +137,14 @@ float CGrafica::Y(float valor) const
     return m_fCero - v * m_fPorUnidad;
 }
 
+float CGrafica::YMarca(int t) const
+{
+    // The tick's share of the scale's height: the height of its value when the chart has values,
+    // and the ticks spread over the chart when it has none (its scale then spans nothing).
+    const float s = m_fSuperior == 0.0f ? 1.0f : m_fSuperior;
+    return m_fCero - static_cast<float>(t) / static_cast<float>(std::max(m_nMarcas, 1)) * s * m_fPorUnidad;
+}
+
 void CGrafica::TextoMarca(char* texto, int tam, int t, float paso, float decada)
 {
     const float v = static_cast<float>(t) * paso / decada * 10.0f;
@@ -193,7 +201,7 @@ void CGrafica::DibujarEtiquetas()
         // Centred on its tick, the height of its value on the line's scale (stepped from the top,
         // the labels drifted from their ticks by the caller's face and the rounded step), and kept
         // within the chart's rows.
-        int yi = static_cast<int>(std::lround(Y(static_cast<float>(t) * m_fPaso) - static_cast<float>(alto) / 2.0f));
+        int yi = static_cast<int>(std::lround(YMarca(t) - static_cast<float>(alto) / 2.0f));
         yi = std::max(m_P.arriba, std::min(yi, m_P.abajo - alto));
         dc.Text(CRectangulo(derecha - ancho, yi, derecha, yi + alto), texto, GFX_TXT_LLENO | GFX_TXT_DERECHA);
         if (t == m_nUltima)

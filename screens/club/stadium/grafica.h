@@ -52,6 +52,9 @@ public:
     float PixelesHueco() const { return m_fPorHueco; }
     // The y of a value on the chart, clamped to the scale.
     float Y(float valor) const;
+    // The y of tick t (the value t x Paso(); on a chart of zeros, the ticks spread as a scale of
+    // one unit would put them).
+    float YMarca(int t) const;
     // The text of the tick label t ("4.", a half as the language writes it: "2,5") and of the
     // multiplier box ("x10").
     static void TextoMarca(char* texto, int tam, int t, float paso, float decada);
