@@ -91,6 +91,14 @@ TEST_F(SelectorRoles, LosNombresDeLosRolesCabenEnCadaIdioma)
         GFXRepintarComprobandoTextos();
         for (const GFXFaltaTexto& f : GFXFaltasTexto())
             EXPECT_FALSE(f.tipo == GFXFaltaTexto::kCortado) << f.texto << ": " << f.pixelesFuera << " pixels outside its box";
+        // The player's name over the popup's light head reads (it was white on light blue).
+        int nombres = 0;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            nombres += t.texto == j.GetNombre();
+        EXPECT_GT(nombres, 0) << "the player's name is drawn";
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_FALSE(f.tipo == GFXFaltaTexto::kContraste && f.texto == j.GetNombre())
+                << f.texto << ": contrast " << f.contraste;
         for (int k = 1; k < CSelectorRoles::kNumRoles; ++k)
             EXPECT_EQ(s.Rol(k).GetFont(), s.Rol(0).GetFont()) << k;
         GFXBorrarFaltasTexto();

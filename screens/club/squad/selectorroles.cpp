@@ -8,6 +8,7 @@
 #include "core/jugador.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/mapamensajes.h"
@@ -133,6 +134,10 @@ void CSelectorRoles::PaintWindow(CGFXDrawContext& dc)
     if (!m_pJugador)
         return;
     dc.SetFont(GetFont());
-    dc.SetColorFG(CColor(255, 255, 255));
-    dc.Text(CRectangulo(12, 7, 235, 23), m_pJugador->GetNombre(), GFX_TXT_LLENO);
+    // White where the head is dark, dark where it is light (the popup's ground lightens to the top).
+    const CRectangulo titulo(12, 7, 235, 23);
+    const CColor blanco(255, 255, 255);
+    const CColor suelo = GetColorBG().EsNinguno() ? CColor(0, 0, 0) : GetColorBG();
+    dc.SetColorFG(m_Fondo.IsEmpty() ? GFXColorLegible(blanco, suelo) : GFXColorLegibleEn(m_Fondo, titulo, blanco));
+    dc.Text(titulo, m_pJugador->GetNombre(), GFX_TXT_LLENO);
 }
