@@ -22,7 +22,8 @@
 # KLB_DESPIDOS=1 runs the game itself, and a dismissal then ends the walk.
 # KLB_DIAS (400) bounds the season's continues; KLB_PASEO_CADA (25) and KLB_PASEO_PAUSA (2) as in
 # tools/screenshot_fin_temporada.sh. The language, the display and the waits: see
-# tools/paseo_comun.sh (English by default; KLB_IDIOMA_TECLA=4 Italian, 6 Catalan).
+# tools/paseo_comun.sh (English by default; KLB_IDIOMA_TECLA=4 Italian, 6 Catalan); the game's error
+# output goes to errores.txt in the output folder unless KLB_PASEO_ERR names another file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export KLB_GAME_DIR=${KLB_GAME_DIR:-build/juego_primera_temporada}
@@ -35,6 +36,8 @@ mkdir -p "$carpeta"
 export KLB_PASEO_SUCESOS
 KLB_PASEO_SUCESOS="$(realpath "$carpeta")/sucesos.txt"
 : > "$KLB_PASEO_SUCESOS"
+# The game's error output is kept beside the pictures (a game that ends on the way says why there).
+export KLB_PASEO_ERR=${KLB_PASEO_ERR:-$carpeta/errores.txt}
 source tools/paseo_comun.sh
 paseo_iniciar "$carpeta" 97
 
