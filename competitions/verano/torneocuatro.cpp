@@ -92,7 +92,13 @@ char* CTorneoCuatro::DescribirFecha(int32_t, const CNXDate& fecha, char* buffer,
 {
     if (fecha == m_aFechas[0] || fecha == m_aFechas[1])
         return MiembrosComunes::CopiarTexto(tx_comp::TX_1_2, buffer, tam);
-    if (fecha == m_aFechas[2] && m_bPartidos && CContextoJuego::m_pPartidoActual == &m_aPartidos[kCuatroTercero])
+    // The last day's caption is the third place's for its match: the match in play is told by its two
+    // clubs, for it may be a copy of the record (an online game's client plays the one it received).
+    const CPartido* actual = CContextoJuego::m_pPartidoActual;
+    const CPartido& tercero = m_aPartidos[kCuatroTercero];
+    if (fecha == m_aFechas[2] && m_bPartidos && actual &&
+        (actual == &tercero || (tercero.m_nLocal != 0 && actual->m_nLocal == tercero.m_nLocal &&
+                                actual->m_nVisitante == tercero.m_nVisitante)))
         return MiembrosComunes::CopiarTexto(tx_comp_es_t::TEXTO_3_4, buffer, tam);
     return MiembrosComunes::CopiarTexto(tx_comp::TX_FINAL, buffer, tam);
 }

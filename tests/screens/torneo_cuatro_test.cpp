@@ -10,6 +10,7 @@
 
 #include "competitions/idscompeticion.h"
 #include "competitions/verano/torneoverano.h"
+#include "core/contexto.h"
 #include "core/partido.h"
 #include "comun/partido_prueba.h"
 #include "entorno_pagina_copa.h"
@@ -31,6 +32,7 @@ namespace {
 class CTorneoCuatroPrueba : public CTorneoCuatro {
 public:
     explicit CTorneoCuatroPrueba(int32_t id) : CTorneoCuatro(*MiembrosVerano::Buscar(id)) {}
+    using CTorneoCuatro::m_bPartidos;
     using CTorneoCuatro::m_nCampeon;
     void Poner(int i, uint16_t local, uint16_t visitante, int gl = -1, int gv = -1)
     {
@@ -165,6 +167,36 @@ TEST_F(TorneoCuatro, LaFinalJugadaYElTercerPuesto)
         EXPECT_EQ(p.TercerPuesto().Goles(lado).GetColorFG(), CColor(255, 255, 255));
         EXPECT_NE(p.TercerPuesto().Goles(lado).GetColorBG(), CColor(255, 255, 255));
     }
+}
+
+// The last day's caption says the third place for its match, whether the match in play is the
+// tournament's own record or a copy of it (an online client's), and the final for the final or no match.
+TEST_F(TorneoCuatro, ElUltimoDiaSeDescribePorSuPartido)
+{
+    CTorneoCuatroPrueba t(IdComp::kTrofeoPalma);
+    t.Semifinales(true);
+    t.m_bPartidos = true;
+    const CPartido copiaTercero = t.Partido(2);
+    const CPartido copiaFinal = t.Partido(3);
+    const struct {
+        const CPartido* actual;
+        const char* texto;
+        const char* caso;
+    } casos[] = {
+        {nullptr, tx_comp::TX_FINAL, "no match in play"},
+        {&t.Partido(2), tx_comp_es_t::TEXTO_3_4, "the third place's own record"},
+        {&copiaTercero, tx_comp_es_t::TEXTO_3_4, "a copy of the third place"},
+        {&t.Partido(3), tx_comp::TX_FINAL, "the final's own record"},
+        {&copiaFinal, tx_comp::TX_FINAL, "a copy of the final"},
+    };
+    CPartido* anterior = CContextoJuego::m_pPartidoActual;
+    for (const auto& c : casos) {
+        CContextoJuego::m_pPartidoActual = const_cast<CPartido*>(c.actual);
+        char texto[64] = {};
+        ASSERT_NE(t.DescribirFecha(0, t.FechaIndice(2), texto, sizeof texto), nullptr) << c.caso;
+        EXPECT_STREQ(texto, c.texto) << c.caso;
+    }
+    CContextoJuego::m_pPartidoActual = anterior;
 }
 
 // Over the sample world's semi-final background (dark, with no cards drawn in it) the finalists'
