@@ -84,7 +84,7 @@ const cobertura::SFila aFilasGrupo2[] = {
 
     // entrenamiento_ajustes: training, records, tactics and the setup screens
     {ETabla::Principal, "tx_klbwinneoentrenamiento", 3, 61, 0, 6},
-    {ETabla::Principal, "tx_klbwinneoentrenamiento", 4, 52, 1, 14},
+    {ETabla::Principal, "tx_klbwinneoentrenamiento", 4, 50, 3, 14},
     {ETabla::Principal, "tx_klbwinneoentrenamiento", 5, 52, 0, 15},
     {ETabla::Principal, "tx_klbwinneoentrenamiento", 6, 50, 2, 15},
     {ETabla::Principal, "tx_klbwinneoentrenamiento", 7, 55, 0, 12},

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,24 @@ TEST_F(TextosPantallas, GruposVaciosOEnEspanol)
             EXPECT_STREQ(*aTextos[k].pp, g.bVacio ? "" : aEspanol[i][k].c_str()) << g.pszNombre << ": " << aTextos[k].sClave;
         }
         EXPECT_GT(nVistos, 0) << g.pszNombre;
+    }
+}
+
+// A drill's name is two lines, and the second never repeats the first (the Italian continuous run
+// read "CORSA CORSA").
+TEST_F(TextosPantallas, LaSegundaLineaDeUnEjercicioNoRepiteLaPrimera)
+{
+    for (int32_t n = 1; n <= 7; ++n) {
+        Aplicar(n);
+        auto comprobar = [n](const char* const* lineas, size_t num, const char* tabla) {
+            for (size_t i = 0; i + 1 < num; i += 2)
+                if (*lineas[i])
+                    EXPECT_STRNE(lineas[i], lineas[i + 1]) << tabla << "[" << i << "], code " << n;
+        };
+        comprobar(tx_klbwinneoentrenamiento::TX_NAMETRAINING1, std::size(tx_klbwinneoentrenamiento::TX_NAMETRAINING1),
+                  "TX_NAMETRAINING1");
+        comprobar(tx_klbwinneoentrenamiento::TX_NAMETRAINING2, std::size(tx_klbwinneoentrenamiento::TX_NAMETRAINING2),
+                  "TX_NAMETRAINING2");
     }
 }
 
