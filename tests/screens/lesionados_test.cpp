@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/graficosglobales.h"
+#include "app/listamulticolumna.h"
 #include "app/ventanamensaje.h"
 #include "club/humanoequipoclub.h"
 #include "core/empleados.h"
@@ -235,6 +237,32 @@ TEST_F(Lesionados, TheSampleWorldHasEveryPictureTheScreenLoads)
         CGFXSurface s;
         EXPECT_TRUE(s.Create(r.c_str())) << r;
     }
+}
+
+// Every column header's bar spans its column: the injury column's bar was 120 pixels for a column
+// of 180, and its caption ran off the bar's end onto the screen's ground.
+TEST_F(Lesionados, EachHeadersBarSpansItsColumn)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    CargarBarras();
+    Plantilla(kClub, 3);
+    KLBWinLesionados p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    CListaMultiColumna* lista = p.GetLista(0);
+    ASSERT_NE(lista, nullptr);
+    int conBarra = 0;
+    for (int k = 0; k < CListaMultiColumna::kNumCabeceras; ++k) {
+        CBotonCabecera& c = lista->Cabecera(k);
+        if (!c.IsCreated())
+            continue;
+        const CGFXSurface* barra = c.GetImage(0);
+        if (!barra)
+            continue;
+        ++conBarra;
+        // A pixel short is the column's border (the weeks' bar of 31 under its 32).
+        EXPECT_GE(barra->Width(), c.Width() - 1) << "header " << k << " \"" << c.GetText() << "\"";
+    }
+    EXPECT_GE(conBarra, 8) << "the headers' bars are loaded";
 }
 
 }  // namespace

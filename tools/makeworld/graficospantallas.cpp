@@ -324,7 +324,8 @@ bool EscribirGraficosWidgets()
     ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\leyenda_alpha.bmp", GraficosMundo::Mascara(210, 14, 255));
     // Header bars: lit and plain, and the masks; 17 high and 120 wide, except the designs whose
     // width places a header over its cells (the players-for-sale columns: number, name, average
-    // and morale, role, position, price and wage, years).
+    // and morale, role, position, price and wage, years) and the injured list's injury column, 180
+    // wide (at 120 its caption ran off the bar's end onto the screen's ground).
     const auto anchoBarra = [](int n) {
         switch (n) {
         case 30: return 49;
@@ -334,6 +335,7 @@ bool EscribirGraficosWidgets()
         case 13: return 31;
         case 15: return 55;
         case 41: return 40;
+        case 45: return 180;
         default: return 120;
         }
     };
