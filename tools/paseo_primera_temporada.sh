@@ -42,15 +42,16 @@ source tools/paseo_comun.sh
 paseo_iniciar "$carpeta" 97
 
 # The first day's screens of a season (the clubs in the international competitions 949, the start
-# of the leagues 945, the pre-season 937), each pictured as PREFIX_ID and closed by its CONTINUE,
-# until the hub is in front (two minutes at most).
+# of the leagues 945, the pre-season 937, and a cup's draw 936 that falls on that day, as the
+# Intertoto's second round does), each pictured as PREFIX_ID and closed by its CONTINUE, until the
+# hub is in front (two minutes at most).
 hasta_el_hub() {
   local _ delante
   for _ in $(seq 1 120); do
     delante=$(ventana_delante)
     case "$delante" in
       911|900) esperar 2; return 0 ;;
-      949|945|937) esperar 2; captura "$1_$delante"; clic 748 548; esperar 3 ;;
+      949|945|937|936) esperar 2; captura "$1_$delante"; clic 748 548; esperar 3 ;;
       *) sleep 1 ;;
     esac
   done
