@@ -241,6 +241,25 @@ TEST_F(EstadoOfertas, CancelClosesOnlyItsSlot)
     EXPECT_FALSE(p.BotonCancelar(1).IsCreated());
 }
 
+// A row's three buttons take their picture's size, so that their captions stand centred on what the
+// player sees: the layout's boxes (95x34) are taller than the sample world's picture, and set the
+// captions on its lower edge.
+TEST_F(EstadoOfertas, TheRowsButtonsStandWithinTheirPictures)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    for (CJugador* j : Rivales(1))
+        Hilo(*j, 1);
+    KLBWinEstadoOfertas p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    for (CBotonImagen* b : {&p.BotonOferta(0), &p.BotonDetalles(0), &p.BotonCancelar(0)}) {
+        ASSERT_TRUE(b->IsCreated());
+        const CGFXSurface* imagen = b->GetImage(0);
+        ASSERT_TRUE(imagen && !imagen->IsEmpty()) << b->GetText();
+        EXPECT_LE(b->Width(), imagen->Width()) << b->GetText();
+        EXPECT_LE(b->Height(), imagen->Height()) << b->GetText();
+    }
+}
+
 // A loan asked for stands in the state of offers: its row says what was asked (the weeks), its
 // terms popup the state of the answer, and CANCEL withdraws the request with its row. A loan asked
 // from the card showed nowhere here, and nothing ever answered it.

@@ -1,5 +1,6 @@
 // The roles popup: each role's suitability as 100 less the player's penalty (worked out from the
 // penalty table), the colours of his positions' roles, a choice stored at once and cancelling.
+#include "comun/graficos_pantallas.h"
 #include "entorno_club.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
@@ -36,6 +37,20 @@ TEST_F(SelectorRoles, AdecuacionYColoresDeLasPosiciones)
         EXPECT_EQ(s.Rol(k).GetColorFG(), esperado) << k;
     }
     EXPECT_EQ(s.Cancelar().GetId(), 599u);
+}
+
+// CANCEL takes its picture's size, its caption centred on it (the layout's box, taller than the
+// picture, set the caption on its lower edge).
+TEST_F(SelectorRoles, CancelarCabeEnSuImagen)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    CJugador& j = NuevoJugador(kClub, 2, "Lateral");
+    CSelectorRoles s;
+    ASSERT_NE(s.Crear(&m_Pantalla, CPunto(220, 87), &j), 0);
+    const CGFXSurface* imagen = s.Cancelar().GetImage(0);
+    ASSERT_TRUE(imagen && !imagen->IsEmpty());
+    EXPECT_LE(s.Cancelar().Width(), imagen->Width());
+    EXPECT_LE(s.Cancelar().Height(), imagen->Height());
 }
 
 TEST_F(SelectorRoles, SinPosicionesValidasNadaSeColorea)

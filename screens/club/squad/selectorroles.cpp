@@ -13,6 +13,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
+#include "screens/imagenesboton.h"
 #include "texts/tx_MIXED.h"
 
 namespace {
@@ -94,7 +95,7 @@ int CSelectorRoles::Crear(CRORIridow* padre, const CPunto& pt, CJugador* jugador
         b.PonerAdecuacion(Adecuacion(*jugador, k));
     }
     m_Bot.Cargar("Graficos\\botones\\General\\bot");
-    m_Cancelar.Create(this, CRectangulo(73, 348, 73 + 95, 348 + 34), tx_MIXED::TX_CANCELAR, 0x800, kCancelar,
+    m_Cancelar.Create(this, EnImagen(CRectangulo(73, 348, 73 + 95, 348 + 34), m_Bot.m_Off), tx_MIXED::TX_CANCELAR, 0x800, kCancelar,
                       CColor(255, 255, 255));
     m_Cancelar.SetFont("helncb12", false);
     m_Bot.Poner(m_Cancelar);

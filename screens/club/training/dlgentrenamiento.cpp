@@ -163,7 +163,7 @@ int CDlgEntrenamiento::Crear(CRORIridow* padre, int x, int y, const CLista<CJuga
         b.SetData(static_cast<uintptr_t>(sesion));
     }
     m_Bot.Cargar("Graficos\\botones\\General\\bot");
-    CrearCancelar(m_Cancelar, this, CRectangulo(114, 500, 114 + 95, 500 + 34), m_Bot);
+    CrearCancelar(m_Cancelar, this, EnImagen(CRectangulo(114, 500, 114 + 95, 500 + 34), m_Bot.m_Off), m_Bot);
 
     // The session's day and its number within the day.
     CNXDate dia = LunesActual();

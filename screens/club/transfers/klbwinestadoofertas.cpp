@@ -187,7 +187,7 @@ int CDlgDetallesOferta::Crear(CRORIridow* padre, CJugador* jugador, const CNegoc
         TextoEstadoOferta(*jugador, estado, sizeof estado, equipo);
     m_Estado.Create(this, CRectangulo(12, 280, 12 + 400, 280 + 33), estado, 0x800, 0, CColor(255, 255, 255));
     m_Estado.SetFont("helncb12", false);
-    m_Volver.Crear(this, CRectangulo(403, 282, 403 + 95, 282 + 34), tx_klbwinestadoofertas::texto_Volver, 0x800,
+    m_Volver.Crear(this, EnImagen(CRectangulo(403, 282, 403 + 95, 282 + 34), m_Bot.m_Off), tx_klbwinestadoofertas::texto_Volver, 0x800,
                    kIdVolver, CColor(255, 255, 255));
     m_Volver.SetFont("helncb12", false);
     m_Bot.Poner(m_Volver);
@@ -317,7 +317,7 @@ void KLBWinEstadoOfertas::Rellenar()
         };
         for (const auto& b : botones) {
             if (!b.boton->IsCreated()) {
-                b.boton->Crear(this, CRectangulo(507, y + b.dy, 507 + 95, y + b.dy + 34), b.texto, 0x800,
+                b.boton->Crear(this, EnImagen(CRectangulo(507, y + b.dy, 507 + 95, y + b.dy + 34), m_Bot.m_Off), b.texto, 0x800,
                                b.id + static_cast<uint32_t>(s), CColor(255, 255, 255));
                 b.boton->SetFont("helncb12", false);
                 m_Bot.PonerOVaciar(*b.boton);

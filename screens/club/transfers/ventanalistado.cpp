@@ -17,6 +17,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
+#include "screens/imagenesboton.h"
 #include "texts/tx_MIXED.h"
 
 namespace {
@@ -58,11 +59,11 @@ int CVentanaListado::Crear(CRORIridow* padre, CEquipo* equipoPadre)
     m_Fondo.Create("Graficos\\Cartera\\listado_cartera_fondo.jpg", 0, -1, prof);
     m_Boton.CargarSinMascaras("Graficos\\botones\\General\\bot");
     m_BotonBuscar.CargarSinMascaras("Graficos\\botones\\General\\bot04");
-    m_Cancelar.Crear(this, CRectangulo(6, 275, 6 + 95, 275 + 34), tx_MIXED::TX_CANCELAR, 0x800, kIdCancelar,
+    m_Cancelar.Crear(this, EnImagen(CRectangulo(6, 275, 6 + 95, 275 + 34), m_Boton.m_Off), tx_MIXED::TX_CANCELAR, 0x800, kIdCancelar,
                      CColor(255, 255, 255));
     m_Cancelar.SetFont("helncb12", false);
     m_Boton.Poner(m_Cancelar);
-    m_Buscar.Crear(this, CRectangulo(314, 275, 314 + 108, 275 + 34), tx_MIXED::TX_BUSCAREQUIPO, 0x800, kIdBuscar,
+    m_Buscar.Crear(this, EnImagen(CRectangulo(314, 275, 314 + 108, 275 + 34), m_BotonBuscar.m_Off), tx_MIXED::TX_BUSCAREQUIPO, 0x800, kIdBuscar,
                    CColor(255, 255, 255));
     m_Buscar.SetFont("helncb12", false);
     m_BotonBuscar.Poner(m_Buscar);
