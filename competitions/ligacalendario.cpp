@@ -126,7 +126,9 @@ bool CLigaCalendario::GenerarCalendarioInicial()
     CLista<CPartido*> jornadas(m_nNumJornadas);
     for (int j = 0; j < m_nNumJornadas; ++j)
         jornadas[j] = &m_aPartidos[j * m_nPorJornada];
-    return GenerarCalendario(m_nNumEquipos, parejas.GetDatos(), jornadas.GetDatos(), nullptr, false);
+    const bool hecho = GenerarCalendario(m_nNumEquipos, parejas.GetDatos(), jornadas.GetDatos(), nullptr, false);
+    CalendarioHechoDeEquipos(hecho);
+    return hecho;
 }
 
 // ---- Standings ----
@@ -552,6 +554,10 @@ int CLigaCalendario::Estadistica(uint32_t equipo, int tipo)
 {
     if (!m_bEquiposPuestos || !m_bDatos)
         return 0;
+    // A club that is none of the teams of a calendar made from them has no match in it (asked of
+    // every group of a league in groups, it is one group's club).
+    if (m_bCalendarioDeEquipos && m_aEquipos.Buscar(static_cast<uint16_t>(equipo)) < 0)
+        return 0;
     int n = 0;
     for (const CPartido& p : m_aPartidos) {
         if (!p.m_bJugado || (p.m_nLocal != equipo && p.m_nVisitante != equipo))
@@ -601,6 +607,7 @@ void CLigaCalendario::LeerPartidosYFechas(CNXInputStream& f)
 {
     // The matches read replace every result: the standings' totals are counted again from them.
     m_Totales.Olvidar();
+    CalendarioHechoDeEquipos(false);
     for (CPartido& p : m_aPartidos)
         p.Cargar(f);
     for (CNXDate& d : m_aFechas)

@@ -120,8 +120,16 @@ protected:
     // Sets the counts that follow from the team count and reallocates the season data when they
     // changed or there is none.
     void AjustarNumEquipos(uint16_t n);
-    // Every write to m_aEquipos comes with it.
-    void TocarEquipos() { m_nSelloEquipos = NuevoSelloEquipos(); }
+    // Every write to m_aEquipos comes with it. The calendar is then no longer known to be of the
+    // teams listed (see m_bCalendarioDeEquipos).
+    void TocarEquipos()
+    {
+        m_nSelloEquipos = NuevoSelloEquipos();
+        m_bCalendarioDeEquipos = false;
+    }
+    // A calendar made in full from the teams listed: set by its generation, until the teams or the
+    // matches are written otherwise.
+    void CalendarioHechoDeEquipos(bool hecho) { m_bCalendarioDeEquipos = hecho; }
 
     uint16_t m_nNumeroFichero = 0;
     uint16_t m_nNumJornadas = 0;
@@ -135,6 +143,10 @@ protected:
     CLista<CNXDate> m_aFechas;       // one date per matchday
     bool m_bDatos = false;
     bool m_bEquiposPuestos = false;
+    // Every match of the calendar is between two of the teams listed: a club not listed has none
+    // (its figures need no walk over the matches). False after the teams are written, a game's
+    // matches read, or a calendar left half made.
+    bool m_bCalendarioDeEquipos = false;
     uint32_t m_nJornadaEnJuego = 0xFFFF;  // 1-based matchday being played; 0xFFFF outside it
     // The standings' running totals over the matchdays of the last sort: each sort takes off
     // and counts again only the records whose result changed since the one before.

@@ -81,6 +81,7 @@ bool CGrupoLigaEsp::GenerarCalendarioGrupo()
             p.m_bJugado = 0;
         }
     }
+    CalendarioHechoDeEquipos(true);
     return true;
 }
 
