@@ -291,6 +291,9 @@ int KLBWinSeleccionPro::Init(CRORIridow* padre, CEquipo* equipo, int)
     }
 
     CListaManagers* managers = ManagersPro();
+    for (int k = 0; k < kNumFilas; ++k)
+        m_anClubAlAbrir[k] = static_cast<uint16_t>(managers && k < managers->GetNum() ? (*managers)[k].m_nEquipo
+                                                                                      : CManager::kSinEquipo);
     int mostrados = 0;
     if (!m_bPosterior) {
         m_BotonBorrar.Crear(this, CRectangulo(CPunto(420, 544), m_BotonOff.IsEmpty() ? CTamano(122, 34) : m_BotonOff.Size()),
@@ -680,10 +683,34 @@ void KLBWinSeleccionPro::MostrarManager(int i)
     ManagerActualPro(static_cast<uint32_t>(i));
 }
 
+namespace {
+
+// The fans' and the board's confidence in a new manager, as his record starts (CManager::Iniciar).
+constexpr int32_t kConfianzaNuevoManager = 50;
+
+}  // namespace
+
+void KLBWinSeleccionPro::ConfianzasClubNuevo()
+{
+    CListaManagers* managers = ManagersPro();
+    if (!managers)
+        return;
+    for (int k = 0; k < managers->GetNum() && k < kNumFilas; ++k) {
+        CManager& m = (*managers)[k];
+        if (EquipoPro(m.m_nEquipo) && m.m_nEquipo != m_anClubAlAbrir[k]) {
+            m.m_nConfianzaDirectiva = kConfianzaNuevoManager;
+            m.m_nConfianzaPublico = kConfianzaNuevoManager;
+        }
+    }
+}
+
 void KLBWinSeleccionPro::PulsarAceptar(CRORIridow*)
 {
     if (CListaManagers* managers = ManagersPro())
         managers->SetSize(m_nTomados);
+    // An online game's managers are the server's to change.
+    if (!SesionSeleccionOnline())
+        ConfianzasClubNuevo();
     if (m_bPosterior)
         OfrecerRenovaciones();
     if (CSesionSeleccion* sesion = SesionSeleccionOnline())

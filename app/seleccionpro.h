@@ -96,6 +96,9 @@ public:
     // Gives the club to manager `pos`: the club he held goes back to its previous coach (or one
     // from the market) and is left without him.
     void DarClub(int pos, CEquipo* club);
+    // A manager who leaves with another club than he came with starts there with a new manager's
+    // confidence of the fans and the board: his old club's do not follow him.
+    void ConfianzasClubNuevo();
     void PulsarBorrar(CRORIridow* control);
     void PulsarNuevoJugador(CRORIridow* control);
     void PulsarNumeroManager(CRORIridow* control);
@@ -145,6 +148,8 @@ private:
     uint8_t m_bPosterior = 0;
     CEntrenadorAnterior m_aAnteriores[kNumFilas];
     uint8_t m_abVinculado[kNumFilas] = {};
+    // Each manager's club when the screen opened (CManager::kSinEquipo none).
+    uint16_t m_anClubAlAbrir[kNumFilas] = {};
 
     CFilaManagerPro m_aFilas[kNumFilas];
     CBotonNumeroManager m_aNumeros[kNumFilas];

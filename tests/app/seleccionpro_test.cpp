@@ -413,6 +413,44 @@ TEST_F(SeleccionPro, UnContratoAcabadoLoRenuevaElClubAlSeguir)
     }
 }
 
+// A manager who takes another club at the season change starts there with a new manager's
+// confidence of the fans and the board; one who stays keeps what his club's fans and board think of
+// him. Before, a manager the fans of his old club were about to dismiss took their mood to the new
+// one, warned there on his first visit and dismissed on the second.
+TEST_F(SeleccionPro, UnClubNuevoJuzgaAlManagerDesdeCero)
+{
+    PonerPoolOfertas();
+    Fecha(2003);
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+    const uint32_t suyo = KLBWinSeleccionPro::kPoolOfertas[16];
+    for (const bool cambia : {false, true}) {
+        m_pPantalla.reset();
+        ManagerConContrato(Managers(), suyo, 3, 2);  // a contract that has run a season: he is free
+        Managers()[0].m_nConfianzaPublico = 5;
+        Managers()[0].m_nConfianzaDirectiva = 7;
+        KLBWinSeleccionPro& s = Abrir();
+        ASSERT_FALSE(s.Vinculado(0));
+        uint32_t club = suyo;
+        if (cambia) {
+            s.PulsarFilaManager(&s.Fila(0));
+            club = s.Oferta(0).GetEquipo();
+            ASSERT_NE(club, 0u);
+            s.PulsarOferta(&s.Oferta(0));
+        } else {
+            s.PulsarAceptar(nullptr);
+        }
+        const char* caso = cambia ? "another club" : "he stays";
+        EXPECT_EQ(s.GetModalResult(), kResultadoContinuar) << caso;
+        ASSERT_EQ(Managers()[0].m_nEquipo, club) << caso;
+        EXPECT_EQ(Managers()[0].m_nConfianzaPublico, cambia ? 50 : 5) << caso;
+        EXPECT_EQ(Managers()[0].m_nConfianzaDirectiva, cambia ? 50 : 7) << caso;
+        m_pPantalla.reset();
+        Equipo(club)->SetIndiceManager(CEquipo::kSinManager);
+        Equipo(suyo)->SetIndiceManager(CEquipo::kSinManager);
+        Equipo(suyo)->m_pEntrenador = nullptr;
+    }
+}
+
 // ---- the history window ------------------------------------------------------------------
 
 // The club's details box (56 to 318, 512 to 572) reaches into the screen's bottom bar, which starts at
