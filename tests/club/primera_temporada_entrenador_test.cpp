@@ -223,31 +223,15 @@ INSTANTIATE_TEST_SUITE_P(Patrones, PrimeraTemporadaPatron,
                                            CCasoPatron{"PPPE", 2, true, "strong_club_sinking"}),
                          [](const ::testing::TestParamInfo<CCasoPatron>& i) { return std::string(i.param.que); });
 
-struct CCasoPrimera {
-    uint32_t semilla;
-    int club;      // index in the league's clubs
-    int32_t liga;  // the league
-};
-
-std::vector<CCasoPrimera> CasosPrimera()
-{
-    std::vector<CCasoPrimera> casos;
-    const int liga = ListaDelEntorno("KLB_SONDA_LIGA", {kPrimeraEspana}).front();
-    for (int s : ListaDelEntorno("KLB_SONDA_SEMILLAS", {7}))
-        for (int c : ListaDelEntorno("KLB_SONDA_CLUBES", {9}))
-            casos.push_back({static_cast<uint32_t>(s), c, liga});
-    return casos;
-}
-
 class PrimeraTemporadaMedida : public PrimeraTemporadaEntrenador,
-                               public ::testing::WithParamInterface<CCasoPrimera> {};
+                               public ::testing::WithParamInterface<CCasoSonda> {};
 
 // The season with the results it is played to. A dismissal leaves the manager without a club, his
 // office gone and the club with another coach, told to him once; a coach kept to the season's end
 // led his club in every league match.
 TEST_P(PrimeraTemporadaMedida, LaPrimeraTemporadaConSusResultados)
 {
-    const CCasoPrimera caso = GetParam();
+    const CCasoSonda caso = GetParam();
     const CPrimeraTemporada t = Jugar(caso.semilla, caso.club, caso.liga);
     Imprimir(caso.semilla, caso.club, t);
     ASSERT_NE(t.club, 0u);
@@ -266,10 +250,7 @@ TEST_P(PrimeraTemporadaMedida, LaPrimeraTemporadaConSusResultados)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Semillas, PrimeraTemporadaMedida, ::testing::ValuesIn(CasosPrimera()),
-                         [](const ::testing::TestParamInfo<CCasoPrimera>& i) {
-                             return "semilla" + std::to_string(i.param.semilla) + "_club" +
-                                    std::to_string(i.param.club);
-                         });
+INSTANTIATE_TEST_SUITE_P(Semillas, PrimeraTemporadaMedida, ::testing::ValuesIn(CasosSonda(kPrimeraEspana, 7, 9)),
+                         [](const ::testing::TestParamInfo<CCasoSonda>& i) { return NombreCasoSonda(i.param); });
 
 }  // namespace

@@ -236,30 +236,14 @@ INSTANTIATE_TEST_SUITE_P(Patrones, PrimeraTemporadaManagerPatron,
                                            CCasoManager{"PPPE", 10, true, false, "mid_table_sinking"}),
                          [](const ::testing::TestParamInfo<CCasoManager>& i) { return std::string(i.param.que); });
 
-struct CCasoMedida {
-    uint32_t semilla;
-    int club;      // index in the league's clubs
-    int32_t liga;  // the league
-};
-
-std::vector<CCasoMedida> CasosMedida()
-{
-    std::vector<CCasoMedida> casos;
-    const int liga = ListaDelEntorno("KLB_SONDA_LIGA", {kBundesliga}).front();
-    for (int s : ListaDelEntorno("KLB_SONDA_SEMILLAS", {7}))
-        for (int c : ListaDelEntorno("KLB_SONDA_CLUBES", {10}))
-            casos.push_back({static_cast<uint32_t>(s), c, liga});
-    return casos;
-}
-
 class PrimeraTemporadaManagerMedida : public PrimeraTemporadaManager,
-                                      public ::testing::WithParamInterface<CCasoMedida> {};
+                                      public ::testing::WithParamInterface<CCasoSonda> {};
 
 // The season with the results it is played to. A dismissal leaves the manager without a club; a
 // manager kept to the season's end led his club in every league match.
 TEST_P(PrimeraTemporadaManagerMedida, LaPrimeraTemporadaConSusResultados)
 {
-    const CCasoMedida caso = GetParam();
+    const CCasoSonda caso = GetParam();
     const CTemporadaManager1 t = Jugar(caso.semilla, caso.club, caso.liga);
     Imprimir(caso.semilla, caso.club, t);
     ASSERT_NE(t.club, 0u);
@@ -273,10 +257,7 @@ TEST_P(PrimeraTemporadaManagerMedida, LaPrimeraTemporadaConSusResultados)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Semillas, PrimeraTemporadaManagerMedida, ::testing::ValuesIn(CasosMedida()),
-                         [](const ::testing::TestParamInfo<CCasoMedida>& i) {
-                             return "semilla" + std::to_string(i.param.semilla) + "_club" +
-                                    std::to_string(i.param.club);
-                         });
+INSTANTIATE_TEST_SUITE_P(Semillas, PrimeraTemporadaManagerMedida, ::testing::ValuesIn(CasosSonda(kBundesliga, 7, 10)),
+                         [](const ::testing::TestParamInfo<CCasoSonda>& i) { return NombreCasoSonda(i.param); });
 
 }  // namespace

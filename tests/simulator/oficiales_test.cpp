@@ -428,6 +428,19 @@ C3DPoint HaciaPorteria(const CSimulador& s, const C3DPoint& balon, const CJugado
     return C3DPoint(balon.x + d.x, balon.y + d.y, 0.0f);
 }
 
+// The match in open play with no figures and the players set aside, the referee at his open-play
+// start: the scene of the referee's own place.
+CSimulador& ArbitroEnJuego(CPartidoPrueba& p)
+{
+    CSimulador& s = *p.sim;
+    simtest::SinFiguras(s);
+    simtest::ApartarJugadores(s);
+    s.m_nPeriodo = 0;
+    s.m_nEstado = CSimulador::kJuego;
+    s.m_Arbitro.ResetPosition(CSimulador::kJuego);
+    return s;
+}
+
 // In open play the referee takes his place some 10 m from the ball on his diagonal (the one whose
 // ends lie at the corners the linesmen do not watch: +x, +y and -x, -y), off the ball's way to the
 // goal and out of the players' paths, and stands there facing the ball. Each case is a duel: the
@@ -437,12 +450,7 @@ C3DPoint HaciaPorteria(const CSimulador& s, const C3DPoint& balon, const CJugado
 TEST(Arbitro, EnJuegoGuardaSuDiagonalFueraDelJuego)
 {
     CPartidoPrueba p;
-    CSimulador& s = *p.sim;
-    simtest::SinFiguras(s);
-    simtest::ApartarJugadores(s);
-    s.m_nPeriodo = 0;
-    s.m_nEstado = CSimulador::kJuego;
-    s.m_Arbitro.ResetPosition(CSimulador::kJuego);
+    CSimulador& s = ArbitroEnJuego(p);
     const float L2 = s.m_fMitadLargo, W2 = s.m_fMitadAncho;
     struct Caso {
         C3DPoint balon;
@@ -506,12 +514,7 @@ TEST(Arbitro, EnJuegoGuardaSuDiagonalFueraDelJuego)
 TEST(Arbitro, EnJuegoGiraPocoAPocoEnCarrera)
 {
     CPartidoPrueba p;
-    CSimulador& s = *p.sim;
-    simtest::SinFiguras(s);
-    simtest::ApartarJugadores(s);
-    s.m_nPeriodo = 0;
-    s.m_nEstado = CSimulador::kJuego;
-    s.m_Arbitro.ResetPosition(CSimulador::kJuego);
+    CSimulador& s = ArbitroEnJuego(p);
     CJugadorSim& poseedor = s.m_aEquipos[0].m_aJugadores[9];
     auto balonEn = [&](const C3DPoint& b) {
         poseedor.PonerPosicion(b);
