@@ -88,22 +88,8 @@ protected:
     CPrimeraTemporada Jugar(uint32_t semilla, int indice, int32_t idLiga = kPrimeraEspana)
     {
         CPrimeraTemporada r;
-        klb_srand(semilla);
-        EXPECT_TRUE(CargarBaseDatos());
-        EXPECT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
-        CrearPlantillasMuestra(*CContextoJuego::m_pPlantillasAvisos);
-        OpcionesTemporadasSinVer();
-        COpciones& o = *CContextoJuego::m_pOpciones;
-        o.SetOpcion(OPCION_MODO_ENTRENADOR, 1);
-        o.SetOpcion(OPCION_ALINEACION_AUTOMATICA, 1);
-        o.m_nManagerActual = 0;
-        Lista().CrearCompeticionesPartida();
-        CCompeticion* liga = Lista().Buscar(idLiga);
-        EXPECT_NE(liga, nullptr);
-        if (!liga)
-            return r;
-        CEquipo* club = CContextoJuego::m_pListaEquipos->GetEquipo(liga->GetEquipo(indice));
-        EXPECT_NE(club, nullptr);
+        CCompeticion* liga = nullptr;
+        CEquipo* club = NuevaPartidaDeSonda(semilla, idLiga, indice, true, false, liga);
         if (!club)
             return r;
         r.club = club->m_nId;
@@ -137,9 +123,7 @@ protected:
 
         // The season's start as the season loop makes it, then its days.
         CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-        CNXDate& fecha = *CContextoJuego::m_pFechaActual;
-        equipos.IniciarTemporada();
-        Lista().PrimeraFecha(fecha);
+        CNXDate& fecha = EmpezarTemporada();
         equipos.NuevaTemporada();
         CContextoJuego::m_pListaEntrenadores->FinTemporada();
         equipos.m_bTemporadaEnCurso = 1;

@@ -105,25 +105,11 @@ protected:
     CTemporadaManager1 Jugar(uint32_t semilla, int indice, int32_t idLiga)
     {
         CTemporadaManager1 r;
-        klb_srand(semilla);
-        EXPECT_TRUE(CargarBaseDatos());
-        EXPECT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
-        CrearPlantillasMuestra(*CContextoJuego::m_pPlantillasAvisos);
-        OpcionesTemporadasSinVer();
-        // The game's defaults: the career on, the manager the full manager. The hub would not go
-        // on with a line-up that holds a player who cannot play: he takes the automatic one.
-        COpciones& o = *CContextoJuego::m_pOpciones;
-        o.SetOpcion(OPCION_CARRERA, 1);
-        o.SetOpcion(OPCION_MODO_ENTRENADOR, 0);
-        o.SetOpcion(OPCION_ALINEACION_AUTOMATICA, 1);
-        o.m_nManagerActual = 0;
-        Lista().CrearCompeticionesPartida();
-        CCompeticion* liga = Lista().Buscar(idLiga);
-        EXPECT_NE(liga, nullptr);
+        // The game's defaults: the career on, the manager the full manager.
+        CCompeticion* liga = nullptr;
+        CEquipo* club = NuevaPartidaDeSonda(semilla, idLiga, indice, false, true, liga);
         if (!liga)
             return r;
-        CEquipo* club = CContextoJuego::m_pListaEquipos->GetEquipo(liga->GetEquipo(indice));
-        EXPECT_NE(club, nullptr);
         if (!club || !ManagerQuietoEn(*club, "NUEVO")) {
             ADD_FAILURE() << "no office for the club";
             return r;
@@ -132,9 +118,7 @@ protected:
         r.rivales = liga->GetNumEquiposGrupo(std::max(0, liga->GetGrupoDeEquipo(club->m_nId)));
 
         CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-        CNXDate& fecha = *CContextoJuego::m_pFechaActual;
-        equipos.IniciarTemporada();
-        Lista().PrimeraFecha(fecha);
+        CNXDate& fecha = EmpezarTemporada();
         equipos.NuevaTemporada();
         equipos.m_bTemporadaEnCurso = 1;
         r.nivel = static_cast<int>(club->m_nNivel);

@@ -7,14 +7,21 @@
 #include <cstdio>
 
 #include "club/instalarclub.h"
+#include "comun/opciones_temporadas.h"
 #include "comun/temporadas_mundo.h"
 #include "competitions/competicion.h"
 #include "competitions/listacompeticiones.h"
+#include "core/cargabasedatos.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
+#include "core/fechasconvocatoria.h"
 #include "core/listaequipos.h"
 #include "core/listamanagers.h"
 #include "core/manager.h"
+#include "core/opciones.h"
+#include "core/plantillasavisos.h"
+#include "platform/win/crt.h"
+#include "tools/notices/avisosmuestra.h"
 
 class PruebaTemporadasTodosLosPaises : public PruebaTemporadasMundo {
 protected:
@@ -26,6 +33,36 @@ protected:
     {
         PruebaTemporadasMundo::SetUp();
         InstalarClub();
+    }
+
+    // A first-season probe's new game from `semilla`: the database, the call-up dates and the
+    // notices' templates loaded, the season screens off, the automatic line-up on (the hub would
+    // not go on with a line-up that holds a player who cannot play), the first manager the current
+    // one, coach mode as `entrenador` and, with `carrera`, the career on; the game's competitions
+    // made. Answers the club at `indice` of the league `idLiga`, the league in `liga`; null, the
+    // failure said, where there is none.
+    CEquipo* NuevaPartidaDeSonda(uint32_t semilla, int32_t idLiga, int indice, bool entrenador, bool carrera,
+                                 CCompeticion*& liga)
+    {
+        klb_srand(semilla);
+        EXPECT_TRUE(CargarBaseDatos());
+        EXPECT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
+        CrearPlantillasMuestra(*CContextoJuego::m_pPlantillasAvisos);
+        OpcionesTemporadasSinVer();
+        COpciones& o = *CContextoJuego::m_pOpciones;
+        if (carrera)
+            o.SetOpcion(OPCION_CARRERA, 1);
+        o.SetOpcion(OPCION_MODO_ENTRENADOR, entrenador ? 1 : 0);
+        o.SetOpcion(OPCION_ALINEACION_AUTOMATICA, 1);
+        o.m_nManagerActual = 0;
+        Lista().CrearCompeticionesPartida();
+        liga = Lista().Buscar(idLiga);
+        EXPECT_NE(liga, nullptr);
+        if (!liga)
+            return nullptr;
+        CEquipo* club = CContextoJuego::m_pListaEquipos->GetEquipo(liga->GetEquipo(indice));
+        EXPECT_NE(club, nullptr);
+        return club;
     }
 };
 
