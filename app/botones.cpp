@@ -767,15 +767,7 @@ void CParVistaFilas::Crear(CRORIridow* padre, const CRectangulo& rcParametros, c
     // Each button no larger than its picture, so that its caption is centred on what the player
     // sees: a box taller and wider than the picture set the caption on the picture's lower edge and
     // past its end.
-    const auto enImagen = [this](const CRectangulo& rc) {
-        int ancho = rc.Width(), alto = rc.Height();
-        for (const CGFXSurface* imagen : {&m_On, &m_Off})
-            if (!imagen->IsEmpty()) {
-                ancho = std::min(ancho, imagen->Width());
-                alto = std::min(alto, imagen->Height());
-            }
-        return CRectangulo(rc.left, rc.top, rc.left + ancho, rc.top + alto);
-    };
+    const auto enImagen = [this](const CRectangulo& rc) { return EnImagen(EnImagen(rc, m_On), m_Off); };
     m_Parametros.Crear(padre, enImagen(rcParametros), tx_MIXED::TX_PARAM, 0x30800, idParametros, blanco);
     m_Calificacion.Crear(padre, enImagen(rcCalificacion), tx_MIXED::TX_CALIF, 0x20800, idCalificacion, blanco);
     for (CBotonOpcion* b : {&m_Parametros, &m_Calificacion}) {
@@ -798,4 +790,12 @@ bool CParVistaFilas::Elegir(const CRORIridow* control)
         return false;
     Poner(control == &m_Parametros);
     return true;
+}
+
+CRectangulo EnImagen(const CRectangulo& rc, const CGFXSurface& imagen)
+{
+    if (imagen.IsEmpty())
+        return rc;
+    return CRectangulo(rc.left, rc.top, rc.left + std::min(rc.Width(), imagen.Width()),
+                       rc.top + std::min(rc.Height(), imagen.Height()));
 }

@@ -10,6 +10,11 @@
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/sistema.h"
 
+// A control's rectangle shrunk from its top left to its picture where the picture is smaller, so
+// that its caption is centred on what the player sees (a box taller than its picture set the
+// caption on the picture's lower edge); as it is where the picture did not load.
+CRectangulo EnImagen(const CRectangulo& rc, const CGFXSurface& imagen);
+
 class CGestorSonido;
 
 // The standard look of a button (bevelled blue face, image by state, caption).

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "app/botones.h"
 #include "app/conjuntobotones.h"
 #include "app/ventanaprincipal.h"
 #include "core/contexto.h"
@@ -293,9 +294,7 @@ int KLBWinOpciones::Crear(CRORIridow* padre, CGestorSonido* sonido)
 
     // OK no larger than its picture, so that its caption stands centred on what the player sees (in
     // a box ten pixels taller than the picture it sat on the picture's lower edge).
-    const int anchoOk = m_OkOff.IsEmpty() ? 95 : std::min(95, m_OkOff.Width());
-    const int altoOk = m_OkOff.IsEmpty() ? 34 : std::min(34, m_OkOff.Height());
-    m_Ok.Crear(this, CRectangulo(282, alto - kArribaOk, 282 + anchoOk, alto - kArribaOk + altoOk), tx_MIXED::TX_OK,
+    m_Ok.Crear(this, EnImagen(CRectangulo(282, alto - kArribaOk, 282 + 95, alto - kArribaOk + 34), m_OkOff), tx_MIXED::TX_OK,
                0x800, 900, CColor(255, 255, 255));
     m_Ok.SetFont("helncb12", false);
     if (!m_OkOff.IsEmpty())

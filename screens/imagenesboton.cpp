@@ -41,14 +41,6 @@ CTamano TamanoDe(const CGFXSurface& imagen, CTamano sinImagen)
     return imagen.IsEmpty() ? sinImagen : imagen.Size();
 }
 
-CRectangulo EnImagen(const CRectangulo& rc, const CGFXSurface& imagen)
-{
-    if (imagen.IsEmpty())
-        return rc;
-    return CRectangulo(rc.left, rc.top, rc.left + std::min(rc.Width(), imagen.Width()),
-                       rc.top + std::min(rc.Height(), imagen.Height()));
-}
-
 void CImagenesBoton::Cargar(const char* raiz)
 {
     CargarImagenesBoton(raiz, m_On, m_Off, m_OnAlfa, m_OffAlfa);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "app/botones.h"
 #include "platform/lienzo/gfx/superficie.h"
 
 class CBotonImagen;
@@ -36,10 +37,6 @@ void CargarImagenes(CGFXSurface (&imagenes)[N], const char* const (&rutas)[N], s
 
 // The size of a picture, or `sinImagen` where it did not load: what a control drawn with it takes.
 CTamano TamanoDe(const CGFXSurface& imagen, CTamano sinImagen);
-// A control's rectangle shrunk from its top left to its picture where the picture is smaller, so
-// that its caption is centred on what the player sees (a box taller than its picture set the
-// caption on the picture's lower edge); as it is where the picture did not load.
-CRectangulo EnImagen(const CRectangulo& rc, const CGFXSurface& imagen);
 
 struct CImagenesBoton {
     CGFXSurface m_On;       // pressed or checked
