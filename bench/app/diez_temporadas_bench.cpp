@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <linux/perf_event.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 #include <ctime>
 
@@ -117,6 +119,8 @@ struct SMarca {
     double cpu = 0;
     int64_t instrucciones = -1;
     double residenteMB = -1;  // the process's resident size (-1 where /proc does not tell it)
+    double usuario = 0;       // this thread's processor time in the program itself, without the kernel's
+    long fallos = 0;          // this thread's page faults so far (pages the kernel gave it on first touch)
 };
 
 double ResidenteMB()
@@ -137,15 +141,28 @@ double SegundosCpuHilo()
     ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
+// This thread's processor time spent in the program (not in the kernel), and its page faults: a
+// season that first touches new heap pays the kernel for them, which the processor time counts.
+std::pair<double, long> UsuarioYFallos()
+{
+    rusage r{};
+    if (::getrusage(RUSAGE_THREAD, &r) != 0)
+        return {0, 0};
+    return {static_cast<double>(r.ru_utime.tv_sec) + static_cast<double>(r.ru_utime.tv_usec) / 1e6,
+            r.ru_minflt + r.ru_majflt};
+}
 std::array<SMarca, kTemporadasBanco + 1> g_aMarcas;
 const CContadorInstrucciones* g_pContador = nullptr;
 
 // Kept out of line, so that callgrind can cut a run by season (--dump-before=*Marcar*).
 [[gnu::noinline]] void Marcar(int n)
 {
-    if (n >= 0 && n <= kTemporadasBanco)
+    if (n >= 0 && n <= kTemporadasBanco) {
+        const auto [usuario, fallos] = UsuarioYFallos();
         g_aMarcas[static_cast<size_t>(n)] = {std::chrono::steady_clock::now(), SegundosCpuHilo(),
-                                             g_pContador ? g_pContador->Leer() : -1, ResidenteMB()};
+                                             g_pContador ? g_pContador->Leer() : -1, ResidenteMB(), usuario,
+                                             fallos};
+    }
 }
 
 // A player's record field by field, for KLB_BENCH_CAMBIOS=2 (below). A field: its section (as
@@ -735,8 +752,11 @@ void BM_DiezTemporadas(benchmark::State& state)
                 for (int n = 1; n <= kTemporadasBanco; ++n) {
                     const SMarca& a = g_aMarcas[static_cast<size_t>(n - 1)];
                     const SMarca& b = g_aMarcas[static_cast<size_t>(n)];
-                    std::fprintf(stderr, "season %d: %.4f s wall, %.4f s processor, %.1f MB resident at its end\n", n,
-                                 std::chrono::duration<double>(b.reloj - a.reloj).count(), b.cpu - a.cpu, b.residenteMB);
+                    std::fprintf(stderr,
+                                 "season %d: %.4f s wall, %.4f s processor, %.4f s of it in the program, %ld page "
+                                 "faults, %.1f MB resident at its end\n",
+                                 n, std::chrono::duration<double>(b.reloj - a.reloj).count(), b.cpu - a.cpu,
+                                 b.usuario - a.usuario, b.fallos - a.fallos, b.residenteMB);
                 }
         }
     });
