@@ -121,6 +121,7 @@ struct SMarca {
     double residenteMB = -1;  // the process's resident size (-1 where /proc does not tell it)
     double usuario = 0;       // this thread's processor time in the program itself, without the kernel's
     long fallos = 0;          // this thread's page faults so far (pages the kernel gave it on first touch)
+    double grandesMB = -1;    // of the resident size, what lies on large pages
 };
 
 double ResidenteMB()
@@ -133,6 +134,21 @@ double ResidenteMB()
     const bool leido = std::fscanf(f, "%ld %ld", &total, &residentes) == 2;
     std::fclose(f);
     return leido ? static_cast<double>(residentes) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1e6 : -1;
+}
+
+// The process's memory on large pages (AnonHugePages in /proc/self/smaps_rollup), -1 unknown.
+double PaginasGrandesMB()
+{
+    std::FILE* f = std::fopen("/proc/self/smaps_rollup", "r");
+    if (!f)
+        return -1;
+    char linea[256];
+    double mb = -1;
+    while (std::fgets(linea, sizeof linea, f))
+        if (long kb = 0; std::sscanf(linea, "AnonHugePages: %ld kB", &kb) == 1)
+            mb = static_cast<double>(kb) / 1024.0;
+    std::fclose(f);
+    return mb;
 }
 
 double SegundosCpuHilo()
@@ -161,7 +177,7 @@ const CContadorInstrucciones* g_pContador = nullptr;
         const auto [usuario, fallos] = UsuarioYFallos();
         g_aMarcas[static_cast<size_t>(n)] = {std::chrono::steady_clock::now(), SegundosCpuHilo(),
                                              g_pContador ? g_pContador->Leer() : -1, ResidenteMB(), usuario,
-                                             fallos};
+                                             fallos, PaginasGrandesMB()};
     }
 }
 
@@ -754,9 +770,9 @@ void BM_DiezTemporadas(benchmark::State& state)
                     const SMarca& b = g_aMarcas[static_cast<size_t>(n)];
                     std::fprintf(stderr,
                                  "season %d: %.4f s wall, %.4f s processor, %.4f s of it in the program, %ld page "
-                                 "faults, %.1f MB resident at its end\n",
+                                 "faults, %.1f MB resident at its end (%.0f MB on large pages)\n",
                                  n, std::chrono::duration<double>(b.reloj - a.reloj).count(), b.cpu - a.cpu,
-                                 b.usuario - a.usuario, b.fallos - a.fallos, b.residenteMB);
+                                 b.usuario - a.usuario, b.fallos - a.fallos, b.residenteMB, b.grandesMB);
                 }
         }
     });
