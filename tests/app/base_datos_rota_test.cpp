@@ -1,11 +1,16 @@
 // A game on a broken database: a missing, short or damaged archive is named in a message (and on
-// standard error), the load answers false and no game starts; a whole database loads.
+// standard error), the load answers false and no game starts; a whole database loads. A huge value
+// over an archive's counts, its index or its records is read or refused, never sized by.
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "app_entorno.h"
 #include "app_mundo.h"
+#include "comun/bytes_le.h"
+#include "comun/danos_fichero.h"
+#include "comun/mayor_reserva.h"
+#include "core/archivofdi.h"
 #include "core/comprobacionbasedatos.h"
 #include "core/listaequipos.h"
 
@@ -130,6 +135,67 @@ TEST_F(BaseDatosRota, CadaArchivoQueFaltaOEstaDanadoSeNombraYNoHayPartida)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_GT(CContextoJuego::m_pListaEquipos->GetNum(), 40);
     EXPECT_TRUE(ComprobarCargaBaseDatos(true, true).Bien());
+    v.TerminarPartida();
+    v.Finalizar();
+}
+
+// A huge value over an archive's entry count, its tenth entry's offset and size, the first record's
+// bytes (where a record keeps its own counts: a squad's players, a name's length) and places spread
+// over the rest: the database loads or is refused naming the archive, with no allocation sized by the
+// value, and the archive keeps its bytes.
+TEST_F(BaseDatosRota, UnValorEnormeNoSeReservaYElArchivoSeNombra)
+{
+    CopiarMundoPequeno(m_sCarpeta);
+    CGFXKlbMainWnd& v = Ventana();
+    v.Arrancar();
+    for (const char* archivo : {"dbdat/jug00022.fdi", "dbdat/eq00022.fdi", "dbdat/est00022.fdi", "dbdat/ent00022.fdi"}) {
+        const std::vector<char> entero = Leer(archivo);
+        ASSERT_GT(entero.size(), 400u) << archivo;
+        const std::string bueno(entero.begin(), entero.end());
+        const auto* u = reinterpret_cast<const uint8_t*>(bueno.data());
+        // The places: the entry count, the tenth entry's offset and size, the first record's first bytes.
+        std::vector<std::size_t> lugares = {16};
+        std::size_t p = CArchivoFDI::kTamCabecera;
+        for (int i = 0; i < 10 && LeerU32(u + 16) > 10; ++i)
+            p += 4 + 1 + u[p + 4] + 8;
+        lugares.push_back(p + 5 + u[p + 4]);
+        lugares.push_back(p + 9 + u[p + 4]);
+        const std::size_t primero = LeerU32(u + CArchivoFDI::kTamCabecera + 5 + u[CArchivoFDI::kTamCabecera + 4]);
+        ASSERT_LT(primero + 40, bueno.size()) << archivo;
+        for (std::size_t k = 0; k < 40; ++k)
+            lugares.push_back(primero + k);
+        std::vector<SValorEnorme> casos;
+        for (std::size_t l : lugares) {
+            std::string d = bueno;
+            PonerU32(d, l, 0x7FFFFFFFu);
+            casos.push_back({"7FFFFFFF at byte " + std::to_string(l), d});
+            PonerU32(d, l, 0xFFFFFFFFu);
+            casos.push_back({"FFFFFFFF at byte " + std::to_string(l), d});
+        }
+        for (SValorEnorme& e : ValoresEnormes(bueno, 0, 24))
+            casos.push_back(std::move(e));
+        for (const SValorEnorme& e : casos) {
+            SCOPED_TRACE(std::string(archivo) + ", " + e.nombre);
+            Escribir(archivo, std::vector<char>(e.bytes.begin(), e.bytes.end()));
+            testing::internal::CaptureStderr();
+            CMayorReserva reserva;
+            const bool cargada = v.CargarBaseDatos();
+            const std::size_t mayor = reserva.Bytes();
+            const std::string dicho = testing::internal::GetCapturedStderr();
+            EXPECT_LT(mayor, std::size_t{256} << 20) << "an allocation sized by the value";
+            if (cargada)
+                EXPECT_EQ(dicho, "") << "a database that loads is not said damaged";
+            else
+                EXPECT_NE(dicho.find(archivo), std::string::npos) << dicho;
+            v.TerminarPartida();
+            const std::vector<char> despues = Leer(archivo);
+            EXPECT_TRUE(std::string(despues.begin(), despues.end()) == e.bytes) << "the archive is left as it was";
+        }
+        Escribir(archivo, entero);
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(v.CargarBaseDatos());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     v.TerminarPartida();
     v.Finalizar();
 }

@@ -23,6 +23,7 @@
 #include "app_entorno.h"
 #include "app_mundo.h"
 #include "comun/danos_fichero.h"
+#include "comun/mayor_reserva.h"
 
 #include "competitions/competicion.h"
 #include "competitions/fabrica.h"
@@ -85,6 +86,9 @@ std::vector<SDanoFichero> Danos()
 constexpr unsigned kTodos = 31u;        // every damage
 constexpr unsigned kSinVolteo = 29u;    // all but the flipped bytes: any 768 bytes are a palette
 constexpr unsigned kCortado = 25u;      // cut short alone (in half, after its first byte, its last byte off)
+
+// An allocation no file of the sample world's sizes needs: one this large was sized by a damaged value.
+constexpr size_t kReservaGrande = size_t{256} << 20;
 
 std::string Texto(const std::vector<uint8_t>& b)
 {
@@ -345,8 +349,32 @@ TEST_F(FicherosDanados, CadaFicheroDanadoSeNombraYElJuegoSigueSinElContenido)
             EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
             EXPECT_TRUE(TomarAvisosFicheros().empty());
         }
+        // A huge value over a length or a count: read or refused by name, with no huge allocation
+        // (a page of text holds no counts: its bytes are letters whatever they are).
+        for (const SValorEnorme& e : f.propioDicho ? std::vector<SValorEnorme>() : ValoresEnormes(bueno)) {
+            SCOPED_TRACE(std::string(f.ruta) + ", " + e.nombre);
+            Escribir(f.ruta, e.bytes);
+            OlvidarFicherosDanados();
+            testing::internal::CaptureStderr();
+            CMayorReserva reserva;
+            const bool leido = f.Leer();
+            const size_t mayor = reserva.Bytes();
+            const std::string terminal = testing::internal::GetCapturedStderr();
+            EXPECT_LT(mayor, kReservaGrande) << "an allocation sized by the value";
+            const std::vector<std::string> dichos = TomarAvisosFicheros();
+            if (leido) {
+                EXPECT_TRUE(dichos.empty()) << "a file read whole is not said damaged: " << UnirAvisosFicheros(dichos);
+            } else {
+                EXPECT_NE(terminal.find(f.ruta), std::string::npos) << "named on the terminal: " << terminal;
+                ASSERT_EQ(dichos.size(), 1u);
+                EXPECT_NE(dichos[0].find(f.ruta), std::string::npos) << dichos[0];
+            }
+            EXPECT_EQ(Contenido(f.ruta), e.bytes) << "the file is left as it was";
+        }
         Escribir(f.ruta, bueno);
     }
+    if (!CMayorReserva::Medida())
+        std::printf("allocations not measured: a build without the sanitizers' hook\n");
     // A file that may not be read is said as such, and left with its bytes. As root, whom permission
     // bits do not stop, the readers run as the user nobody, with the game folder open to pass.
     const bool root = ::geteuid() == 0;
