@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "comun/danos_fichero.h"
 #include "comun/escritura_fallida.h"
 #include "entorno_pantalla_partido.h"
 #include "textos_bajo_titulo.h"
@@ -439,6 +440,65 @@ TEST_F(Tacticas, OwnTacticsSavedAndReadBackChecked)
     EXPECT_FALSE(GrabarTacticaUsuario(3, "x", t));
     EXPECT_TRUE(std::filesystem::is_directory(ruta));
     std::filesystem::remove(ruta);
+    OlvidarFicherosDanados();
+}
+
+// An own tactic's file cut at several points, emptied, with bytes flipped or a huge value over its
+// fields: read whole, or refused with nothing taken, said by its name and kept beside as
+// usuario03.tac.danado, the slot left empty for a save that then loses nothing.
+TEST_F(Tacticas, AnOwnTacticDamagedAnyWayIsReadWholeOrSetAsideByName)
+{
+    EscribirPredefinida(m_carpeta, 0, 30);
+    CTactica t = Tactica(0);
+    ASSERT_TRUE(LeerTacticaPredefinida(0, t.m_aEntradas));
+    ASSERT_TRUE(GrabarTacticaUsuario(3, "Contra", t));
+    const std::filesystem::path ruta = m_carpeta / "tactics" / "usuario03.tac";
+    const std::vector<uint8_t> guardado = bytesDe(ruta);
+    const std::string bueno(guardado.begin(), guardado.end());
+    std::vector<SValorEnorme> casos;
+    for (const SDanoFichero* d : {&kDanosFichero[0], &kDanosFichero[1], &kDanosFichero[2], &kCortesFichero[0], &kCortesFichero[1]})
+        casos.push_back({d->nombre, d->Aplicar(bueno)});
+    // Cut inside the name, at its end, inside the first entry and inside the last.
+    for (size_t n : {size_t{10}, size_t{25}, size_t{25 + 100}, bueno.size() - 160})
+        casos.push_back({"cut to " + std::to_string(n) + " bytes", bueno.substr(0, n)});
+    for (SValorEnorme& e : ValoresEnormes(bueno))
+        casos.push_back(std::move(e));
+    for (const SValorEnorme& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        {
+            std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+            f << c.bytes;
+        }
+        char leido[kTamNombreTacticaUsuario];
+        CEntradaTactica e[11];
+        std::memset(e, 0x55, sizeof e);
+        std::memset(leido, 'z', sizeof leido);
+        OlvidarFicherosDanados();
+        testing::internal::CaptureStderr();
+        const bool bien = LeerTacticaUsuario(3, leido, &e);
+        const std::string terminal = testing::internal::GetCapturedStderr();
+        const bool cambiado = c.bytes.size() != bueno.size();
+        if (bien) {
+            EXPECT_FALSE(cambiado) << "a file of another length is no tactic";
+            EXPECT_EQ(terminal, "");
+            const std::vector<uint8_t> queda = bytesDe(ruta);
+            EXPECT_EQ(std::string(queda.begin(), queda.end()), c.bytes) << "left as it was";
+            for (const CEntradaTactica& en : e) {
+                EXPECT_TRUE(en.m_nAtaqueX >= 0 && en.m_nAtaqueX <= CTactica::kAnchoTablero) << "a point read is on the board";
+                EXPECT_TRUE(en.m_nAtaqueY >= 0 && en.m_nAtaqueY <= CTactica::kAltoTablero);
+                EXPECT_TRUE(en.m_nDefensaX >= 0 && en.m_nDefensaX <= CTactica::kAnchoTablero);
+                EXPECT_TRUE(en.m_nDefensaY >= 0 && en.m_nDefensaY <= CTactica::kAltoTablero);
+            }
+            continue;
+        }
+        EXPECT_EQ(e[0].m_nAtaqueX, 0x5555) << "nothing taken";
+        EXPECT_EQ(leido[0], 'z');
+        EXPECT_NE(terminal.find("tactics/usuario03.tac.danado"), std::string::npos) << terminal;
+        EXPECT_FALSE(std::filesystem::exists(ruta));
+        const std::vector<uint8_t> aparte = bytesDe(ruta.string() + ".danado");
+        EXPECT_EQ(std::string(aparte.begin(), aparte.end()), c.bytes) << "kept whole beside the slot";
+        std::filesystem::remove(ruta.string() + ".danado");
+    }
     OlvidarFicherosDanados();
 }
 
