@@ -13,7 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "comun/bytes_le.h"
 #include "comun/capacidades_delegadas.h"
+#include "comun/danos_fichero.h"
+#include "comun/mayor_reserva.h"
 #include "comun/carpeta_temporal.h"
 #include "core/contexto.h"
 #include "core/ficherodanado.h"
@@ -527,6 +530,46 @@ TEST_F(LeerGol, UnFicheroQueNoEncajaSeRechazaSinTocarNada)
     CRepeticionGol r;
     EXPECT_FALSE(d->sim->CargarPistasGol(r, ruta.c_str(), 1000));
     EXPECT_FALSE(d->sim->CargarPistasGol(r, "goles\\ninguno.rpl", 500));
+}
+
+// A huge value over the header's fields, each track's head (its count, first and write indices)
+// and places spread over the samples: the header and the tracks are read or refused (the rings then
+// untouched), never with an allocation or a read sized by the value.
+TEST_F(LeerGol, UnValorEnormeSeLeeOSeRechazaSinReservarPorEl)
+{
+    const std::size_t pistas = 4 + 0 + 1028;
+    const std::size_t reloj = 12 + 500 * 8, balon = 12 + 500 * 28, red = 12 + 500 * 80;
+    std::vector<SValorEnorme> casos = ValoresEnormes(bytes, 48, 32);
+    for (std::size_t cabeza : {pistas, pistas + reloj, pistas + reloj + balon, pistas + reloj + balon + red})
+        for (std::size_t k = 0; k < 12; k += 4)
+            for (uint32_t v : {0x7FFFFFFFu, 0xFFFFFFFFu, 0x80000000u}) {
+                std::string f = bytes;
+                PonerU32(f, cabeza + k, v);
+                casos.push_back({"track head at " + std::to_string(cabeza + k) + " = " + std::to_string(v), f});
+            }
+    auto d = Destino();
+    CSimulador& b = *d->sim;
+    for (const SValorEnorme& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CrearFichero("goles/enorme.rpl", c.bytes);
+        const CAnillo<SMuestraBalon> antes = b.m_PistaBalon;
+        const int redAntes = b.m_aPorterias[0].Pista().cuenta;
+        OlvidarFicherosDanados();
+        CMayorReserva reserva;
+        CRepeticionGol r;
+        int capacidad = 500;
+        const bool cabecera = r.LeerCabecera("goles\\enorme.rpl", &capacidad);
+        const bool cargado = cabecera && b.CargarPistasGol(r, "goles\\enorme.rpl", capacidad);
+        EXPECT_LT(reserva.Bytes(), std::size_t{256} << 20) << "an allocation sized by the value";
+        if (!cabecera)
+            EXPECT_NE(r.Motivo(), EMotivoIlegible::kNinguno) << "a refused header gives why";
+        if (!cargado) {
+            EXPECT_TRUE(MismoAnillo(antes, b.m_PistaBalon));
+            EXPECT_EQ(b.m_aPorterias[0].Pista().cuenta, redAntes);
+        }
+        EXPECT_EQ(Leer("goles/enorme.rpl"), c.bytes) << "the file is left as it was";
+    }
+    OlvidarFicherosDanados();
 }
 
 // The machine of a test: the platform's answers, with or without 3D.
