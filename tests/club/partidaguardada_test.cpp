@@ -18,6 +18,8 @@
 #include <fstream>
 
 #include "club/humanoequipoclub.h"
+#include "comun/danos_fichero.h"
+#include "comun/mayor_reserva.h"
 #include "club/partidaguardada.h"
 #include "competitions/competicion.h"
 #include "competitions/idscompeticion.h"
@@ -289,6 +291,47 @@ TEST_F(PartidaGuardada, FicherosRechazadosNoTocanNada)
     std::filesystem::create_directories(m_carpeta / "dbdat" / "editor");
     std::ofstream(m_carpeta / "dbdat" / "editor" / "j00001.dbc") << "x";
     EXPECT_EQ(CargarPartidaGuardada(bueno.data(), bueno.size()), kPartidaBaseDatos);
+}
+
+// A huge value over the body's bytes (its lists' counts, a name's length, a record's size among
+// them) behind a header made right for it, as a hand-edited file holds: the body loads and saves
+// again, or is refused as damaged with what outlives the game (the options, the country settings,
+// the random generator) as it was; never an allocation sized by the value. The places are the
+// body's first bytes and places spread over the rest.
+TEST_F(PartidaGuardada, UnValorEnormeEnElCuerpoSeRechazaOSeCarga)
+{
+    NuevaPartida(9);
+    JugarDias(3);
+    const std::vector<uint8_t> bueno = Guardado();
+    ASSERT_GT(bueno.size(), static_cast<size_t>(kTamCabeceraPartida) + 4096);
+    const std::string cuerpo(bueno.begin() + kTamCabeceraPartida, bueno.end());
+    auto Duradero = [] {
+        const COpciones& o = *CContextoJuego::m_pOpciones;
+        std::string b(reinterpret_cast<const char*>(o.m_aGlobales), sizeof o.m_aGlobales);
+        b.append(reinterpret_cast<const char*>(o.m_aManagers), sizeof o.m_aManagers);
+        b.append(reinterpret_cast<const char*>(CContextoJuego::m_pAjustesPaises->m_aAjustes), CAjustesPaises::kNumBytes);
+        return b + std::to_string(klb_rand_estado());
+    };
+    Reiniciar();
+    for (const SValorEnorme& e : ValoresEnormes(cuerpo, 64, 96)) {
+        SCOPED_TRACE(e.nombre + " of the body");
+        std::vector<uint8_t> f(bueno.begin(), bueno.begin() + kTamCabeceraPartida);
+        f.insert(f.end(), e.bytes.begin(), e.bytes.end());
+        f = ConCabecera(f, kVersionFicheroPartida);
+        const std::string antes = Duradero();
+        CMayorReserva reserva;
+        const EResultadoPartida r = CargarPartidaGuardada(f.data(), f.size());
+        EXPECT_LT(reserva.Bytes(), size_t{256} << 20) << "an allocation sized by the value";
+        if (r == kPartidaBien) {
+            EXPECT_FALSE(Guardado().empty()) << "a game that loads saves again";
+        } else {
+            EXPECT_TRUE(r == kPartidaDanada || r == kPartidaVersion) << r;
+            EXPECT_EQ(Duradero(), antes) << "what outlives the game came back";
+        }
+        Reiniciar();
+    }
+    ASSERT_EQ(CargarPartidaGuardada(bueno.data(), bueno.size()), kPartidaBien);
+    EXPECT_TRUE(Guardado() == bueno) << "the whole file loads as before";
 }
 
 // Files of the fourth format (the CRC of the body alone) still load; one whose format field was
