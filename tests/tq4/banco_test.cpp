@@ -11,6 +11,8 @@
 
 #include "comun/bytes_le.h"
 #include "comun/carpeta_temporal.h"
+#include "comun/danos_fichero.h"
+#include "comun/mayor_reserva.h"
 #include "platform/win/rutas.h"
 #include "tq4/banco_prueba.h"
 
@@ -172,6 +174,43 @@ TEST(BancoTQ4, DamagedBanksAreRefused)
     CTQ4Banco falta;
     EXPECT_FALSE(falta.CargarFichero("falta.dat"));
     EXPECT_EQ(falta.Error(), "the sound bank cannot be opened");
+}
+
+// Every byte of the header and the directories, and places spread over the clips, under a huge
+// value; the bank cut at every place of its directories and at places spread over its clips;
+// every third byte flipped; emptied. Each is refused with why, or (a value in a clip's samples)
+// loads and composes every sound within its clips: no allocation, nor a sound, sized by the value.
+TEST(BancoTQ4, AnyCutOrHugeValueIsRefusedOrComposesWithinTheFile)
+{
+    const std::vector<uint8_t> v = Bytes();
+    const std::string bueno(v.begin(), v.end());
+    const uint32_t nClips = LeerU32(&v[12]), nEntradas = LeerU32(&v[16]), nFilas = LeerU32(&v[20]);
+    const size_t piezas = 32 + 16 * nClips + 16 * nEntradas + 8 * nFilas;
+    const size_t directorios = LeerU32(&v[32]);  // the first clip's samples follow the directories
+    ASSERT_GT(directorios, piezas);
+    std::vector<SValorEnorme> casos = ValoresEnormes(bueno, directorios, 64);
+    for (size_t n = 0; n < bueno.size(); n += n < directorios ? 1 : 1 + bueno.size() / 64)
+        casos.push_back({"cut to " + std::to_string(n) + " bytes", bueno.substr(0, n)});
+    for (const SDanoFichero& d : kDanosFichero)
+        casos.push_back({d.nombre, d.Aplicar(bueno)});
+    const int32_t kIds[] = {kCorto, kSegundo, kBucle, kNombre, kOtroNombre, kFrase, kCoro, kMensaje};
+    for (const SValorEnorme& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CTQ4Banco b;
+        CMayorReserva reserva;
+        const bool cargado = b.Cargar(std::vector<uint8_t>(c.bytes.begin(), c.bytes.end()));
+        EXPECT_EQ(cargado, b.Cargado());
+        EXPECT_EQ(cargado, b.Error().empty()) << b.Error();
+        if (cargado)
+            for (int32_t id : kIds)
+                for (int16_t clave : {int16_t{-1}, int16_t{5}, int16_t{7}}) {
+                    TQ4Pcm pcm;
+                    if (b.Componer(id, clave, pcm))
+                        EXPECT_LT(pcm.size(), 4 * kTQ4FrecuenciaBanco) << id << " " << clave << ": longer than its parts";
+                }
+        EXPECT_LT(reserva.Bytes(), size_t{64} << 20) << "an allocation sized by the value";
+        EXPECT_FALSE(cargado && c.bytes.size() != bueno.size()) << "a cut bank is no bank";
+    }
 }
 
 // A bank read from its file gives what the same bytes give in memory, and a second file loaded into
