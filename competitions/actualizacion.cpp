@@ -127,6 +127,27 @@ bool TrasLeerActualizacion(const char* ruta, bool leido)
     return true;
 }
 
+namespace {
+
+// Whether the stream opens as every tagged record does: one to 63 capital letters, digits or
+// underscores ("CUEFA", "BUNDES3A", "LIGAARG_1B"), then the byte 0x1A or 0.
+bool EmpiezaConEtiqueta(CNXInputStream& f)
+{
+    char cabeza[64];
+    f.Seek(0);
+    const int n = f.Read(cabeza, static_cast<int>(sizeof cabeza));
+    for (int i = 0; i < n; ++i) {
+        const unsigned char c = static_cast<unsigned char>(cabeza[i]);
+        if (c == 0x1A || c == 0)
+            return i > 0;
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool LeerActualizacionEtiquetada(CCompeticion& competicion, const char* etiqueta, const char* prefijo,
                                  uint16_t numero, void (*prepararTemporada)(CCompeticion&), CCompeticion* prueba)
 {
@@ -160,8 +181,14 @@ bool LeerActualizacionEtiquetada(CCompeticion& competicion, const char* etiqueta
     }
     if (std::memcmp(leida, etiqueta, static_cast<size_t>(letras)) != 0 ||
         static_cast<uint8_t>(leida[letras]) != lectura.fin) {
-        // Another competition's record under the same prefix: not ours to read or delete.
+        // Another competition's record under the same prefix: not ours to read or delete. A head
+        // that is no record's tag at all is this file damaged: kept, and said.
+        const bool deOtra = EmpiezaConEtiqueta(fichero);
         fichero.Close();
+        if (!deOtra) {
+            AvisarFicheroDanado(ruta, kDanadoSinContenido);
+            return false;
+        }
         return lectura.sinRegistro;
     }
     std::unique_ptr<CCompeticion> nueva(lectura.nuevaPrueba ? lectura.nuevaPrueba() : nullptr);

@@ -526,6 +526,90 @@ TEST_F(FicherosDanados, CadaFicheroDeActualizacionDanadoSeNombraYSeQueda)
     EXPECT_GT(probados, 10) << "the new game's competitions write their update files";
 }
 
+// Every competition's own update file whole: read and taken away by its competition, and left
+// without a word by the others that share its name (the continental cups, the summer tournaments).
+// With its bytes flipped or a huge value over its tag or its counts: read (and then taken away) and
+// said nothing of, or refused by name and left with its bytes; never an allocation sized by the value.
+TEST_F(FicherosDanados, UnFicheroDeActualizacionConValoresEnormesSeLeeOSeNombra)
+{
+    ASSERT_TRUE(Ventana().CargarBaseDatos());
+    CListaCompeticiones& lista = *CContextoJuego::m_pListaCompeticiones;
+    *CContextoJuego::m_pFechaActual = CNXDate(1, 7, 2000);
+    lista.CrearCompeticionesPartida();
+    struct SBorrar {
+        CListaCompeticiones& l;
+        ~SBorrar() { l.BorrarTodas(); }
+    } borrar{lista};
+    const std::filesystem::path carpeta = Real("actliga");
+    auto Vaciar = [&] {
+        std::filesystem::remove_all(carpeta);
+        std::filesystem::create_directories(carpeta);
+    };
+    struct SActualizacion {
+        int32_t id;
+        std::string nombre, bueno;
+    };
+    std::vector<SActualizacion> ficheros;
+    for (CCompeticion* c : lista.m_aCompeticiones) {
+        Vaciar();
+        if (!c->EscribirActualizacion())
+            continue;
+        std::vector<std::filesystem::path> hechos;
+        for (const auto& e : std::filesystem::directory_iterator(carpeta))
+            hechos.push_back(e.path());
+        if (hechos.size() == 1)
+            ficheros.push_back({c->GetId(), "actliga/" + hechos[0].filename().string(), ""});
+        if (hechos.size() == 1)
+            ficheros.back().bueno = Contenido(ficheros.back().nombre);
+    }
+    // The competition of `id` reads what the file holds now: whether it took the file away, what
+    // it said, and the largest allocation it made.
+    auto LeerCon = [&](int32_t id, const std::string& nombre, std::vector<std::string>& dichos, std::string& terminal) {
+        OlvidarFicherosDanados();
+        std::unique_ptr<CCompeticion> nueva(CrearCompeticion(&id));
+        EXPECT_NE(nueva, nullptr);
+        testing::internal::CaptureStderr();
+        CMayorReserva reserva;
+        if (nueva)
+            nueva->LeerActualizacion();
+        EXPECT_LT(reserva.Bytes(), kReservaGrande) << "an allocation sized by the value";
+        terminal = testing::internal::GetCapturedStderr();
+        dichos = TomarAvisosFicheros();
+        return !std::filesystem::exists(Real(nombre));
+    };
+    std::vector<std::string> dichos;
+    std::string terminal;
+    for (const SActualizacion& a : ficheros) {
+        SCOPED_TRACE(a.nombre + " of " + std::to_string(a.id));
+        Escribir(a.nombre, a.bueno);
+        EXPECT_TRUE(LeerCon(a.id, a.nombre, dichos, terminal)) << "read and taken away";
+        EXPECT_TRUE(dichos.empty()) << UnirAvisosFicheros(dichos);
+        for (const SActualizacion& otra : ficheros) {
+            if (otra.id == a.id || otra.nombre != a.nombre)
+                continue;
+            Escribir(a.nombre, a.bueno);
+            EXPECT_FALSE(LeerCon(otra.id, a.nombre, dichos, terminal)) << "another's record is left to it, by " << otra.id;
+            EXPECT_TRUE(dichos.empty()) << otra.id << ": " << UnirAvisosFicheros(dichos);
+            EXPECT_EQ(Contenido(a.nombre), a.bueno);
+        }
+        std::vector<SValorEnorme> casos = ValoresEnormes(a.bueno, 32, 16);
+        casos.push_back({kDanosFichero[1].nombre, kDanosFichero[1].Aplicar(a.bueno)});
+        for (const SValorEnorme& e : casos) {
+            SCOPED_TRACE(e.nombre);
+            Escribir(a.nombre, e.bytes);
+            if (LeerCon(a.id, a.nombre, dichos, terminal)) {
+                EXPECT_TRUE(dichos.empty()) << "a file read is not said damaged: " << UnirAvisosFicheros(dichos);
+                continue;
+            }
+            EXPECT_EQ(Contenido(a.nombre), e.bytes) << "a refused file is left as it was";
+            EXPECT_NE(terminal.find(a.nombre), std::string::npos) << "named on the terminal: " << terminal;
+            EXPECT_EQ(dichos, std::vector<std::string>{TextoFicheroDanado(a.nombre.c_str(), kDanadoSinContenido)});
+        }
+    }
+    EXPECT_FALSE(ficheros.empty());
+    Vaciar();
+}
+
 // Many damaged files at once (a world copied in part): the window names the first few and says how
 // many more there are, every one of them named on the terminal; a few are all named.
 TEST_F(FicherosDanados, MuchosFicherosDanadosSeCuentanEnLaVentana)
