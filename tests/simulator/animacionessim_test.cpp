@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "../comun/carpeta_temporal.h"
+#include "../comun/danos_fichero.h"
+#include "../comun/mayor_reserva.h"
 #include "core/ficherodanado.h"
 #include "entorno_simulador.h"
 #include "simulator/animacionessim.h"
@@ -294,6 +296,47 @@ TEST_F(AnimacionesSim, UnClipDanadoSeNombraYNoSeCarga)
         if (c.dicho) {
             EXPECT_STREQ(g_AnimDanados[0].c_str(), "simuldat\\esquelanim\\0001.asq");
         }
+        std::ifstream otra(Real("simuldat/esquelanim/0001.asq"), std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(otra)), std::istreambuf_iterator<char>()), c.bytes)
+            << "the file is left as it was";
+    }
+    InstalarAvisoFicheroDanado(nullptr);
+    OlvidarFicherosDanados();
+}
+
+// A clip file cut at every tenth of its length and after its head, or with a huge value over its
+// head (the skeleton's name, the counts of frames and bones) and places spread over its frames:
+// it loads, or is said once by its name with nothing of it loaded; never an allocation sized by the
+// value, and the file stays as it was.
+TEST_F(AnimacionesSim, UnClipCortadoOConValoresEnormesSeCargaOSeNombra)
+{
+    CAnimacion clip;
+    ClipPiernasAnimTest(clip, {0, 30, 60}, {60, 30, 0});
+    EscribirClip("0001", clip);
+    std::ifstream in(Real("simuldat/esquelanim/0001.asq"), std::ios::binary);
+    const std::string bueno((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<SValorEnorme> casos = ValoresEnormes(bueno, 64, 24);
+    for (size_t n : {size_t{4}, size_t{12}, size_t{28}, size_t{32}})
+        casos.push_back({"cut to " + std::to_string(n) + " bytes", bueno.substr(0, n)});
+    for (int decimo = 1; decimo < 10; ++decimo)
+        casos.push_back({"cut to " + std::to_string(decimo) + " tenths", bueno.substr(0, bueno.size() * decimo / 10)});
+    casos.push_back({kCortesFichero[1].nombre, kCortesFichero[1].Aplicar(bueno)});
+    InstalarAvisoFicheroDanado(&OirAnimDanado);
+    const std::vector<CAnimacionCatalogo> cat = {RegistroAnimTest(0, 0, "0001", 17, 0, 0.0f, 1, 1)};
+    for (const SValorEnorme& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CrearFichero("simuldat/esquelanim/0001.asq", c.bytes);
+        OlvidarFicherosDanados();
+        g_AnimDanados.clear();
+        auto control = simtest::Control();
+        CSimulador sim(control.get());
+        CMayorReserva reserva;
+        Cargar(sim, cat);
+        sim.m_pAnimaciones->ObtenerAnimacion(0);
+        EXPECT_LT(reserva.Bytes(), size_t{256} << 20) << "an allocation sized by the value";
+        const bool cargada = sim.m_pAnimaciones->NumAnimaciones() == 1;
+        EXPECT_FALSE(cargada && c.bytes.size() != bueno.size()) << "a clip cut short is no clip";
+        EXPECT_EQ(g_AnimDanados, cargada ? std::vector<std::string>() : std::vector<std::string>{"simuldat\\esquelanim\\0001.asq"});
         std::ifstream otra(Real("simuldat/esquelanim/0001.asq"), std::ios::binary);
         EXPECT_EQ(std::string((std::istreambuf_iterator<char>(otra)), std::istreambuf_iterator<char>()), c.bytes)
             << "the file is left as it was";
