@@ -36,6 +36,13 @@ constexpr int kColumnasPartida[CFilaPartida::kNumColumnas][2] = {
 // The yes-and-no message and its "yes".
 constexpr uint32_t kEstiloSiNoPartida = 0x1000u | GFXBitTipoMensaje(GFX_MB_SI) | GFXBitTipoMensaje(GFX_MB_NO);
 
+// A slot whose file gave no header to show (its row and the question before a save over it say
+// what is wrong with the file instead).
+bool SinCabeceraQueMostrar(EResultadoPartida estado)
+{
+    return estado == kPartidaNoEsPartida || estado == kPartidaIlegible || estado == kPartidaSinCabecera;
+}
+
 const GFXW_MSGMAP_ENTRY kMapaPartidas[] = {
     GFXW_CLICKS(KLBWinPartidas::kIdFila, KLBWinPartidas::kIdFila + kNumRanurasPartida - 1, KLBWinPartidas::PulsarFila),
     GFXW_CLICK(20030, KLBWinPartidas::SalirAlMenu),
@@ -107,7 +114,8 @@ std::string TextoResultadoPartida(EResultadoPartida resultado, int ranura)
         formato = t::TX_PARTIDABASEDATOS;
         break;
     }
-    case kPartidaDanada: formato = t::TX_PARTIDADANADA; break;
+    case kPartidaDanada:
+    case kPartidaSinCabecera: formato = t::TX_PARTIDADANADA; break;
     case kPartidaNoEscrita: formato = t::TX_PARTIDANOGRABADA; break;
     case kPartidaIlegible: formato = t::TX_PARTIDAILEGIBLE; break;
     }
@@ -132,7 +140,7 @@ void CFilaPartida::Poner(int ranura, const CRanuraPartida& r)
     m_bRechazada = r.m_eEstado != kPartidaBien && r.m_eEstado != kPartidaNoExiste;
     if (r.m_eEstado == kPartidaNoExiste) {
         m_aTextos[1] = t::TX_RANURAVACIA;
-    } else if (r.m_eEstado == kPartidaNoEsPartida || r.m_eEstado == kPartidaIlegible) {
+    } else if (SinCabeceraQueMostrar(r.m_eEstado)) {
         m_aTextos[1] = "?";
     } else {
         const CCabeceraPartida& c = r.m_Cabecera;
@@ -218,7 +226,7 @@ void KLBWinPartidas::Elegir(int ranura)
     if (m_bGrabar) {
         if (ranura == 0)
             return;
-        if (r.m_eEstado == kPartidaNoEsPartida || r.m_eEstado == kPartidaIlegible) {
+        if (SinCabeceraQueMostrar(r.m_eEstado)) {
             // No header to show: what is wrong with the file, then the question.
             std::snprintf(texto, sizeof texto, "%s %s", TextoResultadoPartida(r.m_eEstado, ranura).c_str(),
                           t::TX_GRABARENCIMA);

@@ -1130,9 +1130,12 @@ int ErrorUltimaGrabacionPartida()
 
 EResultadoPartida ComprobarPartidaGuardada(const uint8_t* datos, size_t bytes, CCabeceraPartida& c)
 {
-    if (!datos || bytes < static_cast<size_t>(kTamCabeceraPartida) ||
-        std::memcmp(datos, kMagiaPartida, sizeof kMagiaPartida) != 0)
+    // A file that opens as a saved game does, as far as it goes, and ends before its header does is
+    // a saved game cut short (an empty one among them), not some other file.
+    if (bytes > 0 && (!datos || std::memcmp(datos, kMagiaPartida, std::min(bytes, sizeof kMagiaPartida)) != 0))
         return kPartidaNoEsPartida;
+    if (bytes < static_cast<size_t>(kTamCabeceraPartida))
+        return kPartidaSinCabecera;
     CNXReadBinaryFile f;
     f.OpenMemory(datos, kTamCabeceraPartida);
     f.Skip(sizeof kMagiaPartida);
@@ -1146,7 +1149,9 @@ EResultadoPartida ComprobarPartidaGuardada(const uint8_t* datos, size_t bytes, C
     try {
         c.m_Fecha.Leer(f);
     } catch (int) {
-        return kPartidaNoEsPartida;
+        // Another format may lay its header out otherwise; in ours the date is damaged.
+        return c.m_nVersion < kVersionFicheroPartidaMinima || c.m_nVersion > kVersionFicheroPartida ? kPartidaVersion
+                                                                                                       : kPartidaSinCabecera;
     }
     c.m_szManager[kTamNombreManagerPartida - 1] = 0;
     c.m_szClub[kTamNombreClubPartida - 1] = 0;

@@ -67,13 +67,15 @@ struct CCabeceraPartida {
 enum EResultadoPartida {
     kPartidaBien = 0,
     kPartidaNoExiste,      // the slot holds no file
-    kPartidaNoEsPartida,   // wrong magic or a file shorter than the header
+    kPartidaNoEsPartida,   // wrong magic
     kPartidaVersion,       // a format or body version this program does not read
     kPartidaDanada,        // short, CRC wrong, or a body that does not read
     kPartidaBaseDatos,     // saved on another database
     kPartidaNoEscrita,     // the file could not be written (what it held stays)
     kPartidaIlegible,      // the slot's name is taken by something that cannot be read (a folder, a
                            // file without read permission)
+    kPartidaSinCabecera,   // a saved game's file whose header does not read: it opens as one does (or
+                           // is empty) and is cut short inside its header; no header to show
 };
 
 // ---- Bodies (shared with the online game data) ----

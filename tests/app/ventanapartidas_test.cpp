@@ -431,6 +431,54 @@ TEST_F(VentanaPartidas, UnaRanuraQueNoSeLeeNoEstaVacia)
     EXPECT_EQ(Contenido("save/partida03.sav"), "no es");
 }
 
+// A saved game cut short inside its header (inside its magic, after it, inside the names) and an
+// emptied one are saved games gone bad, not some other file: each is said as
+// damaged or incomplete by its file's name, its row shows no header, and a save over it asks first.
+// A file of a few other bytes is still no saved game.
+TEST_F(VentanaPartidas, UnaPartidaCortadaEnSuCabeceraSeDiceDanadaNoAjena)
+{
+    const std::vector<uint8_t> buena = Buena().Bytes();
+    const struct {
+        const char* que;
+        std::vector<uint8_t> bytes;
+        EResultadoPartida estado;
+    } kCasos[] = {
+        {"emptied", {}, kPartidaSinCabecera},
+        {"cut inside its magic", {buena.begin(), buena.begin() + 5}, kPartidaSinCabecera},
+        {"cut after its magic", {buena.begin(), buena.begin() + 8}, kPartidaSinCabecera},
+        {"cut inside the names", {buena.begin(), buena.begin() + 50}, kPartidaSinCabecera},
+        {"cut a byte before the header's end", {buena.begin(), buena.begin() + kTamCabeceraPartida - 1}, kPartidaSinCabecera},
+        {"a few other bytes", {'K', 'L', 'X'}, kPartidaNoEsPartida},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.que);
+        Escribir(2, c.bytes);
+        CCabeceraPartida cabecera;
+        EXPECT_EQ(LeerCabeceraRanura(2, cabecera), c.estado);
+        const std::string texto = TextoResultadoPartida(c.estado, 2);
+        EXPECT_NE(texto.find("save/partida02.sav"), std::string::npos) << texto;
+        if (c.estado == kPartidaSinCabecera)
+            EXPECT_EQ(texto, TextoResultadoPartida(kPartidaDanada, 2)) << "said as a damaged saved game";
+        for (bool grabar : {false, true}) {
+            SCOPED_TRACE(grabar ? "save" : "load");
+            KLBWinPartidas& v = Abrir(grabar);
+            EXPECT_EQ(v.Ranura(2).m_eEstado, c.estado);
+            EXPECT_EQ(v.Fila(2).Texto(1), "?") << "no header to show";
+            EXPECT_EQ(v.Fila(2).Texto(3), "");
+            std::string dicho;
+            Responder(grabar ? GFX_MB_NO : GFX_MB_ACEPTAR, &dicho);
+            v.Elegir(2);
+            EXPECT_NE(dicho.find(Plano(texto)), std::string::npos) << dicho;
+            if (grabar)
+                EXPECT_NE(dicho.find(Plano(tx_partidas::TX_GRABARENCIMA)), std::string::npos) << dicho;
+            EXPECT_EQ(GrabacionPendiente(), -1) << "nothing asked to be written";
+            EXPECT_EQ(v.GetData(), 0u) << "nothing chosen";
+            const std::string queda = Contenido("save/partida02.sav");
+            EXPECT_TRUE(std::vector<uint8_t>(queda.begin(), queda.end()) == c.bytes) << "the file is untouched";
+        }
+    }
+}
+
 // A save that cannot be written leaves the slot as it was, with no temporary file beside it, and
 // its message names the slot's file and says why: the save folder may not be written to, or the
 // disk is full. Once the folder takes it, the same save is written and its message says nothing

@@ -274,6 +274,11 @@ TEST_F(PartidaGuardada, FicherosRechazadosNoTocanNada)
         {"body version 0xFFFF004F", conCuerpo(0xFFFF004Fu), kPartidaVersion},
         {"flipped byte", cambiado(bueno.size() / 2, bueno[bueno.size() / 2] ^ 0x10), kPartidaDanada},
         {"length", mentira, kPartidaDanada},
+        // A saved game cut inside its header is one gone bad, with no header to show.
+        {"emptied", {}, kPartidaSinCabecera},
+        {"cut inside the magic", {bueno.begin(), bueno.begin() + 3}, kPartidaSinCabecera},
+        {"cut inside the header", {bueno.begin(), bueno.begin() + 40}, kPartidaSinCabecera},
+        {"a few bytes of another file", {'P', 'K', 3, 4}, kPartidaNoEsPartida},
     };
     for (const auto& c : kCasos) {
         CCabeceraPartida cabecera;
