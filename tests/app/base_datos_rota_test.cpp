@@ -141,9 +141,10 @@ TEST_F(BaseDatosRota, CadaArchivoQueFaltaOEstaDanadoSeNombraYNoHayPartida)
 
 // A huge value over an archive's entry count, its tenth entry's offset and size, the first record's
 // bytes (where a record keeps its own counts: a squad's players, a name's length) and places spread
-// over the rest: the database loads or is refused naming the archive, with no allocation sized by the
-// value, and the archive keeps its bytes.
-TEST_F(BaseDatosRota, UnValorEnormeNoSeReservaYElArchivoSeNombra)
+// over the rest, or every third byte flipped: the database loads or is refused naming the archive,
+// with no allocation sized by the value, and the archive keeps its bytes. Cut inside its header, its
+// index or its records, it is refused.
+TEST_F(BaseDatosRota, UnArchivoCortadoVolteadoOConValoresEnormesSeNombraSinReservarPorEl)
 {
     CopiarMundoPequeno(m_sCarpeta);
     CGFXKlbMainWnd& v = Ventana();
@@ -174,7 +175,14 @@ TEST_F(BaseDatosRota, UnValorEnormeNoSeReservaYElArchivoSeNombra)
         }
         for (SValorEnorme& e : ValoresEnormes(bueno, 0, 24))
             casos.push_back(std::move(e));
-        for (const SValorEnorme& e : casos) {
+        casos.push_back({kDanosFichero[1].nombre, kDanosFichero[1].Aplicar(bueno)});
+        // Cut inside the header, inside the index, at its end, and at quarters of the records.
+        const size_t cortes = casos.size();
+        for (size_t n : {size_t{10}, size_t{CArchivoFDI::kTamCabecera + 30}, p, primero, primero + 1, bueno.size() / 4,
+                         3 * bueno.size() / 4})
+            casos.push_back({"cut to " + std::to_string(n) + " bytes", bueno.substr(0, n)});
+        for (size_t k = 0; k < casos.size(); ++k) {
+            const SValorEnorme& e = casos[k];
             SCOPED_TRACE(std::string(archivo) + ", " + e.nombre);
             Escribir(archivo, std::vector<char>(e.bytes.begin(), e.bytes.end()));
             testing::internal::CaptureStderr();
@@ -183,6 +191,7 @@ TEST_F(BaseDatosRota, UnValorEnormeNoSeReservaYElArchivoSeNombra)
             const std::size_t mayor = reserva.Bytes();
             const std::string dicho = testing::internal::GetCapturedStderr();
             EXPECT_LT(mayor, std::size_t{256} << 20) << "an allocation sized by the value";
+            EXPECT_FALSE(cargada && k >= cortes) << "an archive cut short does not load";
             if (cargada)
                 EXPECT_EQ(dicho, "") << "a database that loads is not said damaged";
             else
