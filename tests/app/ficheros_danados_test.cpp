@@ -75,17 +75,18 @@ protected:
     }
 };
 
-// The damages a file is put through: those of kDanosFichero, then the cuts at its edges.
+// The damages a file is put through: those of kDanosFichero, then the cuts at its edges and inside it.
 std::vector<SDanoFichero> Danos()
 {
     std::vector<SDanoFichero> d(std::begin(kDanosFichero), std::end(kDanosFichero));
     d.insert(d.end(), std::begin(kCortesFichero), std::end(kCortesFichero));
+    d.insert(d.end(), std::begin(kCortesInteriores), std::end(kCortesInteriores));
     return d;
 }
 // Which of them (bits in the order of Danos()) a file is put through.
-constexpr unsigned kTodos = 31u;        // every damage
-constexpr unsigned kSinVolteo = 29u;    // all but the flipped bytes: any 768 bytes are a palette
-constexpr unsigned kCortado = 25u;      // cut short alone (in half, after its first byte, its last byte off)
+constexpr unsigned kTodos = 255u;       // every damage
+constexpr unsigned kSinVolteo = 253u;   // all but the flipped bytes: any 768 bytes are a palette
+constexpr unsigned kCortado = 249u;     // cut short alone (in half, after its first byte, its last byte off, and inside)
 
 // An allocation no file of the sample world's sizes needs: one this large was sized by a damaged value.
 constexpr size_t kReservaGrande = size_t{256} << 20;
@@ -472,7 +473,8 @@ TEST_F(FicherosDanados, LosDeLaArrancadaVanEnSuMensaje)
 }
 
 // Every competition's own update file, as its writer makes it for a new game of the sample world,
-// cut short (in half, after its first byte, without its last) or emptied: the competition that reads it names it once, and the file stays as it was
+// cut short (in half, after its first byte, without its last, after eight bytes, to a quarter and to
+// three quarters) or emptied: the competition that reads it names it once, and the file stays as it was
 // for a later look (a new game deletes only a file it has read).
 TEST_F(FicherosDanados, CadaFicheroDeActualizacionDanadoSeNombraYSeQueda)
 {
@@ -504,7 +506,8 @@ TEST_F(FicherosDanados, CadaFicheroDeActualizacionDanadoSeNombraYSeQueda)
         const std::string nombre = "actliga/" + hechos[0].filename().string();
         const std::string bueno = Contenido(nombre);
         ++probados;
-        for (const SDanoFichero& d : {kDanosFichero[0], kDanosFichero[2], kCortesFichero[0], kCortesFichero[1]}) {
+        for (const SDanoFichero& d : {kDanosFichero[0], kDanosFichero[2], kCortesFichero[0], kCortesFichero[1],
+                                      kCortesInteriores[0], kCortesInteriores[1], kCortesInteriores[2]}) {
             SCOPED_TRACE(nombre + " of " + std::to_string(id) + ", " + d.nombre);
             const std::string danado = d.Aplicar(bueno);
             Escribir(nombre, danado);

@@ -31,6 +31,14 @@ inline const SDanoFichero kCortesFichero[] = {
     {"last byte cut off", [](const std::string& b) { return b.substr(0, b.empty() ? 0 : b.size() - 1); }},
 };
 
+// Cuts inside a file's content, past its head: a reader that checks its counts only against the
+// head, or trusts a list it has begun to read, lets them through.
+inline const SDanoFichero kCortesInteriores[] = {
+    {"cut after its first eight bytes", [](const std::string& b) { return b.substr(0, 8); }},
+    {"cut to a quarter", [](const std::string& b) { return b.substr(0, b.size() / 4); }},
+    {"cut to three quarters", [](const std::string& b) { return b.substr(0, b.size() * 3 / 4); }},
+};
+
 // A huge value over a file's bytes at one place: FF FF FF 7F (a one-byte 255, a two-byte 65535, a
 // four-byte 2^31 - 1) or FF FF FF FF (a four-byte -1), as much of it as the file holds there. A
 // reader that sizes a list or a read by a length or a count it did not check against what the file
