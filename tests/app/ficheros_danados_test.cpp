@@ -158,8 +158,8 @@ TEST_F(FicherosDanados, CadaFicheroDanadoSeNombraYElJuegoSigueSinElContenido)
     const std::string rutaEquipo = RutaParaUsuario(RutaEditorEquipo(ruta, sizeof ruta, equipo->m_nId, false));
     const std::string rutaJugador = RutaParaUsuario(RutaEditorJugador(ruta, sizeof ruta, jugador->m_nId, false));
     const std::string editorEquipo = Contenido(rutaEquipo), editorJugador = Contenido(rutaJugador);
-    // A screen's picture in the other two forms, a background and a button, written by the picture library.
-    std::string jpg, bmp;
+    // A screen's picture in the other three forms, a background, a button and a panel, written by the picture library.
+    std::string jpg, bmp, png;
     {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 24, 16, 32, SDL_PIXELFORMAT_ARGB8888);
         ASSERT_NE(s, nullptr);
@@ -167,11 +167,13 @@ TEST_F(FicherosDanados, CadaFicheroDanadoSeNombraYElJuegoSigueSinElContenido)
             for (int x = 0; x < 24; ++x)
                 reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x] =
                     0xFF000000u | static_cast<uint32_t>(40 + 8 * x) << 16 | static_cast<uint32_t>(200 - 10 * y) << 8 | 90u;
-        const bool hechos = IMG_SaveJPG(s, Real("fondo.jpg").c_str(), 90) == 0 && SDL_SaveBMP(s, Real("boton.bmp").c_str()) == 0;
+        const bool hechos = IMG_SaveJPG(s, Real("fondo.jpg").c_str(), 90) == 0 && SDL_SaveBMP(s, Real("boton.bmp").c_str()) == 0 &&
+                            IMG_SavePNG(s, Real("panel.png").c_str()) == 0;
         SDL_FreeSurface(s);
         ASSERT_TRUE(hechos) << SDL_GetError();
         jpg = Contenido("fondo.jpg");
         bmp = Contenido("boton.bmp");
+        png = Contenido("panel.png");
     }
     auto LeerImagen = [](const char* ruta) {
         CGFXSurface s;
@@ -293,10 +295,11 @@ TEST_F(FicherosDanados, CadaFicheroDanadoSeNombraYElJuegoSigueSinElContenido)
              CGFXSurface s;
              return s.Create("graficos\\creditos\\mask.gif") && !s.IsEmpty();
          }},
-        // The world's own pictures of the other two kinds.
+        // The world's own pictures of the other three kinds.
         {"graficos/fondos/fondo01.jpg", &jpg, [LeerImagen] { return LeerImagen("graficos\\fondos\\fondo01.jpg"); }},
         {"graficos/botones/General/bot_on.bmp", &bmp,
          [LeerImagen] { return LeerImagen("graficos\\botones\\General\\bot_on.bmp"); }},
+        {"graficos/paneles/panel.png", &png, [LeerImagen] { return LeerImagen("graficos\\paneles\\panel.png"); }},
         {"ayuda/guia.htm", &pagina, Ayuda, kTodos, &ayuda},
         // The editor's overrides (any bytes are a name or a skill, and the game passes over a file
         // of at most one byte: only a file cut short shows).

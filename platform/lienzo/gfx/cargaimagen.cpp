@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gif_lib.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -178,6 +179,27 @@ bool JPGEnteroLienzo(const std::vector<uint8_t>& b)
     return false;
 }
 
+// Whether the PNG file in `b` holds every chunk whole, each with the CRC its bytes give, up to and with
+// its end chunk. The decoder stops at the picture data's end, so a file that lost its last bytes
+// would be taken as read; and a picture's data damaged past their CRC is said by the picture
+// library's own line on the terminal, each time it is read, before the game names the file.
+bool PNGEnteroLienzo(const std::vector<uint8_t>& b)
+{
+    size_t pos = 8;
+    while (b.size() - pos >= 12) {
+        const uint32_t largo = BE32Lienzo(&b[pos]);
+        if (largo > b.size() - pos - 12)
+            return false;
+        const uint32_t crc = BE32Lienzo(&b[pos + 8 + largo]);
+        if (static_cast<uint32_t>(crc32(crc32(0L, Z_NULL, 0), &b[pos + 4], largo + 4)) != crc)
+            return false;
+        if (std::memcmp(&b[pos + 4], "IEND", 4) == 0)
+            return true;
+        pos += 12 + static_cast<size_t>(largo);
+    }
+    return false;
+}
+
 // The format of the file in `bytes` when its header is one of the game's
 // formats and declares a size within bounds; kNinguno otherwise.
 EFormatoImagenLienzo FormatoImagenLienzo(const std::vector<uint8_t>& bytes)
@@ -201,8 +223,9 @@ EFormatoImagenLienzo FormatoImagenLienzo(const std::vector<uint8_t>& bytes)
         return entero ? EFormatoImagenLienzo::kGIF : EFormatoImagenLienzo::kNinguno;
     }
     if (n >= 24 && std::memcmp(b, "\x89PNG\r\n\x1a\n", 8) == 0)
-        return TamanoAdmisibleLienzo(BE32Lienzo(b + 16), BE32Lienzo(b + 20)) ? EFormatoImagenLienzo::kPNG
-                                                                             : EFormatoImagenLienzo::kNinguno;
+        return TamanoAdmisibleLienzo(BE32Lienzo(b + 16), BE32Lienzo(b + 20)) && PNGEnteroLienzo(bytes)
+                   ? EFormatoImagenLienzo::kPNG
+                   : EFormatoImagenLienzo::kNinguno;
     if (n >= 4 && b[0] == 0xFF && b[1] == 0xD8) {
         // Segments up to the frame header (SOF0..SOF15 but DHT, JPG and DAC).
         size_t i = 2;
