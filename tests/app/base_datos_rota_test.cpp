@@ -143,7 +143,7 @@ TEST_F(BaseDatosRota, CadaArchivoQueFaltaOEstaDanadoSeNombraYNoHayPartida)
 // bytes (where a record keeps its own counts: a squad's players, a name's length) and places spread
 // over the rest, or every third byte flipped: the database loads or is refused naming the archive,
 // with no allocation sized by the value, and the archive keeps its bytes. Cut inside its header, its
-// index or its records, it is refused.
+// index or its records, or of another version or magic, it is refused.
 TEST_F(BaseDatosRota, UnArchivoCortadoVolteadoOConValoresEnormesSeNombraSinReservarPorEl)
 {
     CopiarMundoPequeno(m_sCarpeta);
@@ -181,6 +181,13 @@ TEST_F(BaseDatosRota, UnArchivoCortadoVolteadoOConValoresEnormesSeNombraSinReser
         for (size_t n : {size_t{10}, size_t{CArchivoFDI::kTamCabecera + 30}, p, primero, primero + 1, bueno.size() / 4,
                          3 * bueno.size() / 4})
             casos.push_back({"cut to " + std::to_string(n) + " bytes", bueno.substr(0, n)});
+        // Another version of the format, another magic.
+        std::string version = bueno;
+        version[5] = '9';
+        casos.push_back({"version v9.0", version});
+        std::string magia = bueno;
+        magia[0] = 'X';
+        casos.push_back({"magic XXFI", magia});
         for (size_t k = 0; k < casos.size(); ++k) {
             const SValorEnorme& e = casos[k];
             SCOPED_TRACE(std::string(archivo) + ", " + e.nombre);
@@ -191,7 +198,7 @@ TEST_F(BaseDatosRota, UnArchivoCortadoVolteadoOConValoresEnormesSeNombraSinReser
             const std::size_t mayor = reserva.Bytes();
             const std::string dicho = testing::internal::GetCapturedStderr();
             EXPECT_LT(mayor, std::size_t{256} << 20) << "an allocation sized by the value";
-            EXPECT_FALSE(cargada && k >= cortes) << "an archive cut short does not load";
+            EXPECT_FALSE(cargada && k >= cortes) << "an archive cut short or of another format does not load";
             if (cargada)
                 EXPECT_EQ(dicho, "") << "a database that loads is not said damaged";
             else
