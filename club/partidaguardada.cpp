@@ -1,6 +1,8 @@
 // The saved game: the whole-game and manager-list bodies and the slot files.
 #include "club/partidaguardada.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -39,6 +41,7 @@
 #include "platform/lienzo/lectorbinario.h"
 #include "platform/win/crt.h"
 #include "platform/win/crtestado.h"
+#include "platform/win/ficherodatos.h"
 #include "platform/win/ficheros.h"
 #include "platform/win/rutas.h"
 
@@ -736,14 +739,6 @@ void EscribirCabecera(CNXOutputStream& f, const CCabeceraPartida& c)
     c.m_Fecha.Escribir(f);
 }
 
-bool LeerFicheroEntero(const std::string& ruta, std::vector<uint8_t>& bytes)
-{
-    std::string real;
-    if (!ResolverRuta(ruta.c_str(), real))
-        return false;
-    return LeerFicheroRealEntero(real, bytes);
-}
-
 }  // namespace
 
 bool EscribirCuerpoPartida(CNXOutputStream& f)
@@ -1175,13 +1170,28 @@ namespace {
 
 // A slot's bytes; a name that is there and does not read is no empty slot, which a save would
 // write over without asking.
+// A file far larger than any saved game under a slot's name (a whole world's game is some 12 MB) has
+// its header's bytes alone read: its length cannot be the header's, so it is said damaged (or no
+// saved game, by its magic) without the window taking its gigabytes into memory for each slot's row.
 EResultadoPartida LeerRanura(int ranura, std::vector<uint8_t>& bytes)
 {
+    constexpr uint64_t kMaxBytesPartida = uint64_t{512} << 20;
+    bytes.clear();
     if (ranura < 0 || ranura >= kNumRanurasPartida)
         return kPartidaNoExiste;
     const std::string ruta = RutaPartidaGuardada(ranura);
-    if (LeerFicheroEntero(ruta, bytes))
+    std::string real;
+    CFicheroDatosAbierto f;
+    if (ResolverRuta(ruta.c_str(), real) && f.Abrir(real, 0, UINT64_MAX)) {
+        if (f.Tamano() <= kMaxBytesPartida)
+            return f.LeerTodo(bytes) ? kPartidaBien : kPartidaIlegible;
+        bytes.resize(kTamCabeceraPartida);
+        if (::pread(f.Descriptor(), bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size())) {
+            bytes.clear();
+            return kPartidaIlegible;
+        }
         return kPartidaBien;
+    }
     return ExisteRuta(ruta.c_str()) ? kPartidaIlegible : kPartidaNoExiste;
 }
 

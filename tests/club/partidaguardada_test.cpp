@@ -568,6 +568,36 @@ TEST_F(PartidaGuardada, RanuraEnDisco)
     EXPECT_EQ(RutaPartidaGuardada(0), "save\\partida00.sav");
 }
 
+// A file far larger than any saved game under a slot's name, a saved game grown by gigabytes or
+// something else of that size copied there (both sparse: they take no room on the disk), is said
+// damaged or no saved game from its header alone: its row and its load never take it into memory.
+TEST_F(PartidaGuardada, UnaRanuraEnormeSeJuzgaPorSuCabecera)
+{
+    NuevaPartida(9);
+    JugarDias(2);
+    ASSERT_EQ(GuardarPartida(3), kPartidaBien);
+    const std::vector<uint8_t> antes = Guardado();
+    const std::filesystem::path crecida = m_carpeta / "save" / "partida03.sav";
+    const std::filesystem::path otra = m_carpeta / "save" / "partida04.sav";
+    std::ofstream(otra, std::ios::binary) << "otra cosa";
+    const std::uintmax_t kEnorme = std::uintmax_t{3} << 30;
+    std::filesystem::resize_file(crecida, kEnorme);
+    std::filesystem::resize_file(otra, kEnorme);
+    for (const auto& [ranura, esperado] : {std::pair{3, kPartidaDanada}, std::pair{4, kPartidaNoEsPartida}}) {
+        SCOPED_TRACE(ranura);
+        CMayorReserva reserva;
+        CCabeceraPartida c;
+        EXPECT_EQ(LeerCabeceraRanura(ranura, c), esperado);
+        EXPECT_EQ(CargarPartida(ranura), esperado);
+        EXPECT_LT(reserva.Bytes(), size_t{64} << 20) << "the file taken into memory";
+        EXPECT_EQ(std::filesystem::file_size(m_carpeta / "save" / ("partida0" + std::to_string(ranura) + ".sav")), kEnorme)
+            << "left as it was";
+    }
+    EXPECT_TRUE(Guardado() == antes) << "the game as it was";
+    std::filesystem::remove(crecida);
+    std::filesystem::remove(otra);
+}
+
 namespace {
 
 // The saved game across processes. The test runs this program again twice: once to play a seeded
