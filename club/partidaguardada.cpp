@@ -1169,10 +1169,10 @@ EResultadoPartida ComprobarPartidaGuardada(const uint8_t* datos, size_t bytes, C
 namespace {
 
 // A slot's bytes; a name that is there and does not read is no empty slot, which a save would
-// write over without asking.
-// A file far larger than any saved game under a slot's name (a whole world's game is some 12 MB) has
-// its header's bytes alone read: its length cannot be the header's, so it is said damaged (or no
-// saved game, by its magic) without the window taking its gigabytes into memory for each slot's row.
+// write over without asking. A file far larger than any saved game under a slot's name (a whole
+// world's game is some 12 MB) has its header's bytes alone read: its length cannot be the header's,
+// so it is said damaged (or no saved game, by its magic) without the window taking its gigabytes
+// into memory for each slot's row.
 EResultadoPartida LeerRanura(int ranura, std::vector<uint8_t>& bytes)
 {
     constexpr uint64_t kMaxBytesPartida = uint64_t{512} << 20;

@@ -45,9 +45,10 @@ bool LeerActualizacion(CCompeticion& competicion, const char* prefijo, uint16_t 
 // The same for a record that opens with a tag (its letters, then the byte 0x1A), which is checked
 // before anything is prepared: a file that holds another competition's record (another tag) stays
 // on disk and the answer is true with nothing changed; one whose head is no tag at all (capital
-// letters, digits or underscores, then 0x1A or 0) is damaged: kept, said, and false. With a `prueba` competition of the same
-// kind the record is read into it first, so that a damaged record keeps the file and leaves the
-// competition as it was (false); without one, the factory's is, as above.
+// letters, digits or underscores, then 0x1A or 0) is damaged: kept, said, and false. With a
+// `prueba` competition of the same kind the record is read into it first, so that a damaged record
+// keeps the file and leaves the competition as it was (false); without one, the factory's is, as
+// above.
 bool LeerActualizacionEtiquetada(CCompeticion& competicion, const char* etiqueta, const char* prefijo,
                                  uint16_t numero, void (*prepararTemporada)(CCompeticion&),
                                  CCompeticion* prueba = nullptr);
