@@ -19,6 +19,7 @@
 
 #include "club/humanoequipoclub.h"
 #include "comun/danos_fichero.h"
+#include "comun/escritura_fallida.h"
 #include "comun/mayor_reserva.h"
 #include "club/partidaguardada.h"
 #include "competitions/competicion.h"
@@ -566,6 +567,33 @@ TEST_F(PartidaGuardada, RanuraEnDisco)
     EXPECT_TRUE(std::filesystem::exists(m_carpeta / "save" / "partida03.sav"));
     EXPECT_EQ(GuardarPartida(9), kPartidaNoEscrita);
     EXPECT_EQ(RutaPartidaGuardada(0), "save\\partida00.sav");
+}
+
+// A save over a slot's game that fails part-way (a disk that takes half of the new file, a folder
+// closed to the game) leaves the game the slot held, whole: no temporary beside it, and it loads
+// into a fresh game as it was saved.
+TEST_F(PartidaGuardada, UnaGrabacionQueFallaAMitadDejaLaAnteriorCargable)
+{
+    NuevaPartida(9);
+    JugarDias(2);
+    ASSERT_EQ(GuardarPartida(3), kPartidaBien);
+    const std::vector<uint8_t> primera = Guardado();
+    JugarDias(3);
+    const std::vector<uint8_t> segunda = Guardado();
+    ASSERT_FALSE(segunda == primera);
+    const std::string carpeta = (m_carpeta / "save").string();
+    for (const auto& c : escritura_fallida::CarpetaCerradaYDiscoLleno(carpeta, m_carpeta.string(), segunda.size() / 2, "", "")) {
+        SCOPED_TRACE(c.caso);
+        EResultadoPartida r = kPartidaBien;
+        if (!c.Fallar([&] { r = GuardarPartida(3); }))
+            continue;  // the folder cannot be closed to this process
+        EXPECT_EQ(r, kPartidaNoEscrita);
+        for (const auto& e : std::filesystem::directory_iterator(m_carpeta / "save"))
+            EXPECT_EQ(e.path().filename().string().find(".~"), std::string::npos) << e.path();
+    }
+    Reiniciar();
+    ASSERT_EQ(CargarPartida(3), kPartidaBien);
+    EXPECT_TRUE(Guardado() == primera) << "the slot holds the game it held";
 }
 
 // A file far larger than any saved game under a slot's name, a saved game grown by gigabytes or
