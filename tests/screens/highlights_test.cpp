@@ -15,6 +15,7 @@
 #include "bmp_prueba.h"
 #include "entorno_pantalla_partido.h"
 #include "ventana_juego.h"
+#include "comun/botones_en_imagen.h"
 #include "comun/capacidades_delegadas.h"
 #include "comun/graficos_pantallas.h"
 #include "app/fabricapantallas.h"
@@ -789,6 +790,30 @@ TEST_F(Highlights, TeamButtonsOnlyForTheHumanSideAndLineUpOnlyAtAStoppage)
     // The side buttons end the run with their id and leave the side in the screen's value.
     EXPECT_EQ(CGFXGuion().Click(&p.BotonEquipo(0, 1)).EjecutarModal(p), 924);
     EXPECT_EQ(p.GetData(), 0u);
+}
+
+// Every button of the screen, both sides' team and tactic buttons among them, takes its clicks on
+// its picture alone: the team and tactic buttons' boxes stood ten pixels below their pictures, so
+// that a click under LINE-UP pressed it, and a click between two tactics pressed the lower one.
+TEST_F(Highlights, EveryButtonTakesItsClicksOnItsPictureAlone)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    HacerHumano(kVisitante);
+    m_pPantalla = new KLBWinHighlights();
+    ASSERT_NE(m_pPantalla->Init(m_pPrincipal.get(), nullptr, 0), 0);
+    KLBWinHighlights& p = *m_pPantalla;
+    for (int lado = 0; lado < 2; ++lado) {
+        ASSERT_TRUE(p.BotonEquipo(lado, 0).IsCreated()) << lado;
+        ASSERT_TRUE(p.BotonTactica(lado, 0).IsCreated()) << lado;
+    }
+    for (const SBotonFueraDeImagen& f : BotonesFueraDeImagen(p))
+        ADD_FAILURE() << DescribirBotonFueraDeImagen(f);
+    // The point just below LINE-UP's picture is no longer the button's.
+    CGFXButtonControl& alineacion = p.BotonEquipo(0, 0);
+    const CGFXSurface* imagen = alineacion.GetImage(0);
+    ASSERT_TRUE(imagen && !imagen->IsEmpty());
+    const CPunto debajo(alineacion.GetAbsRect().left + 10, alineacion.GetAbsRect().top + imagen->Height() + 2);
+    EXPECT_NE(CGFXSistema::VentanaEnPunto(debajo), &alineacion);
 }
 
 TEST_F(Highlights, PitchPointsAndBallFrames)

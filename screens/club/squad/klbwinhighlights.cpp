@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/botones.h"
 #include "app/fabricapantallas.h"
 #include "app/graficosglobales.h"
 #include "app/graficosnavegacion.h"
@@ -342,8 +343,8 @@ int KLBWinHighlights::Init(CRORIridow* padre, CEquipo*, int)
         const int x = lado == 0 ? 0 : 528;
         for (int k = 0; k < 4; ++k) {
             CBotonOpcion& b = m_aBotonesEquipo[lado][k];
-            b.Crear(this, CRectangulo(x, kYEquipo[k], x + 95, kYEquipo[k] + 34), textos[k], 0, kIdsEquipo[k],
-                    kTextoBotonHighlights);
+            b.Crear(this, EnImagen(CRectangulo(x, kYEquipo[k], x + 95, kYEquipo[k] + 34), m_BotOff), textos[k], 0,
+                    kIdsEquipo[k], kTextoBotonHighlights);
             ArteBotonHighlights(b, &m_BotOff, &m_BotOn, &m_BotOffAlfa, &m_BotOnAlfa);
             b.SetData(static_cast<uintptr_t>(lado));
         }
@@ -636,7 +637,8 @@ void KLBWinHighlights::CrearBotonesTacticas(int lado)
         if (e && n < e->m_aTacticas.GetNum())
             std::snprintf(nombre, sizeof nombre, "%s", e->m_aTacticas[n].m_szNombre);
         const int y = 318 + 33 * n;
-        b.Crear(this, CRectangulo(x, y, x + 95, y + 34), nombre, 0, static_cast<uint32_t>(104 + n), kTextoBotonHighlights);
+        b.Crear(this, EnImagen(CRectangulo(x, y, x + 95, y + 34), m_BotOff), nombre, 0, static_cast<uint32_t>(104 + n),
+                kTextoBotonHighlights);
         ArteBotonHighlights(b, &m_BotOff, &m_BotOn, &m_BotOffAlfa, &m_BotOnAlfa);
         b.SetData(static_cast<uintptr_t>(lado));
         b.SetCheck(e && static_cast<int>(e->m_nTactica) == n ? 1 : 0, false);
@@ -677,12 +679,14 @@ void KLBWinHighlights::ActualizarEstado(bool mostrarJugar)
     if (!id) {
         m_Jugar.Close();
     } else if (!m_Jugar.IsCreated() || m_Jugar.GetId() != id) {
-        m_Jugar.Crear(this, CRectangulo(735, 536, 774, 577), "", 0, id);
         // The frame's round continue button stands at the same place: the play button takes its
         // pictures (their surround is transparent), so that one round play button shows, not the
-        // bar's small one over it. Without them (no frame loaded) the bar's play picture.
+        // bar's small one over it. Without them (no frame loaded) the bar's play picture. Either way
+        // the button is its picture's size, as the frame's own is.
         CGraficosNavegacion& g = GraficosNavegacion();
-        if (!g.avanzar[0].IsEmpty() && !g.avanzar[1].IsEmpty())
+        const bool redondo = !g.avanzar[0].IsEmpty() && !g.avanzar[1].IsEmpty();
+        m_Jugar.Crear(this, EnImagen(CRectangulo(735, 536, 774, 577), redondo ? g.avanzar[0] : m_aArte[3]), "", 0, id);
+        if (redondo)
             ArteBotonHighlights(m_Jugar, &g.avanzar[0], &g.avanzar[1], nullptr, nullptr);
         else
             ArteBotonHighlights(m_Jugar, &m_aArte[3], &m_aArte[4], &m_aArte[5], &m_aArte[5]);
