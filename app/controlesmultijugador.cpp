@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "app/botones.h"
 #include "app/flujos.h"
 #include "app/nombresteclas.h"
 #include "core/fecha.h"
@@ -193,9 +194,10 @@ bool KLBWinControlesMultijugador::Crear(CRORIridow* padre, int jugador, COpcione
             m_aSegundo[i].SetFont("helncb12");
         }
     }
-    m_Continuar.Create(this, CRectangulo(170, 175, 265, 209), tx_KLBWinControlesMultijugador::TX_CONTINUAR, 0x800,
-                       kIdContinuar, kColorBotones);
-    m_Cancelar.Create(this, CRectangulo(20, 175, 115, 209), tx_MIXED::TX_CANCELAR, 0x800, kIdCancelar, kColorBotones);
+    m_Continuar.Create(this, EnImagen(CRectangulo(170, 175, 265, 209), m_BotOff),
+                       tx_KLBWinControlesMultijugador::TX_CONTINUAR, 0x800, kIdContinuar, kColorBotones);
+    m_Cancelar.Create(this, EnImagen(CRectangulo(20, 175, 115, 209), m_BotOff), tx_MIXED::TX_CANCELAR, 0x800,
+                      kIdCancelar, kColorBotones);
     for (CGFXButtonControl* b : {&m_Continuar, &m_Cancelar}) {
         b->SetFont("helncb12");
         ImagenBoton(*b, m_BotOff, m_BotOffAlfa, m_BotOn, m_BotOnAlfa);
@@ -383,7 +385,8 @@ bool KLBWinDireccionOnline::Crear(CRORIridow* padre, char* direccion)
                                {&m_BotonCrear, tx_Online::TX_CREAR, kIdCrear, 253, 217},
                                {&m_BotonCancelar, tx_MIXED::TX_CANCELAR, kIdCancelar, 155, 263}};
     for (const SBoton& s : botones) {
-        s.b->Create(this, CRectangulo(s.x, s.y, s.x + 95, s.y + 34), s.texto, 0x800, s.id, kColorBotones);
+        s.b->Create(this, EnImagen(CRectangulo(s.x, s.y, s.x + 95, s.y + 34), m_BotOff), s.texto, 0x800, s.id,
+                    kColorBotones);
         s.b->SetFont("helncb12");
         ImagenBoton(*s.b, m_BotOff, m_BotOffAlfa, m_BotOn, m_BotOnAlfa);
     }

@@ -17,6 +17,7 @@
 #include "core/opcionespartido.h"
 #include "core/partido.h"
 #include "platform/lienzo/gfx/api3d.h"
+#include "comun/botones_en_imagen.h"
 #include "comun/graficos_pantallas.h"
 #include "comun/idioma_restaurado.h"
 #include "texts/tablas.h"
@@ -231,6 +232,27 @@ TEST_F(ControlesMultijugador, VentanaDeDireccionSusTresResultados)
         EXPECT_EQ(PedirDireccionOnline(&Ventana(), direccion), b.resultado) << b.id;
         EXPECT_STREQ(direccion, "antes") << "only joining writes the address";
     }
+}
+
+// Both windows' buttons take their clicks on their pictures alone: CONTINUE, CANCEL, JOIN and CREATE
+// stood in boxes ten pixels taller than their pictures, so that a click below one pressed it.
+TEST_F(ControlesMultijugador, CadaBotonSoloSobreSuImagen)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    COpcionesPartido op;
+    op.PorDefecto();
+    KLBWinControlesMultijugador teclas;
+    ASSERT_TRUE(teclas.Crear(&Ventana(), 0, &op));
+    ASSERT_TRUE(teclas.BotonContinuar().GetImage(0) && !teclas.BotonContinuar().GetImage(0)->IsEmpty());
+    for (const SBotonFueraDeImagen& f : BotonesFueraDeImagen(teclas))
+        ADD_FAILURE() << "keys: " << DescribirBotonFueraDeImagen(f);
+    teclas.Close();
+    char direccion[KLBWinDireccionOnline::kBytesDireccion] = {};
+    KLBWinDireccionOnline w;
+    ASSERT_TRUE(w.Crear(&Ventana(), direccion));
+    for (const SBotonFueraDeImagen& f : BotonesFueraDeImagen(w))
+        ADD_FAILURE() << "address: " << DescribirBotonFueraDeImagen(f);
+    w.Close();
 }
 
 namespace {
