@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "app/botones.h"
 #include "app/conjuntobotones.h"
 #include "app/flujos.h"
 #include "app/graficosglobales.h"
@@ -242,8 +243,8 @@ bool KLBWinTipoPartido::Crear(CRORIridow* padre)
         MostrarTeclasTacticas();
     }
 
-    m_Configuracion.Create(this, CRectangulo(15, 111, 122, 145), tx_ventanaopciones::TEXT_PARTIDO_CONFIGURACION,
-                           0x800, 999, CColor(206, 223, 247));
+    m_Configuracion.Create(this, EnImagen(CRectangulo(15, 111, 122, 145), m_Bot02[0]),
+                           tx_ventanaopciones::TEXT_PARTIDO_CONFIGURACION, 0x800, 999, CColor(206, 223, 247));
     m_Configuracion.SetFont("helcb11");
     ImagenTipo(m_Configuracion, m_Bot02[0], m_Bot02Alfa[0], 0);
     ImagenTipo(m_Configuracion, m_Bot02[1], m_Bot02Alfa[1], 1);
@@ -488,7 +489,8 @@ void KLBWinTipoPartido::Jugador(int j)
         lado = 0;
     }
     const CFilaJugadorTipo& f = kFilasJugadorTipo[j];
-    m_aDispositivo[j].Create(this, f.dispositivo, "", 0x200800, static_cast<uint32_t>(20 + j), CColor(255, 255, 255));
+    m_aDispositivo[j].Create(this, EnImagen(f.dispositivo, m_Bot02[0]), "", 0x200800, static_cast<uint32_t>(20 + j),
+                             CColor(255, 255, 255));
     m_aDispositivo[j].SetFont("helcb11");
     ImagenTipo(m_aDispositivo[j], m_Bot02[0], m_Bot02Alfa[0], 0);
     ImagenTipo(m_aDispositivo[j], m_Bot02[1], m_Bot02Alfa[1], 1);
@@ -515,7 +517,7 @@ void KLBWinTipoPartido::MostrarDispositivo(int j)
         m_aDispositivo[j].SetText(tx_ventanaopciones::TX_CONTROL_TECLADO);
         imagen(1);
         m_aRedefinir[j].Close();
-        m_aRedefinir[j].Create(this, f.redefinir, tx_KLBWinMultiJugador::TX_REDEFINIR, 0x800,
+        m_aRedefinir[j].Create(this, EnImagen(f.redefinir, m_Bot02[0]), tx_KLBWinMultiJugador::TX_REDEFINIR, 0x800,
                                static_cast<uint32_t>(24 + j), CColor(255, 255, 255));
         ImagenTipo(m_aRedefinir[j], m_Bot02[0], m_Bot02Alfa[0], 0);
         ImagenTipo(m_aRedefinir[j], m_Bot02[1], m_Bot02Alfa[1], 1);

@@ -13,6 +13,7 @@
 #include "platform/lienzo/gfx/api3d.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
+#include "comun/botones_en_imagen.h"
 #include "comun/graficos_pantallas.h"
 #include "comun/idioma_restaurado.h"
 #include "texts/tablas.h"
@@ -256,6 +257,33 @@ TEST_F(TipoPartidoHumanos, NingunControlDeLosJugadoresTapaOtro)
                 << "player " << x.jugador + 1 << "'s " << x.nombre << " and player " << y.jugador + 1 << "'s "
                 << y.nombre;
         }
+}
+
+// Every button of the page takes its clicks on its picture alone, and its caption still fits it in
+// every language: CONFIGURATION and the players' device and redefine buttons stood in boxes eight
+// pixels wider than their pictures.
+TEST_F(TipoPartidoHumanos, CadaBotonSoloSobreSuImagen)
+{
+    const CIdiomaRestaurado restaurado(true);
+    Clubes(true, false);
+    m_Opciones.m_anTipoMando[0] = m_Opciones.m_anTipoMando[1] = 0;
+    m_Opciones.m_anTipoMando[2] = m_Opciones.m_anTipoMando[3] = 0;
+    for (int32_t idioma = 1; idioma <= 7; ++idioma) {
+        SCOPED_TRACE(idioma);
+        textos::principal::AplicarIdiomaJuego(idioma);
+        KLBWinTipoPartido& p = Abrir();
+        for (int j = 1; j < 4; ++j)
+            p.Participa(j).Clicked();
+        ASSERT_TRUE(p.Redefinir(3).IsCreated());
+        ASSERT_TRUE(p.Configuracion().GetImage(0) && !p.Configuracion().GetImage(0)->IsEmpty());
+        for (const SBotonFueraDeImagen& f : BotonesFueraDeImagen(p))
+            ADD_FAILURE() << DescribirBotonFueraDeImagen(f);
+        GFXRepintarComprobandoTextos();
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_NE(f.tipo, GFXFaltaTexto::kCortado) << f.control << ": " << f.texto;
+        GFXBorrarFaltasTexto();
+        m_pPagina.reset();
+    }
 }
 
 namespace {
