@@ -358,7 +358,9 @@ int CControlNumero::Crear(CRORIridow* padre, int x, int y, int tipo, const char*
             f.boton->SetImage(f.off, mascara(*f.offAlfa), 0);
         if (!f.oscura->IsEmpty())
             f.boton->SetImage(f.oscura, mascara(*f.offAlfa), 4);
-        f.boton->SetInnerRect(CRectangulo(4, 4, std::min(f.rc.Width(), 24), std::min(f.rc.Height(), 19)));
+        // Presses count on the arrow's core, which ends where its picture ends.
+        const CRectangulo imagen = EnImagen(CRectangulo(0, 0, 24, 19), *f.off);
+        f.boton->SetInnerRect(CRectangulo(4, 4, std::min(f.rc.Width(), imagen.right), std::min(f.rc.Height(), imagen.bottom)));
     }
     return r;
 }

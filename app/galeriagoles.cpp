@@ -538,8 +538,8 @@ int KLBWinGaleriaGoles::Init(CRORIridow* padre, CEquipo* equipo, int)
     } modos[] = {{&m_BotonFotos, kIdFotos, 0x30800, 269, tx_MIXED::TX_FOTOS},
                  {&m_BotonLista, kIdLista, 0x20800, 128, tx_klbwingaleriagoles::TX_LISTA}};
     for (const auto& m : modos) {
-        m.boton->Crear(this, CRectangulo(CPunto(m.x, 547), CTamano(103, 34)), m.texto, m.estilo, m.id,
-                       CColor(255, 255, 255));
+        m.boton->Crear(this, EnImagen(CRectangulo(CPunto(m.x, 547), CTamano(103, 34)), m_Bot02Off), m.texto, m.estilo,
+                       m.id, CColor(255, 255, 255));
         m.boton->SetImage(&m_Bot02Off, m_Bot02OffAlfa.IsEmpty() ? nullptr : &m_Bot02OffAlfa, 0);
         m.boton->SetImage(&m_Bot02On, m_Bot02OnAlfa.IsEmpty() ? nullptr : &m_Bot02OnAlfa, 2);
     }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/botones.h"
 #include "competitions/argentina/ligaargentina.h"
 #include "competitions/argentina/ligaargentinab.h"
 #include "competitions/clasificacion.h"
@@ -94,7 +95,7 @@ void CBotonesTorneoArg::Cargar()
 bool CBotonesTorneoArg::Crear(CGFXDialog* barra, CGFXButtonControl& b, int x, const char* texto, uint32_t estilo,
                               uint32_t id, CColor color)
 {
-    if (!b.Create(barra, CRectangulo(x, 5, x + 103, 39), texto, estilo, id, color, CColor::Ninguno()))
+    if (!b.Create(barra, EnImagen(CRectangulo(x, 5, x + 103, 39), m_Off), texto, estilo, id, color, CColor::Ninguno()))
         return false;
     b.SetImage(&m_On, SiHay(m_OnMascara), 2, 0, 50, 0);
     b.SetImage(&m_Off, SiHay(m_OffMascara), 0, 0, 50, 0);

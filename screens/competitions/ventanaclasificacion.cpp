@@ -279,8 +279,8 @@ bool CVentanaGoleador::Crear(CRORIridow* padre, uint16_t equipo, const char* tit
     m_VolverOffAlfa.CreateAlpha((carpeta + "bot02_off_alpha.bmp").c_str());
     m_VolverOnAlfa.CreateAlpha((carpeta + "bot02_on_alpha.bmp").c_str());
     // Only the popup and its rows are essential: the list still reads without the button.
-    if (m_BotonVolver.Create(this, CRectangulo(325, 252, 325 + 103, 252 + 34), tx_MIXED::TX_VOLVER, 0x800,
-                             kComandoVolver, kVentanaClasifBlanco)) {
+    if (m_BotonVolver.Create(this, EnImagen(CRectangulo(325, 252, 325 + 103, 252 + 34), m_VolverOff), tx_MIXED::TX_VOLVER,
+                             0x800, kComandoVolver, kVentanaClasifBlanco)) {
         if (!m_VolverOff.IsEmpty())
             m_BotonVolver.SetImage(&m_VolverOff, SiHay(m_VolverOffAlfa), 0, 0, 50, 0);
         if (!m_VolverOn.IsEmpty())

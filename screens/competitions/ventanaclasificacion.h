@@ -117,6 +117,7 @@ public:
     const CFilaGolJugador& Fila(int r) const { return m_aFilas[r]; }
     bool HayScroll() const { return m_bScrollCreado; }
     CScrollBarKlb& Scroll() { return m_Scroll; }
+    CGFXButtonControl& BotonVolver() { return m_BotonVolver; }
     int32_t NumGoles() const { return m_nGoles; }
 
 private:

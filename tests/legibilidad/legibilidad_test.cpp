@@ -27,6 +27,7 @@
 #include "app/lanzador.h"
 #include "app/managerapp.h"
 #include "app/ventanaprincipal.h"
+#include "comun/botones_en_imagen.h"
 #include "comun/carpeta_temporal.h"
 #include "comun/graficos_pantallas.h"
 #include "competitions/competicion.h"
@@ -841,6 +842,72 @@ TEST(Legibilidad, CadaPantallaEnCadaIdioma)
         ADD_FAILURE() << "fault: " << s;
     for (const std::string& s : mendadas)
         ADD_FAILURE() << "no longer found (take it off the list of known faults): " << s;
+}
+
+}  // namespace
+
+namespace {
+
+// Every button of every screen the factory makes for the sample game, of the pages its tabs open and
+// of the player card's pages takes its clicks on its picture alone: a button whose live area reached
+// past its picture was pressed by a click beside what the player sees.
+TEST(Legibilidad, CadaBotonSoloSobreSuImagen)
+{
+    CPartidaMuestra partida;
+    ASSERT_TRUE(partida.m_bLista) << "the sample game could not be made";
+    int n = 0;
+    const FabricaPantallas::CEntrada* tabla = FabricaPantallas::Tabla(n);
+    int intentadas = 0, vistas = 0;
+    // Opens a screen, adds what its buttons show, and closes it again.
+    auto mirar = [&](const std::string& nombre, const std::function<CRORIridow*()>& abrir) {
+        ++intentadas;
+        CRORIridow* ventana = nullptr;
+        try {
+            ventana = abrir();
+        } catch (const CGFXException& e) {
+            ADD_FAILURE() << nombre << " threw " << e.GetCode();
+        }
+        if (!ventana)
+            return;
+        GFXProcesarMensajes();
+        ++vistas;
+        for (const SBotonFueraDeImagen& f : BotonesFueraDeImagen(*ventana))
+            ADD_FAILURE() << nombre << ": " << DescribirBotonFueraDeImagen(f);
+        CerrarPantalla(ventana);
+        GFXProcesarMensajes();
+    };
+    for (int i = 0; i < n; ++i) {
+        const int id = tabla[i].m_nId;
+        if (id == 20030 || id == 955 || !tabla[i].m_pfnCrear)
+            continue;
+        const SPreparacion preparacion = Preparacion(partida, id);
+        mirar(std::to_string(id), AbrirPantalla(partida, id, preparacion.poner));
+        for (const SPestana& p : kPestanas)
+            if (p.nPantalla == id) {
+                const uint32_t pestana = p.nId;
+                mirar(std::to_string(id) + "/" + p.pszPagina, AbrirPantalla(partida, id, {}, [pestana](CRORIridow* v) {
+                          GFXPostClickId(v, pestana);
+                          GFXProcesarMensajes();
+                      }));
+            }
+        if (preparacion.quitar)
+            preparacion.quitar();
+    }
+    if (CJugador* jugador = partida.m_pClub->GetJugador(0))
+        for (const auto& [pagina, otroClub] : kPaginasFicha)
+            mirar("955/" + std::to_string(pagina),
+                  AbrirPantalla(partida, 955, [jugador, pagina = pagina, otroClub = otroClub] {
+                      CPeticionFichaJugador& p = PeticionFichaJugador();
+                      p = CPeticionFichaJugador{};
+                      p.m_pJugador = jugador;
+                      p.m_nPagina = pagina;
+                      p.m_bOtroClub = otroClub;
+                      p.m_bTraspaso = 1;
+                  }));
+    PeticionFichaJugador() = CPeticionFichaJugador{};
+    // Every screen opened: one that did not would pass here unseen.
+    EXPECT_EQ(vistas, intentadas);
+    EXPECT_GT(vistas, 0);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "comun/botones_en_imagen.h"
+#include "comun/graficos_pantallas.h"
 #include "comun/idioma_restaurado.h"
 #include "competitions/argentina/ligaargentina.h"
 #include "competitions/argentina/ligaargentinab.h"
@@ -212,6 +214,21 @@ TEST_F(ClasificacionArg, ElClausuraYSusBotones)
     EXPECT_EQ(p->Fila(0).Fila().m_nEquipo, lider);
     EXPECT_EQ(p->Fila(0).Fila().m_nJugados, 1);
     EXPECT_EQ(p->Fila(0).Fila().m_nTendencia, 0) << "up from the Apertura's final table, all level";
+}
+
+// The Apertura and Clausura buttons take their clicks on their pictures alone: their boxes were eight
+// pixels wider than the pictures, so that a click right of APERTURA pressed it.
+TEST_F(ClasificacionArg, LosBotonesDelTorneoSoloSobreSuImagen)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    EmpatesHasta(0, 25);
+    CPaginaClasificacionArg* p = Pagina();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->Selector().BotonApertura().IsCreated());
+    const CGFXSurface* imagen = p->Selector().BotonApertura().GetImage(0);
+    ASSERT_TRUE(imagen && !imagen->IsEmpty());
+    for (const SBotonFueraDeImagen& f : BotonesFueraDeImagen(p->Selector()))
+        ADD_FAILURE() << DescribirBotonFueraDeImagen(f);
 }
 
 }  // namespace

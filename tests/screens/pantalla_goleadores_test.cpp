@@ -11,6 +11,8 @@
 
 #include "app/fabricapantallas.h"
 #include "app/pantallasonline.h"
+#include "comun/botones_en_imagen.h"
+#include "comun/graficos_pantallas.h"
 #include "comun/sesion_quieta.h"
 #include "app/ventanamensaje.h"
 #include "core/jugador.h"
@@ -575,6 +577,25 @@ TEST_F(PantallaGoleadores, UnGolDelPrimerMinutoNoEsUnPenalti)
     EXPECT_EQ(v.Fila(0).TextoMinuto(), "\xB4" "1");
     EXPECT_EQ(v.Fila(1).TextoMinuto(), tx_ventanagoleador::TX_PENALTI);
     EXPECT_EQ(v.Fila(2).TextoMinuto(), "\xB4" "45");
+}
+
+// The scorer's popup and the screen's matchday arrows take their clicks on their pictures alone:
+// BACK's box was eight pixels wider than its picture, the arrows' four wider and two taller.
+TEST_F(PantallaGoleadores, ElPopupYLasFlechasSoloSobreSuImagen)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    Jornadas({{Gol(101, 200, 10)}});
+    CPantallaGoleadores* p = Abrir(CPantallaGoleadores::kIdPantalla);
+    ASSERT_NE(p, nullptr);
+    for (const SBotonFueraDeImagen& f : BotonesFueraDeImagen(*p))
+        ADD_FAILURE() << "screen: " << DescribirBotonFueraDeImagen(f);
+    CVentanaGoleador v;
+    const int32_t comp = kLigaGol;
+    ASSERT_TRUE(v.Crear(&m_Pantalla, 10, "Full P101", 1, &comp, 0));
+    const CGFXSurface* imagen = v.BotonVolver().GetImage(0);
+    ASSERT_TRUE(imagen && !imagen->IsEmpty());
+    for (const SBotonFueraDeImagen& f : BotonesFueraDeImagen(v))
+        ADD_FAILURE() << "popup: " << DescribirBotonFueraDeImagen(f);
 }
 
 TEST_F(PantallaGoleadores, ElValorEntregadoYElBotonAtras)

@@ -788,8 +788,8 @@ int KLBWinCaja::Init(CRORIridow* padre, CEquipo* equipo, int)
                                        {kIdTemporada, tx_klbwincaja::TEXTO_PORTEMPORADA, 488}};
     for (int i = 0; i < 5; ++i) {
         CBotonCasilla& b = m_aBotones[i];
-        b.Crear(&m_Cabecera, CRectangulo(botones[i].x, 4, botones[i].x + 95, 38), botones[i].texto, 0x800,
-                botones[i].id, kBlancoCaja);
+        b.Crear(&m_Cabecera, EnImagen(CRectangulo(botones[i].x, 4, botones[i].x + 95, 38), m_Bot.m_Off),
+                botones[i].texto, 0x800, botones[i].id, kBlancoCaja);
         m_Bot.Poner(b);
         b.SetCheck(i == 0 || i == 3 ? 1 : 0, false);
     }
@@ -861,8 +861,8 @@ void KLBWinCaja::CrearBarraSemana()
     m_FinDerecha.m_pImagen = &m_BarraDer;
     m_FinDerecha.m_pAlfa = &m_BarraDerAlfa;
     m_FinDerecha.Create(&m_Cabecera, CRectangulo(391, 42, 421, 59), "", 0x800, 0);
-    // The week's number sits between the arrows' tips (their buttons reach under it): the current
-    // week's label, "CURRENT 52", "ATTUALE 52", takes a narrower face before it meets the right one.
+    // The week's number sits between the arrows' tips: the current week's label, "CURRENT 52",
+    // "ATTUALE 52", takes a narrower face before it meets the right one.
     m_Semana.Create(&m_Cabecera, CRectangulo(297, 42, 366, 59), "", 0x800, 0, kBlancoCaja);
     m_Semana.SetFont("helcb11", false);
     auto flecha = [](CBotonImagenRepeticion& b, CImagenesBoton& imagenes) {
@@ -873,9 +873,9 @@ void KLBWinCaja::CrearBarraSemana()
         if (!imagenes.m_Off.IsEmpty())
             b.SetImage(&imagenes.m_Off, SiHay(imagenes.m_OffAlfa), 4);
     };
-    m_Izquierda.Crear(&m_Cabecera, CRectangulo(276, 37, 305, 64), "", 0x800, kIdSemanaAnterior);
+    m_Izquierda.Crear(&m_Cabecera, EnImagen(CRectangulo(276, 37, 305, 64), m_Izq.m_On), "", 0x800, kIdSemanaAnterior);
     flecha(m_Izquierda, m_Izq);
-    m_Derecha.Crear(&m_Cabecera, CRectangulo(365, 37, 394, 64), "", 0x800, kIdSemanaSiguiente);
+    m_Derecha.Crear(&m_Cabecera, EnImagen(CRectangulo(365, 37, 394, 64), m_Der.m_On), "", 0x800, kIdSemanaSiguiente);
     flecha(m_Derecha, m_Der);
     const int actual = static_cast<int>(CContextoJuego::m_nSemana % 52);
     m_Izquierda.Enable(m_nSemanaMostrada > 0, false);

@@ -130,9 +130,10 @@ void CImagenesDirectiva::Flecha(CGFXButtonControl& b, bool derecha)
 void CImagenesDirectiva::CrearFilas(CRORIridow* padre, std::initializer_list<CFilaValor> filas)
 {
     for (const CFilaValor& f : filas) {
-        f.menos->Crear(padre, CRectangulo(f.xMenos, f.y, f.xMenos + 29, f.y + 27), "", 0x800, f.idMenos);
+        f.menos->Crear(padre, EnImagen(CRectangulo(f.xMenos, f.y, f.xMenos + 29, f.y + 27), izq.m_Off), "", 0x800,
+                       f.idMenos);
         Flecha(*f.menos, false);
-        f.mas->Crear(padre, CRectangulo(f.xMas, f.y, f.xMas + 29, f.y + 27), "", 0x800, f.idMas);
+        f.mas->Crear(padre, EnImagen(CRectangulo(f.xMas, f.y, f.xMas + 29, f.y + 27), der.m_Off), "", 0x800, f.idMas);
         Flecha(*f.mas, true);
     }
     for (const CFilaValor& f : filas) {

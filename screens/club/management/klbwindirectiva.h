@@ -39,8 +39,8 @@ struct CImagenesDirectiva {
     void Cargar(const char* nombre = "bot07");
     void Boton(CGFXButtonControl& b);
     void Flecha(CGFXButtonControl& b, bool derecha);
-    // A value row of a panel: its minus and plus arrows (29 x 27, at the row's top) and the label
-    // between them that shows the value.
+    // A value row of a panel: its minus and plus arrows (their pictures' size, 29 x 27 at most, at
+    // the row's top) and the label between them that shows the value.
     struct CFilaValor {
         CBotonImagenRepeticion* menos;
         CBotonImagenRepeticion* mas;

@@ -307,8 +307,8 @@ int KLBWinHistorialManager::Init(CRORIridow* padre, CEquipo* equipo, int)
     MostrarTemporadas();
 
     if (m_pManager) {
-        m_Totales.Crear(this, CRectangulo(500, 354, 500 + 103, 354 + 34), tx_MIXED::TX_TOTALES, 0, kIdTotales,
-                        kBlancoHistorial);
+        m_Totales.Crear(this, EnImagen(CRectangulo(500, 354, 500 + 103, 354 + 34), m_Bot.m_Off), tx_MIXED::TX_TOTALES, 0,
+                        kIdTotales, kBlancoHistorial);
         m_Totales.SetFont("helncb12", false);
         m_Bot.Poner(m_Totales);
         m_aFilasTemporada[n - 1 - m_nPosicionTemporadas].SetCheck(1, false);

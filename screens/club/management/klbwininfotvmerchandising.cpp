@@ -247,8 +247,8 @@ int KLBWinInfoTVMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
 
     // The way to the catering information, under its caption.
     CargarBotonesInfo();
-    m_InfoCatering.Crear(this, CRectangulo(CPunto(14, 158), CTamano(95, 34)), tx_MIXED::TX_INFOCATERING, 0x800,
-                         kIdInfoCatering, kBlancoInfo);
+    m_InfoCatering.Crear(this, EnImagen(CRectangulo(CPunto(14, 158), CTamano(95, 34)), m_Bot.m_Off),
+                         tx_MIXED::TX_INFOCATERING, 0x800, kIdInfoCatering, kBlancoInfo);
     m_InfoCatering.SetFont("helncb10", false);
     m_Bot.Poner(m_InfoCatering);
 

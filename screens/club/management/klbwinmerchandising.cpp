@@ -386,8 +386,9 @@ int KLBWinMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
     ElegirProducto(0);
     Senalar(" ");
     if (Tiendas() != 0) {
-        m_Automatico.Crear(this, CRectangulo(534, 464, 534 + 103, 464 + 34), "", 0, kIdAutomatico, kBlancoTienda);
         m_ImagenesAuto.Cargar("bot02");
+        m_Automatico.Crear(this, EnImagen(CRectangulo(534, 464, 534 + 103, 464 + 34), m_ImagenesAuto.boton.m_Off), "", 0,
+                           kIdAutomatico, kBlancoTienda);
         m_ImagenesAuto.Boton(m_Automatico);
         TextoAutomatico();
     }

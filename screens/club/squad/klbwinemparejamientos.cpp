@@ -196,8 +196,10 @@ int KLBWinEmparejamientos::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp");
     m_BotOnAlfa.Create("Graficos\\botones\\General\\bot_on_alpha.bmp");
     m_BotOffAlfa.Create("Graficos\\botones\\General\\bot_off_alpha.bmp");
-    m_Borrar.Crear(this, CRectangulo(545, 262, 640, 296), tx_MIXED::TX_BORRAR, 0, 905, CColor(255, 255, 255));
-    m_Auto.Crear(this, CRectangulo(545, 297, 640, 331), tx_MIXED::TX_AUTOMATIC, 0, 202, CColor(255, 255, 255));
+    m_Borrar.Crear(this, EnImagen(CRectangulo(545, 262, 640, 296), m_BotOff), tx_MIXED::TX_BORRAR, 0, 905,
+                   CColor(255, 255, 255));
+    m_Auto.Crear(this, EnImagen(CRectangulo(545, 297, 640, 331), m_BotOff), tx_MIXED::TX_AUTOMATIC, 0, 202,
+                 CColor(255, 255, 255));
     for (CBotonOpcion* b : {&m_Borrar, &m_Auto}) {
         b->SetFont("helncb12");
         b->SetImage(&m_BotOff, SiHay(m_BotOffAlfa), 0);

@@ -213,7 +213,7 @@ int KLBWinTiradores::Init(CRORIridow* padre, CEquipo* equipo, int)
     for (const SFlecha& f : flechas) {
         f.on->Create((std::string(f.ruta) + "_on.bmp").c_str(), 0, -1, prof);
         f.off->Create((std::string(f.ruta) + "_off.bmp").c_str(), 0, -1, prof);
-        f.boton->Crear(this, f.rc, "", 0x800, f.id);
+        f.boton->Crear(this, EnImagen(f.rc, *f.off), "", 0x800, f.id);
         if (!f.off->IsEmpty())
             f.boton->SetImage(f.off, nullptr, 0);
         if (!f.on->IsEmpty())

@@ -204,7 +204,8 @@ int KLBWinCatering::Init(CRORIridow* padre, CEquipo* equipo, int)
                     {kIdBajarCantidad, 115, 487, false}};
     for (const auto& f : flechas) {
         CBotonImagen& b = Boton(f.id);
-        b.Crear(this, CRectangulo(f.x, f.y, f.x + 29, f.y + 27), "", 0x800, f.id);
+        b.Crear(this, EnImagen(CRectangulo(f.x, f.y, f.x + 29, f.y + 27), (f.derecha ? m_Flechas.der : m_Flechas.izq).m_Off),
+                "", 0x800, f.id);
         m_Flechas.Poner(b, f.derecha);
     }
     CBotonImagen& comprar = Boton(kIdComprar);
@@ -242,7 +243,8 @@ int KLBWinCatering::Init(CRORIridow* padre, CEquipo* equipo, int)
         // Side by side, each in its own width: a longer language's caption takes a narrower face.
         b.SetFont(GFXFuenteQueCabe({"helncb12", "helncb10", "helncr10"}, series[s].texto, series[s].ancho - 2), false);
     }
-    m_Automatico.Crear(this, CRectangulo(534, 464, 534 + 103, 464 + 34), "", 0x800, kIdAutomatico, kBlancoCatering);
+    m_Automatico.Crear(this, EnImagen(CRectangulo(534, 464, 534 + 103, 464 + 34), m_Bot02.m_Off), "", 0x800,
+                       kIdAutomatico, kBlancoCatering);
     m_Automatico.SetFont("helncb12", false);
     m_Bot02.Poner(m_Automatico);
     TextosModo();

@@ -302,8 +302,10 @@ CBotonImagen& KLBWinFicharEntrenador::Boton(uint32_t id)
 
 void KLBWinFicharEntrenador::CrearBoton(CBotonImagen& boton, uint32_t id, const char* texto, int x, int y)
 {
-    boton.Crear(this, CRectangulo(x, y, x + 95, y + 24), texto, 0x800, id, CColor(255, 255, 255));
-    boton.SetFont("helncb12", false);
+    boton.Crear(this, EnImagen(CRectangulo(x, y, x + 95, y + 24), m_Bot.m_Off), texto, 0x800, id, CColor(255, 255, 255));
+    // The picture is narrower than the box was: a longer language's caption ("VERHANDELN") takes a
+    // narrower face.
+    boton.SetFont(GFXFuenteQueCabe({"helncb12", "helncb10", "helncr10"}, texto, boton.Width() - 4), false);
     m_Bot.PonerOVaciar(boton);
 }
 

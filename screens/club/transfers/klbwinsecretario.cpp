@@ -308,7 +308,8 @@ void KLBWinSecretario::CrearControles()
     };
     auto flecha = [this](CBotonImagen& b, int x, int y, uint32_t id, bool siguiente) {
         if (!b.IsCreated())
-            b.Crear(this, CRectangulo(x, y, x + 29, y + 27), "", 0x800, id);
+            b.Crear(this, EnImagen(CRectangulo(x, y, x + 29, y + 27), (siguiente ? m_FleDer : m_FleIzq).m_Off), "", 0x800,
+                    id);
         if (siguiente) {
             m_FleDer.PonerOVaciar(b);
         } else {

@@ -325,7 +325,7 @@ int CPantallaGoleadores::Init(CRORIridow* padre, CEquipo* equipo, int valor)
     // The list panel, its inner panel, the matchday caption and arrows.
     m_Panel.Create(this, CRectangulo(55, 63, 55 + 370, 63 + 284), "", 0x800, 0);
     m_PanelInterior.Create(&m_Panel, CRectangulo(2, 2, 370 - 2, 284 - 2), "", 0x800, 0);
-    // The matchday between the arrows (at 205 and 285, 23 wide), so that a long word ("Settimana 12")
+    // The matchday between the arrows (from 203 and 283, 23 wide), so that a long word ("Settimana 12")
     // takes a narrower face rather than run under the next arrow.
     m_TextoJornada.Create(&m_PanelInterior, CRectangulo(229, 3, 285, 3 + 21), "", 0x800, 0, CColor(255, 255, 255));
     m_TextoJornada.SetFont("helncb10", false);
@@ -344,9 +344,9 @@ int CPantallaGoleadores::Init(CRORIridow* padre, CEquipo* equipo, int valor)
     static constexpr uint32_t kIdFlecha[2] = {kIdAnterior, kIdSiguiente};
     for (int k = 0; k < 2; ++k) {
         CGFXButtonControl& b = *flechas[k];
-        b.Create(&m_PanelInterior, CRectangulo(kXFlecha[k] - 2, 0, kXFlecha[k] + 23 + 2, 2 + 21 + 2), "", 0x800,
-                 kIdFlecha[k]);
         CGFXSurface* f = &m_aFlechas[4 * k];
+        b.Create(&m_PanelInterior, EnImagen(CRectangulo(kXFlecha[k] - 2, 0, kXFlecha[k] + 23 + 2, 2 + 21 + 2), f[2]), "",
+                 0x800, kIdFlecha[k]);
         PonerImagenesBoton(b, f[2], SiHay(f[3]), f[0], SiHay(f[1]));
         // The arrows have no picture of their own for "nowhere to go": the normal one, darkened.
         if (OscurecidaGol(f[2], m_aFlechasApagadas[k]))

@@ -241,7 +241,7 @@ CLineaSuceso& CPantallaPartido::Linea(int columna, int fila)
 void CPantallaPartido::CrearBotonClub(int indice, const char* texto, const CRectangulo& rc)
 {
     CBotonImagen& b = m_aBotones[indice];
-    b.Crear(this, rc, texto, 0x800, kIdsBotones[indice], CColor(200, 220, 240));
+    b.Crear(this, EnImagen(rc, m_BotonOff), texto, 0x800, kIdsBotones[indice], CColor(200, 220, 240));
     b.SetImage(&m_BotonOff, &m_BotonOffAlfa, 0);
     b.SetImage(&m_BotonOn, &m_BotonOnAlfa, 2);
 }
@@ -290,8 +290,9 @@ int CPantallaPartido::Init(CRORIridow* padre, CEquipo*, int estado)
     // The results of the other competitions, where they are played.
     const COpciones* opciones = CContextoJuego::m_pOpciones;
     if (opciones && opciones->GetOpcion(OPCION_LIGAS_EXTRANJERAS) && FabricaPantallas::PuedeCrear(988)) {
-        m_BotonResultados.Crear(this, CRectangulo(520, 479, 615, 513), tx_pantallafinaljornada::TEXT_RESULTADOS2, 0x800,
-                                kIdResultadosGlobales, CColor(200, 220, 240));
+        m_BotonResultados.Crear(this, EnImagen(CRectangulo(520, 479, 615, 513), m_BotonOff),
+                                tx_pantallafinaljornada::TEXT_RESULTADOS2, 0x800, kIdResultadosGlobales,
+                                CColor(200, 220, 240));
         m_BotonResultados.SetImage(&m_BotonOff, &m_BotonOffAlfa, 0);
         m_BotonResultados.SetImage(&m_BotonOn, &m_BotonOnAlfa, 2);
         // The caption runs longer than the button in most languages ("RESULTADOS GLOBALES"): a

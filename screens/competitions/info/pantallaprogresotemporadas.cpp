@@ -159,7 +159,7 @@ int CPantallaProgresoTemporadas::Init(CRORIridow* padre, CEquipo* equipo, int va
         {m_Siguiente, 407, kIdSiguiente, m_DerOn, m_DerOnAlfa, m_DerOff, m_DerOffAlfa},
     };
     for (CFlecha& fl : flechasPantalla) {
-        if (!fl.boton.Crear(this, CRectangulo(fl.x, 546, fl.x + 24, 570), "", 0, fl.id, colorFlecha))
+        if (!fl.boton.Crear(this, EnImagen(CRectangulo(fl.x, 546, fl.x + 24, 570), fl.off), "", 0, fl.id, colorFlecha))
             continue;
         PonerImagenesBoton(fl.boton, fl.off, SiHay(fl.offAlfa), fl.on, SiHay(fl.onAlfa));
     }
