@@ -2,6 +2,8 @@
 // the hiring offer without a technical secretary, eight rows and the scroll bar from nine entries,
 // ADD at a scroll position, a player already followed, a cancelled pick, REMOVE and the notices'
 // buttons and order; the list window's scroll bar from twelve players, its pick and its cancel.
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "core/entradacartera.h"
 #include "core/listajugadores.h"
 #include "entorno_club.h"
+#include "graficos_globales_prueba.h"
 #include "screens/club/transfers/klbwincartera.h"
 #include "screens/club/transfers/ventanalistado.h"
 #include "platform/lienzo/gfx/legibilidad.h"
@@ -82,6 +85,31 @@ TEST_F(Cartera, WithoutASecretaryOnlyTheHiringIsOffered)
         EXPECT_STREQ(p.Boton(i).GetText(), tx_klbwincartera::TEXTO_ADD);
         EXPECT_FALSE(p.Fila(i).IsEnabled()) << "an empty entry";
     }
+}
+
+// The director of football's level under his caption is drawn in the light stars, as the caption
+// and the screen's dark blue ask: the dark ones stood nearly black on it.
+TEST_F(Cartera, TheDirectorsLevelReadsOnTheDarkGround)
+{
+    const CGraficosGlobalesPrueba graficos;
+    ASSERT_TRUE(graficos.Cargados());
+    Secretario(Club(), 4);
+    KLBWinCartera p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    ASSERT_NE(p.Secretario().GetSecretario(), nullptr);
+    GFXRepintarTodo();
+    // The stars' strip: from x 57 of the window, rows 39 to 52.
+    const CRectangulo ventana = p.Secretario().GetAbsRect();
+    int claros = 0, oscuros = 0;
+    for (int y = ventana.top + 39; y < ventana.top + 52; ++y)
+        for (int x = ventana.left + 57; x < std::min(ventana.right, ventana.left + 57 + 100); ++x) {
+            const uint32_t c = GFXPixel(x, y);
+            const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+            claros += r > 150 && g > 150 && b > 150;
+            oscuros += r < 70 && g < 70 && b < 70 && std::abs(r - b) < 20;
+        }
+    EXPECT_GT(claros, 40) << "the level's stars in light";
+    EXPECT_LT(oscuros, 10) << "no dark grey stars on the dark blue";
 }
 
 // The portfolio's buttons stand within their pictures, so that their captions are centred on what

@@ -268,5 +268,5 @@ void CVentanaSecretario::PaintWindow(CGFXDrawContext& dc)
     if (!m_Foto.IsEmpty())
         dc.DrawBitmap(m_Foto, 0, 0);
     dc.SetColorFG(CColor(235, 240, 255));
-    DibujarNivelEmpleado(dc, CRectangulo(57, 39, 57 + 145, 39 + 13), 57, *s, false);
+    DibujarNivelEmpleado(dc, CRectangulo(57, 39, 57 + 145, 39 + 13), 57, *s, false, true);
 }
