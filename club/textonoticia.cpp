@@ -7,25 +7,32 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "club/noticias.h"
+#include "core/articulos.h"
 #include "core/dinero.h"
 #include "core/formato.h"
 #include "core/textodinero.h"
+#include "texts/tablas.h"
 #include "texts/tx_lesion.h"
 #include "texts/tx_noticias.h"
 
 namespace {
 
-// Appends bytes to a bounded buffer, keeping room for the terminator.
+// Collects the composed text, the places where the arguments' texts begin, and writes it into a
+// bounded buffer once the articles before them are joined as the language joins them.
 class CSalida {
 public:
     CSalida(char* destino, size_t tam) : m_pDestino(destino), m_nTam(tam) {}
 
     void Caracter(char c)
     {
-        if (m_nTam > 0 && m_nPos + 1 < m_nTam)
-            m_pDestino[m_nPos++] = c;
+        // Nothing past what the buffer can hold is kept (the joins only shorten or lengthen a few
+        // bytes before a name, so a little room past the end keeps a cut text's last join right).
+        if (m_sTexto.size() < m_nTam + 16)
+            m_sTexto += c;
     }
     void Relleno(char c, int n)
     {
@@ -37,20 +44,26 @@ public:
         for (size_t i = 0; i < largo; ++i)
             Caracter(texto[i]);
     }
+    void Junta() { m_aJuntas.push_back({m_sTexto.size(), false}); }
     void Terminar()
     {
-        if (m_nTam > 0)
-            m_pDestino[m_nPos < m_nTam ? m_nPos : m_nTam - 1] = '\0';
+        if (m_nTam == 0)
+            return;
+        UnirArticulosAlNombre(m_sTexto, m_aJuntas, textos::principal::g_nIdioma);
+        const size_t largo = std::min(m_sTexto.size(), m_nTam - 1);
+        std::memcpy(m_pDestino, m_sTexto.data(), largo);
+        m_pDestino[largo] = '\0';
     }
 
 private:
     char* m_pDestino;
     size_t m_nTam;
-    size_t m_nPos = 0;
+    std::string m_sTexto;
+    std::vector<CJuntaTexto> m_aJuntas;
 };
 
 // One argument written as its placeholder asks: width pads on the left (or
-// on the right with '-'), '0' pads numbers with zeros.
+// on the right with '-'), '0' pads numbers with zeros. A text's start is a junction.
 void EscribirArgumento(CSalida& salida, const CArgTexto& arg, char conversion, bool izquierda, bool ceros, int ancho)
 {
     char numero[16];
@@ -73,6 +86,8 @@ void EscribirArgumento(CSalida& salida, const CArgTexto& arg, char conversion, b
         }
         salida.Relleno(ceros && arg.m_bEsNumero ? '0' : ' ', relleno);
     }
+    if (!arg.m_bEsNumero)
+        salida.Junta();
     salida.Texto(texto, largo);
     if (izquierda)
         salida.Relleno(' ', relleno);

@@ -23,7 +23,10 @@ struct CArgTexto {
 // place, "%3$d" (from 1), as translations that order the arguments otherwise do. A text placeholder given a number
 // writes the number; a number placeholder given a text writes the text; a
 // placeholder without an argument left writes nothing; any other conversion
-// is copied as it stands. Text that does not fit is cut. Returns destino.
+// is copied as it stands. The words before each text argument are joined to it as the
+// language of the text tables joins articles and prepositions to a name (UnirArticuloAlNombre:
+// "el %s" with "Olympique" reads "l'Olympique" in Catalan). Text that does not fit is cut.
+// Returns destino.
 char* ComponerTexto(char* destino, size_t tam, const char* plantilla, const CArgTexto* args, int numArgs);
 
 // The same with an argument list in braces.

@@ -2,10 +2,14 @@
 // composition of a notice's text.
 #include "core/plantillasavisos.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
+#include <vector>
 
+#include "core/articulos.h"
 #include "core/aviso.h"
 #include "core/busquedaordenada.h"
 #include "core/claves.h"
@@ -324,7 +328,8 @@ void EscribirPlantillasAvisos(CNXOutputStream& f, const CPlantillasAvisos& tabla
 
 namespace {
 
-// Appends a text to the bounded output.
+// Collects a notice's text and the places where the names and their articles begin, and writes it
+// into the bounded output once the articles are joined to them as the language joins them.
 class CSalidaAviso {
 public:
     CSalidaAviso(char* salida, int capacidad) : m_pSalida(salida), m_nCapacidad(capacidad) {}
@@ -335,20 +340,27 @@ public:
     }
     void Poner(char c)
     {
-        if (m_nLargo + 1 < m_nCapacidad)
-            m_pSalida[m_nLargo++] = c;
+        if (m_sTexto.size() < static_cast<size_t>(m_nCapacidad > 0 ? m_nCapacidad : 0) + 16)
+            m_sTexto += c;
     }
+    // A name (or, with `articulo`, the article the notice puts before it) begins here.
+    void Junta(bool articulo) { m_aJuntas.push_back({m_sTexto.size(), articulo}); }
     char* Terminar()
     {
-        if (m_nCapacidad > 0)
-            m_pSalida[m_nLargo] = '\0';
+        if (m_nCapacidad <= 0)
+            return m_pSalida;
+        UnirArticulosAlNombre(m_sTexto, m_aJuntas, textos::principal::g_nIdioma);
+        const size_t largo = std::min(m_sTexto.size(), static_cast<size_t>(m_nCapacidad - 1));
+        std::memcpy(m_pSalida, m_sTexto.data(), largo);
+        m_pSalida[largo] = '\0';
         return m_pSalida;
     }
 
 private:
     char* m_pSalida;
     int m_nCapacidad;
-    int m_nLargo = 0;
+    std::string m_sTexto;
+    std::vector<CJuntaTexto> m_aJuntas;
 };
 
 bool EsMarcador(const char* p)
@@ -395,15 +407,21 @@ char* ExpandirAviso(char* salida, int capacidad, const char* plantilla, const CN
             out.Poner(TextoAvisoMostrado(cifra, aviso.m_pszTexto2));
         } else if ((a == 'D' || a == 'L') && b == 'E') {
             if (equipo) {
+                out.Junta(true);
                 out.Poner(ArticuloEquipo(equipo->m_nId, inicio, a == 'D'));
+                out.Junta(false);
                 out.Poner(equipo->GetNombre());
             }
         } else if (a == 'N' && b == 'E') {
-            if (equipo)
+            if (equipo) {
+                out.Junta(false);
                 out.Poner(equipo->GetNombre());
+            }
         } else if (a == 'N' && b == 'J') {
-            if (jugador)
+            if (jugador) {
+                out.Junta(false);
                 out.Poner(jugador->GetNombre());
+            }
         } else {
             conocido = false;
         }

@@ -102,6 +102,9 @@ void EscribirPlantillasAvisos(CNXOutputStream& f, const CPlantillasAvisos& tabla
 //   {S2} text 1                    {S3} text 2
 //   {DE} the team's "of" article and name   {LE} the team's article and name
 //   {NE} the team's name           {NJ} the player's short name
-// An article at the very start of the text is capitalised. A placeholder
-// whose team or player is absent is dropped; any other "{" is copied.
+// An article at the very start of the text is capitalised, and the articles
+// and prepositions before a name are joined to it as the language joins them
+// (UnirArticuloAlNombre: "{LE}" of the Olympique reads "l'Olympique" in
+// Catalan, "de {LE}" "del Obersstadt"). A placeholder whose team or player is
+// absent is dropped; any other "{" is copied.
 char* ExpandirAviso(char* salida, int capacidad, const char* plantilla, const CNXAviso& aviso);

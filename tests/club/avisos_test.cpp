@@ -218,6 +218,61 @@ TEST_F(CPruebaClub, ExpansionDeMarcadores)
     }
 }
 
+// A notice's article before its club follows the club's name as the language's rules ask: Catalan,
+// Italian and French elide before a vowel ("Le Olympique a fait" read before), Catalan and Italian
+// before an h too, and a preposition before the article contracts with it where the language does.
+TEST_F(CPruebaClub, ElArticuloDelAvisoSegunElNombreDelClub)
+{
+    CEquipo& e = Equipo();
+    CJugador* j = AnadirJugador(77, 1000.0f);
+    j->AsignarNombres("Pérez", "Juan Pérez");
+    ASSERT_EQ(GrupoArticuloEquipo(kIdEquipo), 2);
+    CNXAviso aviso;
+    aviso.IniciarCompleto(1, 77, kIdEquipo, 3, "uno", nullptr);
+    struct Caso {
+        int32_t idioma;
+        const char* plantilla;
+        const char* vocal;  // Olympique
+        const char* hache;  // Hertha
+        const char* consonante;  // Bergheim
+    };
+    const Caso casos[] = {
+        {textos::kIdiomaCatalan, "{LE} ha fet una oferta.", "L'Olympique ha fet una oferta.",
+         "L'Hertha ha fet una oferta.", "El Bergheim ha fet una oferta."},
+        {textos::kIdiomaCatalan, "Novetats sobre {NJ} {DE}.", "Novetats sobre Pérez de l'Olympique.",
+         "Novetats sobre Pérez de l'Hertha.", "Novetats sobre Pérez del Bergheim."},
+        {textos::kIdiomaCatalan, "Negociem per {LE}.", "Negociem per l'Olympique.", "Negociem per l'Hertha.",
+         "Negociem pel Bergheim."},
+        {textos::kIdiomaItaliano, "{LE} ha fatto un'offerta.", "L'Olympique ha fatto un'offerta.",
+         "L'Hertha ha fatto un'offerta.", "La Bergheim ha fatto un'offerta."},
+        {textos::kIdiomaItaliano, "Novità su {NJ} {DE}.", "Novità su Pérez dell'Olympique.",
+         "Novità su Pérez dell'Hertha.", "Novità su Pérez della Bergheim."},
+        {textos::kIdiomaItaliano, "Trattiamo con {NJ} di {LE}.", "Trattiamo con Pérez dell'Olympique.",
+         "Trattiamo con Pérez dell'Hertha.", "Trattiamo con Pérez della Bergheim."},
+        {textos::kIdiomaFrances, "{LE} a fait une offre.", "L'Olympique a fait une offre.",
+         "Le Hertha a fait une offre.", "Le Bergheim a fait une offre."},
+        {textos::kIdiomaFrances, "Du nouveau pour {NJ} {DE}.", "Du nouveau pour Pérez de l'Olympique.",
+         "Du nouveau pour Pérez du Hertha.", "Du nouveau pour Pérez du Bergheim."},
+        {textos::kIdiomaFrances, "Il joue \xE0 {LE}.", "Il joue \xE0 l'Olympique.", "Il joue au Hertha.",
+         "Il joue au Bergheim."},
+        {textos::kIdiomaEspanol, "{LE} ha hecho una oferta.", "El Olympique ha hecho una oferta.",
+         "El Hertha ha hecho una oferta.", "El Bergheim ha hecho una oferta."},
+    };
+    CIdiomaRestaurado idiomaAntes(true);
+    for (const Caso& c : casos) {
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        textos::principal::g_nIdioma = c.idioma;
+        const std::pair<const char*, const char*> nombres[] = {
+            {"Olympique", c.vocal}, {"Hertha", c.hache}, {"Bergheim", c.consonante}};
+        for (const auto& [nombre, esperado] : nombres) {
+            e.AsignarNombres(nombre, nombre);
+            char salida[256];
+            EXPECT_STREQ(ExpandirAviso(salida, sizeof salida, c.plantilla, aviso), esperado)
+                << "language " << c.idioma << ", " << c.plantilla;
+        }
+    }
+}
+
 TEST_F(CPruebaClub, VarianteDeLaPlantilla)
 {
     CPlantillaAviso p;

@@ -23,6 +23,7 @@
 #include "core/enlaceclub.h"
 #include "core/enlaceequipo.h"
 #include "comun.h"
+#include "comun/idioma_restaurado.h"
 #include "core/flujomemoria.h"
 
 namespace {
@@ -861,6 +862,64 @@ TEST(TextosNoticias, ElMarcadorDeUnResultadoSeCuentaComoEnSuIdioma)
         }
     }
     textos::principal::AplicarIdiomaJuego(textos::kIdiomaEspanol);
+    textos::edicion::AplicarIdioma(textos::edicion::g_nIdioma);
+}
+
+// Clubs whose names begin with a vowel, an h and a consonant, the body's names as the game's links.
+const char* NombreEquipoArticulos(uint32_t id, bool enlace)
+{
+    switch (id) {
+    case 1: return enlace ? "<E>Olympique|1</>" : "Olympique";
+    case 2: return enlace ? "<E>Hertha|2</>" : "Hertha";
+    case 3: return enlace ? "<E>Bergheim|3</>" : "Bergheim";
+    default: return nullptr;
+    }
+}
+
+// The news put each language's article before a club as its name asks: Catalan, Italian and French
+// read "el Olympique", "le Olympique", "del Olympique", "du Olympique" before, where they elide and
+// take their prepositions' other forms (l'Olympique, dell'Olympique, de l'Olympique, à l'Olympique),
+// an h is elided before in Catalan and Italian and not in French, and a consonant keeps the form.
+TEST(TextosNoticias, ElArticuloDeCadaClubSegunSuNombre)
+{
+    CConsultasNoticias consultas = ConsultasTexto();
+    consultas.m_pNombreEquipo = &NombreEquipoArticulos;
+    CNoticias n;
+    n.SetConsultas(consultas);
+    // A 1-0 (an odd margin) headline names the winner and the loser; a loan's headline the club
+    // the player goes to; a loan's body (its other variant) the club he leaves and the one he joins.
+    const CEventoNoticia olympiqueHertha = Evento(2, 1002, 1, 2, 0, 0, 1, 0);
+    const CEventoNoticia berghemOlympique = Evento(2, 1002, 3, 1, 0, 0, 1, 0);
+    const CEventoNoticia cesion = Evento(12, 1002, 3, 1, 0, 0, 0, 0);
+    const CEventoNoticia cesionCuerpo = Evento(12, 1002, 1, 3, 1, 0, 0, 0);
+    const struct {
+        int32_t idioma;
+        const char* olympiqueHertha;
+        const char* berghemOlympique;
+        const char* cesion;
+        const char* cuerpo;
+    } casos[] = {
+        {textos::kIdiomaCatalan, "L'Olympique derrota l'Hertha", "El Bergheim derrota l'Olympique", ", cedit a l'Olympique",
+         ", futbolista de l'<E>Olympique|1</>, jugarà cedit al <E>Bergheim|3</> "},
+        {textos::kIdiomaItaliano, "L'Olympique batte l'Hertha", "Il Bergheim batte l'Olympique",
+         ", in prestito all'Olympique", ", calciatore dell'<E>Olympique|1</>, giocherà in prestito nel <E>Bergheim|3</> "},
+        {textos::kIdiomaFrances, "L'Olympique bat le Hertha", "Le Bergheim bat l'Olympique", ", prêté à l'Olympique",
+         ", joueur de l'<E>Olympique|1</>, évoluera en prêt au <E>Bergheim|3</> "},
+    };
+    CIdiomaRestaurado idiomaAntes(true);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "language " << c.idioma);
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        textos::principal::g_nIdioma = c.idioma;
+        textos::edicion::AplicarIdioma(c.idioma);
+        char t[CNoticias::kTamTextoNoticia];
+        EXPECT_STREQ(n.TextoTitular(t, sizeof t, olympiqueHertha), c.olympiqueHertha);
+        EXPECT_STREQ(n.TextoTitular(t, sizeof t, berghemOlympique), c.berghemOlympique);
+        ASSERT_NE(n.TextoTitular(t, sizeof t, cesion), nullptr);
+        EXPECT_NE(std::string(t).find(c.cesion), std::string::npos) << t;
+        ASSERT_NE(n.TextoCuerpo(t, sizeof t, cesionCuerpo), nullptr);
+        EXPECT_NE(std::string(t).find(c.cuerpo), std::string::npos) << t;
+    }
     textos::edicion::AplicarIdioma(textos::edicion::g_nIdioma);
 }
 

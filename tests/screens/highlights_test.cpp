@@ -267,6 +267,39 @@ TEST_F(Highlights, IncidentRowsAndTheirEffects)
     EXPECT_EQ(p.Sucesos().GetPosicion(), p.Sucesos().Barra().GetMaxPos());
 }
 
+// A row's article and preposition before a club or a player whose name begins with a vowel read as
+// the language joins them: "Corner pour le Olympique", "Tir de Aubert" read before.
+TEST_F(Highlights, RowsJoinTheArticleToTheName)
+{
+    Equipo(kLocal).AsignarNombres("Olympique", "OLY");
+    Jugador(10110).AsignarNombres("Aubert", "Jean Aubert");
+    struct Caso {
+        int32_t idioma;
+        const char* corner;
+        const char* disparo;
+    };
+    const Caso casos[] = {
+        {textos::kIdiomaFrances, "Corner pour l'Olympique", "Tir d'Aubert (Olympique)"},
+        {textos::kIdiomaCatalan, "Córner per a l'Olympique", "Xut d'Aubert (Olympique)"},
+        {textos::kIdiomaItaliano, "Calcio d'angolo per l'Olympique", "Tiro di Aubert (Olympique)"},
+        {textos::kIdiomaEspanol, "Córner para el Olympique", "Disparo de Aubert (Olympique)"},
+    };
+    CIdiomaRestaurado idiomaAntes(true);
+    KLBWinHighlights& p = Pantalla();
+    p.PonerMinuto(30, 30, false);
+    p.m_nFase = 1;
+    p.AnadirEvento(12, 0, 10110);
+    p.AnadirEvento(21, 0, 10110);
+    ASSERT_EQ(p.Sucesos().GetNum(), 2);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        textos::principal::g_nIdioma = c.idioma;
+        EXPECT_EQ(CListaSucesos::TextoFila(p.Sucesos().GetFila(0), p.Equipo(0), p.Equipo(1)), c.corner);
+        EXPECT_EQ(CListaSucesos::TextoFila(p.Sucesos().GetFila(1), p.Equipo(0), p.Equipo(1)), c.disparo);
+    }
+}
+
 // In the shoot-out (the phase after extra time) a goal is a kick scored: its row says so and shows no
 // minute; a goal of open play before it stays a goal at its minute.
 TEST_F(Highlights, AShootOutGoalIsToldAsAKickScored)

@@ -11,6 +11,7 @@
 #include "app/graficosnavegacion.h"
 #include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
+#include "club/textonoticia.h"
 #include "competitions/controlpartido.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -199,17 +200,25 @@ std::string CListaSucesos::TextoFila(const CFilaSuceso& fila, const CEquipo* loc
         if (club)
             equipo = nombreCorto && *club->GetNombreCorto() ? club->GetNombreCorto() : club->GetNombre();
     }
+    // The language's articles and prepositions are joined to the names ("Tir d'Aubert", "Corner
+    // pour l'Olympique").
     char buffer[256];
     switch (e->forma) {
-    case kConAmbos:
-        std::snprintf(buffer, sizeof buffer, *e->texto, jugador, equipo);
+    case kConAmbos: {
+        const CArgTexto args[] = {jugador, equipo};
+        ComponerTexto(buffer, sizeof buffer, *e->texto, args);
         break;
-    case kSoloJugador:
-        std::snprintf(buffer, sizeof buffer, *e->texto, jugador);
+    }
+    case kSoloJugador: {
+        const CArgTexto args[] = {jugador};
+        ComponerTexto(buffer, sizeof buffer, *e->texto, args);
         break;
-    case kSoloEquipo:
-        std::snprintf(buffer, sizeof buffer, *e->texto, equipo);
+    }
+    case kSoloEquipo: {
+        const CArgTexto args[] = {equipo};
+        ComponerTexto(buffer, sizeof buffer, *e->texto, args);
         break;
+    }
     case kFijo:
         std::snprintf(buffer, sizeof buffer, "%s", *e->texto);
         break;
