@@ -173,8 +173,10 @@ void CKlbGFXDialog::ConstruirPanel()
     CGraficosNavegacion& g = GraficosNavegacion();
     m_TituloPanel.Create(this, CRectangulo(678, 142, 788, 174), "", 0x800, 0, CColor(127, 212, 212));
     m_TituloPanel.SetFont("Helneb11");
+    // The manager's section button is named as its panel's title: the coach's word is the title of
+    // the coaches' section, and a tooltip that read it named two sections alike.
     if (!s_bPantallaCompeticion)
-        CrearBoton(kBotonSeccion0, 10004, 729, 201, 0x30800, g.entrenamiento, tx_MIXED::TX_ENTRENADOR);
+        CrearBoton(kBotonSeccion0, 10004, 729, 201, 0x30800, g.entrenamiento, TituloSeccion(0));
     if (!s_bPartidoEnJuego) {
         if (!s_bPantallaCompeticion) {
             const bool finanzas = OpcionPanel(OPCION_FINANZAS_AUTOMATICAS);

@@ -12,6 +12,7 @@
 #include "app/graficosnavegacion.h"
 #include "app/klbgfxdialog.h"
 #include "app/ventanaimagen.h"
+#include "comun/idioma_restaurado.h"
 #include "app/ventanamensaje.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -695,6 +696,26 @@ TEST_F(MarcoPantallas, LaEntradaDelMercadoDeEntrenadoresDiceQueEsUnMercado)
         EXPECT_LE(cara->TextWidth(mercado->GetText()), mercado->Width()) << mercado->GetText();
     }
     o.SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+    CGFXKlbMainWnd::s_bBucleNavegacion = false;
+}
+
+// The manager's section button is named as the panel its click shows, in every language: its
+// tooltip read the coach's word (ENTRENADOR, ALLENATORE), the coaches' section's title, over a panel
+// titled MANAGER.
+TEST_F(MarcoPantallas, ElBotonDeCadaSeccionSeLlamaComoSuPanel)
+{
+    CGFXKlbMainWnd::s_bBucleNavegacion = true;
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+    CIdiomaRestaurado idiomaAntes(true);
+    for (int32_t idioma = textos::kIdiomaEspanol; idioma <= textos::kIdiomaAleman; ++idioma) {
+        SCOPED_TRACE(idioma);
+        textos::principal::AplicarIdiomaJuego(idioma);
+        CPantallaMarco& p = Pantalla(924);
+        CRORIridow* boton = p.ControlById(10004);
+        ASSERT_NE(boton, nullptr);
+        EXPECT_STREQ(boton->GetToolTipText(), p.TituloPanel().GetText());
+        EXPECT_STRNE(boton->GetToolTipText(), TituloSeccion(4)) << "the coaches' section's title";
+    }
     CGFXKlbMainWnd::s_bBucleNavegacion = false;
 }
 
