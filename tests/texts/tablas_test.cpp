@@ -23,7 +23,9 @@
 #include "texts/tx_comp_uk.h"
 #include "texts/tx_equipo.h"
 #include "texts/tx_gfxklbmainwnd.h"
+#include "texts/tx_klbgfx_dialog.h"
 #include "texts/tx_klbwinestresumen.h"
+#include "texts/tx_klbwintiradores.h"
 #include "texts/tx_klbwinmenuprincipal.h"
 #include "texts/tx_noticias.h"
 #include "texts/tx_nxdate.h"
@@ -241,6 +243,31 @@ TEST_F(Tablas, LosSignosDePreguntaYExclamacionVanPegados)
             }
         }
     }
+}
+
+// One thing, one term in each language: the hub's entry for the set-piece takers and the title of the
+// screen it opens (German read STANDARDS over SCHÜTZEN), and the German UEFA cup, which some texts
+// called UEFA-Cup and others UEFA-Pokal.
+TEST_F(Tablas, UnTerminoPorCosaEnCadaIdioma)
+{
+    for (int32_t idioma = textos::kIdiomaEspanol; idioma <= textos::kIdiomaAleman; ++idioma) {
+        Aplicar(idioma);
+        EXPECT_STREQ(tx_klbgfx_dialog::TEXTO_TIRADORES, tx_klbwintiradores::TX_SELECCIONARTIRADORES)
+            << "language " << idioma;
+    }
+    Aplicar(textos::kIdiomaAleman);
+    int nombrada = 0;
+    for (size_t k = 0; k < textos::g_nCatalogo; ++k) {
+        const auto& e = textos::g_aCatalogo[k];
+        for (size_t n = 0; n < e.nElementos; ++n) {
+            const std::string t = Lista(e.ppTextos[n]);
+            for (size_t p = t.find("UEFA-"); p != std::string::npos; p = t.find("UEFA-", p + 1)) {
+                ++nombrada;
+                EXPECT_EQ(t.compare(p, 10, "UEFA-Pokal"), 0) << e.pszClave << ": \"" << t << "\"";
+            }
+        }
+    }
+    EXPECT_GE(nombrada, 3) << "the cup's name, short name and objective";
 }
 
 TEST_F(Tablas, ArgentinoCambiaElVocabulario)
