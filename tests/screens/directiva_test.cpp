@@ -249,6 +249,38 @@ TEST_F(Directiva, TheBonusCaptionsEndLeftOfTheirArrowsInEveryLanguage)
     Club().m_nNivel = 0;
 }
 
+// A loan's button keeps its caption 4 pixels clear of its sides in every language, asking for a loan
+// and cancelling one (the German BEANTRAGEN ran from edge to edge).
+TEST_F(Directiva, TheLoanButtonsKeepAMarginInEveryLanguage)
+{
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        KLBWinDirectiva& d = Abrir();
+        d.Show();
+        for (const char* texto : {tx_klbwindirectiva::texto_Solicitar, tx_MIXED::TX_CANCELAR}) {
+            SCOPED_TRACE(testing::Message() << "language " << lengua << ": " << texto);
+            auto& b = d.Creditos().Boton(0);
+            b.SetText(texto);
+            GFXRepintarComprobandoTextos();
+            const CRectangulo r = b.GetAbsRect();
+            bool dibujado = false;
+            for (const GFXTextoDibujado& t : GFXTextosDibujados())
+                if (t.control == GFXNombreVentana(&b) && t.texto == texto)
+                    for (const CRectangulo& l : t.lineas) {
+                        dibujado = true;
+                        EXPECT_GE(l.left, r.left + 4) << "ink " << l.left << " to " << l.right;
+                        EXPECT_LE(l.right, r.right - 4) << "ink " << l.left << " to " << l.right;
+                    }
+            EXPECT_TRUE(dibujado);
+            for (const GFXFaltaTexto& f : GFXFaltasTexto())
+                EXPECT_NE(f.tipo, GFXFaltaTexto::kCortado) << "\"" << f.texto << "\" is cut in " << f.control;
+            GFXBorrarFaltasTexto();
+        }
+        m_pDirectiva.reset();
+    }
+}
+
 TEST_F(Directiva, LoanWindowMaximaByLevelAndTerms)
 {
     const struct {

@@ -400,6 +400,25 @@ void CDlgPedirCredito::PaintWindow(CGFXDrawContext& dc)
 
 // ---- loans panel -------------------------------------------------------------------------------
 
+namespace {
+
+// A loan's button keeps its caption this far from its sides (BEANTRAGEN ran from edge to edge).
+constexpr int kMargenBotonCredito = 4;
+constexpr int kAnchoBotonCredito = 81;
+
+// The face of the loans' buttons: the first that holds the wider of the two captions a button
+// shows (the request, and the cancel of a loan taken) inside its margins.
+const char* FuenteBotonCredito()
+{
+    const char* textos[] = {tx_klbwindirectiva::texto_Solicitar, tx_MIXED::TX_CANCELAR};
+    const CGFXFontInfo* normal = GFXGetFontInfo("helncb12");
+    const char* ancho = normal->TextWidth(textos[0]) >= normal->TextWidth(textos[1]) ? textos[0] : textos[1];
+    return GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10", "helncr10"}, ancho,
+                            kAnchoBotonCredito - 2 * kMargenBotonCredito);
+}
+
+}  // namespace
+
 void CPanelCreditos::Crear(KLBWinDirectiva* pantalla, const CRectangulo& rc, CEquipo* equipo,
                            CImagenesDirectiva& imagenes)
 {
@@ -412,10 +431,12 @@ void CPanelCreditos::Crear(KLBWinDirectiva* pantalla, const CRectangulo& rc, CEq
     for (int i = 0; i < kNumCreditos; ++i) {
         const bool ocupado = oficina && CCajaEquipo(*equipo).GetPlazoPrestamo(i) != 0;
         const int y = 15 + 21 * i;
-        m_aBotones[i].Crear(this, CRectangulo(375, y, 375 + 81, y + 21),
+        m_aBotones[i].Crear(this, CRectangulo(375, y, 375 + kAnchoBotonCredito, y + 21),
                             ocupado ? tx_MIXED::TX_CANCELAR : tx_klbwindirectiva::texto_Solicitar, 0x800,
                             kIdPrimerCredito + static_cast<uint32_t>(i), kBlancoDirectiva);
         imagenes.Boton(m_aBotones[i]);
+        m_aBotones[i].SetFont(FuenteBotonCredito(), false);
+        m_aBotones[i].SetMargin(kMargenBotonCredito);
         m_aBotones[i].Enable(oficina, false);
     }
 }
