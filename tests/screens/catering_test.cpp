@@ -17,6 +17,10 @@
 #include "texts/tx_klbwinestresumen.h"
 #include "comun/graficos_pantallas.h"
 #include "comun/textos_pintados.h"
+#include "comun/idioma_restaurado.h"
+#include "platform/lienzo/gfx/legibilidad.h"
+#include "texts/tablas.h"
+#include "texts/tx_klbwincatering.h"
 
 namespace {
 
@@ -254,6 +258,39 @@ TEST_F(Catering, ThePlanAndEveryOutletStandClearOfTheTabs)
 }  // namespace
 
 namespace {
+
+// The orders' caption over the buy button keeps clear of the unit cost's caption beside it and of the
+// button's top in every language (the German BESTELLUNG ran up to "Kosten/Einheit").
+TEST_F(Catering, TheOrdersCaptionKeepsClearOfItsNeighboursInEveryLanguage)
+{
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        SCOPED_TRACE(lengua);
+        textos::principal::AplicarIdiomaJuego(lengua);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        KLBWinCatering& w = Abrir();
+        GFXComprobarTextos(false);
+        // The captions are drawn into the background, which starts below the top bar.
+        auto tinta = [&](const char* texto) {
+            CRectangulo r;
+            for (const GFXTextoDibujado& t : GFXTextosDibujados())
+                if (t.texto == texto && t.control.empty())
+                    for (const CRectangulo& l : t.lineas)
+                        r = r.IsEmpty() ? l : r.Union(l);
+            EXPECT_FALSE(r.IsEmpty()) << "no caption " << texto;
+            return r.Desplazado(0, CKlbGFXDialog::kAltoBarraArriba);
+        };
+        const CRectangulo pedidos = tinta(tx_klbwincatering::TX_CFT_PEDIDOS);
+        const CRectangulo coste = tinta(tx_MIXED::TX_COSTEUNIDAD);
+        const CRectangulo boton = w.Boton(KLBWinCatering::kIdComprar).GetRect();
+        EXPECT_LE(pedidos.right + 4, coste.left) << tx_klbwincatering::TX_CFT_PEDIDOS;
+        EXPECT_LE(pedidos.bottom + 3, boton.top) << tx_klbwincatering::TX_CFT_PEDIDOS;
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_NE(f.tipo, GFXFaltaTexto::kCortado) << "\"" << f.texto << "\" is cut";
+        GFXBorrarFaltasTexto();
+    }
+}
 
 // The product panel's two rows, price and quantity, each read on one line: its caption at the
 // left of its own figure, level with it, and clear of the other row's figure (a caption left on

@@ -250,8 +250,9 @@ int KLBWinCatering::Init(CRORIridow* padre, CEquipo* equipo, int)
     TextosModo();
 
     // The fixed captions and the plan, drawn once into the background (which starts below the top
-    // bar). The order row's captions end above the buy button; the price's and the quantity's stand
-    // at the left of their own rows, level with their figures; the sales' heads stand under the plan.
+    // bar). The order row's captions end above the buy button, the orders' 5 pixels short of the unit
+    // cost's (BESTELLUNG ran up to it); the price's and the quantity's stand at the left of their own
+    // rows, level with their figures; the sales' heads stand under the plan.
     if (!Fondo().IsEmpty()) {
         CGFXDrawContext dc(Fondo());
         dc.SetColorFG(kBlancoCatering);
@@ -263,7 +264,7 @@ int KLBWinCatering::Init(CRORIridow* padre, CEquipo* equipo, int)
         } rotulos[] = {
             {tx_MIXED::TX_PRECIOUNIDAD, 3, 439, 110, false},  {tx_MIXED::TX_CANTIDAD_A, 3, 493, 110, false},
             {tx_MIXED::TX_SEMANA_B, 264, 420, 60, false},     {tx_MIXED::TX_TOTAL, 329, 420, 60, false},
-            {tx_MIXED::TX_VENTAS, 253, 400, 135, false},      {tx_klbwincatering::TX_CFT_PEDIDOS, 253, 469, 62, false},
+            {tx_MIXED::TX_VENTAS, 253, 400, 135, false},      {tx_klbwincatering::TX_CFT_PEDIDOS, 253, 469, 58, false},
             {tx_MIXED::TX_COSTEUNIDAD, 316, 469, 106, false}, {tx_MIXED::TX_STOCK, 275, 524, 110, false},
             {tx_MIXED::TX_INGRESOS, 425, 420, 90, false},     {tx_MIXED::TX_GASTOS, 425, 474, 90, false},
             {tx_MIXED::TX_BENEFICIOS, 425, 524, 90, false},   {tx_MIXED::TX_TOTALGASTOS, 5, 542, 85, true},
