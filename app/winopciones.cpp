@@ -72,11 +72,14 @@ const CPunto kPistasWinOpciones[4] = {{76, 157}, {134, 223}, {76, 289}, {134, 91
 // How far a caption keeps from a control beside it: ink that touches a switch's frame or a button's
 // edge reads as running under it.
 constexpr int kHolgura = 2;
+// How far a caption keeps from the window's sides: the French EFFETS SONORES, moved in as far as
+// the window's frame, touched it.
+constexpr int kMargenVentana = 8;
 
 // Draws a text centred in a rectangle in the font given. A text wider than its rectangle widens it
-// about its centre; the text stays inside the window's width and kHolgura pixels clear of the
-// controls beside it (`suelo`: the right edge of one on its left, `tope`: the left edge of one on its
-// right; 0: none), its rectangle moved away from them as far as it must.
+// about its centre; the text stays kMargenVentana pixels inside the window's sides and kHolgura
+// pixels clear of the controls beside it (`suelo`: the right edge of one on its left, `tope`: the
+// left edge of one on its right; 0: none), its rectangle moved away from them as far as it must.
 void TextoWinOpciones(CGFXDrawContext& dc, const char* fuente, CRectangulo rc, const char* texto, int anchoVentana,
                       int tope = 0, int suelo = 0)
 {
@@ -103,8 +106,9 @@ void TextoWinOpciones(CGFXDrawContext& dc, const char* fuente, CRectangulo rc, c
         rc.left -= extra;
         rc.right += extra;
     }
-    const int izquierda = suelo > 0 && suelo + kHolgura > 2 ? suelo + kHolgura : 2;
-    const int derecha = tope > 0 && tope - kHolgura < anchoVentana - 2 ? tope - kHolgura : anchoVentana - 2;
+    const int izquierda = suelo > 0 && suelo + kHolgura > kMargenVentana ? suelo + kHolgura : kMargenVentana;
+    const int derecha = tope > 0 && tope - kHolgura < anchoVentana - kMargenVentana ? tope - kHolgura
+                                                                                    : anchoVentana - kMargenVentana;
     const int tinta = rc.left + (rc.Width() - ancho) / 2;
     int mover = 0;
     if (tinta + ancho > derecha)

@@ -389,6 +389,34 @@ TEST_F(WinOpciones, NingunRotuloQuedaBajoUnBoton)
     }
 }
 
+// The window's own captions keep 8 pixels inside its sides in each layout and language: the French
+// EFFETS SONORES, moved in from the right, ended on the window's frame.
+TEST_F(WinOpciones, LosRotulosQuedanDentroDeLaVentana)
+{
+    CIdiomaRestaurado idiomaAntes(true);
+    for (int32_t idioma = textos::kIdiomaEspanol; idioma <= textos::kIdiomaAleman; ++idioma) {
+        textos::principal::AplicarIdiomaJuego(idioma);
+        for (bool pequena : {true, false}) {
+            SCOPED_TRACE("language " + std::to_string(idioma) + (pequena ? ", small layout" : ", full layout"));
+            KLBWinOpciones& v = Abrir(pequena);
+            GFXRepintarComprobandoTextos();
+            const CRectangulo ventana = v.GetAbsRect();
+            int rotulos = 0;
+            for (const GFXTextoDibujado& t : GFXTextosDibujados()) {
+                if (t.control != GFXNombreVentana(&v) || t.texto.find_first_not_of(" \n") == std::string::npos)
+                    continue;
+                ++rotulos;
+                for (const CRectangulo& l : t.lineas) {
+                    EXPECT_GE(l.left, ventana.left + 8) << "\"" << t.texto << "\" ink from " << l.left;
+                    EXPECT_LE(l.right, ventana.right - 8) << "\"" << t.texto << "\" ink to " << l.right;
+                }
+            }
+            EXPECT_GT(rotulos, 5) << "the window's captions were drawn";
+            GFXBorrarFaltasTexto();
+        }
+    }
+}
+
 TEST_F(WinOpciones, DispositivosSeAplicanAlAceptar)
 {
     m_Sonido.PonerDispositivo(1);
