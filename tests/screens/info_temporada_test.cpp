@@ -79,8 +79,13 @@ public:
         std::snprintf(b, static_cast<size_t>(tam), "%s", m_sNombre.c_str());
         return b;
     }
-    int GetNivelObjetivo(uint32_t equipo) override { return equipo == 20 ? 3 : 1; }
-    const char* GetTextoNivelObjetivo(int nivel) override { return nivel == 3 ? "Title" : "Stay up"; }
+    // The level a club's place reaches: the same for every club, as in a league that answers none.
+    int GetNivelObjetivo(uint32_t) override { return 0; }
+    const char* GetTextoNivelObjetivo(int nivel) override
+    {
+        static const char* const textos[] = {"Title", "Europe", "Mid table", "Stay up"};
+        return nivel >= 0 && nivel < 4 ? textos[nivel] : "?";
+    }
     uint16_t GetCampeon() override { return m_nCampeon; }
     int GetNumFechas() override { return static_cast<int>(m_aFechas.size()); }
     const CNXDate* GetFecha(int i) override
@@ -444,6 +449,10 @@ TEST(InfoTemporadaFuentes, UnNombreLargoTomaLaPrimeraCaraEnQueCabe)
 TEST_F(InfoTemporada, ComienzoDeLigaFilas)
 {
     m_aComps[0]->m_aPartes = {{10, 40, 20}};
+    // Each club's objective is the one its board set (its level), whatever its place.
+    CContextoJuego::m_pListaEquipos->GetEquipo(10)->m_nNivel = 3;
+    CContextoJuego::m_pListaEquipos->GetEquipo(40)->m_nNivel = 2;
+    CContextoJuego::m_pListaEquipos->GetEquipo(20)->m_nNivel = 0;
     // The line pictures told apart by their widths.
     const struct {
         const char* ruta;
@@ -464,7 +473,7 @@ TEST_F(InfoTemporada, ComienzoDeLigaFilas)
         const char* numero;
         int y;
         const char* nombre;
-    } casos[] = {{0, "Stay up", "1", 0, "Norte"}, {1, "Stay up", "2", 17, "Oeste"}, {2, "Title", "3", 34, "Sur"}};
+    } casos[] = {{0, "Stay up", "1", 0, "Norte"}, {1, "Mid table", "2", 17, "Oeste"}, {2, "Title", "3", 34, "Sur"}};
     for (const auto& c : casos) {
         const CFilaObjetivo& f = *m_p945->m_aFilas[static_cast<size_t>(c.fila)];
         SCOPED_TRACE(c.fila);

@@ -229,8 +229,11 @@ void CFilaObjetivo::PonerEquipo(int indice, uint32_t equipo, CCompeticion* compe
         return;
     m_nIndice = indice;
     std::snprintf(m_szManager, sizeof m_szManager, "%s", e->GetNombreManager());
-    const char* objetivo =
-        competicion ? competicion->GetTextoNivelObjetivo(competicion->GetNivelObjetivo(equipo)) : nullptr;
+    // The objective the club's board set for the season (its level, as the board's screen and its
+    // bonus name it), not the level its place in the table reaches: before a match is played that
+    // place is the order of the list, and a league that answers no such level gave every club the
+    // title.
+    const char* objetivo = competicion ? competicion->GetTextoNivelObjetivo(static_cast<int>(e->m_nNivel)) : nullptr;
     std::snprintf(m_szObjetivo, sizeof m_szObjetivo, "%s", objetivo ? objetivo : "");
 }
 
