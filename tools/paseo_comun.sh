@@ -620,13 +620,29 @@ paseo_club_elegido() {
 # The steps of paseo_club_elegido up to the season's start (the general options (01b), the name, the
 # first club of the first division (02), CONTINUE), leaving the first day's screens to the caller.
 # KLB_CLUB_ESCUDO="x y" picks the club whose badge stands there instead (the division's badges in two
-# rows of ten: x 166 to 475 in steps of about 34, y 427 and 463).
+# rows of ten: x 166 to 475 in steps of about 34, y 427 and 463; a division of eighteen has two rows
+# of nine, y 417 and 453). KLB_PASEO_PAIS=N picks the Nth country of the club choice's country menu
+# first (1 Spain, 2 Italy, 3 England, 4 France, 5 Germany, 6 Argentina ...; the general options'
+# "National leagues" ticked for it, which the menu needs), its menu pictured as 02a_paises and the
+# country's first division as 02b_pais.
 paseo_elegir_club() {
   paseo_opciones_sin_entrenador
   paseo_casilla_campeon
   paseo_casilla_modular
+  if [ -n "${KLB_PASEO_PAIS:-}" ]; then
+    case "$(pixel 429 123)" in
+      FF*) ;;
+      *) clic 429 123 ;;            # National leagues
+    esac
+  fi
   esperar 1;  captura 01b_opciones_generales
   paseo_partida_con_nombre
+  if [ -n "${KLB_PASEO_PAIS:-}" ]; then
+    clic 249 93                     # the country menu
+    esperar 2;  captura 02a_paises
+    clic 189 $((111 + 18 * (KLB_PASEO_PAIS - 1)))
+    esperar 3;  captura 02b_pais
+  fi
   # shellcheck disable=SC2086
   clic ${KLB_CLUB_ESCUDO:-166 427}  # the first club's badge, or the one at KLB_CLUB_ESCUDO="x y"
   esperar 2;  captura 02_club_elegido
