@@ -24,6 +24,8 @@
 # tools/screenshot_fin_temporada.sh. The language, the display and the waits: see
 # tools/paseo_comun.sh (English by default; KLB_IDIOMA_TECLA=4 Italian, 6 Catalan); the game's error
 # output goes to errores.txt in the output folder unless KLB_PASEO_ERR names another file.
+# KLB_PASEO_SOLO_VISTO=1 ends the walk on the hub after the watched match (21_hub_tras_partido), to
+# walk that match again and again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export KLB_GAME_DIR=${KLB_GAME_DIR:-build/juego_primera_temporada}
@@ -142,6 +144,11 @@ clic 754 556                      # continue after the final whistle: the match 
 esperar 5;  captura 20_informacion_partido
 for _ in 1 2 3; do en_el_hub && break; clic 748 549; esperar 4; done
 captura 21_hub_tras_partido
+if [ "${KLB_PASEO_SOLO_VISTO:-0}" = 1 ]; then
+  en_el_hub || { echo "the watched match did not lead back to the hub (in front: $(ventana_delante))" >&2; exit 1; }
+  echo "the watched match's walk ended on the hub"
+  exit 0
+fi
 
 # The next match played by the quick result.
 opciones_partido 451 125 22_opciones_resultado
