@@ -34,6 +34,7 @@
 #include "screens/competitions/premios/instalarpremios.h"
 #include "screens/competitions/info/pantallasinfo.h"
 #include "screens/competitions/info/pasosinfo.h"
+#include "texts/tablas.h"
 #include "texts/tx_pantallascompinfo.h"
 
 namespace {
@@ -900,6 +901,65 @@ TEST_F(InfoTemporada, ClasificacionGlobalElPuestoDelLiderSeLeeSobreSuBarra)
             ilegibles.push_back(f.texto);
     GFXBorrarFaltasTexto();
     EXPECT_EQ(ilegibles, std::vector<std::string>()) << "the places of the tables' rows";
+}
+
+// Every panel's title shows whole right of its country's flag, in every language: a long league's
+// name centred in its band ("CHAMPIONNAT ARGENTIN", "NIEDERLÄNDISCHE LIGA") ran under the flag, its
+// first letters hidden.
+TEST_F(InfoTemporada, ClasificacionGlobalLosTitulosQuedanALaDerechaDeLaBandera)
+{
+    using P = CPantallaClasificacionGlobal;
+    const std::vector<uint16_t> seis = {10, 20, 30, 40, 50, 60};
+    for (size_t k : {0u, 2u, 3u})  // Spain, England, Argentina
+        m_aComps[k]->m_aOrden = seis;
+    const std::pair<int32_t, uint16_t> otras[] = {{1007, kItaliaInfo}, {1012, 2},  {1020, 24}, {1027, 47},
+                                                  {1028, 19},          {1029, 27}, {1030, 12}};
+    for (const auto& [id, pais] : otras)
+        Anadir(id, pais, true).m_aOrden = seis;
+    const int32_t antes = textos::principal::g_nIdioma;
+    for (int32_t idioma = 1; idioma <= 7; ++idioma) {
+        SCOPED_TRACE(idioma);
+        textos::principal::AplicarIdiomaJuego(idioma);
+        P p;
+        ASSERT_TRUE(p.Construir(m_pPrincipal.get()));
+        const CRectangulo abs = p.GetAbsRect();
+        for (int pos : {0, 1, 2}) {
+            p.m_Scroll.SetPos(pos);
+            p.OnScroll(&p.m_Scroll);
+            GFXBorrarFaltasTexto();
+            GFXComprobarTextos(true);
+            p.Invalidate(true);
+            GFXProcesarMensajes();
+            GFXComprobarTextos(false);
+            for (int k = 0; k < P::kNumPaneles; ++k) {
+                const int pais = p.m_nPrimero + k;
+                if (pais >= P::kNumLigas)
+                    continue;
+                SCOPED_TRACE(pais);
+                const CPunto& m = P::kMarcos[k];
+                const CPunto& t = P::kTextos[k];
+                // The flag's picture ends at the frame's x + 128; the band at the text's x + 173.
+                const int finBandera = abs.left + m.x + 128, finBanda = abs.left + t.x + 173;
+                const GFXTextoDibujado* titulo = nullptr;
+                for (const GFXTextoDibujado& d : GFXTextosDibujados())
+                    for (const CRectangulo& l : d.lineas)
+                        if (l.top >= abs.top + t.y - 22 && l.bottom <= abs.top + t.y + 2 && l.right > finBandera - 40 &&
+                            l.left < finBanda)
+                            titulo = &d;
+                ASSERT_NE(titulo, nullptr) << "no title drawn";
+                ASSERT_FALSE(titulo->lineas.empty());
+                EXPECT_EQ(titulo->texto.find("..."), std::string::npos) << titulo->texto << " shortened";
+                for (const CRectangulo& l : titulo->lineas) {
+                    EXPECT_GT(l.left, finBandera) << titulo->texto << " runs under the flag";
+                    EXPECT_LE(l.right, finBanda) << titulo->texto;
+                }
+                for (const GFXFaltaTexto& f : GFXFaltasTexto())
+                    EXPECT_FALSE(f.tipo == GFXFaltaTexto::kCortado && f.texto == titulo->texto) << f.texto << " cut";
+            }
+        }
+        GFXBorrarFaltasTexto();
+    }
+    textos::principal::AplicarIdiomaJuego(antes);
 }
 
 // The Argentine league answers a team's points before a matchday, while its table at that matchday

@@ -586,6 +586,10 @@ const char* const kBanderasGlobal[CPantallaClasificacionGlobal::kNumLigas] = {
     "italia_peq", "alemania_peq", "espana_peq", "inglaterra_peq", "argentina_peq",
     "francia_peq", "portugal_peq", "escocia_peq", "holanda_peq", "belgica_peq"};
 
+// The flag of a panel's country stands over its title band's left end, to this x from the table's
+// text origin (its picture from the frame's x + 94 to x + 128, two pixels of gap after it).
+constexpr int kFinBanderaGlobal = 128 - 96 + 2;
+
 const char* TituloLigaGlobal(int k)
 {
     namespace t = tx_pantallascompinfo;
@@ -747,11 +751,15 @@ void CPantallaClasificacionGlobal::PaintWindow(CGFXDrawContext& dc)
             continue;
         const CPunto& t = kTextos[k];
         const CPunto& m = kMarcos[k];
-        dc.SetFont("helcb11");
+        // The title is centred in what its band leaves right of the flag (drawn last, the flag covers
+        // the band's left end), in the first face in which it fits there: a long league's name in a
+        // centred helcb11 ran under the flag, its first letters hidden.
+        const CRectangulo rcTitulo(t.x + kFinBanderaGlobal, t.y - 22, t.x + 173, t.y + 2);
+        const std::string titulo = CopiaMayusculasConOrdinales(TituloLigaGlobal(pais));
+        const STextosEnUnaFuente cabe = TextosLegiblesInfo({titulo.c_str()}, rcTitulo.Width());
+        dc.SetFont(cabe.fuente);
         dc.SetColorFG(CColor(255, 255, 255));
-        // The title is centred in its 153-pixel band: the flag, drawn last, covers the band's left end.
-        dc.Text(CRectangulo(t.x + 20, t.y - 22, t.x + 173, t.y + 2), CopiaMayusculasConOrdinales(TituloLigaGlobal(pais)).c_str(),
-                0);
+        dc.Text(rcTitulo, cabe.textos.empty() ? titulo.c_str() : cabe.textos[0].c_str(), 0);
         for (int r = 0; r < kFilas; ++r) {
             const int i = m_anDesplazamiento[pais] + r;
             if (i < 0 || i >= m_aOrdenes[pais].GetNum() || m_aOrdenes[pais][i] == 0)
