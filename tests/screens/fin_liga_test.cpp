@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "comun/textos_pintados.h"
 #include "competitions/entorno.h"
@@ -19,6 +20,7 @@
 #include "platform/win/cadenas.h"
 #include "platform/win/rutas.h"
 #include "screens/competitions/ventanafinalliga.h"
+#include "texts/tablas.h"
 #include "texts/tx_MIXED.h"
 #include "tools/makeworld/graficospremios.h"
 
@@ -326,7 +328,8 @@ TEST_F(FinLigaPequena, LasDivisionesInglesas)
 }
 
 // The runner-up's caption stands on the light body of the end-of-league background's table
-// (#C8D7EB), the champion's on its dark head: each reads on its own ground.
+// (#C8D7EB), the champion's on its dark head: each reads on its own ground, whole in its box in every
+// language.
 TEST_F(FinLigaPequena, LosRotulosDeCampeonYSubcampeonSeLeenSobreSuFondo)
 {
     CInglesaAsentada<CPremierLeague> premier;
@@ -337,12 +340,23 @@ TEST_F(FinLigaPequena, LosRotulosDeCampeonYSubcampeonSeLeenSobreSuFondo)
     premier.m_nSubcampeon = p[1];
     CVentanaFinLigaFilas v(*CVentanaFinLigaFilas::Forma(premier.GetId()));
     ASSERT_TRUE(v.Crear(&m_Pantalla, 0, 0, &premier));
-    const struct {
+    struct SRotulo {
         CColor fondo;
         const char* texto;
-    } casos[] = {{CColor(0xC8, 0xD7, 0xEB), tx_comp::TX_SUBCAMPEON}, {CColor(0x1A, 0x2A, 0x4A), tx_MIXED::TX_CAMPEON}};
-    for (const auto& c : casos) {
+    };
+    const int32_t antes = textos::principal::g_nIdioma;
+    std::vector<SRotulo> casos;
+    for (int32_t idioma = 1; idioma <= 7; ++idioma) {
+        textos::principal::AplicarIdiomaJuego(idioma);
+        casos.push_back({CColor(0xC8, 0xD7, 0xEB), tx_comp::TX_SUBCAMPEON});
+        casos.push_back({CColor(0x1A, 0x2A, 0x4A), tx_MIXED::TX_CAMPEON});
+    }
+    for (size_t k = 0; k < casos.size(); ++k) {
+        const SRotulo& c = casos[k];
+        const int32_t idioma = static_cast<int32_t>(k / 2 + 1);
+        SCOPED_TRACE(idioma);
         SCOPED_TRACE(c.texto);
+        textos::principal::AplicarIdiomaJuego(idioma);
         CGFXSurface lienzo;
         ASSERT_TRUE(lienzo.Create(v.Width(), v.Height(), 32));
         lienzo.FillRect(CRectangulo(0, 0, v.Width(), v.Height()), c.fondo);
@@ -358,9 +372,11 @@ TEST_F(FinLigaPequena, LosRotulosDeCampeonYSubcampeonSeLeenSobreSuFondo)
         for (const GFXFaltaTexto& falta : GFXFaltasTexto())
             if (falta.texto == c.texto) {
                 EXPECT_NE(falta.tipo, GFXFaltaTexto::kContraste) << "contrast " << falta.contraste;
+                EXPECT_NE(falta.tipo, GFXFaltaTexto::kCortado) << falta.pixelesFuera << " pixels outside its box";
             }
         GFXBorrarFaltasTexto();
     }
+    textos::principal::AplicarIdiomaJuego(antes);
 }
 
 }  // namespace
