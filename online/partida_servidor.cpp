@@ -529,8 +529,12 @@ void CPartidaOnline::RespuestaAdmision()
                                [&](const CAdmisionUsuario& a) { return a.m_bPreguntado; });
         if (it != m_aPendientesAdmision.end()) {
             bool aceptado = false;
+            const char* motivo = "el directorio no contesto a tiempo";
             if (m_Directorio.BilleteLibre()) {
                 aceptado = m_Directorio.BilleteAceptado() && std::strcmp(m_Directorio.CuentaBillete(), it->m_szUsuario) == 0;
+                motivo = m_Directorio.CodigoBillete() == kBilleteAceptadoDirectorio
+                             ? "el directorio lo da por otra cuenta"
+                             : MotivoBilleteDirectorio(m_Directorio.CodigoBillete());
             } else if (m_Reloj.Ahora() - it->m_nPedido >= kPlazoDirectorio || !m_Directorio.Conectado()) {
                 m_Directorio.OlvidarComprobacion();
             } else {
@@ -544,8 +548,8 @@ void CPartidaOnline::RespuestaAdmision()
                           aceptado ? "ACEPTADA" : "RECHAZADA");
             Log(linea);
             if (!aceptado)
-                RegistrarRed("admision: %s no es admitido: el directorio no acepta su billete",
-                             m_pCanal->TextoRemitente(a.m_nId).c_str());
+                RegistrarRed("admision: %s no es admitido: el directorio no acepta su billete (%s)",
+                             m_pCanal->TextoRemitente(a.m_nId).c_str(), motivo);
             const bool reanexion = std::any_of(m_aUsuarios.begin(), m_aUsuarios.end(), [&](const CUsuarioPartida& u) {
                 return std::strcmp(u.m_szUsuario, a.m_szUsuario) == 0;
             });

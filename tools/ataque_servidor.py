@@ -83,8 +83,14 @@ def clave_login(cuenta):
     return CLAVE_RUN
 
 
+# The login links of the run's accounts, kept open while it lasts: the directory voids a ticket once
+# the link of the login it was handed under closes.
+_sesiones_directorio = []
+
+
 def billete(puerto_directorio, cuenta):
-    """Registers the account when new, logs it in and answers the directory's one-time ticket."""
+    """Registers the account when new, logs it in and answers the directory's one-time ticket; the
+    login's link stays open (see _sesiones_directorio)."""
     d = enlace_tls(puerto_directorio)
     entrada = b""
 
@@ -127,7 +133,7 @@ def billete(puerto_directorio, cuenta):
     # A known account's registration is refused: the login decides.
     d.sendall(bytes([DIR_LOGIN]) + campo(cuenta, 40) + campo(clave, 61))
     r = respuestas([DIR_LOGIN_RESPUESTA, DIR_BILLETE])
-    d.close()
+    _sesiones_directorio.append(d)
     if DIR_LOGIN_RESPUESTA not in r or r[DIR_LOGIN_RESPUESTA][1] == 0 or DIR_BILLETE not in r:
         raise RuntimeError("the directory did not log %s in" % cuenta)
     return r[DIR_BILLETE][1:17].hex()

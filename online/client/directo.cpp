@@ -39,6 +39,9 @@ bool EsperarDirectorio(CClienteServidorIPs& d, F hecho)
     return true;
 }
 
+// The link of the last login, kept open: the ticket it handed is void once that login's link closes.
+std::unique_ptr<CClienteServidorIPs> g_pDirectorio;
+
 bool EntrarEnDirectorio(const char* cuenta, const char* contrasena)
 {
     // The directory sees the login key only, as from the LOGIN window.
@@ -64,7 +67,9 @@ bool EntrarEnDirectorio(const char* cuenta, const char* contrasena)
     if (aceptado && d->TieneBillete())
         PonerBilleteOnline(d->Billete());
     d->OlvidarBillete();
-    d->Cerrar();
+    if (g_pDirectorio)
+        g_pDirectorio->Cerrar();  // the former login ends
+    g_pDirectorio = std::move(d);
     return aceptado;
 }
 

@@ -76,6 +76,15 @@ int ValorHexDirectorio(char c)
 
 }  // namespace
 
+const char* MotivoBilleteDirectorio(uint8_t codigo)
+{
+    switch (codigo) {
+    case kBilleteAceptadoDirectorio: return "aceptado";
+    case kBilleteAnuladoDirectorio: return "anulado: su usuario salio del directorio o cerro su sesion";
+    default: return "desconocido, ya usado, caducado o de otra cuenta o partida";
+    }
+}
+
 int TamanoRespuestaDirectorio(uint8_t tipo)
 {
     switch (tipo) {
@@ -497,6 +506,7 @@ bool CClienteServidorIPs::ComprobarBillete(const char* cuenta, const uint8_t (&b
         return false;
     std::memcpy(p + 41, billete, kBytesBillete);
     m_bBilleteAceptado = false;
+    m_nCodigoBillete = kBilleteRechazadoDirectorio;
     m_szCuentaBillete[0] = 0;
     m_bBilletePendiente = m_bConectado && Mandar(p, sizeof p);
     sodium_memzero(p, sizeof p);
@@ -601,7 +611,8 @@ bool CClienteServidorIPs::ConsumirRespuestas(std::vector<uint8_t>& entrada)
         case kDirBilleteComprobado:
             if (rol1 && m_bBilletePendiente) {
                 m_bBilletePendiente = false;
-                m_bBilleteAceptado = m[1] == 1;
+                m_bBilleteAceptado = m[1] == kBilleteAceptadoDirectorio;
+                m_nCodigoBillete = m[1];
                 CopiarCampoDirectorio(m_szCuentaBillete, sizeof m_szCuentaBillete, m + 2, 40);
             }
             break;

@@ -36,7 +36,7 @@ enum ETipoDirectorio : uint8_t {
     kDirBillete = 21,             // to a client: the ticket (16 bytes), after every accepted login and on request
     kDirPedirBillete = 22,        // from a logged-in client: a fresh ticket (2 bytes)
     kDirComprobarBillete = 23,    // from a game server: account (40), ticket (16)
-    kDirBilleteComprobado = 24,   // to the game server: accepted (1), account (40)
+    kDirBilleteComprobado = 24,   // to the game server: the outcome (1, kBillete...Directorio), account (40)
     kDirAnfitrion = 25,           // from a game server: the GUID text of the game it hosts (40)
     // A password change of the account logged in on the link: its current login key (129), then
     // the new one (129); answered with kDirContrasenaRespuesta. The older kDirContrasena, which
@@ -66,6 +66,14 @@ enum class EEstadoAnfitrion : uint8_t { kSinAnunciar, kSinRespuesta, kRespondido
 inline constexpr uint8_t kRegistroAceptadoDirectorio = 0;
 inline constexpr uint8_t kRegistroRechazadoDirectorio = 3;
 inline constexpr uint8_t kRegistroOcupadoDirectorio = 4;
+
+// The outcome of a ticket's check (kDirBilleteComprobado, its second byte). A server of the older
+// form takes every code but 1 as a refusal.
+inline constexpr uint8_t kBilleteRechazadoDirectorio = 0;  // unknown, spent, old, another account's or game's
+inline constexpr uint8_t kBilleteAceptadoDirectorio = 1;
+inline constexpr uint8_t kBilleteAnuladoDirectorio = 2;    // its user's login ended (left, link closed)
+// The log's words for a refused ticket's code.
+const char* MotivoBilleteDirectorio(uint8_t codigo);
 
 inline constexpr int kBytesBillete = 16;
 // The longest account name a login, a user connection and a ticket's check carry (their fields
@@ -183,6 +191,8 @@ public:
     bool ComprobarBillete(const char* cuenta, const uint8_t (&billete)[kBytesBillete]);
     bool BilleteLibre() const { return !m_bBilletePendiente; }
     bool BilleteAceptado() const { return m_bBilleteAceptado; }
+    // The last check's code (kBillete...Directorio).
+    uint8_t CodigoBillete() const { return m_nCodigoBillete; }
     const char* CuentaBillete() const { return m_szCuentaBillete; }
     void OlvidarComprobacion() { m_bBilletePendiente = false; }
     bool AnunciarAnfitrion(const char* guid);
@@ -272,6 +282,7 @@ private:
     uint8_t m_aBillete[kBytesBillete] = {};
     bool m_bBilletePendiente = false;
     bool m_bBilleteAceptado = false;
+    uint8_t m_nCodigoBillete = kBilleteRechazadoDirectorio;
     char m_szCuentaBillete[41] = {};
     bool m_bMejorPendiente = false;
     bool m_bMejorEncontrado = false;

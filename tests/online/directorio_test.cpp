@@ -811,6 +811,98 @@ TEST_F(DirectorioLocal, UnBilleteValeUnaVezParaSuCuentaUnMinutoYSoloLoCompruebaU
     EXPECT_EQ(m_pDirectorio->NumBilletes(), 0u) << "spent and old tickets are forgotten";
 }
 
+// A ticket lasts no longer than the login it was handed under: the user's link closed (he left),
+// dropped by the directory (a fifth login of the account) or logged in as another account, its
+// unused tickets are refused at once, the check and the log saying why, never the ticket. The
+// account's other session keeps its own.
+TEST_F(DirectorioLocal, UnBilleteMuereConLaSesionQueLoRecibio)
+{
+    enum class EFin { kCierraElUsuario, kOtraCuenta, kQuintoLogin, kNinguno };
+    constexpr uint8_t kAnulado = kBilleteAnuladoDirectorio, kAceptado = kBilleteAceptadoDirectorio,
+                      kFuera = kBilleteRechazadoDirectorio;
+    const struct {
+        const char* caso;
+        EFin fin;
+        uint8_t deLogin, pedido, otraSesion;  // the codes their checks answer
+    } casos[] = {
+        {"el usuario cierra su enlace", EFin::kCierraElUsuario, kAnulado, kAnulado, kAceptado},
+        {"el enlace entra con otra cuenta", EFin::kOtraCuenta, kAnulado, kAnulado, kAceptado},
+        // The account's four tickets at most: the logins of its new links push out its oldest two.
+        {"el directorio cierra el enlace mas viejo de la cuenta", EFin::kQuintoLogin, kFuera, kAnulado, kFuera},
+        {"la sesion sigue", EFin::kNinguno, kAceptado, kAceptado, kAceptado},
+    };
+    for (const auto& c : casos) {
+        TearDown();
+        SetUp();
+        CClienteServidorIPs ana, otraDeAna;
+        ASSERT_NO_FATAL_FAILURE(AbrirConAna(ana, "clave-de-ana")) << c.caso;
+        ASSERT_TRUE(ana.RegistrarUsuario("bea", "Bea", "Prieto", "1", "b@b.c", "clave-de-bea", 1, 2, 1990));
+        ASSERT_TRUE(Esperar([&] { return ana.RegistroRespondido() && ana.RegistroAceptado(); }, ana)) << c.caso;
+        ana.Login("ana", "clave-de-ana");
+        ASSERT_TRUE(Esperar([&] { return ana.LoginRespondido() && ana.LoginAceptado(); }, ana)) << c.caso;
+        ASSERT_TRUE(ana.TieneBillete()) << c.caso;
+        uint8_t deLogin[kBytesBillete], pedido[kBytesBillete], ajeno[kBytesBillete];
+        std::memcpy(deLogin, ana.Billete(), kBytesBillete);
+        // Ana's other computer, logged in on a link of its own.
+        Abrir(otraDeAna, 2);
+        otraDeAna.Login("ana", "clave-de-ana");
+        ASSERT_TRUE(Esperar([&] { return otraDeAna.LoginRespondido() && otraDeAna.TieneBillete(); }, otraDeAna));
+        std::memcpy(ajeno, otraDeAna.Billete(), kBytesBillete);
+        auto entrarOtraVez = [&](CClienteServidorIPs& l) {
+            Abrir(l, 2);
+            l.Login("ana", "clave-de-ana");
+            return Esperar([&] { return l.LoginRespondido() && l.LoginAceptado(); }, l);
+        };
+        std::vector<std::unique_ptr<CClienteServidorIPs>> mas;
+        if (c.fin == EFin::kQuintoLogin)
+            for (size_t i = 2; i < CDirectorioLocal::kMaxEnlacesCuenta; ++i) {
+                mas.push_back(std::make_unique<CClienteServidorIPs>());
+                ASSERT_TRUE(entrarOtraVez(*mas.back())) << c.caso;
+            }
+        ASSERT_TRUE(ana.PedirBillete());
+        ASSERT_TRUE(Esperar([&] { return ana.TieneBillete(); }, ana)) << c.caso;
+        std::memcpy(pedido, ana.Billete(), kBytesBillete);
+
+        switch (c.fin) {
+        case EFin::kCierraElUsuario: ana.Cerrar(); break;
+        case EFin::kOtraCuenta:
+            ana.Login("bea", "clave-de-bea");
+            ASSERT_TRUE(Esperar([&] { return ana.LoginRespondido() && ana.LoginAceptado(); }, ana)) << c.caso;
+            break;
+        case EFin::kQuintoLogin:
+            // One link more than the account's share: the oldest, Ana's first, is closed.
+            mas.push_back(std::make_unique<CClienteServidorIPs>());
+            ASSERT_TRUE(entrarOtraVez(*mas.back())) << c.caso;
+            ASSERT_TRUE(Esperar([&] { return ana.Caido(); }, ana)) << c.caso;
+            break;
+        case EFin::kNinguno: break;
+        }
+        for (int i = 0; i < 20; ++i)
+            m_pDirectorio->Procesar();
+
+        s_sRegistro.clear();
+        CClienteServidorIPs servidor;
+        Abrir(servidor, 1);
+        ASSERT_TRUE(servidor.AnunciarAnfitrion("0123456789ABCDEF0123456789ABCDE0"));
+        auto comprobar = [&](const uint8_t (&b)[kBytesBillete]) {
+            EXPECT_TRUE(servidor.ComprobarBillete("ana", b)) << c.caso;
+            EXPECT_TRUE(Esperar([&] { return servidor.BilleteLibre(); }, servidor)) << c.caso;
+            EXPECT_EQ(servidor.BilleteAceptado(), servidor.CodigoBillete() == kAceptado) << c.caso;
+            return servidor.CodigoBillete();
+        };
+        EXPECT_EQ(comprobar(deLogin), c.deLogin) << c.caso << ": the login's ticket";
+        EXPECT_EQ(comprobar(pedido), c.pedido) << c.caso << ": a ticket asked for later";
+        EXPECT_EQ(comprobar(ajeno), c.otraSesion) << c.caso << ": the account's other session";
+        const bool anulado = c.deLogin == kAnulado || c.pedido == kAnulado;
+        EXPECT_EQ(s_sRegistro.find("billete de ana anulado") != std::string::npos, anulado) << c.caso << s_sRegistro;
+        for (const auto* b : {&deLogin, &pedido, &ajeno}) {
+            EXPECT_EQ(s_sRegistro.find(TextoHex16(*b)), std::string::npos) << c.caso << ": the log shows no ticket";
+            EXPECT_EQ(s_sRegistro.find(std::string(reinterpret_cast<const char*>(*b), kBytesBillete)), std::string::npos)
+                << c.caso;
+        }
+    }
+}
+
 // One account asking for ticket after ticket pushes only its own oldest out of the directory's
 // store: the ticket another user got at login still admits her to the game.
 TEST_F(DirectorioLocal, QuienPideBilleteTrasBilleteNoEchaLosDeOtraCuenta)

@@ -428,6 +428,7 @@ TEST_F(PartidaOnline, AdmisionSoloConUnBilleteDelDirectorio)
         uint32_t espera;       // ms between the ticket and its use
         bool dosVeces;         // a second client shows the same ticket after the first
         int esperado;
+        bool sale = false;     // the user leaves the directory (closes its login's link) before using it
     } casos[] = {
         {"aceptado", true, "ana", "ana", "ana", 0, false, 1},
         {"sin billete desde la misma direccion", true, "ana", "ana", nullptr, 0, false, 0},
@@ -437,6 +438,7 @@ TEST_F(PartidaOnline, AdmisionSoloConUnBilleteDelDirectorio)
         {"nombre vacio", true, "ana", "", "ana", 0, false, 0},
         {"billete caducado", true, "ana", "ana", "ana", CDirectorioLocal::kVigenciaBillete, false, 0},
         {"billete usado otra vez", true, "ana", "ana", "ana", 0, true, 1},
+        {"billete de una sesion cerrada", true, "ana", "ana", "ana", 0, false, 0, true},
     };
     for (const auto& c : casos) {
         TearDown();
@@ -450,6 +452,11 @@ TEST_F(PartidaOnline, AdmisionSoloConUnBilleteDelDirectorio)
             ASSERT_TRUE(Billete(c.billete, billete)) << c.caso;
         }
         m_Reloj.m_nAhora += c.espera;
+        if (c.sale) {
+            m_aPorCuenta[c.login]->Cerrar();
+            for (int i = 0; i < 20; ++i)
+                Ronda();
+        }
         auto cliente = Cliente();
         static std::vector<std::string> s_aRegistro;
         s_aRegistro.clear();
@@ -463,6 +470,15 @@ TEST_F(PartidaOnline, AdmisionSoloConUnBilleteDelDirectorio)
                               [&](const std::string& l) { return l.find(quien) != std::string::npos; }),
                   c.esperado == 0)
             << c.caso;
+        // The server's line says why the directory refused a ticket whose session ended, never the ticket.
+        EXPECT_EQ(std::any_of(s_aRegistro.begin(), s_aRegistro.end(),
+                              [&](const std::string& l) { return l.find("anulado: su usuario salio") != std::string::npos; }),
+                  c.sale)
+            << c.caso;
+        if (c.billete) {
+            for (const std::string& l : s_aRegistro)
+                EXPECT_EQ(l.find(TextoHex16(billete)), std::string::npos) << c.caso << ": " << l;
+        }
         EXPECT_TRUE(m_pServidor->Pendientes().empty()) << c.caso;
         if (c.dosVeces) {
             // The same bytes again, from another link (a replay of a captured join): refused.

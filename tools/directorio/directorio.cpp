@@ -341,6 +341,7 @@ void CDirectorioLocal::DarBillete(SEnlace& e, const std::string& guid)
     b.m_sCuenta = e.m_sCuenta;
     b.m_nDado = ahora;
     b.m_sPartida = guid;
+    b.m_nEnlace = e.m_nSerie;
     uint8_t r[1 + kBytesBillete] = {kDirBillete};
     std::memcpy(r + 1, b.m_aBytes, kBytesBillete);
     m_aBilletes.push_back(std::move(b));
@@ -348,24 +349,50 @@ void CDirectorioLocal::DarBillete(SEnlace& e, const std::string& guid)
     sodium_memzero(r, sizeof r);
 }
 
-// A ticket of the account still good: used up (a second use, another account's ticket or an old
-// one is refused).
-bool CDirectorioLocal::TomarBillete(const SEnlace& e, const std::string& cuenta, const uint8_t* billete)
+// A ticket of the account still good: used up (a second use, another account's ticket, an old one
+// or one whose login has ended is refused).
+uint8_t CDirectorioLocal::TomarBillete(const SEnlace& e, const std::string& cuenta, const uint8_t* billete)
 {
     const uint32_t ahora = m_Reloj.Ahora();
     for (auto it = m_aBilletes.begin(); it != m_aBilletes.end(); ++it) {
         if (sodium_memcmp(it->m_aBytes, billete, kBytesBillete) != 0)
             continue;
-        const bool bueno = it->m_sCuenta == cuenta && ahora - it->m_nDado < kVigenciaBillete &&
-                           (it->m_sPartida.empty() || it->m_sPartida == e.m_sPartida);
-        if (it->m_sCuenta == cuenta && !it->m_sPartida.empty() && it->m_sPartida != e.m_sPartida)
+        const bool suyo = it->m_sCuenta == cuenta;
+        const bool vigente = ahora - it->m_nDado < kVigenciaBillete;
+        const bool bueno = suyo && vigente && !it->m_bAnulado && (it->m_sPartida.empty() || it->m_sPartida == e.m_sPartida);
+        uint8_t codigo = bueno ? kBilleteAceptadoDirectorio : kBilleteRechazadoDirectorio;
+        if (suyo && vigente && it->m_bAnulado) {
+            codigo = kBilleteAnuladoDirectorio;
+            RegistrarRed("directorio: enlace %s: billete de %s anulado, su sesion en el directorio se cerro: rechazado",
+                         SPar(e).t, cuenta.c_str());
+        } else if (suyo && !it->m_sPartida.empty() && it->m_sPartida != e.m_sPartida) {
             RegistrarRed("directorio: enlace %s: billete de %s para otra partida (%s) que la de este servidor (%s): "
                          "rechazado",
                          SPar(e).t, cuenta.c_str(), it->m_sPartida.c_str(), e.m_sPartida.c_str());
+        }
+        sodium_memzero(it->m_aBytes, sizeof it->m_aBytes);
         m_aBilletes.erase(it);  // a ticket shown is spent, good or not
-        return bueno;
+        return codigo;
     }
-    return false;
+    return kBilleteRechazadoDirectorio;
+}
+
+void CDirectorioLocal::AnularBilletes(const SEnlace& e, const char* por)
+{
+    if (e.m_nSerie == 0)
+        return;
+    const uint32_t ahora = m_Reloj.Ahora();
+    size_t anulados = 0;
+    std::string cuenta;  // every ticket of a link's login is its account's
+    for (SBillete& b : m_aBilletes)
+        if (b.m_nEnlace == e.m_nSerie && !b.m_bAnulado && ahora - b.m_nDado < kVigenciaBillete) {
+            b.m_bAnulado = true;
+            cuenta = b.m_sCuenta;
+            ++anulados;
+        }
+    if (anulados > 0)
+        RegistrarRed("directorio: enlace %s: la sesion de %s termina (%s): %zu billete(s) suyo(s) sin usar anulado(s)",
+                     SPar(e).t, cuenta.c_str(), por, anulados);
 }
 
 namespace {
@@ -440,6 +467,8 @@ bool CDirectorioLocal::ConsumirPeticiones(SEnlace& e, bool hashPermitido)
             hash = true;
             if (ok) {
                 m_FallosLogin.m_aFallos.erase({cuenta, e.m_nDireccion});
+                if (e.m_sCuenta != cuenta)
+                    AnularBilletes(e, "el enlace entra con otra cuenta");
                 e.m_sCuenta = cuenta;
                 HacerSitioLogin(e);
                 if (e.m_bSoltar) {
@@ -479,12 +508,12 @@ bool CDirectorioLocal::ConsumirPeticiones(SEnlace& e, bool hashPermitido)
         }
         case kDirComprobarBillete: {
             const std::string cuenta = CampoPeticionLocal(m + 1, 40);
-            const bool ok = e.m_bAnfitrion && TomarBillete(e, cuenta, m + 41);
+            const uint8_t codigo = e.m_bAnfitrion ? TomarBillete(e, cuenta, m + 41) : kBilleteRechazadoDirectorio;
             if (!e.m_bAnfitrion)
                 RegistrarRed("directorio: enlace %s: comprobacion de billete desde un enlace que no es de una partida: "
                              "rechazada",
                              SPar(e).t);
-            uint8_t r[42] = {kDirBilleteComprobado, static_cast<uint8_t>(ok ? 1 : 0)};
+            uint8_t r[42] = {kDirBilleteComprobado, codigo};
             PonerCampoLocal(r + 2, 39, cuenta);
             Responder(e, r, sizeof r);
             break;
@@ -889,6 +918,7 @@ void CDirectorioLocal::Procesar()
         }
         e->m_nDireccion = dir;
         e->m_nPuerto = puerto;
+        e->m_nSerie = ++m_nSerieEnlaces;
         e->m_nUltimaPeticion = ahora;
         e->m_nAceptado = ahora;
         m_aEnlaces.push_back(std::move(e));
@@ -908,23 +938,30 @@ void CDirectorioLocal::Procesar()
                      [](const SEnlace* a, const SEnlace* b) { return a->m_nSondeoHash < b->m_nSondeoHash; });
     std::set<uint32_t> conHash;
     std::set<const SEnlace*> cerrados;
+    // Every link's bytes first: a user who left is gone before any ticket of his is checked in this
+    // poll, whichever link comes first.
+    std::set<const SEnlace*> acabados;
     for (SEnlace* pe : orden) {
         SEnlace& e = *pe;
         e.m_Socket.Vaciar();
         uint8_t bloque[2048];
-        bool eof = false;
         while (!e.m_bSoltar && e.m_aEntrada.size() < kMaxEntradaEnlace) {
             const size_t cabe = std::min(sizeof bloque, kMaxEntradaEnlace - e.m_aEntrada.size());
             const int n = e.m_Socket.RecibirDatos(bloque, static_cast<int>(cabe));
             // Closed, failed or a handshake that failed: gone. Only "nothing waiting" leaves it.
             if (n == 0 || (n < 0 && !e.m_Socket.NadaEsperando())) {
-                eof = true;
+                acabados.insert(pe);
+                AnularBilletes(e, "cerro su enlace");
                 break;
             }
             if (n < 0)
                 break;
             e.m_aEntrada.insert(e.m_aEntrada.end(), bloque, bloque + n);
         }
+    }
+    for (SEnlace* pe : orden) {
+        SEnlace& e = *pe;
+        const bool eof = acabados.count(pe) > 0;
         // What its handshake proved, before any of its requests is read.
         if (e.m_sHuella.empty() && e.m_Socket.TLSListo())
             e.m_sHuella = e.m_Socket.HuellaCertificadoPar();
@@ -951,6 +988,8 @@ void CDirectorioLocal::Procesar()
                              e.m_aEntrada.size());
         }
         if (eof || e.m_bSoltar || !e.m_Socket.Escribible()) {
+            // The user's session ends with its link: what it was handed and did not use yet is void.
+            AnularBilletes(e, "su enlace se cierra");
             sodium_memzero(e.m_aEntrada.data(), e.m_aEntrada.size());  // a request cut short may hold a key
             e.m_Socket.Apagar();
             e.m_Socket.Cerrar();

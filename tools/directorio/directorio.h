@@ -76,7 +76,9 @@ public:
     // A link with more than this of its answers still unsent (a peer that asks and does not read) is
     // answered no further until it takes them: a request of two bytes can cost a whole game list.
     static constexpr size_t kMaxPorEnviarEnlace = 64u << 10;
-    // A ticket is good for one admission within this long of being handed out.
+    // A ticket is good for one admission within this long of being handed out, while the login
+    // it was handed out under lasts: the link that had it closed (the user left, or the link was
+    // dropped) or logged in as another account, its tickets are void at once.
     static constexpr uint32_t kVigenciaBillete = 60000;
     static constexpr size_t kMaxBilletes = 4096;
     // Tickets an account holds at once: a new one beyond drops its own oldest, so that an account
@@ -149,6 +151,7 @@ public:
         uint32_t m_nUltimaPeticion = 0;  // when the last whole request came (or the link was accepted)
         uint32_t m_nAceptado = 0;
         uint64_t m_nSondeoHash = 0;  // the poll of its last password hash (0: none yet)
+        uint64_t m_nSerie = 0;       // the link's number, never reused (0: a link of a trial)
     };
     // Answers the whole requests waiting, stopping after the first that needed a password hash
     // (one hash per link per poll), before a login that must still wait and while more than
@@ -164,8 +167,12 @@ private:
     // A fresh ticket for the link's account, good for the game of `guid` only (32 hexadecimal
     // digits; empty: any listed game).
     void DarBillete(SEnlace& e, const std::string& guid = {});
-    // A ticket of the account still good for the game that host link `e` serves: used up.
-    bool TomarBillete(const SEnlace& e, const std::string& cuenta, const uint8_t* billete);
+    // A ticket of the account still good for the game that host link `e` serves: used up. The
+    // answer's code (kBillete...Directorio).
+    uint8_t TomarBillete(const SEnlace& e, const std::string& cuenta, const uint8_t* billete);
+    // The login on link `e` ends (`por` says how, for the log): the tickets handed out under it
+    // are void, kept until they would have expired so that their check says why it fails.
+    void AnularBilletes(const SEnlace& e, const char* por);
     // The game (its GUID's 32 hexadecimal digits in `guid`) whose server the announcement names, when
     // the directory lists it at `direccion`.
     bool EsAnfitrionListado(uint32_t direccion, const uint8_t* campoGuid, std::string& guid) const;
@@ -195,7 +202,10 @@ private:
         std::string m_sCuenta;
         uint32_t m_nDado = 0;
         std::string m_sPartida;  // the only game it is good for (empty: any)
+        uint64_t m_nEnlace = 0;  // the number of the link whose login it was handed out under
+        bool m_bAnulado = false; // that login ended: refused, with the reason
     };
+    uint64_t m_nSerieEnlaces = 0;  // links accepted so far
     std::vector<SBillete> m_aBilletes;
     // Failed logins by account and address.
     struct SFallos {

@@ -141,7 +141,8 @@ inline int JugarClienteOnline(bool comoElPrograma, uint16_t puertoDirectorio, co
     if (!CargarBaseDatos())
         return 3;
     uint8_t billete[kBytesBillete] = {};
-    if (!LoginDirectorio(puertoDirectorio, cuenta, clave, billete))
+    CClienteServidorIPs directorio;  // its login lasts while the client plays, as the game's does
+    if (!LoginDirectorio(directorio, puertoDirectorio, cuenta, clave, billete))
         return 4;
     PonerBilleteOnline(billete);
     uint8_t id[16] = {};

@@ -203,12 +203,14 @@ inline std::string NombreClase(FabricaVTDA clase)
     return m->GetNombreClase();
 }
 
-// A client process's login at the stand-in directory on `puerto`: the account registered (a
-// returning account's registration is refused: the account exists) and logged in with `clave`;
-// true once the directory accepted the login and handed its ticket (in `billete`).
-inline bool LoginDirectorio(uint16_t puerto, const char* cuenta, const char* clave, uint8_t (&billete)[kBytesBillete])
+// A client process's login at the stand-in directory on `puerto`, on link `l`, which the caller
+// keeps open while the ticket is to be used (it is void once its login's link closes): the
+// account registered (a returning account's registration is refused: the account exists) and
+// logged in with `clave`; true once the directory accepted the login and handed its ticket (in
+// `billete`).
+inline bool LoginDirectorio(CClienteServidorIPs& l, uint16_t puerto, const char* cuenta, const char* clave,
+                            uint8_t (&billete)[kBytesBillete])
 {
-    CClienteServidorIPs l;
     std::strcpy(l.m_szHostLocal, "127.0.0.1");
     std::strcpy(l.m_szHostRemoto, "127.0.0.1");
     l.m_nPuertoRemoto = puerto;
@@ -229,7 +231,7 @@ inline bool LoginDirectorio(uint16_t puerto, const char* cuenta, const char* cla
                     l.TieneBillete();
     if (ok)
         std::memcpy(billete, l.Billete(), kBytesBillete);
-    l.Cerrar();
+    l.OlvidarBillete();
     return ok;
 }
 

@@ -54,10 +54,11 @@ bool Esperar(FnPaso paso, FnHecho hecho, uint32_t ms)
     return true;
 }
 
-// The login at the directory; its one-time ticket for the game server in `billete`.
-bool Login(const std::string& host, uint32_t puerto, const char* cuenta, uint8_t (&billete)[kBytesBillete])
+// The login at the directory on link `d`, which the caller keeps open until the game server has
+// answered: the ticket (in `billete`, for the game server) is void once its login's link closes.
+bool Login(CClienteServidorIPs& d, const std::string& host, uint32_t puerto, const char* cuenta,
+           uint8_t (&billete)[kBytesBillete])
 {
-    CClienteServidorIPs d;
     std::snprintf(d.m_szHostLocal, sizeof d.m_szHostLocal, "%s", "127.0.0.1");
     std::snprintf(d.m_szHostRemoto, sizeof d.m_szHostRemoto, "%s", host.c_str());
     d.m_nPuertoRemoto = puerto;
@@ -93,7 +94,6 @@ bool Login(const std::string& host, uint32_t puerto, const char* cuenta, uint8_t
     if (ok)
         std::memcpy(billete, d.Billete(), sizeof billete);
     d.OlvidarBillete();
-    d.Cerrar();
     return ok;
 }
 
@@ -124,7 +124,8 @@ int main(int argc, char** argv)
     std::signal(SIGINT, SenalCliente);
     std::signal(SIGPIPE, SIG_IGN);
     uint8_t billete[kBytesBillete] = {};
-    if (!Login(hostDirectorio, puertoDirectorio, argv[3], billete))
+    CClienteServidorIPs directorio;
+    if (!Login(directorio, hostDirectorio, puertoDirectorio, argv[3], billete))
         return Fallo("el directorio no admitio la cuenta");
     CrearContextoJuego();
     struct SFinContexto {
@@ -144,7 +145,11 @@ int main(int argc, char** argv)
     // The server admits the user on the directory's ticket only (single use, under a minute old).
     c.EnviarUserConnect(argv[3], billete);
     OPENSSL_cleanse(billete, sizeof billete);
-    if (!Esperar(paso, [&] { return c.m_bConexionRespondida || !c.EnlaceVivo(); }, 40000) || !c.m_bConexionRespondida)
+    const bool respondida =
+        Esperar(paso, [&] { return c.m_bConexionRespondida || !c.EnlaceVivo(); }, 40000) && c.m_bConexionRespondida;
+    // The ticket is spent: the session at the directory ends here (it holds nothing else we use).
+    directorio.Cerrar();
+    if (!respondida)
         return Fallo("el servidor no admitio la cuenta");
     if (c.m_bConexionRechazada && c.m_nMotivoRechazo == kConexionPartidaOtroMundo) {
         const std::string fichero = SinControlesRed(c.m_sTextoRechazo);
