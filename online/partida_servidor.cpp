@@ -427,6 +427,8 @@ void CPartidaOnline::ResponderConexion(uint32_t id, const char* usuario, bool ac
     r.m_bRechazado = !aceptado;
     r.m_nMotivo = aceptado ? static_cast<uint8_t>(kConexionSinMotivo) : motivo;
     m_pCanal->Enviar(&r, &id);
+    if (!aceptado && m_pRed)
+        m_pRed->AdmisionRechazada(id);
 }
 
 uint8_t CPartidaOnline::CapacidadesDe(uint32_t id) const

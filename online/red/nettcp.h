@@ -65,8 +65,9 @@ public:
     // connection), unless the session is deciding on the request it made (PonerEnAdmision: the
     // directory is being asked); in all it is closed kPlazoAdmision after it was accepted. It counts
     // with the links not yet joined against the caps above. A new connection from an address that
-    // has its share drops that address's oldest such link; the last kReservaNuevas places are kept
-    // for addresses that have none.
+    // has its share drops that address's such link idle longest, never one under decision (none
+    // left: the newcomer is refused); the last kReservaNuevas places are kept for addresses that
+    // have none.
     static constexpr size_t kMaxEntradaSinAdmitir = 64u << 10;
     static constexpr uint32_t kPlazoAdmision = 45000;
     static constexpr size_t kReservaNuevas = 16;
@@ -152,8 +153,11 @@ public:
     // when that address holds the most or ties): one host cannot keep other addresses out of a game
     // with many accounts. False, the newcomer not admitted, when every address holds one, its own none.
     bool AdmitirJugador(uint32_t id);
-    // The session is deciding on a joined player's request (its deadline without requests stops).
+    // The session is deciding on a joined player's request (its deadline without requests stops, and
+    // a newcomer from its address never takes its place).
     bool PonerEnAdmision(uint32_t id);
+    // The session refused that request: the link is one more idle one, its deadline running from now.
+    bool AdmisionRechazada(uint32_t id);
 
     // Transport.
     bool Abrir(int32_t rol);

@@ -302,17 +302,34 @@ bool CNetTCPSockets::HacerSitio(uint32_t direccion)
         return true;
     if (!m_bAdmision)
         return false;
-    // The address has its share: its oldest link not admitted makes room.
-    SConexion* vieja = nullptr;
-    for (auto& c : m_aConexiones)
-        if (!Admitido(*c) && !c->m_pSocket->EnCierre() && c->m_nDireccion == direccion &&
-            (!vieja || m_Reloj.Ahora() - c->m_nAceptada > m_Reloj.Ahora() - vieja->m_nAceptada))
-            vieja = c.get();
-    if (!vieja)
+    // The address has its share: one of its links not admitted makes room, never one whose user's
+    // request the session is deciding on (its ticket may be with the directory this very moment):
+    // of the others, one with no frame half come before one with, and of those the one idle longest.
+    // With every one of them under decision, the newcomer waits for its turn outside.
+    const uint32_t ahora = m_Reloj.Ahora();
+    const auto aMedias = [](const SConexion& c) { return c.m_aEntrada.size() > c.m_nInicioEntrada; };
+    SConexion* cede = nullptr;
+    size_t enAdmision = 0;
+    for (auto& c : m_aConexiones) {
+        if (Admitido(*c) || c->m_pSocket->EnCierre() || c->m_nDireccion != direccion)
+            continue;
+        if (c->m_bEnAdmision) {
+            ++enAdmision;
+            continue;
+        }
+        if (!cede || (aMedias(*c) != aMedias(*cede) ? !aMedias(*c)
+                                                     : ahora - c->m_nUltimaPeticion > ahora - cede->m_nUltimaPeticion))
+            cede = c.get();
+    }
+    if (!cede) {
+        RegistrarRed("red: demasiadas conexiones sin admitir desde %s, las %zu esperando su admision: no se acepta "
+                     "la nueva",
+                     SParTCP(direccion, 0).t, enAdmision);
         return false;
-    RegistrarRed("red: demasiadas conexiones sin admitir desde %s: cerrada la mas antigua (%s)",
-                 SParTCP(direccion, 0).t, SParTCP(vieja->m_nDireccion, vieja->m_nPuerto).t);
-    vieja->m_pSocket->Apagar();
+    }
+    RegistrarRed("red: demasiadas conexiones sin admitir desde %s: cerrada la que mas lleva sin peticiones (%s)",
+                 SParTCP(direccion, 0).t, SParTCP(cede->m_nDireccion, cede->m_nPuerto).t);
+    cede->m_pSocket->Apagar();
     return true;
 }
 
@@ -369,6 +386,17 @@ bool CNetTCPSockets::PonerEnAdmision(uint32_t id)
     if (!c)
         return false;
     c->m_bEnAdmision = true;
+    return true;
+}
+
+bool CNetTCPSockets::AdmisionRechazada(uint32_t id)
+{
+    SConexion* c = BuscarConexion(id);
+    if (!c || !c->m_bEnAdmision)
+        return false;
+    c->m_bEnAdmision = false;
+    // Its deadline runs from the answer, which it has this long to read.
+    c->m_nUltimaPeticion = m_Reloj.Ahora();
     return true;
 }
 

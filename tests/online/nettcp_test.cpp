@@ -687,6 +687,66 @@ TEST_F(ProveedorTCP, SinUnirseOchoPorDireccionDiezSegundosYSoloLaPeticion)
         SocketCerrarAbortivo(s);
 }
 
+// With admission, a ninth link from an address that holds eight not admitted takes the place of
+// the one idle longest among those the session is not deciding on: a user whose ticket is being
+// checked keeps his link; with every one under decision the newcomer is refused; one the session
+// has refused is idle again and may go.
+TEST_F(ProveedorTCP, ElNovenoEnlaceDeUnaDireccionNoEchaAUnoQueEsperaSuAdmision)
+{
+    const struct {
+        const char* caso;
+        std::vector<size_t> enAdmision;  // of the eight, oldest first
+        std::vector<size_t> rechazados;  // of those, refused by the session afterwards
+        int sale;                        // the one that makes room (-1: the newcomer is refused)
+    } casos[] = {
+        {"el mas antiguo espera su billete", {0}, {}, 1},
+        {"ninguno espera", {}, {}, 0},
+        {"todos esperan", {0, 1, 2, 3, 4, 5, 6, 7}, {}, -1},
+        {"todos esperan y uno fue rechazado", {0, 1, 2, 3, 4, 5, 6, 7}, {5}, 5},
+    };
+    for (const auto& c : casos) {
+        TearDown();
+        SetUp();
+        m_pHost->PonerAdmision(true);
+        std::vector<SOCKETW> crudos;
+        std::vector<uint32_t> ids;
+        for (size_t i = 0; i < CNetTCPSockets::kMaxSinUnirPorDireccion; ++i) {
+            m_Reloj.m_nAhora += 10;  // each its own time: the oldest is known
+            crudos.push_back(ConectarCrudo(m_nPuerto));
+            EnviarTodo(crudos.back(), TramaPeticion(0, kCadenaControlTCP, ("n" + std::to_string(i)).c_str()));
+            const SMensaje m = Siguiente(*m_pHost);
+            ASSERT_EQ(m.tipo, kMensajeJugadorEntra) << c.caso << " " << i;
+            ids.push_back(m.remitente);
+        }
+        for (size_t i : c.enAdmision)
+            ASSERT_TRUE(m_pHost->PonerEnAdmision(ids[i])) << c.caso;
+        m_Reloj.m_nAhora += 10;
+        for (size_t i : c.rechazados)
+            ASSERT_TRUE(m_pHost->AdmisionRechazada(ids[i])) << c.caso;
+        m_Reloj.m_nAhora += 10;
+
+        const SOCKETW noveno = ConectarCrudo(m_nPuerto);
+        Bombear({}, 10);
+        EnviarTodo(noveno, TramaPeticion(0, kCadenaControlTCP, "noveno"));
+        Bombear({}, 20);
+        m_Reloj.m_nAhora += CNetTCPSockets::kPlazoCierre + 1;
+        Bombear({}, 20);
+        for (size_t i = 0; i < ids.size(); ++i)
+            EXPECT_EQ(m_pHost->IdEnUso(ids[i]), static_cast<int>(i) != c.sale) << c.caso << ": link " << i;
+        // The newcomer joined, or was turned away at once.
+        bool entro = false;
+        while (m_pHost->HayMensajes()) {
+            const SMensaje m = Siguiente(*m_pHost);
+            entro = entro || (m.tipo == kMensajeJugadorEntra &&
+                              std::find(ids.begin(), ids.end(), m.remitente) == ids.end());
+        }
+        EXPECT_EQ(entro, c.sale >= 0) << c.caso;
+        SocketCerrarAbortivo(noveno);
+        for (SOCKETW s : crudos)
+            SocketCerrarAbortivo(s);
+    }
+}
+
 TEST_F(ProveedorTCP, UnPeerQueSeCierraDejaDeContarYSeVaEnDosSegundosAunqueSigaEnviando)
 {
     const SOCKETW crudo = ConectarCrudo(m_nPuerto);

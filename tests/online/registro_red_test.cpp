@@ -190,7 +190,7 @@ TEST(RegistroRed, ElPeerDeUnaLineaEsSuPrimeraDireccionYSuEnlaceElPuertoQueLaSigu
         const char* enlace;
     } casos[] = {
         {"directorio: enlace 127.0.0.1:40122: peticion desconocida", "127.0.0.1", "127.0.0.1:40122"},
-        {"red: demasiadas conexiones sin admitir desde 10.0.0.2: cerrada la mas antigua (10.0.0.2:5)", "10.0.0.2",
+        {"red: demasiadas conexiones sin admitir desde 10.0.0.2: cerrada la que mas lleva sin peticiones (10.0.0.2:5)", "10.0.0.2",
          "10.0.0.2"},
         {"admision: jugador 12 (192.168.100.200:7777) no es admitido", "192.168.100.200", "192.168.100.200:7777"},
         {"grupo de datos 3 sin peticion pendiente", "", ""},
