@@ -31,6 +31,7 @@ constexpr int kAltoLineaChat = CTiraChat::kAltoLineaChat;
 constexpr int kMargenLinea = 3;          // a chat line's box, 3 to w - 3
 constexpr int kPieEdicion = kAltoEdicion + kMargenEdicion;  // the input's top from the foot
 constexpr int kArribaPlegada = 5;        // the folded strip's one line
+constexpr int kMargenOtros = 4;          // around the folded strip's count of the other rows
 
 // The text cut to `ancho` pixels with "..." after it, when it does not fit whole.
 std::string Acortar(const std::string& texto, const CGFXFontInfo& fuente, int ancho)
@@ -277,7 +278,14 @@ void CTiraChat::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont(kFuenteChat);
     const CGFXFontInfo* fuente = GFXGetFontInfo(kFuenteChat);
     const int derecha = w - kMargenLinea;
-    const int derechaPlegada = u > 0 ? w - kIzquierdaNombre - kMargenLinea : derecha;
+    // Folded, beside the one row it shows (the user's own): how many others the group has.
+    char otros[16] = "";
+    if (plegada && u > 1)
+        std::snprintf(otros, sizeof otros, "+%d", u - 1);
+    const int anchoOtros = otros[0] && fuente ? fuente->TextWidth(otros) + 1 : 0;
+    const int izquierdaOtros = w - kIzquierdaNombre - kMargenOtros - anchoOtros;
+    const int derechaPlegada = u > 0 ? (otros[0] ? izquierdaOtros - kMargenOtros : w - kIzquierdaNombre - kMargenLinea)
+                                     : derecha;
     int abajo = plegada ? kArribaPlegada : h - kPieEdicion - kAltoLineaChat;  // the lowest piece's top
     const int limite = h < 100 ? -100 : 0;
     int alcanzada = static_cast<int>(m_aLineas.size());  // the oldest line the walk reached
@@ -310,6 +318,11 @@ void CTiraChat::PaintWindow(CGFXDrawContext& dc)
     // The lines the walk did not reach go, but for the newest of them.
     if (alcanzada > 1)
         m_aLineas.erase(m_aLineas.begin(), m_aLineas.begin() + (alcanzada - 1));
+    if (otros[0]) {
+        dc.SetColorFG(CColor(kColorOtros));
+        dc.Text(CRectangulo(izquierdaOtros, kArribaPlegada, izquierdaOtros + anchoOtros, kArribaPlegada + kAltoLineaChat),
+                otros, GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
+    }
 
     PintarFilas(dc);
 }
@@ -329,12 +342,24 @@ void CTiraChat::PintarFilas(CGFXDrawContext& dc)
     const int h = Height();
     const bool desplegada = h != kAltoPlegada;
     CSesionPantallasOnline* sesion = SesionOnlineActual();
-    for (size_t k = 0; k < m_aFilas.size(); ++k) {
-        const int y = 15 + kAltoFila * static_cast<int>(k);
+    // Unfolded, every row in its order; folded, the one line shows the user's own row (the first
+    // when none is his), not whichever club the group lists first.
+    std::vector<size_t> orden;
+    if (desplegada) {
+        for (size_t k = 0; k < m_aFilas.size(); ++k)
+            orden.push_back(k);
+    } else if (!m_aFilas.empty()) {
+        const auto propia = std::find_if(m_aFilas.begin(), m_aFilas.end(),
+                                         [&](const CFilaTiraChat& f) { return f.m_nEquipo == m_nEquipo; });
+        orden.push_back(propia != m_aFilas.end() ? static_cast<size_t>(propia - m_aFilas.begin()) : 0);
+    }
+    for (size_t pos = 0; pos < orden.size(); ++pos) {
+        const size_t k = orden[pos];
+        const int y = 15 + kAltoFila * static_cast<int>(pos);
         if (y > h)
             break;
         const CFilaTiraChat& f = m_aFilas[k];
-        const bool impar = (k % 2) != 0;
+        const bool impar = (pos % 2) != 0;
         const bool activa = f.m_bActivo != 0;
         if (desplegada) {
             const CRectangulo caja(4, y - 10, w - kDerechaTexto, y);
@@ -382,8 +407,8 @@ void CTiraChat::PintarFilas(CGFXDrawContext& dc)
         // beside it as far as it is tall (its top 15 pixels above its row's baseline).
         bool tapada = escudo && !impar;
         if (impar) {
-            const CGFXSurface* arriba = EscudoFila(k - 1);
-            const CGFXSurface* abajo = k + 1 < m_aFilas.size() ? EscudoFila(k + 1) : nullptr;
+            const CGFXSurface* arriba = EscudoFila(orden[pos - 1]);
+            const CGFXSurface* abajo = pos + 1 < orden.size() ? EscudoFila(orden[pos + 1]) : nullptr;
             tapada = (arriba && arriba->Height() > 15) || (abajo && abajo->Height() > 5);
         }
         // The name whole in what its box leaves free of the badges: a narrower face for a long one,

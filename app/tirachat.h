@@ -51,6 +51,8 @@ public:
     // The local user's name on a waiting row, whose box shows half the strip's dark ground through
     // it: a deeper blue, that reads there as the other names' black does.
     static constexpr uint32_t kColorPropioEnEspera = 0x000090;
+    // The folded strip's count of the rows it does not show ("+3"), left of the row it shows.
+    static constexpr uint32_t kColorOtros = 0xC0C0C0;
 
     CTiraChat() = default;
     ~CTiraChat() override;
@@ -78,7 +80,8 @@ public:
     // Raises the strip; its bottom edge stays. Unfolded with u rows: the rows (10 u + 5), then room
     // for max(3, 2 u / 3) whole chat lines, then the input and its margin (17): 10 u + 22 + 12 lines
     // (68 with one row; 22 without rows, the input alone), the input at its foot and enabled; folded:
-    // 20 high, the input disabled and hidden.
+    // 20 high, the input disabled and hidden, one row shown, the local user's own (the first when
+    // none is his), with the count of the others ("+3") left of it.
     void Desplegar(bool desplegar);
     static int AltoDesplegada(int filas);
     // A chat line as the strip writes it: its pieces, top to bottom, each at most `ancho` pixels

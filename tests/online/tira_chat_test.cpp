@@ -243,6 +243,64 @@ TEST_F(TiraChat, LosNombresDeLosUsuariosCabenYSeLeenEnSusCajas)
         }
 }
 
+// Folded, the strip's one line shows the user's own row, wherever the group lists it, and how many
+// others there are; with no row of his, the first. The count reads on the strip's ground.
+TEST_F(TiraChat, PlegadaMuestraLaFilaPropiaYCuantosHayMas)
+{
+    const struct {
+        const char* caso;
+        std::vector<uint16_t> equipos;  // the group's rows in its order (the local team is 10)
+        const char* vista;              // the one name shown
+        const char* otros;              // the count beside it (empty: none)
+    } casos[] = {
+        {"la propia tercera de cuatro", {20, 30, 10, 40}, "Manager 10", "+3"},
+        {"la propia primera", {10, 20}, "Manager 10", "+1"},
+        {"la propia ultima", {20, 30, 40, 50, 60, 10}, "Manager 10", "+5"},
+        {"sola", {10}, "Manager 10", ""},
+        {"sin fila propia", {30, 20}, "Manager 30", "+1"},
+    };
+    for (const auto& c : casos) {
+        std::vector<CFilaTiraChat> filas;
+        for (uint16_t e : c.equipos)
+            filas.push_back(Fila(("Manager " + std::to_string(e)).c_str(), e));
+        CTiraChat t;
+        Crear(t, filas, {Linea("<Manager 20> hola a todos los de este grupo, que hay mucho que decir", 20)});
+        ASSERT_FALSE(t.Desplegada()) << c.caso;
+        CGFXSurface lienzo;
+        lienzo.Create(t.Width(), t.Height(), 32);
+        {
+            CGFXDrawContext fondo(lienzo);
+            fondo.FillRect(CRectangulo(0, 0, t.Width(), t.Height()), CColor(0x202040u), 256);
+        }
+        CGFXDrawContext dc(lienzo);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        t.PaintWindow(dc);
+        GFXComprobarTextos(false);
+        std::vector<std::string> nombres;
+        const GFXTextoDibujado* cuenta = nullptr;
+        const GFXTextoDibujado* linea = nullptr;
+        for (const GFXTextoDibujado& d : GFXTextosDibujados()) {
+            if (d.texto.rfind("Manager ", 0) == 0)
+                nombres.push_back(d.texto);
+            if (!d.texto.empty() && d.texto[0] == '+')
+                cuenta = &d;
+            if (d.texto.rfind("<Manager 20>", 0) == 0)
+                linea = &d;
+        }
+        EXPECT_EQ(nombres, std::vector<std::string>{c.vista}) << c.caso;
+        EXPECT_EQ(cuenta ? cuenta->texto : std::string(), c.otros) << c.caso;
+        ASSERT_NE(linea, nullptr) << c.caso;
+        if (cuenta && !linea->lineas.empty() && !cuenta->lineas.empty()) {
+            EXPECT_LE(linea->lineas.front().right, cuenta->lineas.front().left)
+                << c.caso << ": the chat line ends short of the count";
+        }
+        EXPECT_TRUE(GFXFaltasTexto().empty()) << c.caso << ": " << GFXFaltasTexto().front().texto;
+        GFXBorrarFaltasTexto();
+        t.Close();
+    }
+}
+
 TEST_F(TiraChat, LasLineasTomanElGrisDeSuRemitente)
 {
     // Three users: the first's lines at level 228, the second's at 202, the third's at 176 (the
@@ -431,7 +489,14 @@ TEST_F(TiraChat, LasLineasLargasSePartenYPlegadaSeAcortan)
             if (l.rc.top == 5 && l.rc.left == 3)
                 corta = &l;
         ASSERT_NE(corta, nullptr) << "the newest line on the folded strip";
-        EXPECT_EQ(corta->rc.right, w - 75 - 3) << "left of the first row's name";
+        // Left of the count of the rows not shown ("+8"), which stands left of the shown row's name.
+        const GFXLlamadaDibujo* otros = nullptr;
+        for (const GFXLlamadaDibujo& l : plegada)
+            if (l.texto == "+8")
+                otros = &l;
+        ASSERT_NE(otros, nullptr) << "the count of the other rows";
+        EXPECT_EQ(otros->rc.right, w - 75 - 4);
+        EXPECT_EQ(corta->rc.right, otros->rc.left - 4) << "left of the count";
         ASSERT_GT(corta->texto.size(), 3u);
         EXPECT_EQ(corta->texto.substr(corta->texto.size() - 3), "...");
         EXPECT_EQ(texto.rfind(corta->texto.substr(0, corta->texto.size() - 3), 0), 0u) << corta->texto;
