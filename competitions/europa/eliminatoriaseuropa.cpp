@@ -169,6 +169,25 @@ void DejarPlazaUnica(CListaIds& lista, const std::function<bool(uint16_t)>& fuer
     }
 }
 
+void JuntarSinRival(CListaIds& lista)
+{
+    const int mitad = lista.GetNum() / 2;
+    int libre = -1;  // the empty place beside the last club left alone so far
+    for (int i = 0; i < mitad; ++i) {
+        const int j = i + mitad;
+        if ((lista[i] == 0) == (lista[j] == 0))
+            continue;
+        const int club = lista[i] ? i : j;
+        if (libre < 0) {
+            libre = lista[i] ? j : i;
+            continue;
+        }
+        lista[libre] = lista[club];
+        lista[club] = 0;
+        libre = -1;
+    }
+}
+
 int RondasSuperadas(const CListaIds* equipos, int numRondas, uint32_t equipo)
 {
     int n = 0;

@@ -62,6 +62,11 @@ int CifraPartido(const CPartido& p, uint32_t equipo, int tipo);
 // `fuera` (when given) answers true: a club never takes two places of one draw, nor a place beside
 // a cup it already plays in at the same time. An empty place is a walkover for the other side.
 void DejarPlazaUnica(CListaIds& lista, const std::function<bool(uint16_t)>& fuera = nullptr);
+// The clubs of a draw's list whose tie (place i of the first half against place i of the second)
+// has an empty side meet each other instead, in the order of their ties: the second goes to the
+// first's empty side. Ties with both sides keep their pairing; at most one club is left with a
+// walkover (an odd number of them).
+void JuntarSinRival(CListaIds& lista);
 
 // The two-legged ties of a drawn round: the club in place i of the first half meets the club in
 // place i of the second half, at home in the first leg (record i) and away in the second (record

@@ -254,9 +254,15 @@ void CCopaIntertoto::FormarEliminatorias()
     CListaCompeticiones* lista = Entorno::Competiciones();
     CCompeticion* otras[2] = {lista ? lista->Buscar(IdComp::kCopaEuropa) : nullptr,
                               lista ? lista->Buscar(IdComp::kCopaUEFA) : nullptr};
-    FormarRonda(r, [&](uint16_t t) {
+    const CRondas rondas = Rondas();
+    EliminatoriasEuropa::DejarPlazaUnica(rondas.equipos[r], [&](uint16_t t) {
         return (otras[0] && otras[0]->EsParticipante(t)) || (otras[1] && otras[1]->EsParticipante(t));
     });
+    // Places left empty (a country's list that could not fill them, a club gone to another cup, a
+    // tie of the round before that sent no one on) would leave their clubs without an opponent on
+    // the draw: those clubs meet each other.
+    EliminatoriasEuropa::JuntarSinRival(rondas.equipos[r]);
+    EliminatoriasEuropa::EmparejarIdaVuelta(rondas.equipos[r], rondas.partidos[r]);
     // The pairing is shown as the other continental cups show theirs: a human-managed club sees the
     // round it enters or reaches.
     MostrarSorteo(r);

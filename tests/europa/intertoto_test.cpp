@@ -174,6 +174,74 @@ TEST_F(Intertoto, CadaRondaLlegaALaPantallaDelSorteo)
     EXPECT_EQ(sorteos[0].ida[0].m_nVisitante, todos[20]);
 }
 
+// A draw with empty places (a country's list that could not fill its places, a club twice) pairs
+// the clubs left without an opponent with each other: the draw screen shows no club alone, but for
+// one of an odd number; ties with both sides keep their places; the second legs mirror the first.
+TEST_F(Intertoto, UnSorteoConPlazasVaciasNoDejaClubesSinRival)
+{
+    const struct {
+        const char* caso;
+        std::vector<int> vacias;                     // first-round places left empty
+        std::vector<std::pair<int, int>> repetidos;  // place b takes place a's club too
+        int solos;                                   // clubs left with a walkover
+    } casos[] = {
+        {"llena", {}, {}, 0},
+        {"dos vacias en mitades distintas", {5, 27}, {}, 0},
+        {"dos vacias en la misma mitad", {3, 8}, {}, 0},
+        {"una vacia", {11}, {}, 1},
+        {"un club en dos plazas y una vacia", {2}, {{0, 30}}, 0},
+        {"una vacia frente a otra", {4, 24}, {}, 0},
+        {"la mitad de atras vacia", {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39}, {}, 0},
+    };
+    V todos(CCopaIntertoto::kDefectoRonda2, CCopaIntertoto::kDefectoRonda2 + 32);
+    todos.insert(todos.end(), CCopaIntertoto::kDefectoRonda3, CCopaIntertoto::kDefectoRonda3 + 8);
+    for (const auto& c : casos) {
+        CSorteosVistos vistos;
+        CCopaIntertoto copa;
+        ASSERT_TRUE(copa.EstaLista()) << c.caso;
+        copa.m_bPorDefecto = 0;
+        V plazas(todos.begin(), todos.begin() + 40);
+        for (int v : c.vacias)
+            plazas[static_cast<size_t>(v)] = 0;
+        for (const auto& [a, b] : c.repetidos)
+            plazas[static_cast<size_t>(b)] = plazas[static_cast<size_t>(a)];
+        for (int i = 0; i < 40; ++i)
+            copa.m_Equipos[0][i] = plazas[static_cast<size_t>(i)];
+        V presentes;
+        for (uint16_t t : plazas)
+            if (t && std::find(presentes.begin(), presentes.end(), t) == presentes.end())
+                presentes.push_back(t);
+        *CContextoJuego::m_pFechaActual = CNXDate(17, 6, 2000);
+        copa.SortearRondas(CNXDate(17, 6, 2000));
+        ASSERT_EQ(vistos.sorteos.size(), 1u) << c.caso;
+        const auto& s = vistos.sorteos[0];
+        ASSERT_EQ(s.ida.size(), 20u) << c.caso;
+        ASSERT_EQ(s.vuelta.size(), 20u) << c.caso;
+        int solos = 0;
+        V vistosEnSorteo;
+        for (size_t i = 0; i < s.ida.size(); ++i) {
+            const CPartido& p = s.ida[i];
+            solos += (p.m_nLocal == 0) != (p.m_nVisitante == 0);
+            for (uint16_t t : {p.m_nLocal, p.m_nVisitante})
+                if (t)
+                    vistosEnSorteo.push_back(t);
+            EXPECT_EQ(s.vuelta[i].m_nLocal, p.m_nVisitante) << c.caso << " " << i;
+            EXPECT_EQ(s.vuelta[i].m_nVisitante, p.m_nLocal) << c.caso << " " << i;
+            // A tie whose two places were both taken keeps them.
+            const uint16_t a = plazas[i], b = plazas[i + 20];
+            if (a && b && a != b && std::count(plazas.begin(), plazas.end(), a) == 1 &&
+                std::count(plazas.begin(), plazas.end(), b) == 1) {
+                EXPECT_EQ(p.m_nLocal, a) << c.caso << " " << i;
+                EXPECT_EQ(p.m_nVisitante, b) << c.caso << " " << i;
+            }
+        }
+        EXPECT_EQ(solos, c.solos) << c.caso;
+        std::sort(vistosEnSorteo.begin(), vistosEnSorteo.end());
+        std::sort(presentes.begin(), presentes.end());
+        EXPECT_EQ(vistosEnSorteo, presentes) << c.caso << ": every club once";
+    }
+}
+
 // The calendar names each round's legs as the page and the draw do: the second round's were "Round 1"
 // in Spanish and the third round's "2nd Round", the semi-finals' "3rd Round".
 TEST_F(Intertoto, TextosDeLasFechas)
