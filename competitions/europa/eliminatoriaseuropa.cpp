@@ -186,6 +186,19 @@ void JuntarSinRival(CListaIds& lista)
         lista[club] = 0;
         libre = -1;
     }
+    // The ties with a club come first, in their order: the draw lists them from its top, with no
+    // empty tie among them.
+    int arriba = 0;
+    for (int i = 0; i < mitad; ++i) {
+        if (lista[i] == 0 && lista[i + mitad] == 0)
+            continue;
+        if (i != arriba) {
+            lista[arriba] = lista[i];
+            lista[arriba + mitad] = lista[i + mitad];
+            lista[i] = lista[i + mitad] = 0;
+        }
+        ++arriba;
+    }
 }
 
 int RondasSuperadas(const CListaIds* equipos, int numRondas, uint32_t equipo)

@@ -65,7 +65,8 @@ void DejarPlazaUnica(CListaIds& lista, const std::function<bool(uint16_t)>& fuer
 // The clubs of a draw's list whose tie (place i of the first half against place i of the second)
 // has an empty side meet each other instead, in the order of their ties: the second goes to the
 // first's empty side. Ties with both sides keep their pairing; at most one club is left with a
-// walkover (an odd number of them).
+// walkover (an odd number of them). The ties with a club then come first, in their order, the empty
+// ones after them.
 void JuntarSinRival(CListaIds& lista);
 
 // The two-legged ties of a drawn round: the club in place i of the first half meets the club in

@@ -176,7 +176,8 @@ TEST_F(Intertoto, CadaRondaLlegaALaPantallaDelSorteo)
 
 // A draw with empty places (a country's list that could not fill its places, a club twice) pairs
 // the clubs left without an opponent with each other: the draw screen shows no club alone, but for
-// one of an odd number; ties with both sides keep their places; the second legs mirror the first.
+// one of an odd number, and its ties from the top, no empty one among them; ties with both sides
+// keep their clubs, home and away, and their order; the second legs mirror the first.
 TEST_F(Intertoto, UnSorteoConPlazasVaciasNoDejaClubesSinRival)
 {
     const struct {
@@ -219,6 +220,8 @@ TEST_F(Intertoto, UnSorteoConPlazasVaciasNoDejaClubesSinRival)
         ASSERT_EQ(s.vuelta.size(), 20u) << c.caso;
         int solos = 0;
         V vistosEnSorteo;
+        std::vector<std::pair<uint16_t, uint16_t>> cruces;  // the drawn ties with a club, in order
+        bool vacia = false;                                   // an empty tie met already
         for (size_t i = 0; i < s.ida.size(); ++i) {
             const CPartido& p = s.ida[i];
             solos += (p.m_nLocal == 0) != (p.m_nVisitante == 0);
@@ -227,15 +230,28 @@ TEST_F(Intertoto, UnSorteoConPlazasVaciasNoDejaClubesSinRival)
                     vistosEnSorteo.push_back(t);
             EXPECT_EQ(s.vuelta[i].m_nLocal, p.m_nVisitante) << c.caso << " " << i;
             EXPECT_EQ(s.vuelta[i].m_nVisitante, p.m_nLocal) << c.caso << " " << i;
-            // A tie whose two places were both taken keeps them.
-            const uint16_t a = plazas[i], b = plazas[i + 20];
-            if (a && b && a != b && std::count(plazas.begin(), plazas.end(), a) == 1 &&
-                std::count(plazas.begin(), plazas.end(), b) == 1) {
-                EXPECT_EQ(p.m_nLocal, a) << c.caso << " " << i;
-                EXPECT_EQ(p.m_nVisitante, b) << c.caso << " " << i;
+            if (p.m_nLocal || p.m_nVisitante) {
+                EXPECT_FALSE(vacia) << c.caso << ": tie " << i << " below an empty one";
+                cruces.emplace_back(p.m_nLocal, p.m_nVisitante);
+            } else {
+                vacia = true;
             }
         }
         EXPECT_EQ(solos, c.solos) << c.caso;
+        // The ties whose two places were both taken (by clubs in one place each) come out as they
+        // were, in their order.
+        std::vector<std::pair<uint16_t, uint16_t>> llenos;
+        for (size_t i = 0; i < 20; ++i) {
+            const uint16_t a = plazas[i], b = plazas[i + 20];
+            if (a && b && std::count(plazas.begin(), plazas.end(), a) == 1 &&
+                std::count(plazas.begin(), plazas.end(), b) == 1)
+                llenos.emplace_back(a, b);
+        }
+        std::vector<std::pair<uint16_t, uint16_t>> mantenidos;
+        for (const auto& x : cruces)
+            if (std::find(llenos.begin(), llenos.end(), x) != llenos.end())
+                mantenidos.push_back(x);
+        EXPECT_EQ(mantenidos, llenos) << c.caso;
         std::sort(vistosEnSorteo.begin(), vistosEnSorteo.end());
         std::sort(presentes.begin(), presentes.end());
         EXPECT_EQ(vistosEnSorteo, presentes) << c.caso << ": every club once";
