@@ -340,6 +340,37 @@ def informe(nombre, por_variante, causas=False, marcadores=False):
                  *media([100.0 * f["arbestorbo"] / f["arbticks"] for f in con]), "", "%.2f")
             fila("referee on the ball's way to goal (3 m, 20 m of it), %",
                  *media([100.0 * f["arblinea"] / f["arbticks"] for f in con]), "", "%.2f")
+    if "arbcticks" in todos[0]:
+        # The referee's running: a real one covers some 10-12 km in ninety minutes (110-135 m a
+        # minute), walking and jogging most of it, with a sprint now and then.
+        con = [f for f in todos if f["arbcticks"] > 0]
+        if con:
+            fila("referee: metres a minute on the pitch", *media([1800.0 * f["arbcmetros"] / f["arbcticks"] for f in con]),
+                 "110-135", "%.0f")
+            comprobar("referee: metres a minute on the pitch",
+                      *media([1800.0 * f["arbcmetros"] / f["arbcticks"] for f in con]), 110.0, 135.0, "%.0f")
+            jc = [f for f in con if f["arbcticksjuego"] > 0]
+            fila("referee: metres a minute of open play",
+                 *media([1800.0 * f["arbcmetrosjuego"] / f["arbcticksjuego"] for f in jc]), "", "%.0f")
+            for k, nombre in enumerate(("standing", "walking", "jogging", "running")):
+                fila("referee: %% of his time %s" % nombre,
+                     *media([100.0 * f["arbritmo%d" % k] / f["arbcticks"] for f in con]), "", "%.1f")
+            fila("referee: runs started a minute", *media([1800.0 * f["arbcarreras"] / f["arbcticks"] for f in con]),
+                 "", "%.2f")
+    if "juntos0_m" in todos[0]:
+        # How close the players stand at the restarts' waits, pooled over the matches: with another
+        # within 1.5 m, leaving out the wall's men beside each other and a marker by his man, within
+        # 0.5 m (inside each other), and rivals nearer the ball than the laws allow.
+        for k, nombre in enumerate(SAQUES):
+            m = sum(f["juntos%d_m" % k] for f in todos)
+            if m <= 0:
+                continue
+            r = sum(f["juntos%d_r" % k] for f in todos)
+            print("  %-58s %5.1f %%   %5.1f %%   %5.2f %%   %5.2f %%" % (
+                "%s: within 1.5 m / no wall, no marking / 0.5 m / rivals" % nombre,
+                100.0 * sum(f["juntos%d_c" % k] for f in todos) / m, 100.0 * sum(f["juntos%d_s" % k] for f in todos) / m,
+                100.0 * sum(f["juntos%d_d" % k] for f in todos) / m,
+                100.0 * sum(f["juntos%d_rc" % k] for f in todos) / r if r > 0 else 0.0))
     print("  minutes of play a match: %.2f" % (minutos / n))
     if marcadores:
         informe_marcadores(todos)
@@ -347,6 +378,7 @@ def informe(nombre, por_variante, causas=False, marcadores=False):
         informe_causas(todos)
 
 
+SAQUES = ("kick-off", "throw-in", "corner", "free kick", "goal kick", "penalty kick")
 TOQUES = ("keeper's dive pushed it", "keeper's body", "keeper's kick", "keeper's other touch", "off a body", "tackle",
           "kick from his feet", "first time", "aimed behind his line", "other")
 PREVIOS = ("shot", "cross", "pass", "other")

@@ -381,6 +381,55 @@ struct SForma {
         }
     };
     SArbitro arbitro, arbitroPartido;
+    // The referee's running from the first kick-off while he is on the pitch, over the run and
+    // over the match being played: his ticks and metres over the ground (a step of over 1 m in a
+    // tick is his placing for a restart, not run), those of open play, the ticks and metres at each
+    // pace he asked for (0 standing or signalling, 1 walk, 2 jog, 3 run), and the runs he started
+    // (a tick at pace 3 after one at another pace).
+    struct SCarreraArbitro {
+        double ticks = 0, ticksJuego = 0, metros = 0, metrosJuego = 0, carreras = 0;
+        double ticksRitmo[4] = {}, metrosRitmo[4] = {};
+        void Sumar(const SCarreraArbitro& o)
+        {
+            ticks += o.ticks;
+            ticksJuego += o.ticksJuego;
+            metros += o.metros;
+            metrosJuego += o.metrosJuego;
+            carreras += o.carreras;
+            for (int k = 0; k < 4; ++k) {
+                ticksRitmo[k] += o.ticksRitmo[k];
+                metrosRitmo[k] += o.metrosRitmo[k];
+            }
+        }
+    };
+    SCarreraArbitro carreraArbitro, carreraArbitroPartido;
+    C3DPoint arbitroAntes;
+    int ritmoArbitroAntes = 0;
+    bool arbitroAntesVisto = false;
+    // How close the players stand at the restarts' waits (states 11 to 16), sampled every tick of
+    // a wait, by kind (ESaque; the goal kick's wait from the keeper's hands left out), over the run
+    // and over the match: the players on the pitch sampled, those with another within 1.5 m, those
+    // of them with one within 1.5 m who is neither a team-mate of his in the wall nor the man he
+    // marks or his marker (the close places no arrangement asked for), those with another within
+    // 0.5 m (inside each other), and the rivals of the taking side sampled and those nearer the
+    // ball than the laws let them (9 m at a kick-off, corner, free kick or penalty, the keeper
+    // facing a penalty aside; 2 m at a throw-in).
+    struct SJuntos {
+        double muestras[6] = {}, cerca[6] = {}, sinPlan[6] = {}, dentro[6] = {}, rivales[6] = {}, rivalesCerca[6] = {};
+        void Sumar(const SJuntos& o)
+        {
+            for (int k = 0; k < 6; ++k) {
+                muestras[k] += o.muestras[k];
+                cerca[k] += o.cerca[k];
+                sinPlan[k] += o.sinPlan[k];
+                dentro[k] += o.dentro[k];
+                rivales[k] += o.rivales[k];
+                rivalesCerca[k] += o.rivalesCerca[k];
+            }
+        }
+    };
+    SJuntos juntos, juntosPartido;
+    int saqueEspera = -1;  // the kind of the restart whose wait is under way (ESaque), or -1
     // The restarts for a ball gone out (throw-in, corner, goal kick) against where it crossed the
     // line: the ball's last place inside the pitch, where it crossed, and for each kind the restarts
     // taken and those taken from the wrong place (a throw-in over 2 m along the line from the
@@ -866,6 +915,75 @@ void VigilarSaquesFuera(const CSimulador& s, SForma& f)
     f.estadoSalida = 0;
 }
 
+// One tick of the referee's running (SForma::SCarreraArbitro), from the first kick-off.
+void MedirCarreraArbitro(const CSimulador& s, SForma& f)
+{
+    const CArbitroSim& a = s.m_Arbitro;
+    if (a.m_bOculto) {
+        f.arbitroAntesVisto = false;
+        return;
+    }
+    SForma::SCarreraArbitro& c = f.carreraArbitroPartido;
+    const C3DPoint p(a.m_vPos.x, a.m_vPos.y, 0.0f);
+    const int ritmo = a.m_nTipo == CArbitroSim::kTipoMarcha ? std::clamp(a.m_nRitmo, 0, 3) : 0;
+    const bool juego = s.m_nEstado == CSimulador::kJuego;
+    float paso = f.arbitroAntesVisto ? p.DistanciaXY(f.arbitroAntes) : 0.0f;
+    if (paso > 1.0f)
+        paso = 0.0f;
+    c.ticks += 1;
+    c.metros += paso;
+    c.ticksJuego += juego ? 1 : 0;
+    c.metrosJuego += juego ? paso : 0.0f;
+    c.ticksRitmo[ritmo] += 1;
+    c.metrosRitmo[ritmo] += paso;
+    c.carreras += ritmo == 3 && f.ritmoArbitroAntes != 3 ? 1 : 0;
+    f.arbitroAntes = p;
+    f.ritmoArbitroAntes = ritmo;
+    f.arbitroAntesVisto = true;
+}
+
+// One tick of a restart's wait: how close the players stand (SForma::SJuntos).
+void MedirJuntos(const CSimulador& s, SForma& f, int saque)
+{
+    if (saque < 0 || saque >= 6)
+        return;
+    SForma::SJuntos& m = f.juntosPartido;
+    const CJugadorSim* en[2 * CEquipoSim::kMaxJugadores];
+    int n = 0;
+    for (const CEquipoSim& e : s.m_aEquipos)
+        for (int k = 0; k < e.m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k)
+            if (!e.m_aJugadores[k].m_bFueraPartido && e.m_aJugadores[k].m_bEnCampo)
+                en[n++] = &e.m_aJugadores[k];
+    const C3DPoint b(s.m_Balon.m_vPuntoSaque.x, s.m_Balon.m_vPuntoSaque.y, 0.0f);
+    const int saca = s.m_nLadoSaque & 1;
+    const float ley = saque == 1 ? 2.0f : 9.0f;
+    for (int i = 0; i < n; ++i) {
+        const CJugadorSim& j = *en[i];
+        bool cerca = false, sinPlan = false, dentro = false;
+        for (int k = 0; k < n; ++k) {
+            if (k == i)
+                continue;
+            const CJugadorSim& o = *en[k];
+            const float d = j.Posicion().DistanciaXY(o.Posicion());
+            if (d >= 1.5f)
+                continue;
+            cerca = true;
+            dentro = dentro || d < 0.5f;
+            const bool muro = j.m_bEnBarrera && o.m_bEnBarrera && j.m_nEquipo == o.m_nEquipo;
+            const bool marca = j.m_pMarcaReanudacion == &o || o.m_pMarcaReanudacion == &j;
+            sinPlan = sinPlan || (!muro && !marca);
+        }
+        m.muestras[saque] += 1;
+        m.cerca[saque] += cerca ? 1 : 0;
+        m.sinPlan[saque] += sinPlan ? 1 : 0;
+        m.dentro[saque] += dentro ? 1 : 0;
+        if ((j.m_nEquipo & 1) != saca && saque != 4 && !(saque == 5 && j.EsPortero())) {
+            m.rivales[saque] += 1;
+            m.rivalesCerca[saque] += j.Posicion().DistanciaXY(b) < ley ? 1 : 0;
+        }
+    }
+}
+
 // One open-play tick of the referee's place (SForma::SArbitro).
 void MuestrearArbitro(const CSimulador& s, SForma::SArbitro& a)
 {
@@ -955,6 +1073,13 @@ void MuestrearForma(const CSimulador& s, void* datos)
     if (const int k = SaqueDeCambio(f.estadoAnterior, s.m_nEstado); k >= 0) {
         ++f.saques[k];
         f.saqueEnCurso = k;
+        f.saqueEspera = s.m_nEstado >= CSimulador::kSaqueCentro ? k : -1;
+    }
+    if (s.m_nEstado < CSimulador::kSaqueCentro)
+        f.saqueEspera = -1;
+    if (f.saqueVisto) {
+        MedirCarreraArbitro(s, f);
+        MedirJuntos(s, f, f.saqueEspera);
     }
     if (f.saqueVisto) {
         if (s.m_nEstado == CSimulador::kJuego && f.estadoAnterior != CSimulador::kJuego) {
@@ -1739,6 +1864,11 @@ int main(int argc, char** argv)
         forma.causas = SCausas();
         forma.toques = SForma::SToques();
         forma.arbitroPartido = SForma::SArbitro();
+        forma.carreraArbitroPartido = SForma::SCarreraArbitro();
+        forma.arbitroAntesVisto = false;
+        forma.ritmoArbitroAntes = 0;
+        forma.juntosPartido = SForma::SJuntos();
+        forma.saqueEspera = -1;
         sim->Cargar();
         if (dibujar) {
             sim->m_pDispositivoSinVentana = &dispositivo;
@@ -1768,6 +1898,8 @@ int main(int argc, char** argv)
         }
         causas += forma.causas;
         forma.arbitro.Sumar(forma.arbitroPartido);
+        forma.carreraArbitro.Sumar(forma.carreraArbitroPartido);
+        forma.juntos.Sumar(forma.juntosPartido);
         std::printf("%4u  %2d-%-2d   %5d  %5d(%5d)  %5d %7d %5d %5d %7d %9d %10d %8d %9d  %7.1f  %7d  %8d\n",
                     semilla + static_cast<uint32_t>(m), e[0].m_nGoles, e[1].m_nGoles, tiros, e[0].m_nPases + e[1].m_nPases,
                     e[0].m_nPasesCompletos + e[1].m_nPasesCompletos, e[0].m_nParadas + e[1].m_nParadas,
@@ -1804,6 +1936,18 @@ int main(int argc, char** argv)
             std::printf(" arbticks=%.0f arbbalon=%.1f arbjugador=%.1f arbcontienda=%.0f arbestorbo=%.0f arblinea=%.0f "
                         "arbcerca=%.0f",
                         arb.ticks, arb.metrosBalon, arb.metrosJugador, arb.contienda, arb.estorbo, arb.linea, arb.cerca);
+            // His running (SForma::SCarreraArbitro) and how close the players stand at the
+            // restarts' waits by kind (SForma::SJuntos; juntosK_*: K as in ESaque).
+            const SForma::SCarreraArbitro& ca = forma.carreraArbitroPartido;
+            std::printf(" arbcticks=%.0f arbcticksjuego=%.0f arbcmetros=%.1f arbcmetrosjuego=%.1f arbcarreras=%.0f",
+                        ca.ticks, ca.ticksJuego, ca.metros, ca.metrosJuego, ca.carreras);
+            for (int k = 0; k < 4; ++k)
+                std::printf(" arbritmo%d=%.0f arbmritmo%d=%.1f", k, ca.ticksRitmo[k], k, ca.metrosRitmo[k]);
+            const SForma::SJuntos& ju = forma.juntosPartido;
+            for (int k = 0; k < 6; ++k)
+                std::printf(" juntos%d_m=%.0f juntos%d_c=%.0f juntos%d_s=%.0f juntos%d_d=%.0f juntos%d_r=%.0f juntos%d_rc=%.0f",
+                            k, ju.muestras[k], k, ju.cerca[k], k, ju.sinPlan[k], k, ju.dentro[k], k, ju.rivales[k], k,
+                            ju.rivalesCerca[k]);
             // The corners by cause (esqT_P: the defending side's touch T by the rival's touch P
             // before it, esqsin without a defending touch, esqcQ by the clock's quarter) and open
             // play by the clock's quarter (its minutes, fouls, standing tackles, slides, slides
@@ -2161,6 +2305,27 @@ int main(int argc, char** argv)
                     "%.2f%%, within 3 m of the ball's way to the goal (its first 20 m) in %.2f%%\n",
                     arb.metrosBalon / n, arb.metrosJugador / n, 100.0 * arb.contienda / n, 100.0 * arb.cerca / n,
                     100.0 * arb.estorbo / n, 100.0 * arb.linea / n);
+    }
+    {
+        const SForma::SCarreraArbitro& c = forma.carreraArbitro;
+        const double minutos = std::max(1.0, c.ticks) / 1800.0, minutosJuego = std::max(1.0, c.ticksJuego) / 1800.0;
+        std::printf("the referee's running: %.0f m a minute on the pitch, %.0f m a minute of open play; standing %.0f%%, "
+                    "walking %.0f%%, jogging %.0f%%, running %.0f%% of his time (%.0f%% of his metres at a run), %.2f "
+                    "runs a minute\n",
+                    c.metros / minutos, c.metrosJuego / minutosJuego, 100.0 * c.ticksRitmo[0] / std::max(1.0, c.ticks),
+                    100.0 * c.ticksRitmo[1] / std::max(1.0, c.ticks), 100.0 * c.ticksRitmo[2] / std::max(1.0, c.ticks),
+                    100.0 * c.ticksRitmo[3] / std::max(1.0, c.ticks), 100.0 * c.metrosRitmo[3] / std::max(1.0, c.metros),
+                    c.carreras / minutos);
+        const SForma::SJuntos& ju = forma.juntos;
+        std::printf("players at the restarts' waits with another within 1.5 m (leaving out the wall and the marking; "
+                    "within 0.5 m; rivals nearer the ball than the laws allow):");
+        for (int k = 0; k < kNumSaques; ++k) {
+            const double m = std::max(1.0, ju.muestras[k]);
+            std::printf("%s %s %.1f%% (%.1f%%; %.2f%%; %.2f%%)", k ? ";" : "", kNombresSaque[k], 100.0 * ju.cerca[k] / m,
+                        100.0 * ju.sinPlan[k] / m, 100.0 * ju.dentro[k] / m,
+                        100.0 * ju.rivalesCerca[k] / std::max(1.0, ju.rivales[k]));
+        }
+        std::printf("\n");
     }
     std::printf("restarts for a ball gone out taken from the wrong place: throw-ins %.0f of %.0f, corners %.0f of %.0f, "
                 "goal kicks %.0f of %.0f\n",
