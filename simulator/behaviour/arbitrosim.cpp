@@ -67,11 +67,12 @@ bool EnZonaArbitro(const C3DPoint& p, int fila, int columna, float L2, float W2)
 
 // The referee's place in open play. He reads the ball and the players some ticks ahead (the ball
 // by its last step, a player by his pace and heading), and weighs each place he might make for
-// (rings of 8.5 and 11 m about the ball, in 16 headings, and the place he was already making
-// for) by its costs: off his diagonal, off the 10 m he keeps from the ball, on the ball's way to the
+// (rings of 8.5 and 11 m about the middle of play, in 16 headings, and the place he was already
+// making for) by its costs: off his diagonal, off the 10 m he keeps from the middle of play (the
+// ball's place ahead, which he follows slowly: a pass does not send him after it), on the ball's way to the
 // goal its side attacks, in a player's path, near the lines, the metres to walk there and a way
 // there that crosses the ball. He changes place only for one clearly better.
-constexpr int kTicksPrevisionJuego = 15;    // the ball's place he keeps his distance from
+constexpr int kTicksPrevisionJuego = 15;    // the ball's place ahead he follows
 constexpr int kTicksCaminoBalon = 20;       // the ball's way he keeps off
 constexpr int kTicksPrevisionJugador = 20;  // a player's path he keeps out of
 constexpr float kAnillosJuego[2] = {8.5f, 11.0f};
@@ -95,9 +96,19 @@ constexpr float kHolguraPaso = 2.0f;     // his way there passes this near a pla
 constexpr float kPesoPaso = 3.0f;
 constexpr float kMejoraCambio = 1.0f;    // how much better a new place must be
 constexpr float kLlegadaJuego = 0.5f;
-constexpr float kTroteJuego = 3.0f;      // he jogs to a place this far, runs beyond the next
-constexpr float kCarreraJuego = 10.0f;
-constexpr float kApuroJuego = 6.0f;      // the ball this near, he runs
+// His pace: he walks to a place within 5 m, jogs to one farther, and runs only when play has got
+// away from him (his place over 25 m off), running on until he is within 15 m of it; with the ball
+// within 6 m of him he jogs out of its way, within 3.5 m he runs.
+constexpr float kTroteJuego = 5.0f;
+constexpr float kCarreraJuego = 25.0f;
+constexpr float kFinCarreraJuego = 15.0f;
+constexpr float kApuroJuego = 6.0f;
+constexpr float kApuroCarrera = 3.5f;
+// He follows the middle of play, not each pass: the place he keeps his distance from moves this
+// share of the way to the ball's place ahead each tick (some 1.6 s to follow it), and never lies
+// farther than kCorreaJuego from it (a long ball or a switch of play sends him after it at once).
+constexpr float kSeguimientoJuego = 0.02f;
+constexpr float kCorreaJuego = 20.0f;
 constexpr int kTicksEleccion = 8;        // he weighs his place again this often
 constexpr float kGiroJuego = 0.25f;      // radians a tick he turns on the move
 constexpr float kGiroLibreJuego = 2.0f;  // nearer his place than this he turns at once
@@ -325,6 +336,7 @@ CArbitroSim::SJuegoVisto CArbitroSim::LeerJuego(bool jugadores) const
         paso = C3DPoint();
     v.prevista = C3DPoint(std::clamp(v.balon.x + paso.x * kTicksPrevisionJuego, -L2, L2),
                           std::clamp(v.balon.y + paso.y * kTicksPrevisionJuego, -W2, W2), 0.0f);
+    v.juego = m_bCentroJuego ? m_vCentroJuego : v.prevista;
     v.camino = C3DPoint(std::clamp(v.balon.x + paso.x * kTicksCaminoBalon, -L2, L2),
                         std::clamp(v.balon.y + paso.y * kTicksCaminoBalon, -W2, W2), 0.0f);
     const CJugadorSim* lado = balon.m_pPoseedor ? balon.m_pPoseedor : balon.m_pUltimoToque;
@@ -347,14 +359,14 @@ CArbitroSim::SJuegoVisto CArbitroSim::LeerJuego(bool jugadores) const
             if (j.m_bFueraPartido || v.nJugadores >= SJuegoVisto::kMaxCaminos)
                 continue;
             const C3DPoint desde(j.m_fX, j.m_fY, 0.0f);
-            if (DistanciaSegmentoOficial(desde, aqui, v.prevista) < anillo + kHolguraPaso ||
+            if (DistanciaSegmentoOficial(desde, aqui, v.juego) < anillo + kHolguraPaso ||
                 (m_bSitioJuego && DistanciaSegmentoOficial(desde, aqui, m_vSitioJuego) < kHolguraPaso))
                 v.enCamino[v.nEnCamino++] = desde;
             const float l = std::fabs(j.m_fVelocidad) * static_cast<float>(kTicksPrevisionJugador);
             const C3DPoint hasta(j.m_fX + l * std::cos(j.m_fRumbo), j.m_fY + l * std::sin(j.m_fRumbo), 0.0f);
             const C3DPoint centro((desde.x + hasta.x) * 0.5f, (desde.y + hasta.y) * 0.5f, 0.0f);
             const float r = 0.5f * l + kHolguraJugador;
-            if (centro.DistanciaXY(v.prevista) >= anillo + r && centro.DistanciaXY(aqui) >= r &&
+            if (centro.DistanciaXY(v.juego) >= anillo + r && centro.DistanciaXY(aqui) >= r &&
                 (!m_bSitioJuego || centro.DistanciaXY(m_vSitioJuego) >= r))
                 continue;
             const int n = v.nJugadores++;
@@ -377,7 +389,7 @@ float CArbitroSim::CosteSitio(const C3DPoint& p, const SJuegoVisto& v) const
     const float fuera = std::min(kTopeDiagonal, std::fabs(p.x * dy - p.y * dx) / std::sqrt(dx * dx + dy * dy));
     coste += kPesoDiagonal * fuera * fuera;
     // Off the distance he keeps from the ball.
-    const float banda = std::max(0.0f, std::fabs(p.DistanciaXY(v.prevista) - kDistanciaJuego) - kHolguraDistancia);
+    const float banda = std::max(0.0f, std::fabs(p.DistanciaXY(v.juego) - kDistanciaJuego) - kHolguraDistancia);
     coste += kPesoDistanciaJuego * banda * banda;
     // On the ball's way: the one it is on, and the one to the goal its side attacks.
     coste += holgura(DistanciaSegmentoOficial(p, v.balon, v.camino), kHolguraLinea, kPesoLinea);
@@ -400,9 +412,22 @@ void CArbitroSim::SeguirJuego()
 {
     const C3DPoint aqui(m_vPos.x, m_vPos.y, 0.0f);
     const SJuegoVisto balon = LeerJuego(false);
-    // With the ball on him he runs out of its way, whatever the distance, choosing his way every tick.
-    const bool apuro =
-        aqui.DistanciaXY(balon.balon) < kApuroJuego || aqui.DistanciaXY(balon.prevista) < kApuroJuego;
+    if (!m_bCentroJuego) {
+        m_vCentroJuego = balon.prevista;
+        m_bCentroJuego = 1;
+    } else {
+        m_vCentroJuego.x += (balon.prevista.x - m_vCentroJuego.x) * kSeguimientoJuego;
+        m_vCentroJuego.y += (balon.prevista.y - m_vCentroJuego.y) * kSeguimientoJuego;
+        const float lejos = m_vCentroJuego.DistanciaXY(balon.prevista);
+        if (lejos > kCorreaJuego) {
+            const float f = (lejos - kCorreaJuego) / lejos;
+            m_vCentroJuego.x += (balon.prevista.x - m_vCentroJuego.x) * f;
+            m_vCentroJuego.y += (balon.prevista.y - m_vCentroJuego.y) * f;
+        }
+    }
+    // With the ball on him he gets out of its way, whatever the distance, choosing his way every tick.
+    const float cercania = std::min(aqui.DistanciaXY(balon.balon), aqui.DistanciaXY(balon.prevista));
+    const bool apuro = cercania < kApuroJuego;
     if (!m_bSitioJuego || apuro || ++m_nTicksEleccion >= kTicksEleccion)
         ElegirSitioJuego();
     const float d = aqui.DistanciaXY(m_vSitioJuego);
@@ -421,7 +446,12 @@ void CArbitroSim::SeguirJuego()
             hacia = C3DPoint(aqui.x + d * std::cos(r), aqui.y + d * std::sin(r), 0.0f);
         }
     }
-    IrA(hacia, d > kCarreraJuego || apuro ? 3 : (d > kTroteJuego ? 2 : 1));
+    int ritmo = d > kCarreraJuego ? 3 : (d > kTroteJuego ? 2 : 1);
+    if (ritmo < 3 && m_nTipo == kTipoMarcha && m_nRitmo == 3 && d > kFinCarreraJuego)
+        ritmo = 3;
+    if (apuro)
+        ritmo = std::max(ritmo, cercania < kApuroCarrera ? 3 : 2);
+    IrA(hacia, ritmo);
 }
 
 void CArbitroSim::ElegirSitioJuego()
@@ -461,7 +491,7 @@ void CArbitroSim::ElegirSitioJuego()
     }();
     for (const float r : kAnillosJuego)
         for (const C3DPoint& u : rumbos) {
-            const C3DPoint p(v.prevista.x + r * u.x, v.prevista.y + r * u.y, 0.0f);
+            const C3DPoint p(v.juego.x + r * u.x, v.juego.y + r * u.y, 0.0f);
             const float c = coste(p);
             if (c < costeMejor) {
                 costeMejor = c;
@@ -479,6 +509,7 @@ void CArbitroSim::ResetPosition(uint32_t estado)
 {
     m_nTicksSecuencia = 0;
     m_bSitioJuego = 0;
+    m_bCentroJuego = 0;
     m_nTicksEleccion = 0;
     m_bParadaB = 0;
     m_nPasoParada = 0;

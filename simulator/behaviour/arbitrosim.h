@@ -110,14 +110,20 @@ public:
     // Raised when his part of a stoppage sequence has run a while (the camera's shots wait for it
     // and clear it); nothing in the match reads it.
     uint8_t m_bSenal = 0;
-    // In open play: the place he is making for (his diagonal, some 10 m from the ball, off its way
-    // to goal and out of the players' paths) and whether he has one; a change of state clears it.
+    // In open play: the place he is making for (his diagonal, some 10 m from the middle of play, off
+    // the ball's way to goal and out of the players' paths) and whether he has one; a change of state
+    // clears it.
     C3DPoint m_vSitioJuego;
     uint8_t m_bSitioJuego = 0;
     int m_nTicksEleccion = 0;  // ticks since he last weighed his place
+    // The middle of play as he follows it (the ball's place ahead, followed slowly), and whether he
+    // has one; a change of state clears it.
+    C3DPoint m_vCentroJuego;
+    uint8_t m_bCentroJuego = 0;
 
     // The play as he reads it for his open-play place: the ball on the ground, where its last step
-    // takes it in a few ticks and a while later (its way), the x of the goal its side attacks (the
+    // takes it in a few ticks and a while later (its way), the middle of play he keeps his distance
+    // from (his slow following of the ball's place ahead), the x of the goal its side attacks (the
     // holder's or the last touch's; 0 for nobody's ball), the end of the stretch of its way to that
     // goal that play goes through next; the paths of the players on the pitch that may pass near a
     // place he weighs (from where each is to where his pace takes him in a while, with the circle
@@ -125,7 +131,7 @@ public:
     // players stand that his way to such a place may pass.
     struct SJuegoVisto {
         static constexpr int kMaxCaminos = 22;
-        C3DPoint balon, prevista, camino, haciaPorteria;
+        C3DPoint balon, prevista, camino, haciaPorteria, juego;
         float porteria = 0.0f;
         int nJugadores = 0;
         C3DPoint desde[kMaxCaminos], hasta[kMaxCaminos], centro[kMaxCaminos];
@@ -150,8 +156,8 @@ protected:
     int m_nTicksSenal = 0;
 
 private:
-    // One open-play tick: walks, jogs or runs to his place, facing the ball once there; weighs
-    // his place again every few ticks, and every tick while the ball is on him.
+    // One open-play tick: walks, jogs or runs to his place by how far off it is, facing the ball once
+    // there; weighs his place again every few ticks, and every tick while the ball is on him.
     void SeguirJuego();
     void ElegirSitioJuego();
     void ColocarBanda();

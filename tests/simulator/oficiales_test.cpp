@@ -443,7 +443,9 @@ CSimulador& ArbitroEnJuego(CPartidoPrueba& p)
 
 // In open play the referee takes his place some 10 m from the ball on his diagonal (the one whose
 // ends lie at the corners the linesmen do not watch: +x, +y and -x, -y), off the ball's way to the
-// goal and out of the players' paths, and stands there facing the ball. Each case is a duel: the
+// goal and out of the players' paths, and stands there facing the ball. He follows the middle of
+// play slowly, so a place he reached while it was on its way stays his while it lies within a few
+// metres of the best: he ends 7.5 to 15 m from the ball. Each case is a duel: the
 // holder on the ball with a rival on him and another closing, a team-mate in support; the
 // referee starts in the middle of it, and each later case takes him from where the one before left
 // him (he moves with play). {ball, holder's side, where the duel's men stand about the ball}
@@ -481,7 +483,7 @@ TEST(Arbitro, EnJuegoGuardaSuDiagonalFueraDelJuego)
         s.m_Balon.m_vAntes = s.m_Balon.m_vPos;
         s.m_Balon.PonerPoseedor(&poseedor);
         ASSERT_EQ(s.m_Balon.m_pPoseedor, &poseedor);
-        for (int t = 0; t < 450; ++t) {
+        for (int t = 0; t < 900; ++t) {
             s.m_Arbitro.Move();
             s.m_Arbitro.AvanzarAnimacion();
         }
@@ -489,7 +491,7 @@ TEST(Arbitro, EnJuegoGuardaSuDiagonalFueraDelJuego)
         const C3DPoint b(c.balon.x, c.balon.y, 0.0f);
         const float d = r.DistanciaXY(b);
         EXPECT_GE(d, 7.5f);
-        EXPECT_LE(d, 12.5f);
+        EXPECT_LE(d, 15.0f);
         EXPECT_GE(DistanciaTramo(r, b, HaciaPorteria(s, b, poseedor)), 3.0f) << "off the ball's way to goal";
         for (const CEquipoSim& e : s.m_aEquipos)
             for (int i = 0; i < e.m_nNumJugadores; ++i)
@@ -510,7 +512,7 @@ TEST(Arbitro, EnJuegoGuardaSuDiagonalFueraDelJuego)
 }
 
 // Play turning round while he runs to his place: he turns towards his new place at most 0.25 rad a
-// tick, and runs on there, rather than turning round on the spot in one tick.
+// tick, and goes on there on the move, rather than turning round on the spot in one tick.
 TEST(Arbitro, EnJuegoGiraPocoAPocoEnCarrera)
 {
     CPartidoPrueba p;
@@ -542,7 +544,7 @@ TEST(Arbitro, EnJuegoGiraPocoAPocoEnCarrera)
     EXPECT_GT(giro, 0.1f) << "he turned round";
     EXPECT_LE(giro, 0.25f + 1e-4f) << "a little each tick";
     EXPECT_GT(std::fabs(std::remainder(s.m_Arbitro.m_fRumbo, 2.0f * kPiOficiales)), 2.0f) << "now towards -x";
-    EXPECT_EQ(s.m_Arbitro.m_nRitmo, 3);
+    EXPECT_GE(s.m_Arbitro.m_nRitmo, 2) << "on the move";
 }
 
 // What the referee's place looks like over the open play of whole matches: the ticks sampled, those
@@ -593,6 +595,67 @@ TEST(Arbitro, EnLosPartidosNoSeMeteEnElJuego)
     EXPECT_LT(v.cercaBalon / n, 0.04);
     EXPECT_LT(v.estorbo / n, 0.045);
     EXPECT_LT(v.enLinea / n, 0.11);
+}
+
+// How the referee runs over whole matches, from the first kick-off while he is on the pitch: his
+// ticks, those at each pace he asked for (0 standing or signalling, 1 walk, 2 jog, 3 run), the runs
+// he started and his metres over the ground (a step of over 1 m in a tick is his placing for a
+// restart, not run).
+struct SCarreraVista {
+    bool empezado = false, visto = false;
+    C3DPoint antes;
+    int ritmoAntes = 0;
+    int ticks = 0, ritmo[4] = {}, carreras = 0;
+    double metros = 0;
+};
+
+void MirarCarrera(const CSimulador& s, void* datos)
+{
+    auto& v = *static_cast<SCarreraVista*>(datos);
+    v.empezado = v.empezado || s.m_nEstado != CSimulador::kSecInicio;
+    if (!v.empezado || s.m_Arbitro.m_bOculto) {
+        v.visto = false;
+        return;
+    }
+    const CArbitroSim& a = s.m_Arbitro;
+    const C3DPoint p(a.m_vPos.x, a.m_vPos.y, 0.0f);
+    const int ritmo = a.TipoActual() == CArbitroSim::kTipoMarcha ? std::clamp(a.m_nRitmo, 0, 3) : 0;
+    const float paso = v.visto ? p.DistanciaXY(v.antes) : 0.0f;
+    v.metros += paso <= 1.0f ? paso : 0.0f;
+    ++v.ticks;
+    ++v.ritmo[ritmo];
+    v.carreras += ritmo == 3 && v.ritmoAntes != 3 ? 1 : 0;
+    v.antes = p;
+    v.ritmoAntes = ritmo;
+    v.visto = true;
+}
+
+// Over three whole matches of the shortest length the referee runs as one does: some 10 to 12 km in
+// ninety minutes, walking and jogging most of the time, with a run now and then when play gets
+// away from him. He covers 100 to 145 m a minute on the pitch (about 128 as he plays now), runs
+// under 20 % of his time (13 %) and starts under 10 runs a minute (6, his quick steps out of the
+// ball's way among them), and runs and walks at times. Chasing each pass as he did, making for a
+// place 8 to 12 m from the ball's place ahead and running to any over 10 m off, he covered 186 m
+// a minute in these matches, ran 38 % of his time and started 27 runs a minute.
+TEST(Arbitro, EnLosPartidosTrotaYCorreAVeces)
+{
+    SCarreraVista v;
+    for (uint32_t semilla : {1u, 2u, 3u}) {
+        CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, semilla);
+        v.empezado = v.visto = false;
+        p.sim->m_pTrasTick = &MirarCarrera;
+        p.sim->m_pDatosTrasTick = &v;
+        simtest::JugarHastaElFinal(*p.sim);
+        ASSERT_TRUE(p.sim->m_bPartidoTerminado) << "seed " << semilla;
+    }
+    ASSERT_GT(v.ticks, 10000);
+    const double minutos = v.ticks / 1800.0;
+    EXPECT_GE(v.metros / minutos, 100.0);
+    EXPECT_LE(v.metros / minutos, 145.0);
+    EXPECT_LT(static_cast<double>(v.ritmo[3]) / v.ticks, 0.20) << "running";
+    EXPECT_GT(static_cast<double>(v.ritmo[3]) / v.ticks, 0.02) << "running";
+    EXPECT_GT(static_cast<double>(v.ritmo[1]) / v.ticks, 0.05) << "walking";
+    EXPECT_LT(v.carreras / minutos, 10.0);
 }
 
 TEST(Linier, JuegoSigueAlMasRetrasadoEnSuMitad)
