@@ -170,6 +170,7 @@ void CSimulador::PasoFlujo()
         e.RecalcularTactica();
         e.ReiniciarObjetivos();
     }
+    ApartarJugadoresReanudacion();
     m_Arbitro.ResetPosition(m_nEstado);
     m_aLinieres[0].ResetPosition(m_nEstado);
     m_aLinieres[1].ResetPosition(m_nEstado);
@@ -290,6 +291,7 @@ void CSimulador::TomarEjecutorElegido(CEquipoSim& e, CJugadorSim* j, int mando)
         t.RecalcularTactica();
         t.ReiniciarObjetivos();
     }
+    ApartarJugadoresReanudacion();
 }
 
 void CSimulador::ReanudacionOrdenador()

@@ -1058,6 +1058,13 @@ public:
     // The match's own random state, and the game's while a step runs.
     uint32_t m_nSemillaPartido = 1;
 
+    // At a restart nobody is sent to stand on another: once both sides have their places, each
+    // player placed (or walking to a place) within kApartadosReanudacion of another's steps clear
+    // of him, keeping the laws' distance from the ball and the pitch. The taker, the keepers, the
+    // wall, the kick-off partner and men in a running team move keep theirs; a marker stands a
+    // metre from his man.
+    void ApartarJugadoresReanudacion();
+    static constexpr float kApartadosReanudacion = 2.5f;
 protected:
     // Lends the match's generator to the thread while a step runs.
     class CAzarPartido {

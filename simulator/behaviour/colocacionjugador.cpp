@@ -58,6 +58,7 @@ constexpr float kGiroReferencia = 0.4363323f;          // 25 degrees
 constexpr float kGiroInfractor = 0.7853982f;           // the offender turns to the referee past 45 degrees
 constexpr float kCercaTunelExpulsado = 20.0f;          // a man sent off ends the stoppage this near the tunnel
 constexpr float kLlegadaSaqueBanda = 0.5f;             // the throw-in's receiver is at its target
+constexpr float kHuecoMarca = 1.0f;                    // a marker from his man at a set piece
 
 float SignoColocacion(float v)
 {
@@ -335,6 +336,7 @@ void CJugadorSim::ResetPosition(uint32_t estado)
     m_nFramesGesto = 0;
     m_bEnBarrera = 0;
     m_pMarcaReanudacion = nullptr;
+    m_vApartadoSaque = C3DPoint();
     m_pPoseedorPrevio = this;
     m_nPasoParada = 0;
     m_bParadaA = m_bParadaB = 0;
@@ -539,6 +541,83 @@ void CJugadorSim::ColocarSegunEstado(uint32_t estado)
     // The taker kicks once his countdown has run out.
     if (soyEjecutor && estado >= CSimulador::kSaqueCentro)
         m_bObjetivo = 2;
+}
+
+void CSimulador::ApartarJugadoresReanudacion()
+{
+    const uint32_t estado = m_nEstado;
+    // At these stoppages each walks to his place; at these restarts' waits he stands on it.
+    const bool hacia = estado == kSecBanda || estado == kSecCorner || estado == kSecPuerta;
+    const bool quieto = estado == kSaqueBanda || estado == kSaqueCorner || estado == kTiroLibre || estado == kSaquePuerta;
+    if (!hacia && !quieto)
+        return;
+    const bool puerta = estado == kSecPuerta || estado == kSaquePuerta;
+    const C3DPoint b(m_Balon.m_vPuntoSaque.x, m_Balon.m_vPuntoSaque.y, 0.0f);
+    const int saca = m_nLadoSaque & 1;
+    // The rivals of the taking side keep the laws' distance from the ball (at a throw-in 2 m).
+    const float ley = estado == kSecBanda || estado == kSaqueBanda ? 2.0f : (puerta ? 0.0f : kDistanciaBarrera);
+    constexpr int kMax = 2 * CEquipoSim::kMaxJugadores;
+    CJugadorSim* jug[kMax];
+    C3DPoint sitio[kMax];
+    bool fijo[kMax];
+    int n = 0;
+    for (CEquipoSim& e : m_aEquipos)
+        for (int i = 0; i < e.m_nNumJugadores && i < CEquipoSim::kMaxJugadores; ++i) {
+            CJugadorSim& j = e.m_aJugadores[i];
+            if (j.m_bFueraPartido)
+                continue;
+            const bool ejecutor = &j == m_pEjecutor;
+            jug[n] = &j;
+            sitio[n] = hacia && !ejecutor ? j.m_vPuntoParada : j.Posicion();
+            sitio[n].z = 0.0f;
+            fijo[n] = ejecutor || j.EsPortero() || j.m_bEnBarrera || j.m_bSacaJunto || j.EnJugadaEquipo();
+            ++n;
+        }
+    C3DPoint antes[kMax];
+    std::copy(sitio, sitio + n, antes);
+    const float L2 = m_fMitadLargo, W2 = m_fMitadAncho;
+    // A few sweeps: a step clear of one man may take him near another.
+    for (int vuelta = 0; vuelta < 4; ++vuelta) {
+        bool movido = false;
+        for (int k = 0; k < n; ++k) {
+            if (fijo[k])
+                continue;
+            CJugadorSim& j = *jug[k];
+            for (int i = 0; i < n; ++i) {
+                if (i == k || (!fijo[i] && i > k))
+                    continue;  // of two who may move, the later steps aside
+                const CJugadorSim& o = *jug[i];
+                // A marker stands a metre goal-side of his man (MarcarBalonParado), no nearer.
+                const bool pareja = j.m_pMarcaReanudacion == &o || o.m_pMarcaReanudacion == &j;
+                const float hueco = pareja ? kHuecoMarca : kApartadosReanudacion;
+                if (sitio[k].DistanciaXY(sitio[i]) >= hueco - 1e-3f)
+                    continue;
+                // Away from him, or to the side across the ball's line when they share a spot.
+                C3DPoint lejos = sitio[k];
+                const C3DPoint aLado(0.0f, sitio[k].y >= b.y ? 1.0f : -1.0f, 0.0f);
+                lejos = Alejar(lejos, sitio[i], hueco, aLado);
+                if ((j.m_nEquipo & 1) != saca && ley > 0.0f)
+                    lejos = Alejar(lejos, b, ley, j.GirarSegunAtaque(C3DPoint(-1, 0, 0)));
+                sitio[k] = EnCaja(lejos, L2, W2);
+                movido = true;
+            }
+        }
+        if (!movido)
+            break;
+    }
+    for (int k = 0; k < n; ++k) {
+        if (fijo[k] || sitio[k].DistanciaXY(antes[k]) < 1e-4f)
+            continue;
+        CJugadorSim& j = *jug[k];
+        if (puerta)
+            j.m_vApartadoSaque = C3DPoint(sitio[k].x - antes[k].x, sitio[k].y - antes[k].y, 0.0f);
+        if (hacia) {
+            j.m_vPuntoParada = C3DPoint(sitio[k].x, sitio[k].y, j.m_vPuntoParada.z);
+        } else {
+            j.PonerPosicion(C3DPoint(sitio[k].x, sitio[k].y, j.m_fZ));
+            j.m_vObjetivo = C3DPoint(sitio[k].x, sitio[k].y, 0.0f);
+        }
+    }
 }
 
 void CJugadorSim::MaquinaParadas()
@@ -904,7 +983,7 @@ void CJugadorSim::ColocarParaSaquePuerta()
     // between its two places.
     CalcularPosicionesBase();
     const bool saca = s && s->m_nLadoSaque == m_nEquipo;
-    m_vPuntoParada = saca ? (m_vPosicionBase + m_vPosicionBase2) * 0.5f : m_vPosicionBase;
+    m_vPuntoParada = (saca ? (m_vPosicionBase + m_vPosicionBase2) * 0.5f : m_vPosicionBase) + m_vApartadoSaque;
     C3DPoint p(m_vPuntoParada.x, m_vPuntoParada.y, 0.0f);
     if (Posicion().DistanciaXY(p) > kLlegadaSaquePuerta) {
         IrAPunto(p, 0, 0.0f, kUmbralCarrera, kRampaSaquePuerta);

@@ -1878,6 +1878,7 @@ public:
     uint8_t m_bEnBarrera = 0;             // stands in the wall or closes a short corner
     CJugadorSim* m_pMarcaReanudacion = nullptr;  // the attacker he marks at a set piece
     C3DPoint m_vPuntoParada;              // where he walks during a stoppage
+    C3DPoint m_vApartadoSaque;            // his step clear of another at a goal kick, from his place
     C3DPoint m_vPuntoSaqueCentro;         // his place at a kick-off
     uint8_t m_bDesmarqueFalta = 0;        // one of the forwards sent into the box
     uint8_t m_bSacaJunto = 0;             // stands beside the kick-off taker

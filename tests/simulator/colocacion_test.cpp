@@ -162,6 +162,136 @@ TEST(ColocacionEstado, PuntosDeReanudacionLejosDelBalonYDeLasLineas)
         }
 }
 
+// Two players sent to one spot at a restart step clear of each other, whatever sent them there
+// (two sides' shapes, the wall's neighbours, a marker's man): each case puts a man of each side,
+// neither the taker nor a keeper, on one point and runs the restart's step apart. {state, spot,
+// the shared point}: where they stand (the restarts' waits) or walk to (the stoppages), 2.5 m
+// apart afterwards, the rival of the taking side still the laws' distance from the ball, a walk
+// to a goal kick's place ending on the place he stepped to.
+TEST(ColocacionEstado, DosEnUnSitioSeApartanEnLaReanudacion)
+{
+    struct Caso {
+        uint32_t estado;
+        C3DPoint punto, sitio;
+        float ley;  // how far the rival keeps from the ball
+    };
+    const Caso casos[] = {
+        {CSimulador::kSaquePuerta, C3DPoint(-47.0f, 9.16f, 0.0f), C3DPoint(-10.0f, 5.0f, 0.0f), 0.0f},
+        {CSimulador::kSecPuerta, C3DPoint(-47.0f, 9.16f, 0.0f), C3DPoint(-10.0f, 5.0f, 0.0f), 0.0f},
+        {CSimulador::kTiroLibre, C3DPoint(10.0f, 0.0f, 0.0f), C3DPoint(19.2f, 0.0f, 0.0f), 9.15f},
+        {CSimulador::kSaqueCorner, C3DPoint(52.5f, 34.0f, 0.0f), C3DPoint(45.0f, 28.0f, 0.0f), 9.15f},
+        {CSimulador::kSaqueBanda, C3DPoint(10.0f, 34.0f, 0.0f), C3DPoint(10.0f, 31.5f, 0.0f), 2.0f},
+        {CSimulador::kSecBanda, C3DPoint(10.0f, 34.0f, 0.0f), C3DPoint(0.0f, 20.0f, 0.0f), 2.0f},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "state " << c.estado);
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = 0;
+        s.m_nTamanoBarrera = 0;
+        Colocar(s, c.estado, 0, c.punto, 9);
+        const bool hacia = c.estado == CSimulador::kSecPuerta || c.estado == CSimulador::kSecBanda;
+        // Everyone else well away, the two men on the shared point.
+        simtest::ApartarJugadores(s);
+        CJugadorSim* par[2] = {&s.m_aEquipos[0].m_aJugadores[5], &s.m_aEquipos[1].m_aJugadores[6]};
+        for (CJugadorSim* j : par) {
+            j->m_pMarcaReanudacion = nullptr;
+            j->m_bEnBarrera = 0;
+            j->PonerPosicion(c.sitio);
+            j->m_vPuntoParada = c.sitio;
+        }
+        // The walk to a goal kick's place is worked out from each man's shape: both made to lead to
+        // the shared point.
+        if (c.estado == CSimulador::kSecPuerta || c.estado == CSimulador::kSaquePuerta)
+            for (CJugadorSim* j : par) {
+                // His spot in his own side's terms (turned by his attack); the taking side's place is
+                // halfway between it and the one 15 m further up.
+                const bool saca = j->m_nEquipo == s.m_nLadoSaque;
+                const C3DPoint propio = j->GirarSegunAtaque(c.sitio);
+                j->m_bPuntosBase = 0;
+                j->m_bPuntosZona = 0;
+                j->m_fXSitio = propio.x - (saca ? 7.5f : 0.0f);
+                j->m_fYSitio = propio.y;
+                j->CalcularPosicionesBase();
+                const C3DPoint forma = saca ? (j->m_vPosicionBase + j->m_vPosicionBase2) * 0.5f : j->m_vPosicionBase;
+                ASSERT_LT(forma.DistanciaXY(c.sitio), 1e-3f) << "both led to the shared point";
+            }
+        s.ApartarJugadoresReanudacion();
+        auto donde = [&](const CJugadorSim& j) {
+            return hacia ? C3DPoint(j.m_vPuntoParada.x, j.m_vPuntoParada.y, 0.0f) : C3DPoint(j.m_fX, j.m_fY, 0.0f);
+        };
+        const C3DPoint a = donde(*par[0]), b = donde(*par[1]);
+        EXPECT_GE(a.DistanciaXY(b), CSimulador::kApartadosReanudacion - 1e-3f);
+        const C3DPoint balon(c.punto.x, c.punto.y, 0.0f);
+        EXPECT_GE(donde(*par[1]).DistanciaXY(balon), c.ley - 1e-3f) << "the rival keeps his distance";
+        for (const CJugadorSim* j : par) {
+            EXPECT_LE(std::fabs(donde(*j).x), s.m_fMitadLargo + 1e-4f);
+            EXPECT_LE(std::fabs(donde(*j).y), s.m_fMitadAncho + 1e-4f);
+        }
+        if (c.estado == CSimulador::kSaquePuerta) {
+            // Waiting for the kick, neither walks back onto the other's spot.
+            for (int t = 0; t < 60; ++t)
+                for (CJugadorSim* j : par)
+                    j->ColocarParaSaquePuerta();
+            EXPECT_GE(par[0]->Posicion().DistanciaXY(par[1]->Posicion()), 1.5f);
+            EXPECT_LT(par[1]->m_vPuntoParada.DistanciaXY(b), 1e-3f) << "his walk's end is the place he stepped to";
+        }
+    }
+}
+
+// What a watcher sees at the restarts of whole matches: every tick of a restart's wait (states 11
+// to 16), each player on the pitch with another within 1.5 m of him who is neither his team-mate
+// in the wall nor the man he marks or his marker, or with another within 0.5 m (inside each other).
+struct SJuntosVistos {
+    int muestras = 0, juntos = 0, dentro = 0;
+};
+
+void MirarJuntos(const CSimulador& s, void* datos)
+{
+    if (s.m_nEstado < CSimulador::kSaqueCentro || (s.m_nEstado == CSimulador::kSaquePuerta && s.m_bSaquePortero))
+        return;
+    auto& v = *static_cast<SJuntosVistos*>(datos);
+    std::vector<const CJugadorSim*> en;
+    for (const CEquipoSim& e : s.m_aEquipos)
+        for (int i = 0; i < e.m_nNumJugadores && i < CEquipoSim::kMaxJugadores; ++i)
+            if (!e.m_aJugadores[i].m_bFueraPartido && e.m_aJugadores[i].m_bEnCampo)
+                en.push_back(&e.m_aJugadores[i]);
+    for (const CJugadorSim* j : en) {
+        bool junto = false, dentro = false;
+        for (const CJugadorSim* o : en) {
+            const float d = o == j ? 1e9f : DistanciaXY(*j, o->Posicion());
+            const bool muro = j->m_bEnBarrera && o->m_bEnBarrera && j->m_nEquipo == o->m_nEquipo;
+            const bool marca = j->m_pMarcaReanudacion == o || o->m_pMarcaReanudacion == j;
+            junto = junto || (d < 1.5f && !muro && !marca);
+            dentro = dentro || d < 0.5f;
+        }
+        ++v.muestras;
+        v.juntos += junto ? 1 : 0;
+        v.dentro += dentro ? 1 : 0;
+    }
+}
+
+// Over three whole matches of the shortest length the players at a restart keep apart: under
+// 0.2 % of them have another within 1.5 m that no arrangement put there (none as they stand now),
+// and under 0.05 % stand inside another. Sent to their places in the shape as each side's own,
+// with nothing to keep two men off one spot, 0.65 % of them had one by them in these matches (over
+// 200 seeds of clubs of the sample world a third of the players at a goal kick, one in twenty at a
+// throw-in).
+TEST(ColocacionEstado, EnLosPartidosLasReanudacionesNoAmontonan)
+{
+    SJuntosVistos v;
+    for (uint32_t semilla : {1u, 2u, 3u}) {
+        CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, semilla);
+        p.sim->m_pTrasTick = &MirarJuntos;
+        p.sim->m_pDatosTrasTick = &v;
+        simtest::JugarHastaElFinal(*p.sim);
+        ASSERT_TRUE(p.sim->m_bPartidoTerminado) << "seed " << semilla;
+    }
+    ASSERT_GT(v.muestras, 10000);
+    EXPECT_LT(static_cast<double>(v.juntos) / v.muestras, 0.002);
+    EXPECT_LT(static_cast<double>(v.dentro) / v.muestras, 0.0005);
+}
+
 TEST(ColocacionEstado, EjecutorSobreElBalonYSuEspera)
 {
     // {state, spot, the computer taker's countdown}; a human-controlled taker waits 450 ticks.
