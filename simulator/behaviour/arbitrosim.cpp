@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
@@ -118,14 +119,31 @@ constexpr float kGiroLibreJuego = 2.0f;  // nearer his place than this he turns 
 constexpr float kDiagonalFondo = 16.5f;  // in from the goal lines
 constexpr float kDiagonalBanda = 10.0f;  // in from the touchlines
 
-// The ground distance from p to the segment a-b.
-inline float DistanciaSegmentoOficial(const C3DPoint& p, const C3DPoint& a, const C3DPoint& b)
+// The ground distance from p to the segment a-b, and its square.
+inline float DistanciaSegmento2Oficial(const C3DPoint& p, const C3DPoint& a, const C3DPoint& b)
 {
     const float dx = b.x - a.x, dy = b.y - a.y;
     const float l2 = dx * dx + dy * dy;
     const float t = l2 > 1e-8f ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0f, 1.0f) : 0.0f;
     const float ex = a.x + t * dx - p.x, ey = a.y + t * dy - p.y;
-    return std::sqrt(ex * ex + ey * ey);
+    return ex * ex + ey * ey;
+}
+
+inline float DistanciaSegmentoOficial(const C3DPoint& p, const C3DPoint& a, const C3DPoint& b)
+{
+    return std::sqrt(DistanciaSegmento2Oficial(p, a, b));
+}
+
+// What standing within `h` of the segment a-b costs: `peso` times the square of how far within.
+// Only a place within it needs the distance's root: the root of a square of h*h or more is h or
+// more (h*h exact for the whole metres weighed), which costs nothing.
+inline float HolguraSegmentoOficial(const C3DPoint& p, const C3DPoint& a, const C3DPoint& b, float h, float peso)
+{
+    const float d2 = DistanciaSegmento2Oficial(p, a, b);
+    if (d2 >= h * h)
+        return 0.0f;
+    const float d = std::sqrt(d2);
+    return d < h ? peso * (h - d) * (h - d) : 0.0f;
 }
 
 // The outfield player of a side (index 1 on, sent-off players left out) nearest its own goal line;
@@ -363,6 +381,13 @@ CArbitroSim::SJuegoVisto CArbitroSim::LeerJuego(bool jugadores) const
                 (m_bSitioJuego && DistanciaSegmentoOficial(desde, aqui, m_vSitioJuego) < kHolguraPaso))
                 v.enCamino[v.nEnCamino++] = desde;
             const float l = std::fabs(j.m_fVelocidad) * static_cast<float>(kTicksPrevisionJugador);
+            // His path's circle lies within half his path of where he stands: one standing farther
+            // than the whole of it (and a centimetre over, for the sums' rounding) from every place
+            // weighed is left out without working out his path's end.
+            const float lejos = l + kHolguraJugador + 0.01f;
+            if (desde.DistanciaXY(v.juego) > anillo + lejos && desde.DistanciaXY(aqui) > lejos &&
+                (!m_bSitioJuego || desde.DistanciaXY(m_vSitioJuego) > lejos))
+                continue;
             const C3DPoint hasta(j.m_fX + l * std::cos(j.m_fRumbo), j.m_fY + l * std::sin(j.m_fRumbo), 0.0f);
             const C3DPoint centro((desde.x + hasta.x) * 0.5f, (desde.y + hasta.y) * 0.5f, 0.0f);
             const float r = 0.5f * l + kHolguraJugador;
@@ -378,10 +403,9 @@ CArbitroSim::SJuegoVisto CArbitroSim::LeerJuego(bool jugadores) const
     return v;
 }
 
-float CArbitroSim::CosteSitio(const C3DPoint& p, const SJuegoVisto& v) const
+float CArbitroSim::CosteSitio(const C3DPoint& p, const SJuegoVisto& v, float limite, float cola) const
 {
     const float L2 = MitadLargo(), W2 = MitadAncho();
-    auto holgura = [](float d, float h, float peso) { return d < h ? peso * (h - d) * (h - d) : 0.0f; };
     float coste = 0.0f;
     // Off his diagonal (no further than a place beside the ball far off it costs: there he goes to
     // the ball's side).
@@ -391,19 +415,27 @@ float CArbitroSim::CosteSitio(const C3DPoint& p, const SJuegoVisto& v) const
     // Off the distance he keeps from the ball.
     const float banda = std::max(0.0f, std::fabs(p.DistanciaXY(v.juego) - kDistanciaJuego) - kHolguraDistancia);
     coste += kPesoDistanciaJuego * banda * banda;
+    // Every term adds to the sum, which then only grows (a float sum of terms of 0 or more never
+    // falls, and a larger sum so far never gives a smaller one with the same terms after it): once
+    // the sum so far with the caller's own term after it is past the limit, the rest cannot bring
+    // the whole back under, and that is told.
+    if (coste + cola > limite)
+        return coste + cola;
     // On the ball's way: the one it is on, and the one to the goal its side attacks.
-    coste += holgura(DistanciaSegmentoOficial(p, v.balon, v.camino), kHolguraLinea, kPesoLinea);
+    coste += HolguraSegmentoOficial(p, v.balon, v.camino, kHolguraLinea, kPesoLinea);
     if (v.porteria != 0.0f)
-        coste += holgura(DistanciaSegmentoOficial(p, v.balon, v.haciaPorteria), kHolguraLinea, kPesoLinea);
+        coste += HolguraSegmentoOficial(p, v.balon, v.haciaPorteria, kHolguraLinea, kPesoLinea);
     // Near the lines, or over them.
     const float ex = std::max(0.0f, std::fabs(p.x) - (L2 - kMargenCampo));
     const float ey = std::max(0.0f, std::fabs(p.y) - (W2 - kMargenCampo));
     coste += kPesoCampo * (ex * ex + ey * ey);
     // In a player's path.
     for (int k = 0; k < v.nJugadores; ++k) {
+        if (coste + cola > limite)
+            return coste + cola;
         const float cx = p.x - v.centro[k].x, cy = p.y - v.centro[k].y;
         if (cx * cx + cy * cy < v.radio2[k])
-            coste += holgura(DistanciaSegmentoOficial(p, v.desde[k], v.hasta[k]), kHolguraJugador, kPesoJugador);
+            coste += HolguraSegmentoOficial(p, v.desde[k], v.hasta[k], kHolguraJugador, kPesoJugador);
     }
     return coste;
 }
@@ -459,27 +491,36 @@ void CArbitroSim::ElegirSitioJuego()
     m_nTicksEleccion = 0;
     const SJuegoVisto v = LeerJuego(true);
     const C3DPoint aqui(m_vPos.x, m_vPos.y, 0.0f);
-    auto coste = [&](const C3DPoint& p) {
-        float c = CosteSitio(p, v) + kPesoCamino * aqui.DistanciaXY(p);
+    // A place's cost, weighed against a limit as CosteSitio is: past it, the cost so far is told.
+    auto coste = [&](const C3DPoint& p, float limite) {
+        const float hasta = aqui.DistanciaXY(p);
+        const float camino = kPesoCamino * hasta;
+        float c = CosteSitio(p, v, limite, camino) + camino;
+        if (c > limite)
+            return c;
         // A way there across the ball or through a player.
-        const float cruce =
-            std::min(DistanciaSegmentoOficial(v.prevista, aqui, p), DistanciaSegmentoOficial(v.balon, aqui, p));
-        if (cruce < kHolguraCruce)
-            c += kPesoCruce * (kHolguraCruce - cruce) * (kHolguraCruce - cruce);
+        const float cruce2 =
+            std::min(DistanciaSegmento2Oficial(v.prevista, aqui, p), DistanciaSegmento2Oficial(v.balon, aqui, p));
+        if (cruce2 < kHolguraCruce * kHolguraCruce) {
+            const float cruce = std::sqrt(cruce2);
+            if (cruce < kHolguraCruce)
+                c += kPesoCruce * (kHolguraCruce - cruce) * (kHolguraCruce - cruce);
+        }
         const float mx = 0.5f * (aqui.x + p.x), my = 0.5f * (aqui.y + p.y);
-        const float r = 0.5f * aqui.DistanciaXY(p) + kHolguraPaso;
+        const float r = 0.5f * hasta + kHolguraPaso;
         for (int k = 0; k < v.nEnCamino; ++k) {
+            if (c > limite)
+                return c;
             const float cx = v.enCamino[k].x - mx, cy = v.enCamino[k].y - my;
             if (cx * cx + cy * cy >= r * r)
                 continue;
-            const float dj = DistanciaSegmentoOficial(v.enCamino[k], aqui, p);
-            if (dj < kHolguraPaso)
-                c += kPesoPaso * (kHolguraPaso - dj) * (kHolguraPaso - dj);
+            c += HolguraSegmentoOficial(v.enCamino[k], aqui, p, kHolguraPaso, kPesoPaso);
         }
         return c;
     };
+    constexpr float kSinLimite = std::numeric_limits<float>::infinity();
     C3DPoint mejor = aqui;
-    float costeMejor = coste(aqui);
+    float costeMejor = coste(aqui, kSinLimite);
     // The headings of the rings, worked out once.
     static const auto rumbos = [] {
         std::array<C3DPoint, kRumbosJuego> r;
@@ -492,15 +533,19 @@ void CArbitroSim::ElegirSitioJuego()
     for (const float r : kAnillosJuego)
         for (const C3DPoint& u : rumbos) {
             const C3DPoint p(v.juego.x + r * u.x, v.juego.y + r * u.y, 0.0f);
-            const float c = coste(p);
+            // A place is taken only for a cost under the best so far.
+            const float c = coste(p, costeMejor);
             if (c < costeMejor) {
                 costeMejor = c;
                 mejor = p;
             }
         }
     // The place he was making for stays his unless another is clearly better.
-    if (m_bSitioJuego && coste(m_vSitioJuego) <= costeMejor + kMejoraCambio)
-        mejor = m_vSitioJuego;
+    if (m_bSitioJuego) {
+        const float tope = costeMejor + kMejoraCambio;
+        if (coste(m_vSitioJuego, tope) <= tope)
+            mejor = m_vSitioJuego;
+    }
     m_vSitioJuego = mejor;
     m_bSitioJuego = 1;
 }

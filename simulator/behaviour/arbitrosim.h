@@ -9,6 +9,7 @@
 // headless one step alike; the figures draw the record and frame they are given.
 #pragma once
 #include <cstdint>
+#include <limits>
 
 #include "platform/lienzo/3d/geometria.h"
 
@@ -142,7 +143,11 @@ public:
     SJuegoVisto LeerJuego(bool jugadores = true) const;
     // What standing at `p` costs him (lower is better): off his diagonal, off the distance he keeps
     // from the ball, on its ways, near the lines, in a player's path.
-    float CosteSitio(const C3DPoint& p, const SJuegoVisto& v) const;
+    // Weighed against a limit, it may stop as soon as the cost with `cola` after it (a cost of 0 or
+    // more the caller adds to it) is past the limit and tell that (above the limit, as the whole
+    // is): only a cost within the limit is told whole.
+    float CosteSitio(const C3DPoint& p, const SJuegoVisto& v, float limite = std::numeric_limits<float>::infinity(),
+                     float cola = 0.0f) const;
 
 protected:
     // Counts the ticks of a stoppage sequence and raises the cue after kTicksSecuencia of them.

@@ -658,6 +658,56 @@ TEST(Arbitro, EnLosPartidosTrotaYCorreAVeces)
     EXPECT_LT(v.carreras / minutos, 10.0);
 }
 
+// A place's cost weighed against a limit tells the whole cost wherever the whole, with the
+// caller's term after it, lies within the limit, and a cost above the limit wherever the whole
+// does: the referee's choice of place is the one the whole costs make. Sampled in open play over a
+// whole match: the places on his rings about the middle of play and beyond them, each against
+// limits just under, at and over its own cost and with a term after it.
+struct SCostesVistos {
+    int comparados = 0, enteros = 0, recortados = 0, fallos = 0;
+};
+
+void MirarCostes(const CSimulador& s, void* datos)
+{
+    if (s.m_nEstado != CSimulador::kJuego || s.m_nTickPartido % 15 != 0)
+        return;
+    auto& v = *static_cast<SCostesVistos*>(datos);
+    const CArbitroSim& a = s.m_Arbitro;
+    const CArbitroSim::SJuegoVisto juego = a.LeerJuego(true);
+    for (int k = 0; k < 24; ++k) {
+        const float rumbo = 2.0f * kPiOficiales * static_cast<float>(k) / 24.0f;
+        const float r = 6.0f + static_cast<float>(k % 4) * 5.0f;
+        const C3DPoint p(juego.juego.x + r * std::cos(rumbo), juego.juego.y + r * std::sin(rumbo), 0.0f);
+        const float entero = a.CosteSitio(p, juego);
+        for (const float cola : {0.0f, 0.37f, 2.5f})
+            for (const float f : {0.0f, 0.5f, 0.999f, 1.0f, 1.001f, 2.0f}) {
+                const float limite = f * (entero + cola);
+                const float recortado = a.CosteSitio(p, juego, limite, cola);
+                ++v.comparados;
+                if (entero + cola <= limite) {
+                    ++v.enteros;
+                    v.fallos += recortado == entero ? 0 : 1;
+                } else {
+                    ++v.recortados;
+                    v.fallos += recortado + cola > limite ? 0 : 1;
+                }
+            }
+    }
+}
+
+TEST(Arbitro, ElCosteDeUnSitioConTopeDecideComoElEntero)
+{
+    SCostesVistos v;
+    CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, 2);
+    p.sim->m_pTrasTick = &MirarCostes;
+    p.sim->m_pDatosTrasTick = &v;
+    simtest::JugarHastaElFinal(*p.sim);
+    ASSERT_TRUE(p.sim->m_bPartidoTerminado);
+    ASSERT_GT(v.enteros, 1000);
+    ASSERT_GT(v.recortados, 1000);
+    EXPECT_EQ(v.fallos, 0) << "of " << v.comparados;
+}
+
 TEST(Linier, JuegoSigueAlMasRetrasadoEnSuMitad)
 {
     for (int periodo = 0; periodo < 2; ++periodo) {
