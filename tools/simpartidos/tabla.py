@@ -323,12 +323,13 @@ def informe(nombre, por_variante, causas=False, marcadores=False):
             if con:
                 fila("  his man on the ball in pressing range: marker pressing him %", *media(con), "")
     if "arbticks" in todos[0]:
-        # The referee's place in open play: his diagonal keeps him 8-12 m from the ball, off its way
-        # to the goal and out of the players' paths.
+        # The referee's place in open play: his diagonal keeps him 8-12 m from the middle of play
+        # (the ball's place ahead, which he follows slowly), off the ball's way to the goal and out
+        # of the players' paths.
         con = [f for f in todos if f["arbticks"] > 0]
         if con:
             fila("referee: metres from the ball in open play", *media([f["arbbalon"] / f["arbticks"] for f in con]),
-                 "8-12 m", "%.1f")
+                 "", "%.1f")
             fila("referee: metres from the nearest player", *media([f["arbjugador"] / f["arbticks"] for f in con]), "",
                  "%.1f")
             fila("referee within 3 m of a contest, % of ticks",
