@@ -2,6 +2,7 @@
 // line-ups into goals, scorers and minutes, cards and injuries, extra time
 // (with or without golden goal) and a penalty shoot-out. Every draw is taken in
 // a fixed order from the run-time generator, so a seeded match repeats.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdlib>
@@ -527,8 +528,13 @@ CControlPartido::CFuerzaLineas CControlPartido::FuerzaLineas(CEquipo* const (&cl
                 continue;  // no line: his value is not needed
             const float* pesos = kPesosLinea[ZonaDeEntrada(entradas[propio]) - 1];
             float base = static_cast<float>(j->SumaBasicas() / 4) * 0.78f;
+            // A player out of his zone loses strength by how far: one within a step of it (fit
+            // 1: the slot a point or a few beyond the zone's edge) plays as in it, farther out
+            // his base is divided by his fit. Divided by the fit plus one, a player one point
+            // outside his zone lost half his strength, and the eleven a computer club fields at
+            // full strength lost a player's worth in every match of a manager's club.
             if (oficina)
-                base = base / static_cast<float>(j->GetAdaptacionTactica(club) + 1);
+                base = base / static_cast<float>(std::max(1, j->GetAdaptacionTactica(club)));
             // His value with his own club: the side's club itself when he is its player (the lookup
             // by his club's id gives that club).
             const int conEquipo = j->m_nEquipo != club->m_nId ? j->GetValorConEquipo()

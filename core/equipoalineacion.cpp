@@ -886,6 +886,37 @@ bool GuardarFueraDeLigaPrincipal(const CEquipo& equipo)
     return !EsLigaPrincipal(BuscarCompeticionPorId(equipo.m_nCompeticion));
 }
 
+// Each player of a manager's eleven plays the position of his list that fits his slot best in the
+// club's tactic (CJugador::GetAdaptacionTactica), the one he was given when it fits as well. The
+// slot codes come from the nearest reference point while the fit reads the positions' zones, and
+// the slots filled by the stored codes kept whatever position an earlier line-up had given the
+// player: a full back on the right wing, or a sweeper one step outside the sweeper's zone, lost
+// half his strength or more in every quick match although his list held a position that fitted.
+// A computer club fits every player (0), and its players keep their positions.
+void RolesDelOnce(CEquipo& equipo)
+{
+    if (!equipo.m_pOficina)
+        return;
+    for (CJugador* j : equipo.m_aPlantilla) {
+        if (j->m_nHueco < 2 || j->m_nHueco > 11)
+            continue;
+        const uint8_t dado = j->m_nPosicion;
+        uint8_t mejor = dado;
+        int ajuste = dado < 18 ? j->GetAdaptacionTactica(&equipo) : 99;
+        for (uint8_t p : j->m_aPosiciones) {
+            if (p >= 18 || ajuste == 0)
+                break;
+            j->m_nPosicion = p;
+            const int a = j->GetAdaptacionTactica(&equipo);
+            if (a < ajuste) {
+                ajuste = a;
+                mejor = p;
+            }
+        }
+        j->m_nPosicion = mejor;
+    }
+}
+
 }  // namespace
 
 void CEquipo::AlineacionAutomatica()
@@ -945,6 +976,7 @@ void CEquipo::AlineacionAutomatica()
     RellenarBanquillo(*this, false, huecos);
     CompletarBanquilloConAptos(*this, huecos, aptos);
     Numerar(*this, huecos, GuardarFueraDeLigaPrincipal(*this));
+    RolesDelOnce(*this);
 }
 
 namespace {

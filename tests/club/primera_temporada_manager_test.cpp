@@ -12,6 +12,7 @@
 // (docs/measuring.md, "A manager's first season").
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -219,6 +220,99 @@ INSTANTIATE_TEST_SUITE_P(Patrones, PrimeraTemporadaManagerPatron,
                                            CCasoManager{"EPGEGPPE", 10, false, false, "scraping"},
                                            CCasoManager{"PPPE", 10, true, false, "mid_table_sinking"}),
                          [](const ::testing::TestParamInfo<CCasoManager>& i) { return std::string(i.param.que); });
+
+// What a manager's eleven loses in the quick match by his players' fit to the club's tactic: the
+// sum of their fits (CJugador::GetAdaptacionTactica), and how much of it a better choice of each
+// player's listed positions would have spared, on the hub's visit before each match.
+int s_nAjusteOnce = 0;
+int s_nAjusteEvitable = 0;
+
+void AjusteAntesDelPartido(CEquipo* equipo, int)
+{
+    if (!equipo || !equipo->m_pOficina)
+        return;
+    for (CJugador* j : equipo->m_aPlantilla) {
+        if (j->m_nHueco < 2 || j->m_nHueco > 11)
+            continue;
+        const int ajuste = j->GetAdaptacionTactica(equipo);
+        const uint8_t dado = j->m_nPosicion;
+        int mejor = ajuste;
+        for (uint8_t p : j->m_aPosiciones) {
+            if (p >= 18)
+                break;
+            j->m_nPosicion = p;
+            mejor = std::min(mejor, j->GetAdaptacionTactica(equipo));
+        }
+        j->m_nPosicion = dado;
+        s_nAjusteOnce += ajuste;
+        s_nAjusteEvitable += ajuste - mejor;
+    }
+}
+
+class PrimeraTemporadaManagerFuerza : public PrimeraTemporadaManager {
+public:
+    // A season of France 1's club of index 12 from `semilla` with every club computer-run, or with
+    // the game's one human manager at it who leaves his line-up to the game (the hub's visit only
+    // looks at his eleven: he is never dismissed, and the season is played out): the club's points
+    // at the end.
+    int Puntos(uint32_t semilla, bool humano)
+    {
+        // Each season is a new game's: no manager and no competition of the last one.
+        CContextoJuego::m_pListaManagers->RemoveAll();
+        BorrarTodasCompeticiones();
+        CCompeticion* liga = nullptr;
+        CEquipo* club = NuevaPartidaDeSonda(semilla, kFrancia1, 12, false, true, liga);
+        if (!liga || !club)
+            return -1;
+        if (humano && !ManagerQuietoEn(*club, "NUEVO")) {
+            ADD_FAILURE() << "no office for the club";
+            return -1;
+        }
+        const uint32_t id = club->m_nId;
+        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+        CNXDate& fecha = EmpezarTemporada();
+        equipos.NuevaTemporada();
+        equipos.m_bTemporadaEnCurso = 1;
+        for (int dia = 0; dia < 400; ++dia) {
+            JugarDiaComoElJuego(fecha);
+            equipos.ActualizarEntrenamientos();
+            if (Lista().TodasTerminadas(fecha))
+                break;
+            fecha.SumarDias(1);
+        }
+        return liga->GetPuntosEnJornada(0, id, liga->GetNumJornadas(0) - 1);
+    }
+    static constexpr int32_t kFrancia1 = 1010;
+};
+
+// A new manager who never touches the line-up fields the eleven the computer would, and it plays as
+// well: his players take the listed positions that fit their slots, and a season of his club scores
+// like the same club's computer-run season of the same seed. Over eight seeds the computer-run club
+// makes 41 points a season on average, from 28 to 57; a season's points differ by some 11 from one
+// run of the seed to another, so the mean of eight runs by some 4: the managed club's mean may lie 5
+// points below (a win and two draws) and no more. Dividing each misfit player's strength by his fit
+// plus one, the managed club made 8.5 points fewer.
+TEST_F(PrimeraTemporadaManagerFuerza, ElOnceAutomaticoJuegaComoElDelOrdenador)
+{
+    EnlaceClub().m_pBucleNavegacion = &AjusteAntesDelPartido;
+    s_nAjusteOnce = 0;
+    s_nAjusteEvitable = 0;
+    constexpr uint32_t kSemillas = 20;
+    int ordenador = 0, manager = 0;
+    for (uint32_t semilla = 1; semilla <= kSemillas; ++semilla) {
+        const int o = Puntos(semilla, false);
+        const int m = Puntos(semilla, true);
+        std::printf("seed %u: computer-run %d points, managed %d\n", semilla, o, m);
+        ASSERT_GE(o, 0);
+        ASSERT_GE(m, 0);
+        ordenador += o;
+        manager += m;
+    }
+    EXPECT_EQ(s_nAjusteEvitable, 0) << "of the eleven's fits " << s_nAjusteOnce << ", " << s_nAjusteEvitable
+                                    << " a position of the players' lists would have spared";
+    EXPECT_GE(manager, ordenador - kSemillas * 5) << "the managed club's mean " << manager / double{kSemillas}
+                                          << " points against the computer-run club's " << ordenador / double{kSemillas};
+}
 
 class PrimeraTemporadaManagerMedida : public PrimeraTemporadaManager,
                                       public ::testing::WithParamInterface<CCasoSonda> {};

@@ -576,7 +576,8 @@ CControlPartido::CFuerzaLineas FuerzaLineasLlana(const CControlPartido& control,
             if (!j)
                 continue;
             float base = static_cast<float>(j->SumaBasicas() / 4) * 0.78f;
-            base = base / static_cast<float>(j->GetAdaptacionTactica(club) + 1);
+            // Within a step of his zone (fit 1) he plays as in it; farther out his fit divides.
+            base = base / static_cast<float>(std::max(1, j->GetAdaptacionTactica(club)));
             const int conEquipo = j->m_nEquipo == club->m_nId ? j->ValorConEquipoEn(club) : j->GetValorConEquipo();
             float v = base + 0.1f * j->m_nForma + 0.05f * static_cast<float>(conEquipo);
             if (!club->EsHumano() && q)
