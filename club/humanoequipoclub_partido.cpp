@@ -87,7 +87,10 @@ void CHumanoEquipoClub::IngresosTelevisionSponsor(CEquipo& equipo, uint32_t v, u
     } else if (ofertas) {
         GenerarOfertasTV(m_aOfertasTV, nivel, equipo.m_nPaisLiga, europa, inferior, jornada);
         m_nOfertaTV = -1;
-        if (equipo.m_nId < 10000)
+        // The channels make their offers again before every league match until one is chosen, and
+        // the manager is told of them once: before his first league match of the season at the
+        // club. Told before every one, he read the same notice for eighteen matchdays.
+        if (equipo.m_nId < 10000 && GetPartidosCompeticion(x) == 0)
             EnviarAvisoEquipo(equipo, 1076);
     }
     if (m_pSponsor) {

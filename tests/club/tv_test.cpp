@@ -134,6 +134,45 @@ TEST_F(PruebaTV, OfertasAntesDeLosPartidosDeLiga)
     }
 }
 
+// The offers come again before each league match of the first eighteen matchdays until one is
+// chosen; their notice comes once, before the manager's first league match of the season at the
+// club (whenever in the season he took it), and not again once one is chosen.
+TEST_F(PruebaTV, ElAvisoDeLasOfertasLlegaUnaVez)
+{
+    struct Caso {
+        const char* que;
+        int primera;  // the first matchday he leads the club in
+        int elige;    // the matchday he chooses an offer on, 0 never
+        int aviso;    // the one matchday the notice comes on
+    };
+    const Caso casos[] = {
+        {"never answered", 1, 0, 1},
+        {"answered on the third", 1, 3, 1},
+        {"taken on the seventh", 7, 0, 7},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        // A new office: the manager has just taken the club.
+        delete Equipo().m_pOficina;
+        Equipo().m_pOficina = nullptr;
+        DarOficina(2, 30000);
+        CHumanoEquipoClub& o = Oficina();
+        Equipo().m_nNivel = 2;
+        for (int jornada = c.primera; jornada <= 20; ++jornada) {
+            o.VaciarColasAvisos();
+            o.IngresosTelevisionSponsor(Equipo(), 1000, 1000, jornada, true);
+            EXPECT_EQ(AvisoTV(), jornada == c.aviso) << "matchday " << jornada;
+            EXPECT_EQ(o.m_aOfertasTV.IsEmpty(), jornada > 18 || (c.elige != 0 && jornada > c.elige))
+                << "matchday " << jornada;
+            if (jornada == c.elige)
+                o.m_nOfertaTV = 0;
+            o.DecidirOfertasTelevisionSponsor(Equipo());
+            o.ContarPartidoCompeticion(1000);
+        }
+        EXPECT_EQ(o.m_pContratoTV != nullptr, c.elige != 0);
+    }
+}
+
 TEST_F(PruebaTV, LaParticipacionEuropeaLlegaALasOfertas)
 {
     // Channel any, first offer k = 0 (even): a level-0 offer pays European
