@@ -637,7 +637,7 @@ namespace {
 constexpr const char* kFaseEntreProcesos = "KLB_PARTIDA_FASE";
 // (A seed whose club keeps a league that plays: one relegated into a division the sample world does
 // not play has no match, and so no hub, in the days after the third season's 40th.)
-constexpr uint32_t kSemillaEntreProcesos = 2025;
+constexpr uint32_t kSemillaEntreProcesos = 2026;
 constexpr int kDiasTrasGuardar = 60;
 
 // The hub's hook of the saving phase: the first hub saves into slot 1.
