@@ -134,18 +134,13 @@ struct CResultadoTrasPartido {
             const int nivelPerdedor = p.m_nGanador == 1 ? p.m_nNivelVisitante : p.m_nNivelLocal;
             d = nivelGanador > nivelPerdedor ? nivelGanador - nivelPerdedor : 0;
         }
-        // A defeat costs what a win of the same margin brings, and a draw at home as much as one
-        // away brings: the fans of a club that wins as often as it loses keep their confidence.
-        // With a home defeat at -5 - d - h, an away one at -3 - h / 2 - d and a home draw at -2,
-        // a league's clubs lost some 20 points of it a season on average, and a manager who met
-        // his board's objective at a mid-table club was dismissed by his fans within two seasons.
         int t;
         if (p.m_nGanador == 0)
-            t = enCasa ? -1 : 1;
+            t = enCasa ? -2 : 1;
         else if (p.m_bGana)
             t = enCasa ? h + d + 3 : h / 2 + d + 2;
         else
-            t = enCasa ? -3 - d - h : -2 - h / 2 - d;
+            t = enCasa ? -5 - d - h : -3 - h / 2 - d;
         AjustarConfianza(manager->m_nConfianzaPublico, t);
     }
     if (equipo.m_nPrimaPartido != 0) {

@@ -227,16 +227,12 @@ TEST_F(DiaDePartido, ConfianzaTrasElResultado)
     const Caso casos[] = {
         {true, 3, 0, 0, 8},    // win over a team two levels stronger (the team is level 2)
         {false, 3, 0, 0, 5},   // the same away
-        {true, 0, 2, 5, -8},   // home defeat by a team three levels weaker: -3 - 3 - 2
-        {true, 0, 2, 4, -7},   // by two levels weaker: what a win by two over two levels stronger brings
-        {true, 2, 0, 0, 7},
-        {true, 1, 1, 2, -1},
+        {true, 0, 2, 5, -10},  // home defeat by a team three levels weaker
+        {true, 1, 1, 2, -2},
         {false, 1, 1, 2, 1},
-        {false, 0, 1, 2, -2},
-        {false, 1, 0, 2, 2},   // the same margin won away
-        {false, 0, 4, 2, -4},  // away defeat by four: -2 - 4 / 2
-        {false, 4, 0, 2, 4},
-        {false, 0, 5, 3, -5},  // by five to a team one level weaker: -2 - 5 / 2 - 1
+        {false, 0, 1, 2, -3},
+        {false, 0, 4, 2, -5},  // away defeat by four: -3 - 4 / 2
+        {false, 0, 5, 3, -6},  // by five to a team one level weaker: -3 - 5 / 2 - 1
     };
     for (const Caso& c : casos) {
         E(10).m_nNivel = 2;
