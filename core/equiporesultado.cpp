@@ -25,7 +25,6 @@
 #include "core/manager.h"
 #include "core/opciones.h"
 #include "core/partido.h"
-#include "core/productoscatering.h"
 #include "platform/lienzo/excepcion.h"
 
 namespace {
@@ -107,17 +106,12 @@ struct CResultadoTrasPartido {
                 AjustarConfianza(manager->m_nConfianzaPublico, 1);
                 AjustarConfianza(manager->m_nConfianzaDirectiva, -1);
             }
-            // The catering is judged against its starting prices, which are its middle setting:
-            // more than a band's half above them is dear, more than that below them cheap. Read
-            // against 59 - 3 x level, the starting prices (index 40) counted as cheap at every
-            // level with catering and cost the board a point every home match.
             const int k = oficina->ActualizarCatering(equipo);
-            constexpr int kMedioBandaCatering = 15;
             if (k >= 0) {
-                if (k > kIndicePreciosCateringInicial + kMedioBandaCatering) {
+                if (k > 89 - 3 * nivel) {
                     AjustarConfianza(manager->m_nConfianzaPublico, -1);
                     AjustarConfianza(manager->m_nConfianzaDirectiva, 1);
-                } else if (k < kIndicePreciosCateringInicial - kMedioBandaCatering) {
+                } else if (k < 59 - 3 * nivel) {
                     AjustarConfianza(manager->m_nConfianzaPublico, 1);
                     AjustarConfianza(manager->m_nConfianzaDirectiva, -1);
                 }

@@ -7,11 +7,6 @@
 // meat, pasta).
 inline constexpr int kProductosCatering = 16;
 
-// The catering's price index (the mean of each row's price as a percentage of its reference price)
-// with every product at its starting price: the setting a new club's catering opens with, which the
-// fans and the board take as neither cheap nor dear.
-inline constexpr int kIndicePreciosCateringInicial = 40;
-
 // Product p's name in the language in force: in capitals, or as a sentence takes it ("agua",
 // "water"); "" for a number outside the catalogue.
 const char* NombreProductoCatering(int p, bool enFrase = false);

@@ -187,13 +187,11 @@ TEST_F(CPruebaClub, AvisosSemanalesDelCatering)
     EXPECT_NE(std::strstr(lista, "..."), nullptr);
     EXPECT_TRUE(lista[0] >= 'A' && lista[0] <= 'Z');
     EXPECT_EQ(c.TestAgotado(1, 0, 16), 0u);  // the flags were cleared
-    // The price index of a division-7 club is 50; at the default prices 40, the index the fans
-    // and the board take as the catering's middle setting.
+    // The price index of a division-7 club is 50; at the default prices 40.
     Equipo().m_nNivel = 7;
     EXPECT_EQ(c.IndicePrecios(Equipo(), 3), 50);
     Equipo().m_nNivel = 2;
     EXPECT_EQ(c.IndicePrecios(Equipo(), 3), 40);
-    EXPECT_EQ(CCatering().IndicePrecios(Equipo(), 3), kIndicePreciosCateringInicial);
     // Totals carry the sold count into the bought half at 65,536.
     CProductoCatering& f = c.m_aFilas[22];
     CVentaCatering v;

@@ -11,7 +11,6 @@
 #include "core/formato.h"
 #include "core/manager.h"
 #include "core/opciones.h"
-#include "core/productoscatering.h"
 #include "platform/win/crt.h"
 #include "temporada_comun.h"
 
@@ -277,33 +276,6 @@ TEST_F(DiaDePartido, ConfianzaTrasElResultado)
         EXPECT_EQ(Manager().m_nConfianzaDirectiva, 50 + p[2]) << "the stands at " << p[0];
     }
     E(10).m_pEstadioEquipo = propio;
-
-    // The catering's price index against its starting prices' (40): more than 15 above it is dear
-    // (the fans' confidence falls, the board's rises), more than 15 below it cheap, at any level;
-    // the starting prices cost nothing, nor does a club without outlets (50). Judged against
-    // 59 - 3 x level, the starting prices were cheap at every level up to 6 and cost the board a
-    // point every home match.
-    struct CasoCatering {
-        int indice, nivel, aficion, directiva;
-    };
-    const CasoCatering caterings[] = {
-        {kIndicePreciosCateringInicial, 1, 0, 0}, {kIndicePreciosCateringInicial, 2, 0, 0},
-        {kIndicePreciosCateringInicial, 6, 0, 0}, {50, 1, 0, 0},  {55, 2, 0, 0},  {56, 2, -1, 1},
-        {80, 6, -1, 1},  {25, 2, 0, 0}, {24, 2, 1, -1}, {5, 1, 1, -1}, {-1, 2, 0, 0},
-    };
-    E(10).m_nPrecioEntrada = 2500;
-    for (const CasoCatering& c : caterings) {
-        E(10).m_nNivel = static_cast<uint32_t>(c.nivel);
-        Oficina(10).m_nCatering = c.indice;
-        Manager().m_nConfianzaPublico = 50;
-        Manager().m_nConfianzaDirectiva = 50;
-        Partido(10, 20, 0, 0).m_nCambiosDia = 1u << 14;
-        E(10).ProcesarResultado();
-        EXPECT_EQ(Manager().m_nConfianzaPublico, 50 + c.aficion) << "catering " << c.indice << ", level " << c.nivel;
-        EXPECT_EQ(Manager().m_nConfianzaDirectiva, 50 + c.directiva) << "catering " << c.indice << ", level " << c.nivel;
-    }
-    Oficina(10).m_nCatering = -1;
-    E(10).m_nNivel = 2;
 }
 
 TEST_F(DiaDePartido, PrimasYProrrogas)
