@@ -433,9 +433,15 @@ TEST_F(SeleccionPro, UnClubNuevoJuzgaAlManagerDesdeCero)
         uint32_t club = suyo;
         if (cambia) {
             s.PulsarFilaManager(&s.Fila(0));
-            club = s.Oferta(0).GetEquipo();
-            ASSERT_NE(club, 0u);
-            s.PulsarOferta(&s.Oferta(0));
+            // The offers are drawn, and his own club may be among them (taking it is staying):
+            // the first offer of another club.
+            int otra = 0;
+            while (otra < KLBWinSeleccionPro::kNumOfertas &&
+                   (s.Oferta(otra).GetEquipo() == 0 || s.Oferta(otra).GetEquipo() == suyo))
+                ++otra;
+            ASSERT_LT(otra, KLBWinSeleccionPro::kNumOfertas) << "no offer of another club";
+            club = s.Oferta(otra).GetEquipo();
+            s.PulsarOferta(&s.Oferta(otra));
         } else {
             s.PulsarAceptar(nullptr);
         }
