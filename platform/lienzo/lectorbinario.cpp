@@ -13,6 +13,10 @@
 
 namespace {
 constexpr int64_t kTamanoMaximoLectura = 0x7FFFFFFF;  // positions are 32-bit
+// Largest file the reader takes whole when it opens: the game's own are a few MB at most (a whole
+// world's saved game some 12 MB); something far larger in a data file's place is refused before it
+// is taken into memory.
+constexpr uint64_t kTamanoMaximoAbierto = uint64_t{256} << 20;
 }  // namespace
 
 bool LeerFicheroRealEntero(const std::string& real, std::vector<uint8_t>& contenido)
@@ -34,7 +38,7 @@ bool CNXReadBinaryFile::OpenEx(const char* ruta, int modo, int /*bufferBytes*/)
     std::string real;
     if (!ruta || !ResolverRuta(ruta, real))
         return false;
-    if (!LeerFicheroRealEntero(real, m_aContenido))
+    if (!LeerFicheroDatosEn(real, m_aContenido, nullptr, 0, kTamanoMaximoAbierto))
         return false;
     m_pDatos = m_aContenido.data();
     m_nTamano = static_cast<int32_t>(m_aContenido.size());

@@ -28,7 +28,9 @@ public:
     // resolver) and reads it whole. `bufferBytes` is the read-ahead that callers
     // ask for; the whole file is held anyway, so it is accepted and unused.
     // False (reader closed) when the path is refused, the file is missing, is
-    // not a regular file, cannot be read or is 2 GB or larger. Clears the error.
+    // not a regular file, cannot be read or is larger than 256 MB (far larger
+    // than any file the game reads so: one in a data file's place is refused
+    // before it is taken into memory). Clears the error.
     bool OpenEx(const char* ruta, int modo = kModoBinario, int bufferBytes = 0);
 
     // Reads `bytes` bytes at `bloque` in place; the block is not copied and must

@@ -451,6 +451,28 @@ TEST_F(FicherosDanados, CadaFicheroDanadoSeNombraYElJuegoSigueSinElContenido)
         EXPECT_TRUE(std::filesystem::is_fifo(Real(f.ruta))) << "left where it is";
         std::filesystem::remove(Real(f.ruta));
     }
+    // A file far larger than any the game reads in its place (something else copied there; sparse,
+    // it takes no room on the disk) is refused by its name without being taken into memory.
+    for (const auto& f : kFicheros) {
+        if (f.propioDicho)
+            continue;  // the help window names it above another language's page
+        SCOPED_TRACE(std::string(f.ruta) + ", a huge file in its place");
+        const std::uintmax_t kEnorme = std::uintmax_t{300} << 20;
+        Escribir(f.ruta, f.propio ? *f.propio : "x");
+        std::filesystem::resize_file(Real(f.ruta), kEnorme);
+        OlvidarFicherosDanados();
+        testing::internal::CaptureStderr();
+        CMayorReserva reserva;
+        EXPECT_FALSE(f.Leer());
+        EXPECT_LT(reserva.Bytes(), size_t{64} << 20) << "the file taken into memory";
+        const std::string terminal = testing::internal::GetCapturedStderr();
+        EXPECT_NE(terminal.find(f.ruta), std::string::npos) << "named on the terminal: " << terminal;
+        const std::vector<std::string> dichos = TomarAvisosFicheros();
+        ASSERT_EQ(dichos.size(), 1u);
+        EXPECT_NE(dichos[0].find(f.ruta), std::string::npos) << dichos[0];
+        EXPECT_EQ(std::filesystem::file_size(Real(f.ruta)), kEnorme) << "left as it was";
+        std::filesystem::remove(Real(f.ruta));
+    }
     // A file that is not there is no damage: the readers go on without it and say nothing.
     for (const auto& f : kFicheros) {
         if (f.propioDicho)
