@@ -10,6 +10,7 @@
 #include "core/fecha.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "texts/tx_KLBWinControlesMultijugador.h"
@@ -184,14 +185,17 @@ bool KLBWinControlesMultijugador::Crear(CRORIridow* padre, int jugador, COpcione
                                                          &tx_ventanaopciones::TX_CONTROL_SPRINT};
     for (int i = 0; i < kFilas; ++i) {
         const int y = 38 + 15 * i;
+        // A longer language's name of a key ("Schuss/Abschluss") takes a narrower face in its column.
         m_aRotulo[i].Create(this, CRectangulo(8, y, 8 + 90, y + 13), *kPrimeros[i], 0x800, 0, kColorBotones);
-        m_aRotulo[i].SetFont("helncb12");
+        m_aRotulo[i].SetFont(
+            GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10", "helncr10"}, *kPrimeros[i], 90 - 2));
         m_aTecla[i].Create(this, CRectangulo(101, y, 101 + 73, y + 13), "", 0x800, kIdTecla, CColor(255, 255, 255));
         m_aTecla[i].SetFont("helncb12");
         ImagenBoton(m_aTecla[i], m_Tecla, m_TeclaAlfa, m_Tecla, m_TeclaAlfa);
         if (kSegundos[i]) {
             m_aSegundo[i].Create(this, CRectangulo(178, y, 178 + 80, y + 12), *kSegundos[i], 0x800, 0, kColorBotones);
-            m_aSegundo[i].SetFont("helncb12");
+            m_aSegundo[i].SetFont(
+                GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10", "helncr10"}, *kSegundos[i], 80 - 2));
         }
     }
     m_Continuar.Create(this, EnImagen(CRectangulo(170, 175, 265, 209), m_BotOff),

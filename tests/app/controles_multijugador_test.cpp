@@ -17,10 +17,13 @@
 #include "core/opcionespartido.h"
 #include "core/partido.h"
 #include "platform/lienzo/gfx/api3d.h"
+#include "platform/lienzo/gfx/legibilidad.h"
+#include "platform/lienzo/gfx/pruebas.h"
 #include "comun/botones_en_imagen.h"
 #include "comun/graficos_pantallas.h"
 #include "comun/idioma_restaurado.h"
 #include "texts/tablas.h"
+#include "texts/tx_ventanaopciones.h"
 
 namespace {
 
@@ -253,6 +256,32 @@ TEST_F(ControlesMultijugador, CadaBotonSoloSobreSuImagen)
     for (const SBotonFueraDeImagen& f : BotonesFueraDeImagen(w))
         ADD_FAILURE() << "address: " << DescribirBotonFueraDeImagen(f);
     w.Close();
+}
+
+// Every name of a key, and of a key's second use, fits its column in every language: the German
+// shot key, "Schuss/Abschluss", ran past both ends of its label.
+TEST_F(ControlesMultijugador, LosNombresDeLasTeclasCabenEnCadaIdioma)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    const CIdiomaRestaurado restaurado(true);
+    for (int32_t idioma = 1; idioma <= 7; ++idioma) {
+        SCOPED_TRACE(idioma);
+        textos::principal::AplicarIdiomaJuego(idioma);
+        COpcionesPartido op;
+        op.PorDefecto();
+        KLBWinControlesMultijugador w;
+        ASSERT_TRUE(w.Crear(&Ventana(), 0, &op));
+        GFXBorrarFaltasTexto();
+        GFXRepintarComprobandoTextos();
+        int vistos = 0;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            vistos += t.texto == tx_ventanaopciones::TX_CONTROL_DISPAROREMATE;
+        EXPECT_GT(vistos, 0) << "the shot key's name is drawn";
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_NE(f.tipo, GFXFaltaTexto::kCortado) << f.control << ": " << f.texto;
+        GFXBorrarFaltasTexto();
+        w.Close();
+    }
 }
 
 namespace {
