@@ -18,6 +18,7 @@
 #include "core/listaequipos.h"
 #include "core/partido.h"
 #include "core/tactica.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
@@ -245,7 +246,11 @@ bool KLBWinTipoPartido::Crear(CRORIridow* padre)
 
     m_Configuracion.Create(this, EnImagen(CRectangulo(15, 111, 122, 145), m_Bot02[0]),
                            tx_ventanaopciones::TEXT_PARTIDO_CONFIGURACION, 0x800, 999, CColor(206, 223, 247));
-    m_Configuracion.SetFont("helcb11");
+    // Its picture is narrower than the box was: a long caption ("CONFIGURACIÓN") takes a narrower
+    // face rather than touch the picture's edges.
+    m_Configuracion.SetFont(GFXFuenteQueCabe({"helcb11", "helncb11", "helncb10"},
+                                             tx_ventanaopciones::TEXT_PARTIDO_CONFIGURACION,
+                                             m_Configuracion.Width() - 10));
     ImagenTipo(m_Configuracion, m_Bot02[0], m_Bot02Alfa[0], 0);
     ImagenTipo(m_Configuracion, m_Bot02[1], m_Bot02Alfa[1], 1);
     ImagenTipo(m_Configuracion, m_Bot02[1], m_Bot02Alfa[1], 2);

@@ -281,6 +281,17 @@ TEST_F(TipoPartidoHumanos, CadaBotonSoloSobreSuImagen)
         GFXRepintarComprobandoTextos();
         for (const GFXFaltaTexto& f : GFXFaltasTexto())
             EXPECT_NE(f.tipo, GFXFaltaTexto::kCortado) << f.control << ": " << f.texto;
+        // CONFIGURATION's caption keeps clear of its picture's ends ("CONFIGURACIÓN" touched both).
+        const CRectangulo boton = p.Configuracion().GetAbsRect();
+        int vistos = 0;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            if (t.texto == tx_ventanaopciones::TEXT_PARTIDO_CONFIGURACION)
+                for (const CRectangulo& l : t.lineas) {
+                    ++vistos;
+                    EXPECT_GE(l.left, boton.left + 4) << t.texto;
+                    EXPECT_LE(l.right, boton.right - 4) << t.texto;
+                }
+        EXPECT_GT(vistos, 0);
         GFXBorrarFaltasTexto();
         m_pPagina.reset();
     }
