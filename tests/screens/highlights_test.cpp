@@ -849,6 +849,30 @@ TEST_F(Highlights, EveryButtonTakesItsClicksOnItsPictureAlone)
     EXPECT_NE(CGFXSistema::VentanaEnPunto(debajo), &alineacion);
 }
 
+// A human side's tactics sign stands whole between its team buttons and its tactic buttons: the
+// first tactic button covered the sign's foot.
+TEST_F(Highlights, TheTacticsSignStandsClearOfTheButtons)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    HacerHumano(kVisitante);
+    m_pPantalla = new KLBWinHighlights();
+    ASSERT_NE(m_pPantalla->Init(m_pPrincipal.get(), nullptr, 0), 0);
+    KLBWinHighlights& p = *m_pPantalla;
+    for (int lado = 0; lado < 2; ++lado) {
+        SCOPED_TRACE(lado);
+        const CRectangulo cartel = p.RectCartelTacticas(lado);
+        EXPECT_GT(cartel.Width(), 0);
+        EXPECT_GT(cartel.Height(), 0);
+        for (int k = 0; k < 4; ++k)
+            for (CGFXButtonControl* b : {&p.BotonEquipo(lado, k), &p.BotonTactica(lado, k)}) {
+                ASSERT_TRUE(b->IsCreated()) << k;
+                EXPECT_TRUE(b->GetRect().Interseccion(cartel).IsEmpty()) << b->GetText();
+            }
+        EXPECT_GE(cartel.top, p.BotonEquipo(lado, 3).GetRect().bottom) << "below MARKING";
+        EXPECT_LE(cartel.bottom, p.BotonTactica(lado, 0).GetRect().top) << "above the first tactic";
+    }
+}
+
 TEST_F(Highlights, PitchPointsAndBallFrames)
 {
     KLBWinHighlights& p = ConSimulador();

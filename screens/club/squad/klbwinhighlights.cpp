@@ -23,6 +23,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/fuentes.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "simulator/simulador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
@@ -479,12 +480,15 @@ void KLBWinHighlights::PintarFondo()
     for (int lado = 0; lado < 2; ++lado) {
         if (!Humano(lado))
             continue;
-        const int x = lado == 0 ? 0 : 528;
+        // Clear of the first tactic button, which covered the sign's foot.
+        const CRectangulo cartel = RectCartelTacticas(lado);
+        const int y = cartel.top - dy;
         if (!m_Cartel.IsEmpty() && !m_CartelAlfa.IsEmpty())
-            fondo.DrawMix(m_Cartel, m_CartelAlfa, x + 6, 248);
+            fondo.DrawMix(m_Cartel, m_CartelAlfa, cartel.left, y);
         else if (!m_Cartel.IsEmpty())
-            fondo.DrawBitmap(m_Cartel, x + 6, 248);
-        fondo.Text("helneb11", CRectangulo(x + 6, 248, x + 91, 271), tx_MIXED::TX_TACTICAS, CColor(0, 0, 0));
+            fondo.DrawBitmap(m_Cartel, cartel.left, y);
+        fondo.Text("helneb11", CRectangulo(cartel.left, y, cartel.right, y + cartel.Height()), tx_MIXED::TX_TACTICAS,
+                   CColor(0, 0, 0));
     }
 }
 
@@ -636,6 +640,14 @@ void KLBWinHighlights::PonerPosesion(int p, bool repintar)
     m_nPosesion = p;
 }
 
+CRectangulo KLBWinHighlights::RectCartelTacticas(int lado) const
+{
+    const CTamano tam = TamanoDe(m_Cartel, CTamano(85, 23));
+    const int x = (lado == 0 ? 0 : 528) + 6;
+    const int abajo = kYPrimeraTactica - 4;
+    return CRectangulo(x, abajo - tam.cy, x + tam.cx, abajo);
+}
+
 void KLBWinHighlights::CrearBotonesTacticas(int lado)
 {
     CEquipo* e = m_apEquipos[lado];
@@ -645,7 +657,7 @@ void KLBWinHighlights::CrearBotonesTacticas(int lado)
         char nombre[64] = {};
         if (e && n < e->m_aTacticas.GetNum())
             std::snprintf(nombre, sizeof nombre, "%s", e->m_aTacticas[n].m_szNombre);
-        const int y = 318 + 33 * n;
+        const int y = kYPrimeraTactica + 33 * n;
         b.Crear(this, EnImagen(CRectangulo(x, y, x + 95, y + 34), m_BotOff), nombre, 0, static_cast<uint32_t>(104 + n),
                 kTextoBotonHighlights);
         ArteBotonHighlights(b, &m_BotOff, &m_BotOn, &m_BotOffAlfa, &m_BotOnAlfa);

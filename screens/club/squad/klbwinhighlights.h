@@ -106,6 +106,7 @@ protected:
 class KLBWinHighlights : public CKlbGFXDialog {
 public:
     static constexpr int kIdPantalla = 954;
+    static constexpr int kYPrimeraTactica = 318;  // the first tactic button's top on the screen, 33 apart
     static constexpr int kNumFases = 7;
     static constexpr int kNumEstela = 40;
     static constexpr int kNumDiscos = 11;
@@ -214,6 +215,9 @@ public:
     CGFXButtonControl& Boton(uint32_t id);
     CGFXButtonControl& BotonEquipo(int lado, int k) { return m_aBotonesEquipo[lado][k]; }
     CGFXButtonControl& BotonTactica(int lado, int n) { return m_aTacticas[lado][n]; }
+    // Where a human side's tactics sign stands on the screen: its picture's size (85 x 23 without
+    // it), its foot a few pixels above the first tactic button.
+    CRectangulo RectCartelTacticas(int lado) const;
     CGFXButtonControl& BotonNombres(int lado) { return m_aNombres[lado]; }
     CBotonListaJugadores& Lista(int lado) { return m_aListas[lado]; }
     CMarcadorJugador& Disco(int lado, int i) { return m_aDiscos[lado][i]; }
