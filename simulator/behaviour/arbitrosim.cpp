@@ -70,9 +70,9 @@ bool EnZonaArbitro(const C3DPoint& p, int fila, int columna, float L2, float W2)
 // by its last step, a player by his pace and heading), and weighs each place he might make for
 // (rings of 8.5 and 11 m about the middle of play, in 16 headings, and the place he was already
 // making for) by its costs: off his diagonal, off the 10 m he keeps from the middle of play (the
-// ball's place ahead, which he follows slowly: a pass does not send him after it), on the ball's way to the
-// goal its side attacks, in a player's path, near the lines, the metres to walk there and a way
-// there that crosses the ball. He changes place only for one clearly better.
+// ball's place ahead, which he follows slowly: a pass does not send him after it), on the ball's
+// way to the goal its side attacks, in a player's path, near the lines, the metres to walk there
+// and a way there that crosses the ball. He changes place only for one clearly better.
 constexpr int kTicksPrevisionJuego = 15;    // the ball's place ahead he follows
 constexpr int kTicksCaminoBalon = 20;       // the ball's way he keeps off
 constexpr int kTicksPrevisionJugador = 20;  // a player's path he keeps out of
@@ -412,7 +412,7 @@ float CArbitroSim::CosteSitio(const C3DPoint& p, const SJuegoVisto& v, float lim
     const float dx = std::max(1.0f, L2 - kDiagonalFondo), dy = std::max(1.0f, W2 - kDiagonalBanda);
     const float fuera = std::min(kTopeDiagonal, std::fabs(p.x * dy - p.y * dx) / std::sqrt(dx * dx + dy * dy));
     coste += kPesoDiagonal * fuera * fuera;
-    // Off the distance he keeps from the ball.
+    // Off the distance he keeps from the middle of play.
     const float banda = std::max(0.0f, std::fabs(p.DistanciaXY(v.juego) - kDistanciaJuego) - kHolguraDistancia);
     coste += kPesoDistanciaJuego * banda * banda;
     // Every term adds to the sum, which then only grows (a float sum of terms of 0 or more never
