@@ -14,6 +14,7 @@
 #include "app/flujos.h"
 #include "app/ventanaprincipal.h"
 #include "core/listacompeticiones.h"
+#include "comun/idioma_restaurado.h"
 #include "entorno_calendario.h"
 #include "entorno_pantalla_ligas.h"
 #include "ventana_juego.h"
@@ -333,6 +334,36 @@ TEST_F(Calendario, MarcaLosDiasConLosColoresYLaAyudaDeLaPrimeraCompeticion)
     EXPECT_EQ(hoy->GetColorFG().Valor(), 0xFFFFFFu);
     EXPECT_EQ(hoy->m_nMarco, PCal::kMarcoHoy);
     EXPECT_EQ(hoy->m_nEquipo, 0);
+}
+
+// A shoot-out's winner in a day's tooltip takes the form of "del" his name asks: the tooltip read
+// "du Este" in French and "del Este" in Catalan and Italian before a name that begins with a vowel.
+TEST_F(Calendario, ElGanadorDeLosPenaltisLlevaElArticuloDeSuNombre)
+{
+    CIdiomaRestaurado idioma(true);
+    CCompCalendario& copa = Anadir(1001, DescCopa(22), "Copa");
+    CPartido penaltis = PartidoPrueba(30, 10, 1, 1, true);
+    penaltis.m_bPenaltisJugados = 1;
+    penaltis.m_bPenaltis = 1;
+    penaltis.m_nPenaltisLocal = 4;
+    penaltis.m_nPenaltisVisitante = 2;
+    copa.m_Dias[CNXDate(6, 9, 2000).Palabra()] = {true, penaltis, "Final", 0};
+    const struct {
+        int32_t idioma;
+        const char* texto;
+    } casos[] = {{textos::kIdiomaFrances, "(vict. t.a.b. de l'Este)"},
+                 {textos::kIdiomaCatalan, "(vict. pen. de l'Este)"},
+                 {textos::kIdiomaItaliano, "(vitt. rig. dell'Este)"},
+                 {textos::kIdiomaEspanol, "(vict. pp. del Este)"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        textos::principal::g_nIdioma = c.idioma;
+        PCal& p = Pantalla();
+        CBotonDiaCalendario* celda = CeldaDeFecha(p, CNXDate(6, 9, 2000));
+        ASSERT_NE(celda, nullptr);
+        EXPECT_NE(std::string(celda->GetToolTipText()).find(c.texto), std::string::npos) << celda->GetToolTipText();
+    }
 }
 
 // The days a grid shows of the month before or after its own (January 2000 needs a sixth week: its

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/flujos.h"
+#include "club/textonoticia.h"
 #include "competitions/competicion.h"
 #include "competitions/descriptor.h"
 #include "core/contexto.h"
@@ -558,7 +559,9 @@ void CPantallaCalendario::MarcarCelda(int m, int s, int d)
         if (partido->m_bPenaltisJugados) {
             const uint16_t ganador = GanaLocalPenaltis(*partido) ? partido->m_nLocal : partido->m_nVisitante;
             char pen[kTamTooltip];
-            std::snprintf(pen, sizeof pen, tx_pantallacalendario::TEXT_VICTORIAPENALTIES, NombreCorto(ganador));
+            // "del %s" takes the form the winner's name asks ("de l'Oranosa", "dell'Oranosa").
+            const CArgTexto args[] = {NombreCorto(ganador)};
+            ComponerTexto(pen, sizeof pen, tx_pantallacalendario::TEXT_VICTORIAPENALTIES, args);
             const size_t n = std::strlen(tip);
             // The tooltip's room cuts a long line.
             if (std::snprintf(tip + n, sizeof tip - n, " %s", pen) < 0)
