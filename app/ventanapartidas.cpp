@@ -9,6 +9,7 @@
 #include "app/fabricapantallas.h"
 #include "app/flujos.h"
 #include "app/ventanamensaje.h"
+#include "club/textonoticia.h"
 #include "core/comprobacionbasedatos.h"
 #include "core/fecha.h"
 #include "core/ficherodanado.h"
@@ -234,8 +235,10 @@ void KLBWinPartidas::Elegir(int ranura)
                 return;
         } else if (r.m_eEstado != kPartidaNoExiste) {
             const CCabeceraPartida& c = r.m_Cabecera;
-            std::snprintf(texto, sizeof texto, t::TX_SOBRESCRIBIR, NombreRanura(ranura).c_str(), c.m_szManager,
-                          c.m_szClub);
+            // The language's "de" before the manager's name joins it as the language does ("d'Alain").
+            const std::string nombre = NombreRanura(ranura);
+            const CArgTexto args[] = {nombre.c_str(), c.m_szManager, c.m_szClub};
+            ComponerTexto(texto, sizeof texto, t::TX_SOBRESCRIBIR, args);
             if (MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, kEstiloSiNoPartida, 0, 0) != GFX_MB_SI)
                 return;
         }

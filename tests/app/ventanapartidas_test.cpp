@@ -391,6 +391,33 @@ TEST_F(VentanaPartidas, GrabarEncimaSoloTrasUnSi)
     EXPECT_FALSE(std::filesystem::exists(Real("save/partida07.sav")));
 }
 
+// The question before saving over a game names its manager after the language's "de" as his name
+// asks: French and Catalan read "de ANA".
+TEST_F(VentanaPartidas, LaPreguntaDeGrabarEncimaUneElDeAlNombre)
+{
+    EscribirRanuras();
+    AbrirHub(1, EPuntoDia::kPrevia, 0);
+    CIdiomaRestaurado idioma(true);
+    const struct {
+        int32_t idioma;
+        const char* texto;
+    } casos[] = {{textos::kIdiomaFrances, "la partie d'ANA ("},
+                 {textos::kIdiomaCatalan, "la partida d'ANA ("},
+                 {textos::kIdiomaItaliano, "la partita di ANA ("},
+                 {textos::kIdiomaEspanol, "la partida de ANA ("}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        textos::principal::g_nIdioma = c.idioma;
+        KLBWinPartidas& v = Abrir(true);
+        std::string pregunta;
+        Responder(GFX_MB_NO, &pregunta);
+        v.Elegir(1);
+        EXPECT_NE(pregunta.find(c.texto), std::string::npos) << pregunta;
+        EXPECT_EQ(GrabacionPendiente(), -1);
+    }
+}
+
 // A slot's name taken by something that does not read (here a folder; a file the user may not read
 // goes the same way) is no empty slot: its row shows it refused, loading names the file, and saving
 // over it asks first, saying what is wrong; a no leaves it as it was.
