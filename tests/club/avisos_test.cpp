@@ -221,6 +221,7 @@ TEST_F(CPruebaClub, ExpansionDeMarcadores)
 // A notice's article before its club follows the club's name as the language's rules ask: Catalan,
 // Italian and French elide before a vowel ("Le Olympique a fait" read before), Catalan and Italian
 // before an h too, and a preposition before the article contracts with it where the language does.
+// Italian names most clubs with "il", as its news do ("La Bergheim ha fatto", "Il Bergheim batte").
 TEST_F(CPruebaClub, ElArticuloDelAvisoSegunElNombreDelClub)
 {
     CEquipo& e = Equipo();
@@ -244,11 +245,13 @@ TEST_F(CPruebaClub, ElArticuloDelAvisoSegunElNombreDelClub)
         {textos::kIdiomaCatalan, "Negociem per {LE}.", "Negociem per l'Olympique.", "Negociem per l'Hertha.",
          "Negociem pel Bergheim."},
         {textos::kIdiomaItaliano, "{LE} ha fatto un'offerta.", "L'Olympique ha fatto un'offerta.",
-         "L'Hertha ha fatto un'offerta.", "La Bergheim ha fatto un'offerta."},
+         "L'Hertha ha fatto un'offerta.", "Il Bergheim ha fatto un'offerta."},
         {textos::kIdiomaItaliano, "Novità su {NJ} {DE}.", "Novità su Pérez dell'Olympique.",
-         "Novità su Pérez dell'Hertha.", "Novità su Pérez della Bergheim."},
+         "Novità su Pérez dell'Hertha.", "Novità su Pérez del Bergheim."},
         {textos::kIdiomaItaliano, "Trattiamo con {NJ} di {LE}.", "Trattiamo con Pérez dell'Olympique.",
-         "Trattiamo con Pérez dell'Hertha.", "Trattiamo con Pérez della Bergheim."},
+         "Trattiamo con Pérez dell'Hertha.", "Trattiamo con Pérez del Bergheim."},
+        {textos::kIdiomaItaliano, "Ha giocato il {NE}.", "Ha giocato l'Olympique.", "Ha giocato l'Hertha.",
+         "Ha giocato il Bergheim."},
         {textos::kIdiomaFrances, "{LE} a fait une offre.", "L'Olympique a fait une offre.",
          "Le Hertha a fait une offre.", "Le Bergheim a fait une offre."},
         {textos::kIdiomaFrances, "Du nouveau pour {NJ} {DE}.", "Du nouveau pour Pérez de l'Olympique.",

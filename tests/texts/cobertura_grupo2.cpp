@@ -25,7 +25,7 @@ const cobertura::SFila aFilasGrupo2[] = {
     {ETabla::Principal, "tx_empleados", 6, 49, 2, 9},
     {ETabla::Principal, "tx_empleados", 7, 51, 0, 9},
     {ETabla::Principal, "tx_equipo", 3, 6, 2, 11},
-    {ETabla::Principal, "tx_equipo", 4, 19, 0, 0},
+    {ETabla::Principal, "tx_equipo", 4, 15, 4, 0},
     {ETabla::Principal, "tx_equipo", 5, 4, 8, 7},
     {ETabla::Principal, "tx_equipo", 6, 0, 12, 7},
     {ETabla::Principal, "tx_equipo", 7, 7, 1, 11},
