@@ -14,6 +14,7 @@
 #include "competitions/ligas.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/miembroscomunes.h"
+#include "core/componertexto.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
@@ -286,8 +287,8 @@ void CLiga2::ForzarDescensoFiliales()
                 ++hueco;
             f[hueco] = t;
             char texto[512];
-            std::snprintf(texto, sizeof texto, tx_comp_es::TEXTO_EQCPUDESC, Entorno::NombreDeEquipo(t),
-                          Entorno::NombreDeEquipo(l[i]));
+            const CArgTexto args[] = {Entorno::NombreDeEquipo(t), Entorno::NombreDeEquipo(l[i])};
+            ComponerTexto(texto, sizeof texto, tx_comp_es::TEXTO_EQCPUDESC, args);
             if (CContextoJuego::m_bMostrarPartidos)
                 PantallasComp::MensajePersonaje(Entorno::NombreDeEquipo(t), texto);
             CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;

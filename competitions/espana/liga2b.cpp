@@ -17,6 +17,7 @@
 #include "competitions/listacompeticiones.h"
 #include "competitions/listaids.h"
 #include "competitions/registrocampos.h"
+#include "core/componertexto.h"
 #include "core/contexto.h"
 #include "core/partido.h"
 #include "core/registroflujo.h"
@@ -381,8 +382,8 @@ void CLiga2B::DescensosFinales()
                     continue;
                 if (CContextoJuego::m_bMostrarPartidos) {
                     char texto[512];
-                    std::snprintf(texto, sizeof texto, tx_comp_es::TEXTO_EQCPUDESC, Entorno::NombreDeEquipo(t),
-                                  Entorno::NombreDeEquipo(r));
+                    const CArgTexto args[] = {Entorno::NombreDeEquipo(t), Entorno::NombreDeEquipo(r)};
+                    ComponerTexto(texto, sizeof texto, tx_comp_es::TEXTO_EQCPUDESC, args);
                     PantallasComp::MensajePersonaje(Entorno::NombreDeEquipo(t), texto);
                 }
                 forzados.Anadir(t);

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "comun/idioma_restaurado.h"
 #include "../competitions/espana_comun.h"
 #include "comun/enlace_competiciones_juego.h"
 #include "comun/niveles_liga.h"
@@ -246,6 +247,27 @@ TEST_F(SegundaB, FilialDeUnClubQueBajaDeSegunda)
     const std::vector<uint16_t> grupoIII(d.begin() + 9, d.begin() + 13);
     EXPECT_EQ(grupoIII, (std::vector<uint16_t>{62, 83, 186, 165})) << "forced first, then the bottom three";
     EXPECT_EQ(mensajes, std::vector<std::string>{"EQUIPO 62"});
+}
+
+// The message of a reserve side sent down with its parent club joins the language's articles to
+// both names: French read "Le EQUIPO 62 ... l'équipe réserve du EQUIPO 6".
+TEST_F(SegundaB, ElMensajeDelFilialUneLosArticulosALosNombres)
+{
+    m_fuente.m_equipos[62].filialDe = 6;
+    CIdiomaRestaurado idioma(true);
+    textos::principal::AplicarIdiomaJuego(textos::kIdiomaFrances);
+    textos::principal::g_nIdioma = textos::kIdiomaFrances;
+    std::vector<std::string> textosMensajes;
+    static std::vector<std::string>* s_textos;
+    s_textos = &textosMensajes;
+    EnlacePantallasComp().m_pMensajePersonaje = [](const char*, const char* texto) { s_textos->push_back(texto); };
+    CContextoJuego::m_bMostrarPartidos = 1;
+    JugarLigaPorOrden();
+    DiasHasta(CNXDate(14, 5, 2001), CNXDate(20, 6, 2001));
+    EnlacePantallasComp().m_pMensajePersonaje = nullptr;
+    ASSERT_EQ(textosMensajes.size(), 1u);
+    EXPECT_EQ(textosMensajes[0].rfind("L'EQUIPO 62 a d", 0), 0u) << textosMensajes[0];
+    EXPECT_NE(textosMensajes[0].find("r\xE9serve de l'EQUIPO 6,"), std::string::npos) << textosMensajes[0];
 }
 
 TEST_F(SegundaB, AscensoRechazaFiliales)
