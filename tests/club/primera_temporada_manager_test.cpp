@@ -287,11 +287,11 @@ public:
 
 // A new manager who never touches the line-up fields the eleven the computer would, and it plays as
 // well: his players take the listed positions that fit their slots, and a season of his club scores
-// like the same club's computer-run season of the same seed. Over eight seeds the computer-run club
-// makes 41 points a season on average, from 28 to 57; a season's points differ by some 11 from one
-// run of the seed to another, so the mean of eight runs by some 4: the managed club's mean may lie 5
-// points below (a win and two draws) and no more. Dividing each misfit player's strength by his fit
-// plus one, the managed club made 8.5 points fewer.
+// like the same club's computer-run season of the same seed. Over twenty seeds the computer-run club
+// makes some 40 points a season on average, from 28 to 57; a season's points differ by some 11 from
+// one run of a seed to another, so the mean of twenty runs by some 2.5: the managed club's mean may
+// lie 5 points below (a win and two draws) and no more. Dividing each misfit player's strength by
+// his fit plus one, the managed club made 8 points fewer (31.7 against 39.7).
 TEST_F(PrimeraTemporadaManagerFuerza, ElOnceAutomaticoJuegaComoElDelOrdenador)
 {
     EnlaceClub().m_pBucleNavegacion = &AjusteAntesDelPartido;
