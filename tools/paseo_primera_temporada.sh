@@ -18,7 +18,7 @@
 # emptied first). KLB_CLUB_ESCUDO="x y" picks another club's badge (paseo_elegir_club).
 # As the season walks, it runs klb_temporadas (built from tools/paseotemporadas/), the game with the
 # board's and the fans' dismissals held off by a hook, so that the season reaches its close with the
-# same manager (a manager left with the line-up the staff picks is soon sacked by the fans);
+# same manager (a bad run of results may still cost a new manager his post);
 # KLB_DESPIDOS=1 runs the game itself, and a dismissal then ends the walk.
 # KLB_DIAS (400) bounds the season's continues; KLB_PASEO_CADA (25) and KLB_PASEO_PAUSA (2) as in
 # tools/screenshot_fin_temporada.sh. The language, the display and the waits: see
