@@ -75,6 +75,29 @@ protected:
     }
 };
 
+// The competitions of a new game on 1 July 2000, made for a test and gone at its end.
+class CCompeticionesDeUnaPartida {
+public:
+    explicit CCompeticionesDeUnaPartida(CListaCompeticiones& lista) : m_Lista(lista)
+    {
+        *CContextoJuego::m_pFechaActual = CNXDate(1, 7, 2000);
+        m_Lista.CrearCompeticionesPartida();
+    }
+    ~CCompeticionesDeUnaPartida() { m_Lista.BorrarTodas(); }
+    CCompeticionesDeUnaPartida(const CCompeticionesDeUnaPartida&) = delete;
+    CCompeticionesDeUnaPartida& operator=(const CCompeticionesDeUnaPartida&) = delete;
+
+private:
+    CListaCompeticiones& m_Lista;
+};
+
+// A folder emptied of what the last case left in it.
+void VaciarCarpeta(const std::filesystem::path& carpeta)
+{
+    std::filesystem::remove_all(carpeta);
+    std::filesystem::create_directories(carpeta);
+}
+
 // The damages a file is put through: those of kDanosFichero, then the cuts at its edges and inside it.
 std::vector<SDanoFichero> Danos()
 {
@@ -505,17 +528,9 @@ TEST_F(FicherosDanados, CadaFicheroDeActualizacionDanadoSeNombraYSeQueda)
 {
     ASSERT_TRUE(Ventana().CargarBaseDatos());
     CListaCompeticiones& lista = *CContextoJuego::m_pListaCompeticiones;
-    *CContextoJuego::m_pFechaActual = CNXDate(1, 7, 2000);
-    lista.CrearCompeticionesPartida();
-    struct SBorrar {
-        CListaCompeticiones& l;
-        ~SBorrar() { l.BorrarTodas(); }
-    } borrar{lista};
+    const CCompeticionesDeUnaPartida competiciones(lista);
     const std::filesystem::path carpeta = Real("actliga");
-    auto Vaciar = [&] {
-        std::filesystem::remove_all(carpeta);
-        std::filesystem::create_directories(carpeta);
-    };
+    auto Vaciar = [&] { VaciarCarpeta(carpeta); };
     int probados = 0;
     for (CCompeticion* c : lista.m_aCompeticiones) {
         const int32_t id = c->GetId();
@@ -562,17 +577,9 @@ TEST_F(FicherosDanados, UnFicheroDeActualizacionConValoresEnormesSeLeeOSeNombra)
 {
     ASSERT_TRUE(Ventana().CargarBaseDatos());
     CListaCompeticiones& lista = *CContextoJuego::m_pListaCompeticiones;
-    *CContextoJuego::m_pFechaActual = CNXDate(1, 7, 2000);
-    lista.CrearCompeticionesPartida();
-    struct SBorrar {
-        CListaCompeticiones& l;
-        ~SBorrar() { l.BorrarTodas(); }
-    } borrar{lista};
+    const CCompeticionesDeUnaPartida competiciones(lista);
     const std::filesystem::path carpeta = Real("actliga");
-    auto Vaciar = [&] {
-        std::filesystem::remove_all(carpeta);
-        std::filesystem::create_directories(carpeta);
-    };
+    auto Vaciar = [&] { VaciarCarpeta(carpeta); };
     struct SActualizacion {
         int32_t id;
         std::string nombre, bueno;
