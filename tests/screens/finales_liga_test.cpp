@@ -17,6 +17,8 @@
 #include "core/opciones.h"
 #include "entorno_pantallas.h"
 #include "entorno_principal.h"
+#include "platform/lienzo/gfx/legibilidad.h"
+#include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/finalesliga.h"
 #include "screens/competitions/premios/instalarpremios.h"
@@ -235,6 +237,32 @@ TEST_F(FinalesLiga, LugaresDeLaVistaDePais)
     ElegirPais(kEspana);
     EXPECT_TRUE(p.m_Selector.BotonDivision().IsEnabled());
     EXPECT_EQ(Mostradas().size(), 2u);
+}
+
+// The page button of a country with a second page reads where it stands, at the foot of the dark
+// frame (its ">>" was drawn in the default dark ink and could not be seen there), on both pages.
+TEST_F(FinalesLiga, ElBotonDePaginaSeLee)
+{
+    CPantallaFinalesLiga& p = Abrir();
+    ElegirPais(kAlemania);
+    ASSERT_TRUE(p.m_BotonPagina.IsCreated());
+    for (const char* texto : {">>", "<<"}) {
+        SCOPED_TRACE(texto);
+        ASSERT_STREQ(p.m_BotonPagina.GetText(), texto);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        p.Invalidate(true);
+        GFXProcesarMensajes();
+        GFXComprobarTextos(false);
+        bool visto = false;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            visto = visto || t.texto == texto;
+        EXPECT_TRUE(visto) << "the button's caption is drawn";
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_FALSE(f.texto == texto) << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast ") << f.contraste;
+        GFXBorrarFaltasTexto();
+        p.OnPagina(nullptr);
+    }
 }
 
 // The selector stands clear of every window shown (at its old place, a 570-wide window at x 16 covered

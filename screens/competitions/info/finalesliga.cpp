@@ -174,9 +174,12 @@ void CPantallaFinalesLiga::MostrarPagina(int pagina)
         if (l.entrada < lista.size())
             Colocar(lista[l.entrada], m_aClavesPais[m_nListaMostrada][l.entrada], l.pos.x, l.pos.y);
     SelectorEncima();
-    // The page button only where there is a second page.
-    if (!m_aPaginas[1].empty() && !m_BotonPagina.IsCreated())
-        m_BotonPagina.Create(this, CRectangulo(700, 566, 784, 588), "", 2048, kIdPagina);
+    // The page button only where there is a second page, its caption white at the foot of the dark
+    // frame (the default ink did not read there).
+    if (!m_aPaginas[1].empty() && !m_BotonPagina.IsCreated()) {
+        m_BotonPagina.Create(this, CRectangulo(700, 566, 784, 588), "", 2048, kIdPagina, CColor(255, 255, 255));
+        m_BotonPagina.SetFont("helncb12", false);
+    }
     if (m_BotonPagina.IsCreated()) {
         m_BotonPagina.SetText(pagina == 0 ? ">>" : "<<");
         m_BotonPagina.ShowWindow(!m_aPaginas[1].empty());
