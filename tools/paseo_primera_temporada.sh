@@ -9,8 +9,10 @@
 # options set to the quick result and the next match played so; a save at the hub, the game left
 # for the start menu by MEN and that save loaded again by LOAD GAME (the loaded hub's top bar
 # compared with the saved one's); then the hub's continue on through the season's close (every
-# screen other than the hub pictured as it stands, the hub every KLB_PASEO_CADA continues) to the
-# next season's first hub, where the walk ends.
+# screen other than the hub pictured as it stands, a cup's draw again after its FINISH, the hub
+# every KLB_PASEO_CADA continues) to the
+# next season's first hub, where the board's tab is opened on its notices (its verdict on the season)
+# and the board's screen pictured, and the walk ends.
 #
 #     tools/paseo_primera_temporada.sh [output folder]
 #
@@ -43,6 +45,15 @@ export KLB_PASEO_ERR=${KLB_PASEO_ERR:-$carpeta/errores.txt}
 source tools/paseo_comun.sh
 paseo_iniciar "$carpeta" 97
 
+# A cup's draw in front (told from the award pages, of the same id, by its reel, light at (20, 300)
+# where their ground is dark): its FINISH fills every pair (the pairs' button at 540, 529, the
+# groups' at 519, 506), pictured as NAME.
+sorteo_terminado() {
+  [ "$(pixel 20 300 | cut -c1)" \> 7 ] || return 0
+  clic 540 529; clic 519 506
+  esperar 2;  captura "$1"
+}
+
 # The first day's screens of a season (the clubs in the international competitions 949, the start
 # of the leagues 945, the pre-season 937, and a cup's draw 936 that falls on that day, as the
 # Intertoto's second round does), each pictured as PREFIX_ID and closed by its CONTINUE, until the
@@ -53,7 +64,8 @@ hasta_el_hub() {
     delante=$(ventana_delante)
     case "$delante" in
       911|900) esperar 2; return 0 ;;
-      949|945|937|936) esperar 2; captura "$1_$delante"; clic 748 548; esperar 3 ;;
+      936) esperar 2; captura "$1_$delante"; sorteo_terminado "$1_sorteo_fin"; clic 748 548; esperar 3 ;;
+      949|945|937) esperar 2; captura "$1_$delante"; clic 748 548; esperar 3 ;;
       *) sleep 1 ;;
     esac
   done
@@ -207,11 +219,23 @@ for paso in $(seq 1 "${KLB_DIAS:-400}"); do
         hasta_el_hub "${nombre}_inicio"
         captura "${nombre}_hub_segunda_temporada"
         echo "the next season's first hub after $paso continues"
+        # The board's verdict on the season: its tab opened on its first notice when it shows its
+        # badge, then the board's screen with the new season's objective and bonuses.
+        if [ "$(pixel 512 141)" = E63C28 ]; then
+          clic 480 160; esperar 2
+          captura "${nombre}_directiva_avisos"
+          clic 480 160; esperar 2
+        else
+          echo "the board's tab has no notice on the next season's first hub"
+        fi
+        seccion "${nombre}_directiva" 768 202 3
         exit 0
       fi ;;
   esac
   if ! en_el_hub; then
-    captura "${nombre}_$(ventana_delante)"
+    delante=$(ventana_delante)
+    captura "${nombre}_$delante"
+    if [ "$delante" = 936 ]; then sorteo_terminado "${nombre}_sorteo_fin"; fi
   elif [ $((paso % cada)) -eq 0 ]; then
     captura "${nombre}_hub"
   fi
