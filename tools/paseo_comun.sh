@@ -152,10 +152,28 @@ esperar_al_juego() {
   done
 }
 
+# The walk's end: the game told to end (it ends as the quit question's yes does, writing its settings
+# and its game folder's files), waited for (15 seconds at most) before its display goes, so that a walk
+# started next on the same game folder does not meet it still writing there (its emptying of the
+# folder failed).
 paseo_terminar() {
-  [ -n "$juego_pid" ] && kill "$juego_pid" 2>/dev/null || true
   [ -n "$tecla_pid" ] && kill "$tecla_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "$juego_pid" ] && kill "$juego_pid" 2>/dev/null; then
+    local _
+    for _ in $(seq 1 30); do
+      kill -0 "$juego_pid" 2>/dev/null || break
+      sleep 0.5
+    done
+  fi
+  # The display, waited for too (5 seconds at most): a walk started next on its number would find it
+  # still up and its own server would not start.
+  if kill "$xvfb_pid" 2>/dev/null; then
+    local _
+    for _ in $(seq 1 10); do
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.5
+    done
+  fi
 }
 
 esperar() { sleep $(( $1 * espera )); }
