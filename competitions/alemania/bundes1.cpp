@@ -18,11 +18,6 @@ const uint16_t CBundes1::kEquiposDefecto[CBundes1::kNumEquiposDefecto] = {
     401, 403, 404, 405, 406, 408, 409, 410, 411, 412, 413, 415, 417, 420, 421, 422, 426, 429};
 const CNXDate CBundes1::kFechaReserva(26, 5, 2001);
 
-namespace {
-// The division's names (the same in every language).
-constexpr char kBundes1Nombre[] = "Bundesliga 1";
-constexpr char kBundes1NombreCorto[] = "Bundes. 1";
-}  // namespace
 
 CBundes1::CBundes1() : CBundesBase(kId)
 {
@@ -96,14 +91,16 @@ const CDescriptorCompeticion& CBundes1::GetDescriptor() const
     return DescriptorDeLiga(kId, CCompeticion::GetDescriptor());
 }
 
+// The division's names in the player's language: German writes "1. Bundesliga" beside its second
+// division's "2. Bundesliga".
 const char* CBundes1::GetTextoNombre()
 {
-    return kBundes1Nombre;
+    return tx_comp::TX_BUNDES1_NAME;
 }
 
 const char* CBundes1::GetTextoNombreCorto()
 {
-    return kBundes1NombreCorto;
+    return tx_comp::TX_BUNDES1_SHORTNAME;
 }
 
 // ---- Saved record ----

@@ -8,10 +8,12 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "../comun/jugar_liga.h"
 #include "../comun/prueba_liga_pais.h"
+#include "../texts/idiomas_prueba.h"
 #include "competitions/alemania/bundes1.h"
 #include "core/contexto.h"
 #include "platform/lienzo/escritorbinario.h"
@@ -207,6 +209,11 @@ TEST_F(Bundes1, IdentidadYExtranjeros)
     EXPECT_EQ(l.GetLimiteExtranjerosAlineacion(), 6);
     EXPECT_STREQ(l.GetTextoNombre(), "Bundesliga 1");
     EXPECT_STREQ(l.GetTextoNombreCorto(), "Bundes. 1");
+    // In the player's language: German names it as it names its second division ("2. Bundesliga").
+    idiomas_prueba::Aplicar(textos::kIdiomaAleman);
+    const std::string aleman = l.GetTextoNombre();
+    idiomas_prueba::Restaurar();
+    EXPECT_EQ(aleman, "1. Bundesliga");
     EXPECT_STREQ(l.GetImagenCampeon(0), "graficos\\campeon\\ligaale_es_fon.jpg");
     // Distinct draw numbers within 0..10000.
     CBundes1Abierta a;
