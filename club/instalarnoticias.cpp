@@ -32,6 +32,26 @@ uint32_t DesenlaceEliminatoria(uint32_t equipoA, uint32_t equipoB, int32_t e, in
     return E::DesenlaceFinal(p->m_bProrrogaJugada ? E::kEnLaProrroga : E::kEnElTiempo);
 }
 
+// A match result's news (type 2) from the match being processed: the step gives the two sides'
+// totals with the shoot-out's kicks added, and the news tells the match's own score and how a
+// level one was settled. Leaves E and F as given and answers 0 when the match is not this one.
+uint32_t DesenlaceResultado(uint32_t local, uint32_t visitante, int32_t& e, int32_t& f)
+{
+    using E = CEventoNoticia;
+    const CPartido* p = CContextoJuego::m_pPartidoActual;
+    if (!p || p->m_nLocal != local || p->m_nVisitante != visitante || !p->m_bJugado)
+        return 0;
+    e = p->m_nGolesLocal;
+    f = p->m_nGolesVisitante;
+    // A shoot-out after a level match is told; one after a second leg the other side won only
+    // settled the tie, and the match is told by its score.
+    if (p->m_bPenaltisJugados && e == f && p->m_nPenaltisLocal != p->m_nPenaltisVisitante)
+        return E::DesenlaceFinal(E::kEnLosPenaltis, p->m_nPenaltisLocal, p->m_nPenaltisVisitante);
+    if (p->m_bProrrogaJugada && e != f)
+        return E::DesenlaceFinal(E::kEnLaProrroga);
+    return 0;
+}
+
 // The steps give the player as "valor" and then the fee, E and F; a final names no player, and its
 // player field carries how the tie was won.
 void Noticia(uint32_t competicion, int tipo, uint32_t equipoA, uint32_t equipoB, uint32_t jugador, float valor,
@@ -39,6 +59,8 @@ void Noticia(uint32_t competicion, int tipo, uint32_t equipoA, uint32_t equipoB,
 {
     if (tipo == 0)
         jugador = DesenlaceEliminatoria(equipoA, equipoB, e, f);
+    else if (tipo == 2)
+        jugador = DesenlaceResultado(equipoA, equipoB, e, f);
     if (CContextoJuego::m_pNoticias && tipo >= 0)
         CContextoJuego::m_pNoticias->Anadir(competicion, static_cast<uint32_t>(tipo), equipoA, equipoB, jugador,
                                             valor, Corto(e), Corto(f));

@@ -33,11 +33,17 @@ struct CEventoNoticia {
     // two top bits and, for a shoot-out, the winner's kicks scored in bits 0 to 6 and the loser's in
     // bits 7 to 13 (both 0: not known). An event filed before the field told it holds 0, which with
     // a level score reads as a shoot-out of unknown score.
+    // A match result (type 2) uses the field the same way, its E and F being the match's goals: a
+    // match settled by a shoot-out holds the home side's kicks scored in bits 0 to 6 and the away
+    // side's in bits 7 to 13; one won in extra time holds that way alone. An event filed before
+    // the field told it holds 0 and a played match's score, the shoot-out's goals added to it.
     enum EFormaFinal : uint32_t { kEnElTiempo = 0, kEnLaProrroga = 1, kEnLosPenaltis = 2, kPorGolesFuera = 3 };
     static uint32_t DesenlaceFinal(EFormaFinal forma, int penaltisGanador = 0, int penaltisPerdedor = 0);
     EFormaFinal FormaFinal() const { return static_cast<EFormaFinal>((m_nJugador >> 14) & 3); }
     int PenaltisGanador() const { return static_cast<int>(m_nJugador & 0x7F); }
     int PenaltisPerdedor() const { return static_cast<int>((m_nJugador >> 7) & 0x7F); }
+    int PenaltisLocal() const { return PenaltisGanador(); }      // a match result's: home side's kicks
+    int PenaltisVisitante() const { return PenaltisPerdedor(); }  // and the away side's
 
     void Vaciar() { *this = CEventoNoticia(); }
     // Stream form: u32 type, u32 competition, date, u16 A, u16 B, u16 player,

@@ -22,6 +22,13 @@ namespace {
 
 constexpr int kTamPieza = 256;  // one building block (a phrase, weeks, money)
 
+// A match result (type 2) whose level score a shoot-out settled, its kicks known.
+bool ResultadoPenaltis(const CEventoNoticia& ev)
+{
+    return ev.m_nE == ev.m_nF && ev.FormaFinal() == CEventoNoticia::kEnLosPenaltis &&
+           ev.PenaltisLocal() != ev.PenaltisVisitante();
+}
+
 bool Impar(int64_t x) { return (x < 0 ? -x : x) % 2 == 1; }
 int Diferencia(const CEventoNoticia& ev) { return std::abs(static_cast<int>(ev.m_nE) - static_cast<int>(ev.m_nF)); }
 
@@ -145,7 +152,9 @@ const char* CNoticias::NombreManager() const
 
 CNoticias::CNombresEvento CNoticias::NombresEvento(const CEventoNoticia& ev, bool enlace) const
 {
-    const bool ganaA = ev.m_nTipo == 2 ? ev.m_nE >= ev.m_nF : ev.m_nE > ev.m_nF;
+    const bool ganaA = ev.m_nTipo == 2 ? (ResultadoPenaltis(ev) ? ev.PenaltisLocal() > ev.PenaltisVisitante()
+                                                              : ev.m_nE >= ev.m_nF)
+                                       : ev.m_nE > ev.m_nF;
     const uint32_t w = ganaA ? ev.m_nEquipoA : ev.m_nEquipoB;
     const uint32_t l = ganaA ? ev.m_nEquipoB : ev.m_nEquipoA;
     return {NombreEquipo(ev.m_nEquipoA, enlace), NombreEquipo(ev.m_nEquipoB, enlace), NombreJugador(ev.m_nJugador, enlace),
@@ -169,6 +178,10 @@ char* CNoticias::TextoTitular(char* out, size_t tam, const CEventoNoticia& ev) c
         return ComponerTexto(out, tam, TF_TITTITULOS_s[impar ? 0 : 1], args);
     }
     case 2: {
+        if (ResultadoPenaltis(ev)) {
+            const CArgTexto args[] = {nw, nl};
+            return ComponerTexto(out, tam, TF_TITPARTPENALTIS_s_s, args);
+        }
         if (ev.m_nE == ev.m_nF) {
             const CArgTexto args[] = {a, b};
             return ComponerTexto(out, tam, TF_TITPARTCELEBRADOS_s[0], args);
@@ -307,6 +320,17 @@ char* CNoticias::TextoCuerpo(char* out, size_t tam, const CEventoNoticia& ev) co
         // arguments come the winner's goals and the loser's, for the languages that tell a win
         // by the winner's goals first (they take them by their places).
         const int32_t golesGanador = std::max(e, f), golesPerdedor = std::min(e, f);
+        // A level match the shoot-out settled tells the draw and then the kicks, the winner's first;
+        // one won in extra time says so, the winner's goals first.
+        if (ResultadoPenaltis(ev)) {
+            const int pl = ev.PenaltisLocal(), pv = ev.PenaltisVisitante();
+            const CArgTexto args[] = {nw, nl, pieza, e, f, std::max(pl, pv), std::min(pl, pv)};
+            return ComponerTexto(out, tam, TF_TXTPARTPENALTIS_s_s_s_d_d_d_d, args);
+        }
+        if (e != f && ev.FormaFinal() == CEventoNoticia::kEnLaProrroga) {
+            const CArgTexto args[] = {nw, nl, golesGanador, golesPerdedor, pieza};
+            return ComponerTexto(out, tam, TF_TXTPARTPRORROGA_s_s_d_d_s, args);
+        }
         if (ev.m_nE == ev.m_nF) {
             const CArgTexto args[] = {a, b, e, f, pieza, golesGanador, golesPerdedor};
             return ComponerTexto(out, tam, TF_TXTPARTCELEBRADOS_s_s_d_d_s[0], args);

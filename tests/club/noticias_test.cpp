@@ -1058,6 +1058,109 @@ TEST(TextosNoticias, LaFinalDiceComoSeGano)
     EnlaceClub().m_pNoticiasSemanal = nullptr;
 }
 
+// A match result's news, filed by the match's step with the shoot-out's kicks added to each side's
+// goals, tells the match's own score and how it was won in every language: a 0-0 won 3-1 on
+// penalties read as a 3-1 win. A second leg won by one side whose tie the other took on penalties
+// is told by the match's score alone.
+TEST(TextosNoticias, ElResultadoDiceComoSeGano)
+{
+    CConsultasNoticias c = ConsultasTexto();
+    c.m_pEquipo = [](uint32_t) {
+        CDatosEquipoNoticia d;
+        d.m_bExiste = d.m_bCompeticionActiva = true;
+        d.m_nCompeticion = 1002;
+        d.m_nPosicion = 0;  // two leaders' match makes the news
+        return d;
+    };
+    CNoticias n;
+    n.SetConsultas(c);
+    n.AnadirGrupo(1002, 0);
+    InstalarNoticias();
+    CContextoJuego::m_pNoticias = &n;
+    const char* const penaltis[7] = {"penaltis", "penales", "penalties", "rigori", "tirs au but", "penals",
+                                     "Elfmeterschießen"};
+    const char* const prorroga[7] = {"prórroga", "alargue", "extra time", "supplementari", "prolongation",
+                                     "pròrroga", "Verlängerung"};
+    struct Caso {
+        const char* nombre;
+        uint8_t golesLocal, golesVisitante;  // with extra time
+        bool prorroga, penaltis;
+        uint8_t penaltisLocal, penaltisVisitante;
+        const char* ganador;   // the winner's and the loser's link texts (null: a draw)
+        const char* perdedor;
+        const char* marcador;  // the match's score as told, winner's goals first
+        const char* tanda;     // the shoot-out's score, winner's first (null: none told)
+        bool diceProrroga;
+    };
+    const Caso casos[] = {
+        {"a plain home win", 2, 1, false, false, 0, 0, "{Alfa}", "{Beta}", "2-1", nullptr, false},
+        {"a plain draw", 1, 1, false, false, 0, 0, nullptr, nullptr, "1-1", nullptr, false},
+        {"an away win in extra time", 1, 2, true, false, 0, 0, "{Beta}", "{Alfa}", "2-1", nullptr, true},
+        {"0-0, the home side wins the shoot-out", 0, 0, true, true, 3, 1, "{Alfa}", "{Beta}", "0-0", "3-1", false},
+        {"1-1, the away side wins the shoot-out", 1, 1, true, true, 4, 5, "{Beta}", "{Alfa}", "1-1", "5-4", false},
+        {"a second leg won at home, the tie lost on penalties", 1, 0, true, true, 2, 4, "{Alfa}", "{Beta}", "1-0",
+         nullptr, true},
+    };
+    auto conDosPuntos = [](std::string t, int32_t idioma) {
+        if (idioma == textos::kIdiomaAleman)
+            t[t.find('-')] = ':';
+        return t;
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        n.Vaciar();
+        CPartido partido;
+        partido.m_nLocal = 1;
+        partido.m_nVisitante = 2;
+        partido.m_nGolesLocal = k.golesLocal;
+        partido.m_nGolesVisitante = k.golesVisitante;
+        partido.m_bJugado = 1;
+        partido.m_bProrrogaJugada = k.prorroga;
+        partido.m_bPenaltisJugados = k.penaltis;
+        partido.m_nPenaltisLocal = k.penaltisLocal;
+        partido.m_nPenaltisVisitante = k.penaltisVisitante;
+        CContextoJuego::m_pPartidoActual = &partido;
+        // As the match's step files it: each side's goals with its kicks.
+        AnadirNoticia(1002, 2, 1, 2, 0, 0, k.golesLocal + k.penaltisLocal, k.golesVisitante + k.penaltisVisitante);
+        CContextoJuego::m_pPartidoActual = nullptr;
+        ASSERT_EQ(n.GetNumEventos(1002, 0), 1);
+        const CEventoNoticia& ev = *n.GetEvento(1002, 0, 0);
+        EXPECT_EQ(ev.m_nE, k.golesLocal);
+        EXPECT_EQ(ev.m_nF, k.golesVisitante);
+        for (int32_t idioma = textos::kIdiomaEspanol; idioma <= textos::kIdiomaAleman; ++idioma) {
+            SCOPED_TRACE(idioma);
+            // The plain results' reports are texts of the edition's table, which has a language of its own.
+            textos::principal::AplicarIdiomaJuego(idioma);
+            textos::edicion::AplicarIdioma(idioma);
+            char cuerpo[CNoticias::kTamTextoNoticia];
+            char titular[CNoticias::kTamTextoNoticia];
+            n.TextoCuerpo(cuerpo, sizeof cuerpo, ev);
+            n.TextoTitular(titular, sizeof titular, ev);
+            EXPECT_NE(std::strstr(cuerpo, conDosPuntos(k.marcador, idioma).c_str()), nullptr) << cuerpo;
+            const bool enTanda = k.tanda != nullptr;
+            EXPECT_EQ(std::strstr(cuerpo, penaltis[idioma - 1]) != nullptr, enTanda) << cuerpo;
+            EXPECT_EQ(std::strstr(titular, penaltis[idioma - 1]) != nullptr, enTanda) << titular;
+            if (enTanda)
+                EXPECT_NE(std::strstr(cuerpo, conDosPuntos(k.tanda, idioma).c_str()), nullptr) << cuerpo;
+            EXPECT_EQ(std::strstr(cuerpo, prorroga[idioma - 1]) != nullptr, k.diceProrroga) << cuerpo;
+            if (k.ganador) {
+                // The winner is named first.
+                const char* ganador = std::strstr(cuerpo, k.ganador);
+                const char* perdedor = std::strstr(cuerpo, k.perdedor);
+                ASSERT_NE(ganador, nullptr) << cuerpo;
+                ASSERT_NE(perdedor, nullptr) << cuerpo;
+                EXPECT_LT(ganador, perdedor) << cuerpo;
+            }
+        }
+        textos::principal::AplicarIdiomaJuego(textos::kIdiomaEspanol);
+        textos::edicion::AplicarIdioma(textos::edicion::g_nIdioma);
+    }
+    CContextoJuego::m_pNoticias = nullptr;
+    EnlaceEquipo().m_pNoticia = nullptr;
+    EnlaceEquipo().m_pBorrarNoticiasGrupo = nullptr;
+    EnlaceClub().m_pNoticiasSemanal = nullptr;
+}
+
 class CPruebaNoticiasJuego : public CPruebaClub {};
 
 TEST_F(CPruebaNoticiasJuego, NombresDelJuego)

@@ -39,11 +39,11 @@ const cobertura::SFila aFilasGrupo2[] = {
     {ETabla::Principal, "tx_lesion", 5, 18, 0, 0},
     {ETabla::Principal, "tx_lesion", 6, 16, 2, 0},
     {ETabla::Principal, "tx_lesion", 7, 18, 0, 0},
-    {ETabla::Principal, "tx_noticias", 3, 94, 0, 0},
-    {ETabla::Principal, "tx_noticias", 4, 82, 12, 0},
-    {ETabla::Principal, "tx_noticias", 5, 93, 1, 0},
-    {ETabla::Principal, "tx_noticias", 6, 75, 19, 0},
-    {ETabla::Principal, "tx_noticias", 7, 94, 0, 0},
+    {ETabla::Principal, "tx_noticias", 3, 97, 0, 0},
+    {ETabla::Principal, "tx_noticias", 4, 85, 12, 0},
+    {ETabla::Principal, "tx_noticias", 5, 96, 1, 0},
+    {ETabla::Principal, "tx_noticias", 6, 78, 19, 0},
+    {ETabla::Principal, "tx_noticias", 7, 97, 0, 0},
 
     // estadio_catering: stadium pages and the catering screen
     {ETabla::Principal, "tx_klbwincatering", 3, 34, 4, 0},

@@ -537,7 +537,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_equipo", 3, 19, 7, 0, 12, 7},
         {ETabla::Principal, "tx_jugador", 3, 14, 1, 0, 13, 1},
         {ETabla::Principal, "tx_lesion", 1, 18, 0, 0, 18, 0},
-        {ETabla::Principal, "tx_noticias", 51, 94, 0, 31, 63, 0},
+        {ETabla::Principal, "tx_noticias", 54, 97, 0, 34, 63, 0},
         {ETabla::Principal, "tx_gfxklbmainwnd", 51, 51, 0, 6, 45, 0},
         {ETabla::Principal, "tx_partidas", 24, 24, 0, 0, 24, 0},
         {ETabla::Principal, "tx_pantallacalendario", 12, 40, 0, 1, 39, 0},
