@@ -413,6 +413,39 @@ TEST_F(PantallaSorteoPrueba, TerminarMuestraLaEliminatoriaDelClubHumano)
     }
 }
 
+// FINISH pressed while the reels roll leaves the detail panel on a whole tie of the draw, not on the
+// rolling rows (a side of one tie beside a side of another, or one club beside an empty row): with no
+// club of its own to show (an online game) it gives the tie the reel stopped on, the last one with
+// two clubs when the round's empty places close the list.
+TEST_F(PantallaSorteoPrueba, TerminarDejaEnElPanelUnaEliminatoriaEntera)
+{
+    CContextoJuego::m_bPartidaOnline = 1;
+    struct Caso {
+        int partidos;
+        int vacios;  // ties at the list's end with no rival
+    };
+    for (const Caso& c : {Caso{2, 0}, Caso{4, 0}, Caso{5, 0}, Caso{6, 2}, Caso{12, 3}}) {
+        std::vector<CPartido> p = Partidos(c.partidos);
+        for (int k = c.partidos - c.vacios; k < c.partidos; ++k)
+            p[static_cast<size_t>(k)].m_nVisitante = 0;
+        const CPartido& ultima = p[static_cast<size_t>(c.partidos - c.vacios - 1)];
+        // FINISH at several moments of the first ties' reveal.
+        for (int pasos : {3, 17, 40, 90, 160, 260}) {
+            SCOPED_TRACE(testing::Message() << c.partidos << " ties, " << c.vacios << " empty, FINISH after "
+                                            << pasos * 10 << " ms");
+            ASSERT_EQ(CrearPares(p, 2 * c.partidos), 1);
+            for (int i = 0; i < pasos; ++i)
+                GFXAvanzarReloj(10);
+            m_pSorteo->Terminar();
+            EXPECT_EQ(m_pSorteo->PanelPareja().GetLocal(), ultima.m_nLocal);
+            EXPECT_EQ(m_pSorteo->PanelPareja().GetVisitante(), ultima.m_nVisitante);
+            EXPECT_EQ(m_pSorteo->Rodillo().FilaIzquierda(CRodilloSorteo::kCentro).GetEntrada().m_nEquipo,
+                      ultima.m_nLocal);
+            m_pSorteo.reset();
+        }
+    }
+}
+
 TEST_F(PantallaSorteoPrueba, ElEquipoDiecisieteLlevaLasCajasALosGruposEaH)
 {
     const std::vector<uint16_t> e = Equipos(32);

@@ -364,8 +364,13 @@ void CPantallaSorteo::Terminar(CRORIridow*)
     }
     m_BotonTerminar.Enable(false);
     m_bTerminado = true;
-    if (!m_bGrupos)
+    if (!m_bGrupos) {
+        // The detail panel leaves the reel's rolling rows (a side of one match beside a side of
+        // another, or beside an empty row) for the tie the reel stopped on, and then the club's own.
+        m_PanelPareja.Mostrar(m_Rodillo.FilaIzquierda(CRodilloSorteo::kCentro).GetEntrada().m_nEquipo,
+                              m_Rodillo.FilaDerecha(CRodilloSorteo::kCentro).GetEntrada().m_nEquipo, m_bSoloIda);
         MostrarParejaPropia();
+    }
 }
 
 void CPantallaSorteo::MostrarParejaPropia()

@@ -380,9 +380,15 @@ void CRodilloSorteo::Terminar()
         e.m_bSorteado = 1;
     for (auto& e : m_aEntradasDer)
         e.m_bSorteado = 1;
-    // The whole draw is shown: the reel stops on the last match with every row a true pair.
-    if (m_nNum > 0)
-        Alinear(m_nNum - 1);
+    // The whole draw is shown: the reel stops with every row a true pair, on the last match that has
+    // two sides (a round with empty places lists its ties without a rival last).
+    if (m_nNum > 0) {
+        int centro = m_nNum - 1;
+        while (centro > 0 && (!m_aEntradasIzq[static_cast<size_t>(centro)].m_nEquipo ||
+                              !m_aEntradasDer[static_cast<size_t>(centro)].m_nEquipo))
+            --centro;
+        Alinear(centro);
+    }
     m_nActual = m_nNum;
     KillTimer(kTimerIzquierda);
     KillTimer(kTimerDerecha);
