@@ -109,27 +109,20 @@ void CVentanaFinLigaFilas::PaintWindow(CGFXDrawContext& dc)
     for (const CColumnaFinLiga& col : m_forma.columnas)
         if (col.cabecera)
             Texto(dc, CRectangulo(col.xCabecera, 26, col.xCabecera + kAnchoFila, 41), *col.cabecera);
-    // The champion and the runner-up: the captions, then the names against the right edge.
-    dc.SetFont("helneb11");
+    // The champion's and the runner-up's captions, as the heads (in a colour that reads on the ground
+    // under each, as the window's picture may be missing).
     const CPuestoFinLiga* puestos[2] = {&m_forma.campeon, &m_forma.subcampeon};
-    // The champion's caption stands on the window's dark head, the runner-up's on its light body:
-    // each keeps the colour where it reads on its own ground.
     for (const CPuestoFinLiga* p : puestos)
         if (p->texto) {
-            dc.SetColorFG(dc.ColorLegible(p->rcTexto, CColor(0x8F, 0xAE, 0xC2)));
+            dc.SetColorFG(dc.ColorLegible(p->rcTexto, CColor(0, 0, 0)));
             Texto(dc, p->rcTexto, *p->texto);
         }
-    const int flags = dc.GetTextFlags();
-    dc.SetTextFlags((flags & ~GFX_TXT_IZQUIERDA) | GFX_TXT_DERECHA);
-    dc.SetColorFG(CColor(0, 0, 0));
-    if (m_forma.campeon.texto)
-        Equipo(dc, m_forma.campeon.rcNombre, c.GetCampeon());
-    if (m_forma.subcampeon.texto)
-        Equipo(dc, m_forma.subcampeon.rcNombre, c.GetSubcampeon());
-    // The columns of clubs.
-    dc.SetTextFlags(flags & ~GFX_TXT_DERECHA);
+    // Their clubs and the columns of clubs.
     dc.SetFont("helncb12");
     dc.SetColorFG(CColor(0x03, 0x1F, 0x30));
+    for (const CPuestoFinLiga* p : puestos)
+        if (p->texto)
+            Equipo(dc, p->rcNombre, p == &m_forma.campeon ? c.GetCampeon() : c.GetSubcampeon());
     for (const CColumnaFinLiga& col : m_forma.columnas)
         if (col.cabecera && col.equipo)
             for (int r = 0; r < col.filas; ++r)
@@ -288,18 +281,29 @@ uint16_t FinLigaSerieACampeones(CCompeticion& c, int r)
 }
 
 constexpr CPuestoFinLiga kFinLigaSinPuesto = {nullptr, {}, {}};
-// The champion of the wide windows (570 pixels; the caption runs past the right edge) and of the
-// narrow ones (423 pixels).
-constexpr CPuestoFinLiga kFinLigaCampeonAncho = {&tx_MIXED::TX_CAMPEON, {477, 0, 577, 17}, {415, 20, 561, 37}};
-constexpr CPuestoFinLiga kFinLigaCampeonEstrecho = {&tx_MIXED::TX_CAMPEON, {331, 0, 416, 17}, {270, 20, 416, 37}};
-constexpr CPuestoFinLiga FinLigaSubcampeon(int xTexto)
+// The champion and the runner-up read as one more column of the table: each caption on a head's line
+// (the runner-up's two rows below the champion's), its club on the row under it, both from the
+// column's left edge as the other columns' are. The wide windows (570 pixels) put that column after
+// their three, the narrow ones (423 pixels) after their two.
+constexpr int kFinLigaColumnaAncha = 400, kFinLigaFinAncha = 562;
+constexpr int kFinLigaColumnaEstrecha = 270, kFinLigaFinEstrecha = 416;
+constexpr CPuestoFinLiga FinLigaPuesto(const char* const* texto, int x, int fin, int fila)
 {
-    return {&tx_comp::TX_SUBCAMPEON, {xTexto, 65, xTexto + 120, 82}, {378, 83, 524, 100}};
+    return {texto,
+            {x, 26 + CVentanaFinalLiga::kPasoFila * fila, fin, 41 + CVentanaFinalLiga::kPasoFila * fila},
+            {x, CVentanaFinalLiga::kPrimeraFila + CVentanaFinalLiga::kPasoFila * fila, fin,
+             CVentanaFinalLiga::kPrimeraFila + 15 + CVentanaFinalLiga::kPasoFila * fila}};
 }
+constexpr CPuestoFinLiga kFinLigaCampeonAncho = FinLigaPuesto(&tx_MIXED::TX_CAMPEON, kFinLigaColumnaAncha,
+                                                              kFinLigaFinAncha, 0);
+constexpr CPuestoFinLiga kFinLigaSubcampeonAncho = FinLigaPuesto(&tx_comp::TX_SUBCAMPEON, kFinLigaColumnaAncha,
+                                                                 kFinLigaFinAncha, 3);
+constexpr CPuestoFinLiga kFinLigaCampeonEstrecho = FinLigaPuesto(&tx_MIXED::TX_CAMPEON, kFinLigaColumnaEstrecha,
+                                                                 kFinLigaFinEstrecha, 0);
 
 // A first division's wide window: Champions League, UEFA and relegated rows, the champion and the
-// runner-up (its caption's left edge differs by country).
-constexpr CFormaFinLiga FinLigaAncha(int32_t id, const char* etiqueta, int xSubcampeon, int campeones,
+// runner-up.
+constexpr CFormaFinLiga FinLigaAncha(int32_t id, const char* etiqueta, int campeones,
                                      FnEquipoFinLiga fnCampeones, int uefa, FnEquipoFinLiga fnUEFA, int descensos,
                                      FnEquipoFinLiga fnDescensos, bool (*asentada)(CCompeticion&))
 {
@@ -310,7 +314,7 @@ constexpr CFormaFinLiga FinLigaAncha(int32_t id, const char* etiqueta, int xSubc
             -1,
             102,
             kFinLigaCampeonAncho,
-            FinLigaSubcampeon(xSubcampeon),
+            kFinLigaSubcampeonAncho,
             {{&tx_comp::TX_JUEGANEUROPA, 7, 5, campeones, fnCampeones},
              {&tx_comp::TX_JUEGANUEFA, 138, 138, uefa, fnUEFA},
              {&tx_comp::TX_DESCIENDEN, 269, 269, descensos, fnDescensos}},
@@ -340,7 +344,7 @@ constexpr CFormaFinLiga FinLigaSegundaDescensos(int32_t id, const char* etiqueta
 // A first division of the small countries.
 constexpr CFormaFinLiga FinLigaPrimera(int32_t id, const char* etiqueta, int campeones, int uefa, int descensos)
 {
-    return FinLigaAncha(id, etiqueta, 428, campeones, &FinLigaCampeones, uefa, &FinLigaEuropa, descensos,
+    return FinLigaAncha(id, etiqueta, campeones, &FinLigaCampeones, uefa, &FinLigaEuropa, descensos,
                         &FinLigaDescendidos, &FinLigaTerminada);
 }
 
@@ -364,7 +368,7 @@ constexpr CFormaFinLiga FinLigaSegunda(int32_t id, const char* etiqueta, int asc
 
 const CFormaFinLiga CVentanaFinLigaFilas::kFormas[] = {
     // Germany.
-    FinLigaAncha(CBundes1::kId, "BUNDES1", 408, 5, &FinLigaBundes1Campeones, 3, &FinLigaEuropa, 3,
+    FinLigaAncha(CBundes1::kId, "BUNDES1", 5, &FinLigaBundes1Campeones, 3, &FinLigaEuropa, 3,
                  &FinLigaDescendidos, &FinLigaTerminada),
     {CBundes2::kId,
      "BUNDES2",
@@ -399,7 +403,7 @@ const CFormaFinLiga CVentanaFinLigaFilas::kFormas[] = {
      {{&tx_comp::TX_ASCIENDEN, 353, 353, 2, &FinLigaBundes3Ascendidos}, {}, {}},
      &FinLigaTerminada},
     // England.
-    FinLigaAncha(CPremierLeague::kId, "PREMIERLEAGUE", 408, 4, &FinLigaPremierCampeones, 3,
+    FinLigaAncha(CPremierLeague::kId, "PREMIERLEAGUE", 4, &FinLigaPremierCampeones, 3,
                  &FinLigaLista<CPremierLeague, &CPremierLeague::EquipoPorIndice>, 3,
                  &FinLigaLista<CPremierLeague, &CPremierLeague::GetDescendido>, &FinLigaInglesaCerrada),
     {CFirstDivision::kId,
@@ -437,15 +441,15 @@ const CFormaFinLiga CVentanaFinLigaFilas::kFormas[] = {
      {{&tx_comp::TX_ASCIENDEN, 355, 354, 4, &FinLigaLista<CDivisionIng, &CDivisionIng::GetAscendido>}, {}, {}},
      &FinLigaInglesaCerrada},
     // Spain (the league looks at its places before asking for the window).
-    FinLigaAncha(CLiga1::kId, "LIGA1", 408, 4, &FinLigaLista<CLiga1, &CLiga1::GetPlazaCampeones>, 3,
+    FinLigaAncha(CLiga1::kId, "LIGA1", 4, &FinLigaLista<CLiga1, &CLiga1::GetPlazaCampeones>, 3,
                  &FinLigaLista<CLiga1, &CLiga1::GetPlazaUEFA>, 3, &FinLigaLiga1Descendidos, nullptr),
     FinLigaSegundaDescensos(CLiga2::kId, "LIGA2", 3, &FinLigaLiga2Ascendidos, 4, &FinLigaLiga2Descendidos, nullptr),
     // France (likewise).
-    FinLigaAncha(CFrance1::kId, "FRANCE1", 408, 4, &FinLigaFrance1Campeones, 3, &FinLigaEuropa, 3,
+    FinLigaAncha(CFrance1::kId, "FRANCE1", 4, &FinLigaFrance1Campeones, 3, &FinLigaEuropa, 3,
                  &FinLigaDescendidos, nullptr),
     FinLigaSegunda(CFrance2::kId, "FRANCE2", 3, 34),
     // Italy.
-    FinLigaAncha(CSerieA::kId, "SERIEA", 408, 5, &FinLigaSerieACampeones, 3,
+    FinLigaAncha(CSerieA::kId, "SERIEA", 5, &FinLigaSerieACampeones, 3,
                  &FinLigaLista<CSerieA, &CSerieA::GetPlazaUEFA>, 4, &FinLigaLista<CSerieA, &CSerieA::GetDescendido>,
                  &FinLigaTerminada),
     FinLigaSegundaDescensos(CSerieB::kId, "SERIEB", 4, &FinLigaLista<CSerieB, &CSerieB::GetAscendido>, 4,

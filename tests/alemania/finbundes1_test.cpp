@@ -35,9 +35,9 @@ TEST_F(FinBundes1Ventana, NadaHastaElFinYLuegoSusColumnas)
     EXPECT_EQ(textos[std::make_pair(7, 26)], tx_comp::TX_JUEGANEUROPA);
     EXPECT_EQ(textos[std::make_pair(138, 26)], tx_comp::TX_JUEGANUEFA);
     EXPECT_EQ(textos[std::make_pair(269, 26)], tx_comp::TX_DESCIENDEN);
-    EXPECT_EQ(textos[std::make_pair(408, 65)], tx_comp::TX_SUBCAMPEON);
-    EXPECT_EQ(textos[std::make_pair(415, 20)], nombre(kVentanaD[0]));
-    EXPECT_EQ(textos[std::make_pair(378, 83)], nombre(kVentanaD[1]));
+    EXPECT_EQ(textos[std::make_pair(400, 80)], tx_comp::TX_SUBCAMPEON);
+    EXPECT_EQ(textos[std::make_pair(400, 44)], nombre(kVentanaD[0]));
+    EXPECT_EQ(textos[std::make_pair(400, 98)], nombre(kVentanaD[1]));
     // Rows 44 + 18 r: the first four, no holder in row 4; UEFA 5th to 7th; relegated 18th, 17th, 16th.
     for (int r = 0; r < 4; ++r)
         EXPECT_EQ(textos[std::make_pair(5, 44 + 18 * r)], nombre(kVentanaD[r])) << r;

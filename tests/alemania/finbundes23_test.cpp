@@ -46,8 +46,8 @@ TEST_F(FinInferiores, SegundaDivisionNadaHastaQueTodoEstaDecidido)
     EXPECT_EQ(v->GetRect().Width(), 423);
     auto textos = Pintar(*v);
     EXPECT_EQ(textos[std::make_pair(31, 4)], Mayusculas(tx_comp::TX_BUNDES2_NAME));
-    EXPECT_EQ(textos[std::make_pair(331, 0)], tx_MIXED::TX_CAMPEON);
-    EXPECT_EQ(textos[std::make_pair(270, 20)], Nombre(e[0]));
+    EXPECT_EQ(textos[std::make_pair(270, 26)], tx_MIXED::TX_CAMPEON);
+    EXPECT_EQ(textos[std::make_pair(270, 44)], Nombre(e[0]));
     EXPECT_EQ(textos[std::make_pair(5, 26)], tx_comp::TX_ASCIENDEN);
     EXPECT_EQ(textos[std::make_pair(138, 26)], tx_comp::TX_DESCIENDEN);
     // Rows 44 + 18 r: three promoted (1st, 2nd, 3rd), four relegated (18th, 17th, 16th, 15th).
@@ -64,7 +64,7 @@ TEST_F(FinInferiores, SegundaDivisionNadaHastaQueTodoEstaDecidido)
         t = 0;
     textos = Pintar(*v);
     EXPECT_EQ(textos.size(), 4u);
-    EXPECT_EQ(textos.count(std::make_pair(270, 20)), 0u);
+    EXPECT_EQ(textos.count(std::make_pair(270, 44)), 0u);
 }
 
 TEST_F(FinInferiores, GruposNorteYSur)

@@ -162,8 +162,8 @@ TEST_F(FinLigaLatina, LasPrimerasDivisiones)
 {
     // The wide window: the champion and runner-up captions and names, the three heads, then the columns.
     auto ancha = [](int campeon, int subcampeon) {
-        return Textos{{{477, 0}, tx_MIXED::TX_CAMPEON},    {{408, 65}, tx_comp::TX_SUBCAMPEON},
-                      {{415, 20}, Club(campeon)},          {{378, 83}, Club(subcampeon)},
+        return Textos{{{400, 26}, tx_MIXED::TX_CAMPEON},    {{400, 80}, tx_comp::TX_SUBCAMPEON},
+                      {{400, 44}, Club(campeon)},          {{400, 98}, Club(subcampeon)},
                       {{7, 26}, tx_comp::TX_JUEGANEUROPA}, {{138, 26}, tx_comp::TX_JUEGANUEFA},
                       {{269, 26}, tx_comp::TX_DESCIENDEN}};
     };
@@ -189,9 +189,9 @@ TEST_F(FinLigaLatina, LasPrimerasDivisiones)
         t.erase({102, 4});
         // The runner-up comes from the league's final table.
         Textos e = ancha(600, 0);
-        e.erase({378, 83});
+        e.erase({400, 98});
         if (const uint16_t sub = l.GetSubcampeon(); sub && Entorno::ExisteEquipo(sub))
-            e[{378, 83}] = Entorno::NombreDeEquipo(sub);
+            e[{400, 98}] = Entorno::NombreDeEquipo(sub);
         Columna(e, 5, {600, 601, 602, 603});
         Columna(e, 138, {610, 611, 612});
         Columna(e, 269, {620, 621, 622});
@@ -256,7 +256,7 @@ TEST_F(FinLigaLatina, LasSegundasDivisiones)
     ASSERT_TRUE(EscribirGraficosPremiosMundo());
     const CTamano tam(423, 144);
     auto estrecha = [](int campeon) {
-        return Textos{{{331, 0}, tx_MIXED::TX_CAMPEON}, {{270, 20}, Club(campeon)}};
+        return Textos{{{270, 26}, tx_MIXED::TX_CAMPEON}, {{270, 44}, Club(campeon)}};
     };
     {
         // The Spanish second division: promoted 1 and 2 and the first promoted through the ties; four

@@ -146,10 +146,10 @@ TEST_F(FinLigaPequena, CadaDivisionConSusFilasUnaVezAsentada)
                     esperados[{x, 44 + 18 * r}] = Club(base + r);
             };
             if (c.primera) {
-                esperados[{477, 0}] = tx_MIXED::TX_CAMPEON;
-                esperados[{428, 65}] = tx_comp::TX_SUBCAMPEON;
-                esperados[{415, 20}] = Club(L::kCampeon);
-                esperados[{378, 83}] = Club(L::kSubcampeon);
+                esperados[{400, 26}] = tx_MIXED::TX_CAMPEON;
+                esperados[{400, 80}] = tx_comp::TX_SUBCAMPEON;
+                esperados[{400, 44}] = Club(L::kCampeon);
+                esperados[{400, 98}] = Club(L::kSubcampeon);
                 esperados[{7, 26}] = tx_comp::TX_JUEGANEUROPA;
                 esperados[{138, 26}] = tx_comp::TX_JUEGANUEFA;
                 esperados[{269, 26}] = tx_comp::TX_DESCIENDEN;
@@ -157,8 +157,8 @@ TEST_F(FinLigaPequena, CadaDivisionConSusFilasUnaVezAsentada)
                 columna(138, c.uefa, L::kUEFA);
                 columna(269, c.descensos, L::kDescenso);
             } else {
-                esperados[{331, 0}] = tx_MIXED::TX_CAMPEON;
-                esperados[{270, 20}] = Club(L::kCampeon);
+                esperados[{270, 26}] = tx_MIXED::TX_CAMPEON;
+                esperados[{270, 44}] = Club(L::kCampeon);
                 esperados[{74, 26}] = tx_comp::TX_ASCIENDEN;
                 columna(73, c.ascensos, L::kAscenso);
             }
@@ -198,7 +198,7 @@ TEST_F(FinLigaPequena, SinClubesSoloLosRotulos)
             else
                 l.m_aAscendidos[1] = 999;
             t = Pintar(*v);
-            EXPECT_EQ(t.count(c.primera ? std::make_pair(415, 20) : std::make_pair(73, 62)), 0u);
+            EXPECT_EQ(t.count(c.primera ? std::make_pair(400, 44) : std::make_pair(73, 62)), 0u);
             pagina->Liberar();
         });
     }
@@ -285,7 +285,7 @@ TEST_F(FinLigaPequena, LasDivisionesInglesas)
         CTamano tam;
         Textos t = pintar(primera, tam);
         EXPECT_EQ(tam, CTamano(423, 144));
-        EXPECT_EQ(t, (Textos{{{331, 0}, tx_MIXED::TX_CAMPEON}, {{270, 20}, nombre(e[0])},
+        EXPECT_EQ(t, (Textos{{{270, 26}, tx_MIXED::TX_CAMPEON}, {{270, 44}, nombre(e[0])},
                              {{7, 26}, tx_comp::TX_ASCIENDEN}, {{138, 26}, tx_comp::TX_DESCIENDEN},
                              {{7, 44}, nombre(e[0])}, {{7, 62}, nombre(e[1])}, {{7, 80}, nombre(e[2])},
                              {{138, 44}, nombre(e[10])}, {{138, 62}, nombre(e[11])}, {{138, 80}, nombre(e[12])}}));
@@ -314,8 +314,8 @@ TEST_F(FinLigaPequena, LasDivisionesInglesas)
     CTamano tam;
     Textos t = pintar(premier, tam);
     EXPECT_EQ(tam, CTamano(570, 145));
-    Textos esperados{{{477, 0}, tx_MIXED::TX_CAMPEON},         {{408, 65}, tx_comp::TX_SUBCAMPEON},
-                     {{415, 20}, nombre(p[0])},                {{378, 83}, nombre(p[1])},
+    Textos esperados{{{400, 26}, tx_MIXED::TX_CAMPEON},         {{400, 80}, tx_comp::TX_SUBCAMPEON},
+                     {{400, 44}, nombre(p[0])},                {{400, 98}, nombre(p[1])},
                      {{7, 26}, tx_comp::TX_JUEGANEUROPA},      {{138, 26}, tx_comp::TX_JUEGANUEFA},
                      {{269, 26}, tx_comp::TX_DESCIENDEN},      {{5, 98}, nombre(premier.GetPoseedor())}};
     for (int r = 0; r < 3; ++r) {
@@ -375,6 +375,60 @@ TEST_F(FinLigaPequena, LosRotulosDeCampeonYSubcampeonSeLeenSobreSuFondo)
                 EXPECT_NE(falta.tipo, GFXFaltaTexto::kCortado) << falta.pixelesFuera << " pixels outside its box";
             }
         GFXBorrarFaltasTexto();
+    }
+    textos::principal::AplicarIdiomaJuego(antes);
+}
+
+// The champion and the runner-up read as one more column of the table in every language: each caption
+// on a head's line, its club below it from the same left edge, and two long names drawn whole (the
+// champion's used to be pressed to the window's right edge and the runner-up's stood apart from it);
+// the UEFA cup's head names the cup, as the other screens do, and fits its column.
+TEST_F(FinLigaPequena, CampeonYSubcampeonSonUnaColumnaMasEnCadaIdioma)
+{
+    m_Fuente.Anadir(650, 20000, "Deportivo Villaverde");
+    m_Fuente.Anadir(651, 20000, "Olympique Montresor");
+    CInglesaAsentada<CPremierLeague> premier;
+    const uint16_t* p = CPremierLeague::kEquiposIniciales;
+    CPremierLeague::CFinalistas f;
+    premier.AsignarPlazasEuropeas(p, CPremierLeague::kNumEquipos, f);
+    premier.m_nCampeon = 650;
+    premier.m_nSubcampeon = 651;
+    CVentanaFinLigaFilas v(*CVentanaFinLigaFilas::Forma(premier.GetId()));
+    ASSERT_TRUE(v.Crear(&m_Pantalla, 0, 0, &premier));
+    const int32_t antes = textos::principal::g_nIdioma;
+    for (int32_t idioma = 1; idioma <= 7; ++idioma) {
+        SCOPED_TRACE(idioma);
+        textos::principal::AplicarIdiomaJuego(idioma);
+        EXPECT_STRNE(tx_comp::TX_JUEGANUEFA, "UEFA");
+        std::map<std::string, CPunto> donde;
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(v.Width(), v.Height(), 32));
+        CGFXDrawContext dc(lienzo);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        v.PaintWindow(dc);
+        GFXComprobarTextos(false);
+        for (const GFXFaltaTexto& falta : GFXFaltasTexto())
+            EXPECT_NE(falta.tipo, GFXFaltaTexto::kCortado)
+                << falta.texto << ": " << falta.pixelesFuera << " pixels outside its box";
+        GFXBorrarFaltasTexto();
+        const Textos t = Pintar(v);
+        for (const auto& [punto, texto] : t)
+            donde[texto] = CPunto(punto.first, punto.second);
+        const char* const textosColumna[] = {tx_MIXED::TX_CAMPEON, "Deportivo Villaverde", tx_comp::TX_SUBCAMPEON,
+                                             "Olympique Montresor"};
+        for (const char* texto : textosColumna)
+            ASSERT_EQ(donde.count(texto), 1u) << texto;
+        const CPunto campeon = donde[tx_MIXED::TX_CAMPEON];
+        const CPunto cabeceraUEFA = donde[tx_comp::TX_JUEGANUEFA];
+        EXPECT_EQ(campeon.y, cabeceraUEFA.y) << "the champion's caption stands on the heads' line";
+        int y = campeon.y;
+        for (const char* texto : textosColumna) {
+            EXPECT_EQ(donde[texto].x, campeon.x) << texto;
+            EXPECT_GE(donde[texto].y, y) << texto;
+            y = donde[texto].y;
+        }
+        EXPECT_EQ(donde["Deportivo Villaverde"].y, CVentanaFinalLiga::kPrimeraFila) << "the champion on the first row";
     }
     textos::principal::AplicarIdiomaJuego(antes);
 }

@@ -263,7 +263,9 @@ TEST_F(Tablas, UnTerminoPorCosaEnCadaIdioma)
             const std::string t = Lista(e.ppTextos[n]);
             for (size_t p = t.find("UEFA-"); p != std::string::npos; p = t.find("UEFA-", p + 1)) {
                 ++nombrada;
-                EXPECT_EQ(t.compare(p, 10, "UEFA-Pokal"), 0) << e.pszClave << ": \"" << t << "\"";
+                // In capitals on a column's head.
+                EXPECT_TRUE(t.compare(p, 10, "UEFA-Pokal") == 0 || t.compare(p, 10, "UEFA-POKAL") == 0)
+                    << e.pszClave << ": \"" << t << "\"";
             }
         }
     }
