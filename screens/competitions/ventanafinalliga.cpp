@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "competitions/alemania/bundes1.h"
 #include "competitions/alemania/bundes2.h"
@@ -117,16 +119,31 @@ void CVentanaFinLigaFilas::PaintWindow(CGFXDrawContext& dc)
             dc.SetColorFG(dc.ColorLegible(p->rcTexto, CColor(0, 0, 0)));
             Texto(dc, p->rcTexto, *p->texto);
         }
-    // Their clubs and the columns of clubs.
-    dc.SetFont("helncb12");
-    dc.SetColorFG(CColor(0x03, 0x1F, 0x30));
+    // Their clubs and the columns of clubs, all in one face: the widest in which every name fits a
+    // column's width (a long name shortened with its dots only where none holds it).
+    std::vector<std::pair<CRectangulo, const char*>> nombres;
+    auto anadir = [&](const CRectangulo& rc, uint16_t equipo) {
+        if (equipo && Entorno::ExisteEquipo(equipo))
+            nombres.emplace_back(rc, Entorno::NombreDeEquipo(equipo));
+    };
     for (const CPuestoFinLiga* p : puestos)
         if (p->texto)
-            Equipo(dc, p->rcNombre, p == &m_forma.campeon ? c.GetCampeon() : c.GetSubcampeon());
+            anadir(p->rcNombre, p == &m_forma.campeon ? c.GetCampeon() : c.GetSubcampeon());
     for (const CColumnaFinLiga& col : m_forma.columnas)
         if (col.cabecera && col.equipo)
-            for (int r = 0; r < col.filas; ++r)
-                Fila(dc, col.x, r, col.equipo(c, r));
+            for (int r = 0; r < col.filas; ++r) {
+                const int y = kPrimeraFila + kPasoFila * r;
+                anadir(CRectangulo(col.x, y, col.x + kAnchoFila, y + 15), col.equipo(c, r));
+            }
+    std::vector<const char*> textos;
+    for (const auto& n : nombres)
+        textos.push_back(n.second);
+    const STextosEnUnaFuente cara =
+        TextosQueCabenOCortados({"helncb12", "helncb11", "helncb10", "helncb9"}, textos, kAnchoFila);
+    dc.SetFont(cara.fuente);
+    dc.SetColorFG(CColor(0x03, 0x1F, 0x30));
+    for (size_t k = 0; k < nombres.size() && k < cara.textos.size(); ++k)
+        Texto(dc, nombres[k].first, cara.textos[k].c_str());
 }
 
 namespace {
