@@ -119,8 +119,8 @@ void CVentanaFinLigaFilas::PaintWindow(CGFXDrawContext& dc)
             dc.SetColorFG(dc.ColorLegible(p->rcTexto, CColor(0, 0, 0)));
             Texto(dc, p->rcTexto, *p->texto);
         }
-    // Their clubs and the columns of clubs, all in one face: the widest in which every name fits a
-    // column's width (a long name shortened with its dots only where none holds it).
+    // Their clubs and the columns of clubs, all in one face: the widest in which every name fits its
+    // box (a long name shortened with its dots only where even the narrowest does not hold it).
     std::vector<std::pair<CRectangulo, const char*>> nombres;
     auto anadir = [&](const CRectangulo& rc, uint16_t equipo) {
         if (equipo && Entorno::ExisteEquipo(equipo))
@@ -135,15 +135,25 @@ void CVentanaFinLigaFilas::PaintWindow(CGFXDrawContext& dc)
                 const int y = kPrimeraFila + kPasoFila * r;
                 anadir(CRectangulo(col.x, y, col.x + kAnchoFila, y + 15), col.equipo(c, r));
             }
-    std::vector<const char*> textos;
-    for (const auto& n : nombres)
-        textos.push_back(n.second);
-    const STextosEnUnaFuente cara =
-        TextosQueCabenOCortados({"helncb12", "helncb11", "helncb10", "helncb9"}, textos, kAnchoFila);
-    dc.SetFont(cara.fuente);
+    const char* cara = nullptr;
+    for (const char* f : {"helncb12", "helncb11", "helncb10", "helncb9"}) {
+        const CGFXFontInfo* fuente = GFXGetFontInfo(f);
+        if (!fuente)
+            continue;
+        cara = f;
+        bool caben = true;
+        for (const auto& [rc, nombre] : nombres)
+            caben = caben && fuente->TextWidth(nombre) <= rc.Width();
+        if (caben)
+            break;
+    }
+    if (!cara)
+        return;
+    dc.SetFont(cara);
     dc.SetColorFG(CColor(0x03, 0x1F, 0x30));
-    for (size_t k = 0; k < nombres.size() && k < cara.textos.size(); ++k)
-        Texto(dc, nombres[k].first, cara.textos[k].c_str());
+    const CGFXFontInfo& fuente = *GFXGetFontInfo(cara);
+    for (const auto& [rc, nombre] : nombres)
+        Texto(dc, rc, TextoQueCabe(nombre, fuente, rc.Width()).c_str());
 }
 
 namespace {

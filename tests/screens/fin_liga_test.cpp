@@ -385,13 +385,14 @@ TEST_F(FinLigaPequena, LosRotulosDeCampeonYSubcampeonSeLeenSobreSuFondo)
 // the UEFA cup's head names the cup, as the other screens do, and fits its column.
 TEST_F(FinLigaPequena, CampeonYSubcampeonSonUnaColumnaMasEnCadaIdioma)
 {
-    // Names as long as the sample world's longest short names, in the columns too.
-    m_Fuente.Anadir(650, 20000, "Club Deportivo Roadena");
+    // Names as long as the sample world's longest short names, in the columns too (26 characters
+    // there, where a narrower face holds them whole).
+    m_Fuente.Anadir(650, 20000, "Real Eseguera Club de Futbol");
     m_Fuente.Anadir(651, 20000, "Racing Club Monercedo");
     CInglesaAsentada<CPremierLeague> premier;
     const uint16_t* p = CPremierLeague::kEquiposIniciales;
     for (int i = 0; i < CPremierLeague::kNumEquipos; ++i)
-        m_Fuente.Anadir(p[i], 20000, std::string("Club Atletico Monerced") + static_cast<char>('a' + i));
+        m_Fuente.Anadir(p[i], 20000, std::string("Club Deportivo Torolvarra ") + static_cast<char>('a' + i));
     CPremierLeague::CFinalistas f;
     premier.AsignarPlazasEuropeas(p, CPremierLeague::kNumEquipos, f);
     premier.m_nCampeon = 650;
@@ -418,7 +419,7 @@ TEST_F(FinLigaPequena, CampeonYSubcampeonSonUnaColumnaMasEnCadaIdioma)
         const Textos t = Pintar(v);
         for (const auto& [punto, texto] : t)
             donde[texto] = CPunto(punto.first, punto.second);
-        const char* const textosColumna[] = {tx_MIXED::TX_CAMPEON, "Club Deportivo Roadena", tx_comp::TX_SUBCAMPEON,
+        const char* const textosColumna[] = {tx_MIXED::TX_CAMPEON, "Real Eseguera Club de Futbol", tx_comp::TX_SUBCAMPEON,
                                              "Racing Club Monercedo"};
         for (const char* texto : textosColumna)
             ASSERT_EQ(donde.count(texto), 1u) << texto;
@@ -431,7 +432,7 @@ TEST_F(FinLigaPequena, CampeonYSubcampeonSonUnaColumnaMasEnCadaIdioma)
             EXPECT_GE(donde[texto].y, y) << texto;
             y = donde[texto].y;
         }
-        EXPECT_EQ(donde["Club Deportivo Roadena"].y, CVentanaFinalLiga::kPrimeraFila) << "the champion on the first row";
+        EXPECT_EQ(donde["Real Eseguera Club de Futbol"].y, CVentanaFinalLiga::kPrimeraFila) << "the champion on the first row";
     }
     textos::principal::AplicarIdiomaJuego(antes);
 }
