@@ -6,6 +6,7 @@
 
 #include "club/contratotv.h"
 #include "competitions/competicion.h"
+#include "core/componertexto.h"
 #include "core/contexto.h"
 #include "core/dinero.h"
 #include "club/competicionesclub.h"
@@ -117,11 +118,13 @@ char* CContratoSponsor::Texto(char* salida, int capacidad, int pais) const
     if (m_fCopa != 0.0f) {
         char nombre[kTamTexto];
         NombreCopaNacional(nombre, pais);
+        // The cup's name is joined to the article before it ("della Coppa", "dell'Eccellenza").
+        const size_t tam = static_cast<size_t>(capacidad);
         if (m_fPasoCopa != 0.0f)
-            AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_INCCOPA_s, TextoDineroFrase(a, m_fPrimeraCopa),
-                        TextoDineroFrase(b, m_fPasoCopa), nombre);
+            AnexarTextoCompuesto(salida, tam, tx_KLBSponsors::TF_SPONSOR_INCCOPA_s,
+                                 {TextoDineroFrase(a, m_fPrimeraCopa), TextoDineroFrase(b, m_fPasoCopa), nombre});
         else
-            AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_COPA_s, TextoDineroFrase(a, m_fCopa), nombre);
+            AnexarTextoCompuesto(salida, tam, tx_KLBSponsors::TF_SPONSOR_COPA_s, {TextoDineroFrase(a, m_fCopa), nombre});
     }
     if (m_fRanking != 0.0f) {
         if (m_nLimitePosicion == kPosicionCualquiera)

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "competitions/competicion.h"
+#include "core/componertexto.h"
 #include "core/contexto.h"
 #include "core/dinero.h"
 #include "club/competicionesclub.h"
@@ -190,11 +191,13 @@ char* CContratoTV::Texto(char* salida, int capacidad, int pais) const
     if (m_nPrimerCopa) {
         char nombre[kTamTexto];
         NombreCopaNacional(nombre, pais);
+        // The cup's name is joined to the article before it ("della Coppa", "dell'Eccellenza").
+        const size_t tam = static_cast<size_t>(capacidad);
         if (m_nIncrementoCopa)
-            AnexarTexto(salida, capacidad, tx_contratostv::TEXTO_INCPARTCOPA, Millones(a, m_nPrimerCopa), nombre,
-                        Millones(b, m_nIncrementoCopa));
+            AnexarTextoCompuesto(salida, tam, tx_contratostv::TEXTO_INCPARTCOPA,
+                                 {Millones(a, m_nPrimerCopa), nombre, Millones(b, m_nIncrementoCopa)});
         else
-            AnexarTexto(salida, capacidad, tx_contratostv::TEXTO_PARTCOPA, Millones(a, m_nCopaActual), nombre);
+            AnexarTextoCompuesto(salida, tam, tx_contratostv::TEXTO_PARTCOPA, {Millones(a, m_nCopaActual), nombre});
         SepararLinea(salida, capacidad);
     }
     if (m_nLiga) {

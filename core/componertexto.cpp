@@ -146,3 +146,14 @@ char* ComponerTexto(char* destino, size_t tam, const char* plantilla, const CArg
     salida.Terminar();
     return destino;
 }
+
+char* AnexarTextoCompuesto(char* salida, size_t capacidad, const char* plantilla, const CArgTexto* args, int numArgs)
+{
+    if (capacidad == 0)
+        return salida;
+    const size_t largo = strnlen(salida, capacidad);
+    if (largo + 1 >= capacidad)
+        return salida;
+    ComponerTexto(salida + largo, capacidad - largo, plantilla, args, numArgs);
+    return salida;
+}

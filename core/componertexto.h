@@ -34,3 +34,13 @@ char* ComponerTexto(char* destino, size_t tam, const char* plantilla, const CArg
 {
     return ComponerTexto(destino, tam, plantilla, args, static_cast<int>(N));
 }
+
+// ComponerTexto put after the text already in `salida` (a buffer of `capacidad` bytes, terminated):
+// cut to fit, and nothing once the text fills the buffer. Returns salida.
+char* AnexarTextoCompuesto(char* salida, size_t capacidad, const char* plantilla, const CArgTexto* args, int numArgs);
+
+template <size_t N>
+char* AnexarTextoCompuesto(char* salida, size_t capacidad, const char* plantilla, const CArgTexto (&args)[N])
+{
+    return AnexarTextoCompuesto(salida, capacidad, plantilla, args, static_cast<int>(N));
+}

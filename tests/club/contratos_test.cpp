@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "comun/idioma_restaurado.h"
 #include "comun/lista_cargada.h"
 #include "club/contratosponsor.h"
 #include "club/contratotv.h"
@@ -12,6 +13,7 @@
 #include "core/formateadores.h"
 #include "core/formato.h"
 #include "platform/win/crt.h"
+#include "texts/tablas.h"
 #include "texts/tx_contratostv.h"
 
 namespace {
@@ -302,6 +304,67 @@ TEST_F(CPruebaClub, ObrasSemanalesVendenAbonos)
     estadio->AvanzarObras(Equipo(), false, 0);
     EXPECT_EQ(estadio->GetPrecio(0), 0u);
     EXPECT_GT(Equipo().m_Evaluacion.m_aCuenta[14], 0);
+    C::m_pListaCompeticiones->LiberarListas();
+}
+
+// The national cup a sponsor or TV contract names is joined to the article before it as the
+// language writes it: Italian, French and Catalan elide "la" and "della" before a vowel ("dell'",
+// "de l'"); Spanish and English keep the text as it stands.
+TEST_F(CPruebaClub, ElNombreDeLaCopaEnLosContratosSeUneASuArticulo)
+{
+    class CCopaConNombre : public CCompeticionClub {
+    public:
+        CCopaConNombre() : CCompeticionClub(3003, false) {}
+        char* GetNombre(char* buffer, int tam) override { return CopiarNombre("Eccellenza Cup", buffer, tam); }
+    };
+    CCopaConNombre copa;
+    AnadirCargada(copa);
+    constexpr int kItalia = 36;
+    CContratoSponsor sponsor;
+    sponsor.m_fLiga = 0.0f;
+    sponsor.m_fCopa = sponsor.m_fPrimeraCopa = 8000000.0f;
+    sponsor.m_nDuracion = sponsor.m_nTemporadasRestantes = 2;
+    CContratoSponsor sponsorConPaso = sponsor;
+    sponsorConPaso.m_fPasoCopa = 2000000.0f;
+    CContratoTV tv;
+    tv.m_nPrimerCopa = tv.m_nCopaActual = 20;
+    tv.m_nAnos = tv.m_nAnosRestantes = 2;
+    CContratoTV tvConPaso = tv;
+    tvConPaso.m_nIncrementoCopa = 10;
+
+    CIdiomaRestaurado restaurar(true);
+    const struct {
+        int32_t idioma;
+        const char* sponsor;         // the plain cup payment
+        const char* sponsorConPaso;  // the payment that grows each match
+        const char* tv;
+        const char* tvConPaso;
+    } casos[] = {
+        {textos::kIdiomaItaliano, "se giochi l'Eccellenza Cup.", "partita dell'Eccellenza Cup.",
+         "partita dell'Eccellenza Cup.", "prima partita dell'Eccellenza Cup,"},
+        {textos::kIdiomaFrances, "si vous jouez l'Eccellenza Cup.", "par match de l'Eccellenza Cup.",
+         "chaque match de l'Eccellenza Cup.", "premier match de l'Eccellenza Cup,"},
+        {textos::kIdiomaCatalan, "si jugues l'Eccellenza Cup.", "partit de l'Eccellenza Cup.",
+         "partit de l'Eccellenza Cup.", "primer partit de l'Eccellenza Cup,"},
+        {textos::kIdiomaEspanol, "si juegas la Eccellenza Cup.", "partido de la Eccellenza Cup.",
+         "partido de la Eccellenza Cup.", "partido de la Eccellenza Cup aumentado"},
+        {textos::kIdiomaIngles, "if you play the Eccellenza Cup.", "match of the Eccellenza Cup.",
+         "match of the Eccellenza Cup.", "first match of the Eccellenza Cup,"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        textos::principal::g_nIdioma = c.idioma;
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        char texto[1024];
+        EXPECT_NE(std::strstr(sponsor.Texto(texto, sizeof texto, kItalia), c.sponsor), nullptr) << texto;
+        EXPECT_NE(std::strstr(sponsorConPaso.Texto(texto, sizeof texto, kItalia), c.sponsorConPaso), nullptr) << texto;
+        EXPECT_NE(std::strstr(tv.Texto(texto, sizeof texto, kItalia), c.tv), nullptr) << texto;
+        EXPECT_NE(std::strstr(tvConPaso.Texto(texto, sizeof texto, kItalia), c.tvConPaso), nullptr) << texto;
+        // A short buffer stays terminated.
+        char corto[24];
+        sponsorConPaso.Texto(corto, sizeof corto, kItalia);
+        EXPECT_LT(std::strlen(corto), sizeof corto);
+    }
     C::m_pListaCompeticiones->LiberarListas();
 }
 
