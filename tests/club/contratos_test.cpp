@@ -1,6 +1,8 @@
 // TV contracts, sponsor contracts and the staff market.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "comun/idioma_restaurado.h"
 #include "comun/lista_cargada.h"
@@ -366,6 +368,53 @@ TEST_F(CPruebaClub, ElNombreDeLaCopaEnLosContratosSeUneASuArticulo)
         EXPECT_LT(std::strlen(corto), sizeof corto);
     }
     C::m_pListaCompeticiones->LiberarListas();
+}
+
+// The contracts' years and seasons take the plural ending each language's formatters give ("i" in
+// Italian, "e" in German, "s" in the others): every word the templates put before it must take that
+// ending (Catalan "temporadas" and German "Saisone" read before). The seasons left stand on a
+// line of their own, as the duration does (they ran on after the last full stop before).
+TEST_F(CPruebaClub, LaDuracionDeLosContratosEnPluralEnCadaIdioma)
+{
+    CContratoSponsor sponsor;
+    sponsor.m_fLiga = 10000000.0f;
+    CContratoTV tv;
+    tv.m_nTodos = 100;
+    CIdiomaRestaurado restaurar(true);
+    const struct {
+        int32_t idioma;
+        int anos;
+        const char* sponsor;  // the duration, then the seasons left after one was played
+        const char* quedan;
+        const char* tv;
+    } casos[] = {
+        {textos::kIdiomaEspanol, 3, "Durante 3 temporadas.", "\nTe quedan 2 temporadas.", "Duración: 3 años."},
+        {textos::kIdiomaIngles, 3, "For 3 seasons.", "\n2 seasons left.", "Duration: 3 years."},
+        {textos::kIdiomaItaliano, 3, "Per 3 campionati.", "\nTi restano 2 campionati.", "Durata: 3 anni."},
+        {textos::kIdiomaItaliano, 2, "Per 2 campionati.", "\nTi restano 1 campionato.", "Durata: 2 anni."},
+        {textos::kIdiomaFrances, 3, "Pendant 3 saisons.", "\nIl vous reste 2 saisons.", "Durée : 3 ans."},
+        {textos::kIdiomaCatalan, 3, "Durant 3 anys.", "\nEt queden 2 anys.", "Durada: 3 anys."},
+        {textos::kIdiomaAleman, 3, "Für 3 Jahre.", "\nNoch 2 Jahre.", "Laufzeit: 3 Jahre."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        textos::principal::g_nIdioma = c.idioma;
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        const std::string tecla = std::to_string(c.idioma);
+        ::setenv("KLB_KEYS", tecla.c_str(), 1);
+        ASSERT_EQ(ElegirIdioma(), c.idioma);
+        InstalarFormateadores();
+        char texto[1024];
+        sponsor.m_nDuracion = sponsor.m_nTemporadasRestantes = c.anos;
+        EXPECT_NE(std::strstr(sponsor.Texto(texto, sizeof texto, 22), c.sponsor), nullptr) << texto;
+        sponsor.m_nTemporadasRestantes = c.anos - 1;
+        EXPECT_NE(std::strstr(sponsor.Texto(texto, sizeof texto, 22), c.quedan), nullptr) << texto;
+        tv.m_nAnos = tv.m_nAnosRestantes = static_cast<uint8_t>(c.anos);
+        EXPECT_NE(std::strstr(tv.Texto(texto, sizeof texto, 22), c.tv), nullptr) << texto;
+    }
+    ::unsetenv("KLB_KEYS");
+    ElegirIdioma();
+    InstalarFormateadores();
 }
 
 }  // namespace

@@ -378,7 +378,7 @@ TEST_F(TextosPantallas, Formatos)
     EXPECT_EQ(Formato(tx_klbwinhighlights::TX_CORNER, "Equipo"), "Córner para el Equipo");
     EXPECT_EQ(Formato(tx_klbwinhighlights::TX_GOLPP, "Jugador", "Equipo"), "Gol de Jugador (Equipo) (p.p.)");
     EXPECT_EQ(Formato(tx_KLBSponsors::TF_SPONSOR_DURACION_d_s, 3, "s"), "\nDurante 3 temporadas.");
-    EXPECT_EQ(Formato(tx_KLBSponsors::TF_SPONSOR_RESTODURACION_d_s, 1, ""), "Te quedan 1 temporada.");
+    EXPECT_EQ(Formato(tx_KLBSponsors::TF_SPONSOR_RESTODURACION_d_s, 1, ""), "\nTe quedan 1 temporada.");
     EXPECT_EQ(Formato(tx_KLBSponsors::TF_SPONSOR_MARGEN_s_u, "1.000", 3u), " +1.000 por partido dentro de los 3 primeros puestos.");
     EXPECT_EQ(Formato(tx_Online::TF_HORAS_s, 5u), "5 H.");
     EXPECT_EQ(Formato(tx_KLBWinficharentranador::TX_JUGADOR_N, 2u), "Jugador nº2");
