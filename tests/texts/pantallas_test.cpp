@@ -139,7 +139,7 @@ TEST_F(TextosPantallas, EspanolYArgentino)
         {&tx_klbwinjuveniles::TX_BUSQUEDAOJEADOR[1], "REGATE", "GAMBETA"},
         {&tx_klbwinmenuprincipal2::TX_RUEDADP_ELIGE, "ELIGE UN TIPO DE DECLARACIÓN", "ELIGE UN TIPO DE DECLARACIÓN"},
         {&tx_klbwinmenuprincipal2::TX_RUEDADP_BOCAZAS_3, "Sin comentarios", "Sin comentarios"},
-        {&tx_klbwintacticas::TX_REALINEA, "ReAlineación", "ReAlineación"},
+        {&tx_klbwintacticas::TX_REALINEA, "Realineación", "Realineación"},
         {&tx_klbwinplantilla::TX_RESERVAS, "Reservas", "Suplentes"},
         {&tx_MIXED::TX_LESIONADOS_2, "Lesionados", "Lesionados"},
         {&tx_KLBWinMultiJugador::TX_NORED, "No se encuentra conexión de red", "No se encuentra conexión de red"},
@@ -548,7 +548,7 @@ TEST_F(TextosPantallas, OtrosIdiomasCitados)
         {4, &tx_Online::TX_VORTENA, "Vortena"},
         {4, &tx_KLBWinMultiJugador::TX_ONLINE, "ONLINE"},
         {3, &tx_KLBWinMultiJugador::TX_NORED, "No network connection found"},
-        {3, &tx_klbwintacticas::TX_REALINEA, "Re-line-up"},
+        {3, &tx_klbwintacticas::TX_REALINEA, "Auto pick"},
         {4, &tx_klbwintacticas::TX_REALINEA, "Riallinea"},  // Italian has a text of its own
         {3, &tx_klbwinestvallas::TX_TOOL_PORCOMPRAR_3, "Switches to signing sponsors automatically"},
         {4, &tx_klbwinestvallas::TX_TOOL_PORCOMPRAR_3, "Passa alla gestione automatica dei contratti con gli sponsor"},

@@ -246,7 +246,7 @@ int KLBWinTacticas::Init(CRORIridow* padre, CEquipo* equipo, int valor)
         m_Cabecera.Crear(this, equipo);
     m_Oficina.Crear(this, equipo, !enPartido);
 
-    // PARAM. / CALIF. and ReAlineación.
+    // PARAM. / CALIF. and Realineación.
     m_BotOn.Create("Graficos\\alineacion\\bot_on.bmp");
     m_BotOff.Create("Graficos\\alineacion\\bot_off.bmp");
     m_BotOnAlfa.Create("Graficos\\alineacion\\bot_on_alpha.bmp");
@@ -255,7 +255,7 @@ int KLBWinTacticas::Init(CRORIridow* padre, CEquipo* equipo, int valor)
         b.SetImage(&m_BotOff, SiHay(m_BotOffAlfa), 0);
         b.SetImage(&m_BotOn, SiHay(m_BotOnAlfa), 1);
         b.SetImage(&m_BotOn, SiHay(m_BotOnAlfa), 2);
-        // The caption is centred on the button's picture and kept inside it ("ReAlineación" is
+        // The caption is centred on the button's picture and kept inside it ("Realineación" is
         // wider than the picture in the button's own face).
         if (!m_BotOff.IsEmpty()) {
             const CRectangulo& rc = b.GetRect();
