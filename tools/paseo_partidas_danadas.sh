@@ -5,7 +5,8 @@
 # the automatic slot with a body length too large in its header, 2 cut in half, 3 cut inside its
 # header, 4 a folder, 5 emptied, 7 of another format version, 8 with one byte of its body flipped
 # (slot 6 is left empty). Then the start menu's LOAD GAME, each damaged slot chosen (its message,
-# closed by its OK), and slot 1 loaded to its hub; the save folder made read-only (as root, which
+# closed by its OK), the load window's menu button back to the start menu, LOAD GAME again and slot 1
+# loaded to its hub; the save folder made read-only (as root, which
 # permissions do not stop, it is made immutable) and the hub's save into slot 6 (the message that the
 # game was not saved, and why); as root also a full
 # disk (a small memory file system mounted over the save folder, holding slot 1 and filled up) and
@@ -80,7 +81,15 @@ for r in 0 2 3 4 5 7 8; do
   clic 400 "$(fila "$r")"; esperar 3
   cerrar_mensaje "03_cargar_ranura_$r"
 done
+# As a user gives up on the damaged games: the load window's menu button back to the start menu,
+# LOAD GAME again and the sound game of slot 1 loaded to its hub.
+captura 03b_cargar_tras_mensajes
+clic 676 564                                               # the menu button
+esperar_ventana 20030 20 || true
+esperar 2; captura 03c_menu_inicio_tras_mensajes
+clic 584 519; esperar 3; captura 03d_cargar_lista_otra_vez  # LOAD GAME
 clic 400 "$(fila 1)"; esperar 10; captura 04_hub_cargado
+en_el_hub || echo "slot 1 did not load to the hub after the start menu (in front: $(ventana_delante))" >&2
 
 if [ "$(id -u)" = 0 ]; then
   chattr +i "$guardadas" && inmutable=1
