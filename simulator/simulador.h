@@ -1062,9 +1062,11 @@ public:
     // player placed (or walking to a place) within kApartadosReanudacion of another's steps clear
     // of him, keeping the laws' distance from the ball and the pitch. The taker, the keepers, the
     // wall, the kick-off partner and men in a running team move keep theirs; a marker stands a
-    // metre from his man.
+    // metre from his man, any other rival kApartadosRivales from him: close enough to contest the
+    // first ball, as the men waiting for a goal kick or a throw-in do.
     void ApartarJugadoresReanudacion();
     static constexpr float kApartadosReanudacion = 2.5f;
+    static constexpr float kApartadosRivales = 1.6f;
 protected:
     // Lends the match's generator to the thread while a step runs.
     class CAzarPartido {

@@ -587,9 +587,11 @@ void CSimulador::ApartarJugadoresReanudacion()
                 if (i == k || (!fijo[i] && i > k))
                     continue;  // of two who may move, the later steps aside
                 const CJugadorSim& o = *jug[i];
-                // A marker stands a metre goal-side of his man (MarcarBalonParado), no nearer.
+                // A marker stands a metre goal-side of his man (MarcarBalonParado), no nearer; any
+                // other rival may stand at a man's shoulder to contest the ball, a team-mate further off.
                 const bool pareja = j.m_pMarcaReanudacion == &o || o.m_pMarcaReanudacion == &j;
-                const float hueco = pareja ? kHuecoMarca : kApartadosReanudacion;
+                const bool rival = (j.m_nEquipo & 1) != (o.m_nEquipo & 1);
+                const float hueco = pareja ? kHuecoMarca : (rival ? kApartadosRivales : kApartadosReanudacion);
                 if (sitio[k].DistanciaXY(sitio[i]) >= hueco - 1e-3f)
                     continue;
                 // Away from him, or to the side across the ball's line when they share a spot.

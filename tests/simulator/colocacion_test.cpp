@@ -165,9 +165,10 @@ TEST(ColocacionEstado, PuntosDeReanudacionLejosDelBalonYDeLasLineas)
 // Two players sent to one spot at a restart step clear of each other, whatever sent them there
 // (two sides' shapes, the wall's neighbours, a marker's man): each case puts a man of each side,
 // neither the taker nor a keeper, on one point and runs the restart's step apart. {state, spot,
-// the shared point}: where they stand (the restarts' waits) or walk to (the stoppages), 2.5 m
-// apart afterwards, the rival of the taking side still the laws' distance from the ball, a walk
-// to a goal kick's place ending on the place he stepped to.
+// the shared point}: where they stand (the restarts' waits) or walk to (the stoppages), 1.6 m
+// apart afterwards (at a rival's shoulder, no nearer, no further) and team-mates of either side
+// 2.5 m, the rival of the taking side still the laws' distance from the ball, a walk to a goal
+// kick's place ending on the place he stepped to.
 TEST(ColocacionEstado, DosEnUnSitioSeApartanEnLaReanudacion)
 {
     struct Caso {
@@ -183,17 +184,21 @@ TEST(ColocacionEstado, DosEnUnSitioSeApartanEnLaReanudacion)
         {CSimulador::kSaqueBanda, C3DPoint(10.0f, 34.0f, 0.0f), C3DPoint(10.0f, 31.5f, 0.0f), 2.0f},
         {CSimulador::kSecBanda, C3DPoint(10.0f, 34.0f, 0.0f), C3DPoint(0.0f, 20.0f, 0.0f), 2.0f},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(::testing::Message() << "state " << c.estado);
+    // The pair: a man of each side, or two of the taking side's, or two of the other's.
+    const int ladosPares[3][2] = {{0, 1}, {0, 0}, {1, 1}};
+    for (const Caso& c : casos)
+    for (const auto& lados : ladosPares) {
+        SCOPED_TRACE(::testing::Message() << "state " << c.estado << ", sides " << lados[0] << " and " << lados[1]);
         CPartidoPrueba p;
         CSimulador& s = *p.sim;
         s.m_nPeriodo = 0;
         s.m_nTamanoBarrera = 0;
         Colocar(s, c.estado, 0, c.punto, 9);
         const bool hacia = c.estado == CSimulador::kSecPuerta || c.estado == CSimulador::kSecBanda;
+        const bool rivales = lados[0] != lados[1];
         // Everyone else well away, the two men on the shared point.
         simtest::ApartarJugadores(s);
-        CJugadorSim* par[2] = {&s.m_aEquipos[0].m_aJugadores[5], &s.m_aEquipos[1].m_aJugadores[6]};
+        CJugadorSim* par[2] = {&s.m_aEquipos[lados[0]].m_aJugadores[5], &s.m_aEquipos[lados[1]].m_aJugadores[6]};
         for (CJugadorSim* j : par) {
             j->m_pMarcaReanudacion = nullptr;
             j->m_bEnBarrera = 0;
@@ -221,9 +226,14 @@ TEST(ColocacionEstado, DosEnUnSitioSeApartanEnLaReanudacion)
             return hacia ? C3DPoint(j.m_vPuntoParada.x, j.m_vPuntoParada.y, 0.0f) : C3DPoint(j.m_fX, j.m_fY, 0.0f);
         };
         const C3DPoint a = donde(*par[0]), b = donde(*par[1]);
-        EXPECT_GE(a.DistanciaXY(b), CSimulador::kApartadosReanudacion - 1e-3f);
+        const float hueco = rivales ? CSimulador::kApartadosRivales : CSimulador::kApartadosReanudacion;
+        EXPECT_GE(a.DistanciaXY(b), hueco - 1e-3f);
+        if (rivales)
+            EXPECT_LT(a.DistanciaXY(b), CSimulador::kApartadosReanudacion - 0.5f) << "a rival stays at his shoulder";
         const C3DPoint balon(c.punto.x, c.punto.y, 0.0f);
-        EXPECT_GE(donde(*par[1]).DistanciaXY(balon), c.ley - 1e-3f) << "the rival keeps his distance";
+        for (const CJugadorSim* j : par)
+            if (j->m_nEquipo != s.m_nLadoSaque)
+                EXPECT_GE(donde(*j).DistanciaXY(balon), c.ley - 1e-3f) << "the rival keeps his distance";
         for (const CJugadorSim* j : par) {
             EXPECT_LE(std::fabs(donde(*j).x), s.m_fMitadLargo + 1e-4f);
             EXPECT_LE(std::fabs(donde(*j).y), s.m_fMitadAncho + 1e-4f);
@@ -233,7 +243,7 @@ TEST(ColocacionEstado, DosEnUnSitioSeApartanEnLaReanudacion)
             for (int t = 0; t < 60; ++t)
                 for (CJugadorSim* j : par)
                     j->ColocarParaSaquePuerta();
-            EXPECT_GE(par[0]->Posicion().DistanciaXY(par[1]->Posicion()), 1.5f);
+            EXPECT_GE(par[0]->Posicion().DistanciaXY(par[1]->Posicion()), std::min(hueco, 1.5f));
             EXPECT_LT(par[1]->m_vPuntoParada.DistanciaXY(b), 1e-3f) << "his walk's end is the place he stepped to";
         }
     }
