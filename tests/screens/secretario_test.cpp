@@ -4,6 +4,7 @@
 // the page rebuilt from the office's search, the area's four states with the results and their scroll
 // bar, hiring a secretary from the popup, and the pictures the screen loads in the sample world.
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
@@ -24,6 +25,7 @@
 #include "entorno_club.h"
 #include "nombre_fila.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/win/crt.h"
@@ -46,6 +48,12 @@ class CCompeticionSecretario : public CLigaClubPrueba {
 public:
     CCompeticionSecretario(int32_t id, const CDescriptorCompeticion& d) : CLigaClubPrueba(id), m_Descriptor(d) {}
     const CDescriptorCompeticion& GetDescriptor() const override { return m_Descriptor; }
+    // A name for the league buttons' captions.
+    char* GetNombreCorto(char* buffer, int tam) override
+    {
+        std::snprintf(buffer, static_cast<size_t>(tam), "Liga %d", static_cast<int>(GetId()));
+        return buffer;
+    }
     CDescriptorCompeticion m_Descriptor;
 };
 
@@ -533,6 +541,101 @@ TEST_F(Secretario, EveryCriterionsValueFitsBetweenItsArrows)
             }
             if (r < 7)
                 ASSERT_TRUE(Pulsar(&p.RegionSiguiente()));
+        }
+    }
+}
+
+// Every tick box stands on its caption's line: the caption's capitals (both lines of a caption on
+// two) are centred on the box, in every language, and no caption is cut (the captions were set at
+// the box's top, their line 4 to 7 pixels below the box's middle, the leagues' the worst). The
+// screen is painted and each caption's ink measured in its own rectangle: the rows that hold a good
+// part of the widest row's ink are its capitals' body (an accent or a descender holds little).
+TEST_F(Secretario, EveryTickBoxStandsOnItsCaptionsLine)
+{
+    Contratado(10);
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua : {1, 3, 4, 5, 6, 7}) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        S p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(p.Width(), p.Height(), 32));
+        CGFXDrawContext dc(lienzo);
+        GFXBorrarLlamadasDibujo();
+        GFXBorrarFaltasTexto();
+        GFXGrabarDibujo(true);
+        GFXComprobarTextos(true);
+        p.PaintWindow(dc);
+        GFXComprobarTextos(false);
+        GFXGrabarDibujo(false);
+        const std::vector<GFXLlamadaDibujo> llamadas = GFXLlamadasDibujo();
+        const std::vector<GFXFaltaTexto> faltas = GFXFaltasTexto();
+        const std::vector<GFXTextoDibujado> dibujados = GFXTextosDibujados();
+        GFXBorrarFaltasTexto();
+        std::vector<std::pair<std::string, CGFXButtonControl*>> casillas;
+        for (uint32_t id : {317u, 325u, 326u, 327u, 331u, 332u, 333u})
+            casillas.emplace_back("box " + std::to_string(id), p.Bandera(id));
+        ASSERT_GE(p.NumLigas(), 2);
+        for (int i = 0; i < p.NumLigas() && i < 4; ++i)
+            casillas.emplace_back("league " + std::to_string(i), &p.Liga(i));
+        for (const auto& [que, casilla] : casillas) {
+            SCOPED_TRACE(que);
+            ASSERT_NE(casilla, nullptr);
+            ASSERT_TRUE(casilla->IsCreated());
+            const CRectangulo caja = casilla->GetRect();
+            // The caption: the text painted just right of the box whose rectangle spans its middle.
+            const GFXLlamadaDibujo* etiqueta = nullptr;
+            for (const GFXLlamadaDibujo& l : llamadas)
+                if (l.operacion == "Text" && l.rc.left > caja.right && l.rc.left <= caja.right + 20 &&
+                    2 * l.rc.top <= caja.top + caja.bottom && 2 * l.rc.bottom >= caja.top + caja.bottom)
+                    etiqueta = &l;
+            ASSERT_NE(etiqueta, nullptr) << "no caption beside the box";
+            SCOPED_TRACE(etiqueta->texto);
+            // Its lines' ink, as it was drawn: the band from its first line's top to its last's foot.
+            // (A text checked may carry its key before it.)
+            const auto esEtiqueta = [&](const std::string& t) {
+                const std::string& e = etiqueta->texto;
+                return t.size() >= e.size() && t.compare(t.size() - e.size(), e.size(), e) == 0;
+            };
+            const GFXTextoDibujado* dibujado = nullptr;
+            for (const GFXTextoDibujado& t : dibujados)
+                if (t.superficie == &lienzo && esEtiqueta(t.texto))
+                    dibujado = &t;
+            ASSERT_NE(dibujado, nullptr);
+            ASSERT_FALSE(dibujado->lineas.empty());
+            CRectangulo rc = dibujado->lineas.front();
+            for (const CRectangulo& l : dibujado->lineas)
+                rc = CRectangulo(std::min(rc.left, l.left), std::min(rc.top, l.top), std::max(rc.right, l.right),
+                                 std::max(rc.bottom, l.bottom));
+            std::vector<int> filas;
+            for (int y = rc.top; y < rc.bottom; ++y) {
+                int n = 0;
+                for (int x = rc.left; x < rc.right; ++x) {
+                    const uint32_t c = lienzo.GetPixel(x, y);
+                    const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+                    n += r > 150 && g > 150 && b > 150;
+                }
+                filas.push_back(n);
+            }
+            const int mayor = *std::max_element(filas.begin(), filas.end());
+            ASSERT_GT(mayor, 2) << "the caption left no ink";
+            int arriba = -1, abajo = -1;
+            for (int k = 0; k < static_cast<int>(filas.size()); ++k)
+                if (filas[static_cast<size_t>(k)] * 5 >= mayor) {
+                    if (arriba < 0)
+                        arriba = k;
+                    abajo = k;
+                }
+            for (const GFXFaltaTexto& f : faltas)
+                if (f.tipo == GFXFaltaTexto::kCortado && esEtiqueta(f.texto))
+                    ADD_FAILURE() << "cut: " << f.pixelesFuera << " pixels outside its rectangle";
+            // Twice the middles, so that half pixels count.
+            const int medioTexto = 2 * rc.top + arriba + abajo + 1;
+            const int medioCaja = caja.top + caja.bottom;
+            EXPECT_LE(std::abs(medioTexto - medioCaja), 3)
+                << "caption rows " << rc.top + arriba << ".." << rc.top + abajo << ", box " << caja.top << ".."
+                << caja.bottom - 1;
         }
     }
 }

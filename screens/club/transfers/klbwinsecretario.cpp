@@ -75,6 +75,20 @@ const CPunto kSitiosCriterio[KLBWinSecretario::kNumEscalonados] = {{29, 213}, {2
                                                                    {179, 274}};
 const CPunto kSitioRegion(29, 334), kSitioPais(215, 334);
 const CPunto kSitiosLiga[4] = {{405, 188}, {406, 221}, {528, 188}, {528, 220}};
+// The yes-or-no criteria's tick boxes; each caption stands right of its box.
+const CPunto kSitioUltimoAno(405, 146), kSitioNacionales(406, 254), kSitioExtranjeros(406, 287),
+    kSitioLibres(406, 320), kSitioAmbidiestro(406, 353), kSitioDiestro(406, 386), kSitioZurdo(529, 386);
+
+// A tick box's side and its caption's rectangle right of it: as tall as the tallest line a caption
+// takes, centred on the box (a caption set at the box's top stood a few pixels below it).
+constexpr int kLadoCasillaSecretario = 13;
+CRectangulo RectEtiquetaCasillaSecretario(CPunto casilla, int ancho)
+{
+    constexpr int kAlto = 33;
+    const int top = casilla.y + (kLadoCasillaSecretario - kAlto) / 2;
+    const int x = casilla.x + kLadoCasillaSecretario + 5;
+    return CRectangulo(x, top, x + ancho, top + kAlto);
+}
 
 // The region's and the country's labels: a little taller than their arrows, room for a name on two
 // lines of a bold face.
@@ -298,7 +312,8 @@ void KLBWinSecretario::CrearControles()
     }
     auto casilla = [this](CGFXButtonControl& b, CPunto pt, uint32_t id) {
         if (!b.IsCreated())
-            b.Create(this, CRectangulo(pt.x, pt.y, pt.x + 13, pt.y + 13), "", 0x800, id);
+            b.Create(this, CRectangulo(pt.x, pt.y, pt.x + kLadoCasillaSecretario, pt.y + kLadoCasillaSecretario), "",
+                     0x800, id);
         CGFXSurface* alfa = SiHay(m_CasAlfa);
         b.SetImage(SiHay(m_CasRojo), alfa, 0);
         b.SetImage(SiHay(m_CasOn), alfa, 2);
@@ -341,13 +356,13 @@ void KLBWinSecretario::CrearControles()
          kIdRegionSiguiente, kSitioRegion, true);
     fila(m_Pais, kIdPais, m_PaisAnterior, kIdPaisAnterior, m_ValorPais, 90, m_PaisSiguiente, kIdPaisSiguiente,
          kSitioPais, true);
-    casilla(m_UltimoAno, CPunto(405, 146), kIdUltimoAno);
-    casilla(m_Nacionales, CPunto(406, 254), kIdNacionales);
-    casilla(m_Extranjeros, CPunto(406, 287), kIdExtranjeros);
-    casilla(m_Libres, CPunto(406, 320), kIdLibres);
-    casilla(m_Ambidiestro, CPunto(406, 353), kIdAmbidiestro);
-    casilla(m_Diestro, CPunto(406, 386), kIdDiestro);
-    casilla(m_Zurdo, CPunto(529, 386), kIdZurdo);
+    casilla(m_UltimoAno, kSitioUltimoAno, kIdUltimoAno);
+    casilla(m_Nacionales, kSitioNacionales, kIdNacionales);
+    casilla(m_Extranjeros, kSitioExtranjeros, kIdExtranjeros);
+    casilla(m_Libres, kSitioLibres, kIdLibres);
+    casilla(m_Ambidiestro, kSitioAmbidiestro, kIdAmbidiestro);
+    casilla(m_Diestro, kSitioDiestro, kIdDiestro);
+    casilla(m_Zurdo, kSitioZurdo, kIdZurdo);
     casilla(m_CasillaNombre, CPunto(406, 419), kIdNombre);
     for (int i = 0; i < m_nLigas; ++i)
         casilla(m_aLigas[i], kSitiosLiga[i < 4 ? i : 3], kIdLiga + static_cast<uint32_t>(i));
@@ -828,16 +843,21 @@ void KLBWinSecretario::PaintWindow(CGFXDrawContext& dc)
     texto(179, 248, 190, tx_MIXED::TX_PRECIO);
     texto(29, 308, 150, tx_klbwinseleccionpaises::TX_REGION);
     texto(215, 308, 150, tx_klbwinseleccionpaises::TX_PAIS);
-    texto(423, 142, 210, tx_klbwinsecretario::TX_ULTIMO);
+    // A tick box's caption stands right of it, its line centred on the box.
+    auto alLado = [&dc](CPunto casilla, int ancho, const char* t) {
+        const CRectangulo rc = RectEtiquetaCasillaSecretario(casilla, ancho);
+        dc.Text(rc, t ? t : "", GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    };
+    alLado(kSitioUltimoAno, 210, tx_klbwinsecretario::TX_ULTIMO);
     const bool comunitario = EsPaisComunitario(GetEquipo()->m_nPais);
-    texto(424, 250, 200, comunitario ? tx_klbwinsecretario::TX_COMUNITARIOS : tx_klbwinsecretario::TX_NACIONALES);
-    texto(424, 283, 200, comunitario ? tx_klbwinsecretario::TX_RESTOMUNDO : tx_klbwinsecretario::TX_EXTRANJEROS);
-    texto(424, 316, 200, tx_klbwinsecretario::TX_LIBRES);
+    alLado(kSitioNacionales, 200, comunitario ? tx_klbwinsecretario::TX_COMUNITARIOS : tx_klbwinsecretario::TX_NACIONALES);
+    alLado(kSitioExtranjeros, 200, comunitario ? tx_klbwinsecretario::TX_RESTOMUNDO : tx_klbwinsecretario::TX_EXTRANJEROS);
+    alLado(kSitioLibres, 200, tx_klbwinsecretario::TX_LIBRES);
     // The foot captions are double-NUL lists: the second entry is the one in capitals.
     auto segunda = [](const char* lista) { return lista ? lista + std::strlen(lista) + 1 : ""; };
-    texto(424, 349, 200, segunda(tx_MIXED::TX_LEYENDA[2]));
-    texto(424, 382, 100, segunda(tx_MIXED::TX_LEYENDA[1]));
-    texto(547, 382, 90, segunda(tx_MIXED::TX_LEYENDA[0]));
+    alLado(kSitioAmbidiestro, 200, segunda(tx_MIXED::TX_LEYENDA[2]));
+    alLado(kSitioDiestro, 100, segunda(tx_MIXED::TX_LEYENDA[1]));
+    alLado(kSitioZurdo, 90, segunda(tx_MIXED::TX_LEYENDA[0]));
     texto(424, 405, 100, tx_MIXED::TX_NOMBRE);
     CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
     for (int i = 0; i < m_nLigas && i < 4 && lista; ++i) {
@@ -848,6 +868,6 @@ void KLBWinSecretario::PaintWindow(CGFXDrawContext& dc)
         comp->GetNombreCorto(nombre, sizeof nombre);
         nombre[sizeof nombre - 1] = '\0';
         // In capitals, accented letters too.
-        texto(kSitiosLiga[i].x + 18, kSitiosLiga[i].y - 1, 100, MayusculasAnsi(nombre).c_str());
+        alLado(kSitiosLiga[i], 100, MayusculasAnsi(nombre).c_str());
     }
 }
