@@ -825,6 +825,33 @@ TEST_F(Highlights, TeamButtonsOnlyForTheHumanSideAndLineUpOnlyAtAStoppage)
     EXPECT_EQ(p.GetData(), 0u);
 }
 
+// LINE-UP opens at a stoppage of play alone: neither during the shoot-out nor after the final
+// whistle, where it stayed enabled at the stop the whistle makes and opened a line-up that nothing
+// would play.
+TEST_F(Highlights, TheLineUpClosesWithTheShootOutAndTheFinalWhistle)
+{
+    KLBWinHighlights& p = Pantalla();
+    m_sim.m_bParado = 1;
+    ConSimulador();
+    struct Caso {
+        int fase;
+        bool alineacion;
+    };
+    for (const Caso& c : {Caso{1, true}, Caso{2, true}, Caso{3, true}, Caso{4, true}, Caso{5, false}, Caso{6, false}}) {
+        SCOPED_TRACE(c.fase);
+        p.m_nFase = c.fase;
+        p.ActualizarEstado(true);
+        EXPECT_EQ(p.BotonEquipo(0, 0).IsEnabled(), c.alineacion);
+    }
+    // The final whistle's incident brings the last phase, with the stop still on.
+    p.m_nFase = 3;
+    p.AnadirEvento(32, 0, 0);
+    p.ActualizarEstado(true);
+    ASSERT_EQ(p.m_nFase, 6);
+    EXPECT_EQ(p.BotonJugar().GetId(), 915u);
+    EXPECT_FALSE(p.BotonEquipo(0, 0).IsEnabled());
+}
+
 // Every button of the screen, both sides' team and tactic buttons among them, takes its clicks on
 // its picture alone: the team and tactic buttons' boxes stood ten pixels below their pictures, so
 // that a click under LINE-UP pressed it, and a click between two tactics pressed the lower one.

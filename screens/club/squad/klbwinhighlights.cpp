@@ -716,7 +716,8 @@ void KLBWinHighlights::ActualizarEstado(bool mostrarJugar)
 
     for (int lado = 0; lado < 2; ++lado) {
         if (Humano(lado)) {
-            m_aBotonesEquipo[lado][0].Enable(m_bSustituciones && m_nFase != 5);
+            // No line-up during the shoot-out nor once the match has ended.
+            m_aBotonesEquipo[lado][0].Enable(m_bSustituciones && m_nFase < 5);
             CrearBotonesTacticas(lado);
         }
         const int x = lado == 0 ? 0 : 528;
