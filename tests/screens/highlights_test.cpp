@@ -852,6 +852,32 @@ TEST_F(Highlights, TheLineUpClosesWithTheShootOutAndTheFinalWhistle)
     EXPECT_FALSE(p.BotonEquipo(0, 0).IsEnabled());
 }
 
+// The replay button stands on the pitch in its picture's size: it was moved there 16 pixels
+// square, over a picture of 28 by 17 that it cut.
+TEST_F(Highlights, TheReplayButtonOnThePitchIsItsPicturesSize)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    m_principal.m_nModo = COpcionesPartido::kModoResumen;
+    CRepeticionGol repeticion;
+    repeticion.m_nGrabaciones = 3;
+    m_sim.m_pRepeticionGol = &repeticion;
+    KLBWinHighlights& p = ConSimulador();
+    p.m_bRepeticion = true;
+    p.ActualizarEstado(true);
+    CGFXButtonControl& boton = p.Boton(100);
+    const CGFXSurface* imagen = boton.GetImage(0);
+    ASSERT_TRUE(imagen && !imagen->IsEmpty());
+    const CRectangulo rc = boton.GetRect();
+    EXPECT_FALSE(FueraDeVista(boton)) << "offered on the pitch";
+    EXPECT_EQ(rc.Width(), imagen->Width());
+    EXPECT_EQ(rc.Height(), imagen->Height());
+    EXPECT_EQ(rc, p.RectRepeticionEnCampo());
+    // Once played on, it leaves the pitch again.
+    p.ActualizarEstado(false);
+    EXPECT_TRUE(FueraDeVista(boton));
+    m_sim.m_pRepeticionGol = nullptr;
+}
+
 // Every button of the screen, both sides' team and tactic buttons among them, takes its clicks on
 // its picture alone: the team and tactic buttons' boxes stood ten pixels below their pictures, so
 // that a click under LINE-UP pressed it, and a click between two tactics pressed the lower one.

@@ -648,6 +648,13 @@ CRectangulo KLBWinHighlights::RectCartelTacticas(int lado) const
     return CRectangulo(x, abajo - tam.cy, x + tam.cx, abajo);
 }
 
+CRectangulo KLBWinHighlights::RectRepeticionEnCampo() const
+{
+    // On the pitch's foot, left of the halfway line; its picture's size, as in the bar below.
+    const CTamano tam = TamanoDe(m_aArte[0], CTamano(28, 17));
+    return CRectangulo(255, 451, 255 + tam.cx, 451 + tam.cy);
+}
+
 void KLBWinHighlights::CrearBotonesTacticas(int lado)
 {
     CEquipo* e = m_apEquipos[lado];
@@ -692,7 +699,7 @@ void KLBWinHighlights::ActualizarEstado(bool mostrarJugar)
 
     if (mostrarJugar && m_pSimulador && m_pSimulador->m_pRepeticionGol && m_pSimulador->m_pRepeticionGol->m_nGrabaciones &&
         m_bRepeticion && ModoPartidoHighlights(*this) == COpcionesPartido::kModoResumen)
-        m_Repeticion.Move(CRectangulo(255, 451, 271, 467));
+        m_Repeticion.Move(RectRepeticionEnCampo());
     else
         m_Repeticion.Move(kFueraHighlights);
 

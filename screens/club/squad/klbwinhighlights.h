@@ -218,6 +218,9 @@ public:
     // Where a human side's tactics sign stands on the screen: its picture's size (85 x 23 without
     // it), its foot a few pixels above the first tactic button.
     CRectangulo RectCartelTacticas(int lado) const;
+    // Where the replay button stands on the pitch when a goal can be seen again: its picture's size
+    // (28 x 17 without it).
+    CRectangulo RectRepeticionEnCampo() const;
     CGFXButtonControl& BotonNombres(int lado) { return m_aNombres[lado]; }
     CBotonListaJugadores& Lista(int lado) { return m_aListas[lado]; }
     CMarcadorJugador& Disco(int lado, int i) { return m_aDiscos[lado][i]; }
