@@ -1,5 +1,7 @@
 // The player panels: the skills rows and average, the club, training, place and nationalisation lines
 // of the data panel, and the positions drop-down opening one row per valid position.
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -10,6 +12,10 @@
 #include "core/entrenamiento.h"
 #include "core/ficheroseditor.h"
 #include "entorno_club.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "platform/lienzo/gfx/legibilidad.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "comun/idioma_restaurado.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "screens/club/squad/panelesjugador.h"
 #include "texts/tx_MIXED.h"
@@ -320,4 +326,67 @@ TEST_F(PanelesJugador, CaptionsAreNeverCutAndPushTheirValuesRight)
                    tx_klbwinfichaj_datosp::TEXTO_QUEDAN});
     contrato.Close();
     datos.Close();
+}
+
+// The contract panel's top block (the price or clause and the wage with their sums, the years'
+// captions and their values) keeps a clear line for each text in every language: the clause and
+// wage captions touched, and the years' captions stood 3 pixels from their values. The panel is
+// painted and every text's ink measured: no text is cut, texts on one line stand apart, and texts
+// one above the other leave rows of clear background between them.
+TEST_F(PanelesJugador, TheContractsTopBlockKeepsALineForEachText)
+{
+    CJugador& j = NuevoJugador(kClub, 1, "Contratado");
+    j.m_Contrato.m_nEquipo = static_cast<uint16_t>(kClub);
+    j.m_Contrato.m_nFlags |= CContrato::kClausulaFijada;
+    j.m_Contrato.m_fClausula = 90000000.0f;
+    j.m_Contrato.m_fSueldo = 12000000.0f;
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua : {1, 3, 4, 5, 6, 7}) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        CPanelContratoJugador contrato;
+        ASSERT_NE(contrato.Crear(&m_Pantalla, CRectangulo(352, 95, 670, 335), &j, true), 0);
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(contrato.Width(), contrato.Height(), 32));
+        CGFXDrawContext dc(lienzo);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        contrato.PaintWindow(dc);
+        GFXComprobarTextos(false);
+        const std::vector<GFXTextoDibujado> dibujados = GFXTextosDibujados();
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            if (f.tipo == GFXFaltaTexto::kCortado)
+                ADD_FAILURE() << "cut: " << f.texto;
+        GFXBorrarFaltasTexto();
+        contrato.Close();
+        // The texts above the clauses' rows, each by its ink.
+        struct STinta {
+            std::string texto;
+            CRectangulo rc;
+        };
+        std::vector<STinta> arriba;
+        for (const GFXTextoDibujado& t : dibujados) {
+            if (t.superficie != &lienzo || t.lineas.empty())
+                continue;
+            CRectangulo rc = t.lineas.front();
+            for (const CRectangulo& l : t.lineas)
+                rc = CRectangulo(std::min(rc.left, l.left), std::min(rc.top, l.top), std::max(rc.right, l.right),
+                                 std::max(rc.bottom, l.bottom));
+            if (rc.bottom <= 60)
+                arriba.push_back({t.texto, rc});
+        }
+        EXPECT_EQ(arriba.size(), 8u) << "four captions and four values";
+        for (size_t a = 0; a < arriba.size(); ++a)
+            for (size_t b = a + 1; b < arriba.size(); ++b) {
+                const CRectangulo& x = arriba[a].rc;
+                const CRectangulo& y = arriba[b].rc;
+                SCOPED_TRACE(arriba[a].texto + " and " + arriba[b].texto);
+                const bool misma = x.top < y.bottom && y.top < x.bottom;
+                const bool columna = x.left < y.right && y.left < x.right;
+                if (misma)
+                    EXPECT_GE(std::max(y.left - x.right, x.left - y.right), 6) << "side by side";
+                else if (columna)
+                    EXPECT_GE(std::max(y.top - x.bottom, x.top - y.bottom), 3) << "one above the other";
+            }
+    }
 }

@@ -600,10 +600,16 @@ void CPanelContratoJugador::PaintWindow(CGFXDrawContext& dc)
     const int xImporte = std::max(138, 63 + anchoTitulos + 6);
     const int xQuedan = std::max(115, 64 + anchoTexto(tx_MIXED::TX_ANOS) + 6);
     const int finQuedan = std::max(170, xQuedan + anchoTexto(tx_klbwinfichaj_datosp::TEXTO_QUEDAN) + 2);
-    dc.Text(CRectangulo(63, 3, xImporte - 2, 13), precio, izq);
-    dc.Text(CRectangulo(63, 15, xImporte - 2, 25), tx_MIXED::TX_FICHAANUAL, izq);
-    dc.Text(CRectangulo(64, 28, xQuedan - 3, 38), tx_MIXED::TX_ANOS, izq);
-    dc.Text(CRectangulo(xQuedan, 28, finQuedan, 38), tx_klbwinfichaj_datosp::TEXTO_QUEDAN, izq);
+    // The top block's lines, each as tall as the face's line and 15 pixels below the last, so that
+    // every caption and sum has its own clear line above the clauses' rows.
+    auto linea = [](int n) { return CRectangulo(0, 15 * n, 0, 15 * n + 14); };
+    auto en = [](const CRectangulo& fila, int x0, int x1) { return CRectangulo(x0, fila.top, x1, fila.bottom); };
+    const CRectangulo filaPrecio = linea(0), filaSueldo = linea(1), filaAnos = linea(2);
+    const CRectangulo filaValorAnos(0, 46, 0, 59);
+    dc.Text(en(filaPrecio, 63, xImporte - 2), precio, izq);
+    dc.Text(en(filaSueldo, 63, xImporte - 2), tx_MIXED::TX_FICHAANUAL, izq);
+    dc.Text(en(filaAnos, 64, xQuedan - 3), tx_MIXED::TX_ANOS, izq);
+    dc.Text(en(filaAnos, xQuedan, finQuedan), tx_klbwinfichaj_datosp::TEXTO_QUEDAN, izq);
     const char* const clausulas[kNumClausulas] = {tx_MIXED::TX_LIBERTAD, tx_MIXED::TX_CASACOCHE,
                                                   tx_MIXED::TX_LIBRENO_PROMOCION, tx_MIXED::TX_LIBRENO_CLASSEURO,
                                                   tx_MIXED::TX_LIBRE_OFERTAMEJOR};
@@ -629,10 +635,10 @@ void CPanelContratoJugador::PaintWindow(CGFXDrawContext& dc)
     char texto[kTamTexto];
     // Price and wage whole where they fit between their captions and the panel's edge.
     const CGFXFontInfo* cifras = GFXGetFontInfo("helcb11");
-    escribir(CRectangulo(xImporte, 3, 316, 13), TextoDinero(texto, j->m_Contrato.m_fClausula, cifras, 316 - xImporte));
-    escribir(CRectangulo(xImporte, 15, 316, 25), TextoDinero(texto, j->m_Contrato.m_fSueldo, cifras, 316 - xImporte));
-    escribir(CRectangulo(64, 42, xQuedan - 3, 54), TextoAnos(*j, false, texto, sizeof texto));
-    escribir(CRectangulo(xQuedan, 42, finQuedan, 54), TextoAnos(*j, true, texto, sizeof texto));
+    escribir(en(filaPrecio, xImporte, 316), TextoDinero(texto, j->m_Contrato.m_fClausula, cifras, 316 - xImporte));
+    escribir(en(filaSueldo, xImporte, 316), TextoDinero(texto, j->m_Contrato.m_fSueldo, cifras, 316 - xImporte));
+    escribir(en(filaValorAnos, 64, xQuedan - 3), TextoAnos(*j, false, texto, sizeof texto));
+    escribir(en(filaValorAnos, xQuedan, finQuedan), TextoAnos(*j, true, texto, sizeof texto));
     auto cruz = [&](int y) {
         if (m_Cruz.IsEmpty())
             return;
