@@ -108,9 +108,10 @@ public:
     GFXW_MAPA_MENSAJES();
 
     // Where the first panel of an empty gallery says that no goal is saved yet (the panel's own
-    // coordinates: beside the picture frame, left of the buttons).
-    // Under the goal's name and description fields (their tops at y 30, 13 high), which stay clear.
-    static CRectangulo AreaGaleriaVacia() { return CRectangulo(111, 48, 400, 140); }
+    // coordinates: beside the picture frame, left of the buttons). Its plate stands a few pixels
+    // below the light strip of the goal's name and description fields (its foot at 46), which stays
+    // clear, square with the strip's left end and clear of the panel's foot.
+    static CRectangulo AreaGaleriaVacia() { return CRectangulo(112, 54, 400, 138); }
 
 private:
     void PintarGaleriaVacia(CGFXDrawContext& dc);

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app_entorno.h"
+#include "comun/graficos_pantallas.h"
+#include "comun/idioma_restaurado.h"
 #include "comun/bytes_le.h"
 
 #include "app/galeriagoles.h"
@@ -23,7 +25,9 @@
 #include "core/ficherodanado.h"
 #include "simulator/repeticiongol.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "texts/tablas.h"
 #include "texts/tx_gfxklbmainwnd.h"
@@ -515,6 +519,68 @@ TEST_F(GaleriaGoles, LaGaleriaVaciaDiceComoSeGuardaUnGol)
         juntas += (juntas.empty() ? "" : " ") + l;
     }
     EXPECT_EQ(juntas, tx_klbwingaleriagoles::TX_GALERIAVACIA);
+}
+
+// The empty gallery's words stand on their dark plate clear of the panel's light strip above it, in
+// every language: the plate stood against the strip's foot, so that the strip seemed to lie on it.
+// The first panel is painted over its picture and the plate's and the strip's pixels measured; the
+// words' ink stays inside the plate.
+TEST_F(GaleriaGoles, LaGaleriaVaciaDejaLibreLaFranjaDeArriba)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua : {1, 3, 4, 5, 6, 7}) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        KLBWinGaleriaGoles& v = Abrir();
+        ASSERT_EQ(v.NumEntradas(), 0);
+        ASSERT_FALSE(v.ImagenPanel().IsEmpty());
+        CPanelGol& panel = v.Panel(0);
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(panel.Width(), panel.Height(), 32));
+        CGFXDrawContext dc(lienzo);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        panel.PaintWindow(dc);
+        GFXComprobarTextos(false);
+        const std::vector<GFXTextoDibujado> dibujados = GFXTextosDibujados();
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            if (f.tipo == GFXFaltaTexto::kCortado)
+                ADD_FAILURE() << "cut: " << f.texto;
+        GFXBorrarFaltasTexto();
+        // The plate's dark blue, and the strip's light blue left showing above it.
+        const auto es = [&](int x, int y, int r, int g, int b) {
+            const uint32_t c = lienzo.GetPixel(x, y);
+            return std::abs(static_cast<int>((c >> 16) & 0xFF) - r) <= 6 &&
+                   std::abs(static_cast<int>((c >> 8) & 0xFF) - g) <= 6 && std::abs(static_cast<int>(c & 0xFF) - b) <= 6;
+        };
+        CRectangulo placa(lienzo.Width(), lienzo.Height(), 0, 0);
+        for (int y = 0; y < lienzo.Height(); ++y)
+            for (int x = 0; x < lienzo.Width(); ++x)
+                if (es(x, y, 20, 34, 68))
+                    placa = CRectangulo(std::min(placa.left, x), std::min(placa.top, y), std::max(placa.right, x + 1),
+                                        std::max(placa.bottom, y + 1));
+        ASSERT_LT(placa.left, placa.right) << "no plate";
+        int pieFranja = -1;
+        for (int y = 0; y < placa.top; ++y)
+            for (int x = placa.left; x < placa.right; ++x)
+                if (es(x, y, 200, 215, 235))
+                    pieFranja = y + 1;
+        ASSERT_GT(pieFranja, 0) << "the strip above the plate";
+        EXPECT_GE(placa.top - pieFranja, 4) << "the plate's top " << placa.top << ", the strip's foot " << pieFranja;
+        EXPECT_LE(placa.bottom, lienzo.Height() - 3) << "clear of the panel's foot";
+        size_t lineas = 0;
+        for (const GFXTextoDibujado& t : dibujados) {
+            if (t.superficie != &lienzo)
+                continue;
+            for (const CRectangulo& l : t.lineas) {
+                ++lineas;
+                EXPECT_TRUE(placa.Contiene(l)) << t.texto << " at " << l.left << "," << l.top << "-" << l.right
+                                               << "," << l.bottom;
+            }
+        }
+        EXPECT_GE(lineas, 2u);
+    }
 }
 
 // Breaking a text into lines: at its spaces, never within a word; a word wider than the box alone.
