@@ -4,6 +4,7 @@
 // shoot-out winner, the clubs' long names kept apart, and the commands that end it or run the
 // end-of-matchday results nested.
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/jugador.h"
 #include "core/listajugadores.h"
 #include "core/opciones.h"
+#include "comun/graficos_pantallas.h"
 #include "comun/idioma_restaurado.h"
 #include "entorno_pantalla_en_juego.h"
 #include "entorno_pantallas.h"
@@ -227,6 +229,78 @@ TEST_F(PantallaPartido, BotonesPorEstadoYClub)
             if (GFXBuscarControl(p, id))
                 hay.push_back(id);
         EXPECT_EQ(hay, c.botones) << "state " << c.estado;
+    }
+}
+
+// Every button's caption stands whole inside its picture, centred on it with a margin above and
+// below, in every language: ESTADÍSTIQUES (Catalan) sat on its button's lower edge. Each button is
+// painted and its caption's ink, as its glyphs laid it, measured against the button.
+TEST_F(PantallaPartido, CadaBotonLlevaSuTextoCentradoConMargen)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
+    HacerHumano(10);
+    HacerHumano(20);
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua : {1, 3, 4, 5, 6, 7}) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        CPantallaPartido* p = Abrir(7);
+        ASSERT_NE(p, nullptr);
+        std::vector<CBotonImagen*> botones;
+        for (int i = 0; i < 6; ++i)
+            if (p->Boton(i).IsCreated())
+                botones.push_back(&p->Boton(i));
+        ASSERT_EQ(botones.size(), 6u);
+        if (p->BotonResultados().IsCreated())
+            botones.push_back(&p->BotonResultados());
+        for (CBotonImagen* b : botones) {
+            SCOPED_TRACE(b->GetText());
+            const CGFXSurface* imagen = b->GetImage(0);
+            ASSERT_TRUE(imagen && !imagen->IsEmpty());
+            CGFXSurface lienzo;
+            ASSERT_TRUE(lienzo.Create(b->Width(), b->Height(), 32));
+            // In the button's face and text flags, as the screen's painting gives them.
+            CGFXDrawContext dc(lienzo);
+            dc.SetFont(b->GetFont());
+            int flags = 0;
+            if (b->GetStyle() & GFX_WS_TEXTO_IZQUIERDA)
+                flags |= GFX_TXT_IZQUIERDA;
+            else if (b->GetStyle() & GFX_WS_TEXTO_DERECHA)
+                flags |= GFX_TXT_DERECHA;
+            if (b->GetStyle() & GFX_WS_TEXTO_ARRIBA)
+                flags |= GFX_TXT_ARRIBA;
+            else if (b->GetStyle() & GFX_WS_TEXTO_ABAJO)
+                flags |= GFX_TXT_ABAJO;
+            dc.SetTextFlags(flags);
+            GFXBorrarFaltasTexto();
+            GFXComprobarTextos(true);
+            b->PaintWindow(dc);
+            GFXComprobarTextos(false);
+            const std::vector<GFXTextoDibujado> dibujados = GFXTextosDibujados();
+            for (const GFXFaltaTexto& f : GFXFaltasTexto())
+                if (f.tipo == GFXFaltaTexto::kCortado)
+                    ADD_FAILURE() << "cut: " << f.pixelesFuera << " pixels outside its rectangle";
+            GFXBorrarFaltasTexto();
+            ASSERT_EQ(dibujados.size(), 1u);
+            ASSERT_FALSE(dibujados[0].lineas.empty());
+            CRectangulo tinta = dibujados[0].lineas.front();
+            for (const CRectangulo& l : dibujados[0].lineas)
+                tinta = CRectangulo(std::min(tinta.left, l.left), std::min(tinta.top, l.top),
+                                    std::max(tinta.right, l.right), std::max(tinta.bottom, l.bottom));
+            const int alto = std::min(b->Height(), imagen->Height());
+            const int ancho = std::min(b->Width(), imagen->Width());
+            // A margin at both ends of the plate (the club buttons': six pixels less the ink's own
+            // side bearing).
+            const int margen = b == &p->BotonResultados() ? 3 : 5;
+            EXPECT_GE(tinta.left, margen);
+            EXPECT_LE(tinta.right, ancho - margen);
+            EXPECT_GE(tinta.top, 3) << "room above";
+            EXPECT_LE(tinta.bottom, alto - 3) << "room below";
+            // Centred: the room above and below differ by no more than an accent's height.
+            EXPECT_LE(std::abs(tinta.top - (alto - tinta.bottom)), 4) << tinta.top << " above, "
+                                                                       << alto - tinta.bottom << " below";
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <iterator>
 #include <new>
 #include <string>
 
@@ -83,7 +84,38 @@ bool EsGolDelPartido(const CEventoPartido& e)
     return e.m_nTipo != CEventoPartido::kPenalti && e.m_nTipo != 0;
 }
 
+// The clear pixels a club button's caption keeps at either end of its plate.
+constexpr int kMargenRotulo = 6;
+
 }  // namespace
+
+SRotuloEnBoton RotuloQueCabe(const char* texto, int ancho, int alto)
+{
+    static const char* const kFuentes[] = {"helneb9", "helncb9", "helncr9", "helncr8"};
+    const std::string entero = texto ? texto : "";
+    auto cabe = [&](const char* f, const std::string& t) {
+        const CGFXFontInfo* fuente = GFXGetFontInfo(f);
+        return fuente && fuente->TextWidth(t.c_str()) + 1 <= ancho && fuente->TextHeight(t.c_str()) <= alto;
+    };
+    for (const char* f : kFuentes)
+        if (cabe(f, entero))
+            return {entero, f};
+    // Two lines, broken at the space nearest the middle.
+    std::string partido = entero;
+    size_t mejor = std::string::npos;
+    for (size_t i = 0; i < entero.size(); ++i)
+        if (entero[i] == ' ' && (mejor == std::string::npos ||
+                                 (i > entero.size() / 2 ? i - entero.size() / 2 : entero.size() / 2 - i) <
+                                     (mejor > entero.size() / 2 ? mejor - entero.size() / 2 : entero.size() / 2 - mejor)))
+            mejor = i;
+    if (mejor != std::string::npos) {
+        partido[mejor] = '\n';
+        for (const char* f : kFuentes)
+            if (cabe(f, partido))
+                return {partido, f};
+    }
+    return {entero, kFuentes[std::size(kFuentes) - 1]};
+}
 
 // ---- event lines ----
 
@@ -242,6 +274,10 @@ void CPantallaPartido::CrearBotonClub(int indice, const char* texto, const CRect
 {
     CBotonImagen& b = m_aBotones[indice];
     b.Crear(this, EnImagen(rc, m_BotonOff), texto, 0x800, kIdsBotones[indice], CColor(200, 220, 240));
+    // A caption that would run up to the plate's ends (ESTADÍSTIQUES) takes a narrower face, so
+    // that it keeps a margin at both ends as the others do.
+    if (const CGFXFontInfo* fuente = b.GetFont(); fuente && fuente->TextWidth(texto) + 2 * kMargenRotulo > b.Width())
+        b.SetFont(GFXFuenteQueCabe({"helncb11", "helncb10", "helncr10"}, texto, b.Width() - 2 * kMargenRotulo), false);
     b.SetImage(&m_BotonOff, &m_BotonOffAlfa, 0);
     b.SetImage(&m_BotonOn, &m_BotonOnAlfa, 2);
 }
@@ -296,10 +332,12 @@ int CPantallaPartido::Init(CRORIridow* padre, CEquipo*, int estado)
         m_BotonResultados.SetImage(&m_BotonOff, &m_BotonOffAlfa, 0);
         m_BotonResultados.SetImage(&m_BotonOn, &m_BotonOnAlfa, 2);
         // The caption runs longer than the button in most languages ("RESULTADOS GLOBALES"): a
-        // narrower face where the usual one does not fit.
-        m_BotonResultados.SetFont(GFXFuenteQueCabe({"helneb9", "helncb9", "helncr9", "helncr8"},
-                                                   tx_pantallafinaljornada::TEXT_RESULTADOS2, 615 - 520 - 6),
-                                  false);
+        // narrower face where the usual one does not fit, and on two lines where none does.
+        const SRotuloEnBoton rotulo =
+            RotuloQueCabe(tx_pantallafinaljornada::TEXT_RESULTADOS2, m_BotonResultados.Width() - 8,
+                          m_BotonResultados.Height() - 2);
+        m_BotonResultados.SetText(rotulo.sTexto.c_str(), false);
+        m_BotonResultados.SetFont(rotulo.szFuente, false);
     }
 
     // Card pictures and the event columns.

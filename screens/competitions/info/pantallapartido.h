@@ -4,6 +4,7 @@
 // tactics or statistics of either club (the match-day loop runs them and comes back here).
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/botones.h"
@@ -15,6 +16,15 @@
 #include "screens/mapamensajes.h"
 
 class CPartido;
+
+// A button's caption and the face it takes: whole on one line in the largest of the small faces in
+// which it fits `ancho` by `alto` pixels, else on two lines broken at the space nearest its middle
+// (the largest face whose lines fit), else whole in the smallest face.
+struct SRotuloEnBoton {
+    std::string sTexto;
+    const char* szFuente = nullptr;
+};
+SRotuloEnBoton RotuloQueCabe(const char* texto, int ancho, int alto);
 
 // One goal of a side's column: a goal of the side's own players, or an own goal of the other side's.
 struct CGolPartido {
