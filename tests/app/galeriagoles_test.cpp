@@ -14,6 +14,7 @@
 #include "comun/graficos_pantallas.h"
 #include "comun/idioma_restaurado.h"
 #include "comun/bytes_le.h"
+#include "comun/pintado_comprobado.h"
 
 #include "app/galeriagoles.h"
 #include "app/golesmuestra.h"
@@ -538,16 +539,7 @@ TEST_F(GaleriaGoles, LaGaleriaVaciaDejaLibreLaFranjaDeArriba)
         CPanelGol& panel = v.Panel(0);
         CGFXSurface lienzo;
         ASSERT_TRUE(lienzo.Create(panel.Width(), panel.Height(), 32));
-        CGFXDrawContext dc(lienzo);
-        GFXBorrarFaltasTexto();
-        GFXComprobarTextos(true);
-        panel.PaintWindow(dc);
-        GFXComprobarTextos(false);
-        const std::vector<GFXTextoDibujado> dibujados = GFXTextosDibujados();
-        for (const GFXFaltaTexto& f : GFXFaltasTexto())
-            if (f.tipo == GFXFaltaTexto::kCortado)
-                ADD_FAILURE() << "cut: " << f.texto;
-        GFXBorrarFaltasTexto();
+        const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(panel, lienzo);
         // The plate's dark blue, and the strip's light blue left showing above it.
         const auto es = [&](int x, int y, int r, int g, int b) {
             const uint32_t c = lienzo.GetPixel(x, y);

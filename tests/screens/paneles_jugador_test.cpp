@@ -16,6 +16,7 @@
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "comun/idioma_restaurado.h"
+#include "comun/pintado_comprobado.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "screens/club/squad/panelesjugador.h"
 #include "texts/tx_MIXED.h"
@@ -348,16 +349,7 @@ TEST_F(PanelesJugador, TheContractsTopBlockKeepsALineForEachText)
         ASSERT_NE(contrato.Crear(&m_Pantalla, CRectangulo(352, 95, 670, 335), &j, true), 0);
         CGFXSurface lienzo;
         ASSERT_TRUE(lienzo.Create(contrato.Width(), contrato.Height(), 32));
-        CGFXDrawContext dc(lienzo);
-        GFXBorrarFaltasTexto();
-        GFXComprobarTextos(true);
-        contrato.PaintWindow(dc);
-        GFXComprobarTextos(false);
-        const std::vector<GFXTextoDibujado> dibujados = GFXTextosDibujados();
-        for (const GFXFaltaTexto& f : GFXFaltasTexto())
-            if (f.tipo == GFXFaltaTexto::kCortado)
-                ADD_FAILURE() << "cut: " << f.texto;
-        GFXBorrarFaltasTexto();
+        const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(contrato, lienzo);
         contrato.Close();
         // The texts above the clauses' rows, each by its ink.
         struct STinta {
