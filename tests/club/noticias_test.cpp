@@ -90,6 +90,20 @@ protected:
     CNoticias m_Noticias;
 };
 
+// Today's match between clubs 1 (home) and 2: its goals (with extra time) and how it was settled.
+void PonerPartidoDeHoy(CPartido& partido, uint8_t golesLocal, uint8_t golesVisitante, bool prorroga, bool penaltis,
+                       uint8_t penaltisLocal, uint8_t penaltisVisitante)
+{
+    partido.m_nLocal = 1;
+    partido.m_nVisitante = 2;
+    partido.m_nGolesLocal = golesLocal;
+    partido.m_nGolesVisitante = golesVisitante;
+    partido.m_bProrrogaJugada = prorroga;
+    partido.m_bPenaltisJugados = penaltis;
+    partido.m_nPenaltisLocal = penaltisLocal;
+    partido.m_nPenaltisVisitante = penaltisVisitante;
+}
+
 TEST_F(CPruebaNoticias, ReglasPorTipo)
 {
     struct Caso {
@@ -1001,14 +1015,8 @@ TEST(TextosNoticias, LaFinalDiceComoSeGano)
         SCOPED_TRACE(k.nombre);
         n.Vaciar();
         CPartido partido;
-        partido.m_nLocal = 1;
-        partido.m_nVisitante = 2;
-        partido.m_nGolesLocal = k.golesLocal;
-        partido.m_nGolesVisitante = k.golesVisitante;
-        partido.m_bProrrogaJugada = k.prorroga;
-        partido.m_bPenaltisJugados = k.penaltis;
-        partido.m_nPenaltisLocal = k.penaltisLocal;
-        partido.m_nPenaltisVisitante = k.penaltisVisitante;
+        PonerPartidoDeHoy(partido, k.golesLocal, k.golesVisitante, k.prorroga, k.penaltis, k.penaltisLocal,
+                          k.penaltisVisitante);
         CContextoJuego::m_pPartidoActual = &partido;
         const int ida = k.idaLocal == 255 ? 0 : 1;
         AnadirNoticia(1002, 0, k.a, k.b, 0, 0, k.golesLocal + ida * k.idaLocal, k.golesVisitante + ida * k.idaVisitante);
@@ -1110,15 +1118,9 @@ TEST(TextosNoticias, ElResultadoDiceComoSeGano)
         SCOPED_TRACE(k.nombre);
         n.Vaciar();
         CPartido partido;
-        partido.m_nLocal = 1;
-        partido.m_nVisitante = 2;
-        partido.m_nGolesLocal = k.golesLocal;
-        partido.m_nGolesVisitante = k.golesVisitante;
+        PonerPartidoDeHoy(partido, k.golesLocal, k.golesVisitante, k.prorroga, k.penaltis, k.penaltisLocal,
+                          k.penaltisVisitante);
         partido.m_bJugado = 1;
-        partido.m_bProrrogaJugada = k.prorroga;
-        partido.m_bPenaltisJugados = k.penaltis;
-        partido.m_nPenaltisLocal = k.penaltisLocal;
-        partido.m_nPenaltisVisitante = k.penaltisVisitante;
         CContextoJuego::m_pPartidoActual = &partido;
         // As the match's step files it: each side's goals with its kicks.
         AnadirNoticia(1002, 2, 1, 2, 0, 0, k.golesLocal + k.penaltisLocal, k.golesVisitante + k.penaltisVisitante);
