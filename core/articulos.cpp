@@ -246,6 +246,20 @@ bool EsArticuloSuelto(int32_t idioma, const std::string& palabra, bool elidido)
     }
 }
 
+// A word that drops its last vowel for an apostrophe before a word that begins with a vowel.
+bool EsPalabraQueElide(int32_t idioma, const std::string& palabra)
+{
+    if (idioma == textos::kIdiomaCatalan)
+        return palabra == "de";
+    if (idioma != textos::kIdiomaFrances)
+        return false;
+    static const char* const kFrances[] = {"de", "que", "jusque", "lorsque", "puisque", "quoique"};
+    for (const char* p : kFrances)
+        if (palabra == p)
+            return true;
+    return false;
+}
+
 std::string EnMinusculas(const std::string& s)
 {
     std::string r(s);
@@ -320,10 +334,11 @@ size_t UnirArticuloAlNombre(std::string& texto, size_t junta, int32_t idioma, bo
         return inicio;
     }
 
-    // The Catalan and French "de" before a vowel.
-    if ((idioma == textos::kIdiomaCatalan || idioma == textos::kIdiomaFrances) && previaMin == "de" &&
+    // The Catalan and French "de", and the French "que" and the words made with it, before a vowel
+    // lose their e ("d'Aubert", "qu'Aubert", "lorsqu'Olympique").
+    if (EsPalabraQueElide(idioma, previaMin) &&
         FormaAnte(texto.c_str() + nombre, idioma, false) == EFormaArticulo::Elidida) {
-        texto.replace(inicio, junta - inicio, ConMayusculas("d'", previa));
+        texto.replace(inicio, junta - inicio, previa.substr(0, previa.size() - 1) + "'");
         return inicio;
     }
     return junta;

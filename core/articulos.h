@@ -13,7 +13,8 @@
 //  - an article or an article contracted with its preposition before the piece takes the form its
 //    first letters ask ("el Obersstadt" -> "l'Obersstadt", "du Olympique" -> "de l'Olympique",
 //    "il Sporting" -> "lo Sporting", "al Atletico" -> "all'Atletico");
-//  - the Catalan and French "de" before a vowel elides ("de Aubert" -> "d'Aubert");
+//  - the Catalan and French "de", and the French "que" (jusque, lorsque, puisque, quoique), before
+//    a vowel elide ("de Aubert" -> "d'Aubert", "que Aubert" -> "qu'Aubert");
 //  - with `articulo`, where the piece is an article the code put before a name, a preposition
 //    before it contracts with it ("de el" -> "del", "di il" -> "del", "à le" -> "au"); a name that
 //    begins with such a word (Le Sommer, La Rosa) is never taken for one.
