@@ -22,6 +22,7 @@
 #include "tools/makeworld/graficospremios.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "screens/competitions/premios/instalarpremios.h"
+#include "screens/competitions/premios/nombrepremio.h"
 #include "screens/pasoscomunes.h"
 #include "screens/competitions/premios/paginajugadores.h"
 #include "screens/competitions/premios/paginapremios.h"
@@ -508,6 +509,38 @@ TEST_F(PaginaPremios, LaBarraDeArribaNombraElPremioDeLaPagina)
             ASSERT_NE(texto, nullptr) << t.espanol << ", language " << idioma;
             EXPECT_STRNE(texto, t.espanol) << "language " << idioma << " has a translation of its own";
         }
+    }
+}
+
+// A month's page names its month as the language joins it to the words before it: French and
+// Catalan elide "de" before April, August and October, and keep it before the other months.
+TEST_F(PaginaPremios, ElTituloDelMesUneElNombreDelMesALaPreposicion)
+{
+    CIdiomaRestaurado idioma(true);
+    struct Caso {
+        int32_t idioma;
+        const char* const& plantilla;
+        int mes;
+        const char* esperado;
+    };
+    namespace t = tx_comp_mundo;
+    const Caso casos[] = {
+        {textos::kIdiomaFrances, t::TEXTO_GOLEADORESMES, 4, "LES BUTEURS DU MOIS D'AVRIL"},
+        {textos::kIdiomaFrances, t::TEXTO_MANAGERSMES, 8, "LES MANAGERS DU MOIS D'AOÛT"},
+        {textos::kIdiomaFrances, t::TEXTO_JUGADORESMES, 10, "LES JOUEURS DU MOIS D'OCTOBRE"},
+        {textos::kIdiomaFrances, t::TEXTO_GOLEADORESMES, 3, "LES BUTEURS DU MOIS DE MARS"},
+        {textos::kIdiomaCatalan, t::TEXTO_GOLEADORESMES, 4, "ELS GOLEJADORS DEL MES D'ABRIL"},
+        {textos::kIdiomaCatalan, t::TEXTO_JUGADORESMES, 8, "ELS JUGADORS DEL MES D'AGOST"},
+        {textos::kIdiomaCatalan, t::TEXTO_MANAGERSMES, 10, "ELS MÀNAGERS DEL MES D'OCTUBRE"},
+        {textos::kIdiomaCatalan, t::TEXTO_GOLEADORESMES, 5, "ELS GOLEJADORS DEL MES DE MAIG"},
+        {textos::kIdiomaItaliano, t::TEXTO_GOLEADORESMES, 4, "I CANNONIERI DEL MESE DI APRILE"},
+        {textos::kIdiomaEspanol, t::TEXTO_GOLEADORESMES, 4, "LOS GOLEADORES DEL MES DE ABRIL"},
+        {textos::kIdiomaIngles, t::TEXTO_JUGADORESMES, 8, "PLAYERS OF AUGUST"},
+    };
+    for (const Caso& c : casos) {
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        textos::principal::g_nIdioma = c.idioma;
+        EXPECT_EQ(TituloMesPremio(c.plantilla, c.mes, 2001), c.esperado) << "language " << c.idioma;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <string>
 
 #include "app/ventanaprincipal.h"
 #include "competitions/competicion.h"
@@ -132,20 +133,16 @@ bool CPaginaJugadoresAnio::CrearPagina(CRORIridow* padre, int mes, int ano, cons
         m_pszAyuda = ayuda;
     m_nMes = mes;
     m_nAno = ano;
-    char titulo[256];
-    if (mes == 0)
-        std::snprintf(titulo, sizeof titulo, "%s", tx_comp_mundo::TEXTO_JUGADORESANIO);
-    else
-        std::snprintf(titulo, sizeof titulo, tx_comp_mundo::TEXTO_JUGADORESMES,
-                      CopiaMayusculasConOrdinales(CNXDate(1, mes, ano).NombreMes()).c_str());
+    const std::string titulo =
+        mes == 0 ? std::string(tx_comp_mundo::TEXTO_JUGADORESANIO) : TituloMesPremio(tx_comp_mundo::TEXTO_JUGADORESMES, mes, ano);
     Fondo().Create("Graficos\\comps\\jugadores_del_año\\fondo_jugadores.jpg");
     m_Division.Create(this, CRectangulo(110, 99, 110 + 268, 99 + 15), "", 0, 0);
     m_CabeceraJugador.Create(this, CRectangulo(290, 114, 290 + 80, 114 + 15), tx_MIXED::TX_JUGADOR, 0, 0);
     m_CabeceraEquipo.Create(this, CRectangulo(111, 114, 111 + 69, 114 + 15), tx_MIXED::TX_EQUIPO, 0, 0);
     if (mes == 0)
-        m_Titulo.Create(this, CRectangulo(167, 80, 167 + 200, 80 + 15), titulo, 0, 0);
+        m_Titulo.Create(this, CRectangulo(167, 80, 167 + 200, 80 + 15), titulo.c_str(), 0, 0);
     else
-        m_Titulo.Create(this, CRectangulo(123, 82, 364, 97), titulo, 0, 0);
+        m_Titulo.Create(this, CRectangulo(123, 82, 364, 97), titulo.c_str(), 0, 0);
     for (CGFXStaticControl* t : {&m_Division, &m_CabeceraJugador, &m_CabeceraEquipo, &m_Titulo})
         t->SetFont("helcb11");
     // Black where the background is light; the generated one is dark under the caption.

@@ -35,10 +35,7 @@ std::string TituloPaginaPremios(CPaginaPremios::ETipo tipo, int mes, int ano)
     if (mes == 0)
         return tipo == E::kManagers ? t::TEXTO_MANAGERSANO
                                     : (tipo == E::kGoleadores ? t::TEXTO_GOLEADORESANO : t::TEXTO_PORTEROSANO);
-    const char* formato = tipo == E::kManagers ? t::TEXTO_MANAGERSMES : t::TEXTO_GOLEADORESMES;
-    char titulo[256];
-    std::snprintf(titulo, sizeof titulo, formato, CopiaMayusculasConOrdinales(CNXDate(1, mes, ano).NombreMes()).c_str());
-    return titulo;
+    return TituloMesPremio(tipo == E::kManagers ? t::TEXTO_MANAGERSMES : t::TEXTO_GOLEADORESMES, mes, ano);
 }
 
 }  // namespace
