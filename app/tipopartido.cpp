@@ -298,8 +298,10 @@ void KLBWinTipoPartido::CrearPanelDuracion()
     static const char* const* const kTitulos[3] = {&tx_ventanaopciones::TX_PARTIDO_TIEMPO1,
                                                    &tx_ventanaopciones::TX_PARTIDO_TIEMPO2,
                                                    &tx_ventanaopciones::TX_PARTIDO_TIEMPO3};
+    // Three lines of 16 points from the panel's top edge: the last one ends a few points above the
+    // first length's button (lines of 18 ran its letters onto the button).
     for (int i = 0; i < 3; ++i) {
-        m_aTituloDuracion[i].Create(this, CRectangulo(510, 136 + 18 * i, 630, 154 + 18 * i), *kTitulos[i], 0, 0,
+        m_aTituloDuracion[i].Create(this, CRectangulo(510, 135 + 16 * i, 630, 151 + 16 * i), *kTitulos[i], 0, 0,
                                     CColor(5, 42, 77));
         m_aTituloDuracion[i].SetFont("helneb11");
     }

@@ -57,6 +57,7 @@ public:
     CGFXStaticControl& EtiquetaTipo(int i) { return m_aEtiquetasTipo[i]; }
     CGFXStaticControl& TituloTipo() { return m_TituloTipo; }
     CGFXButtonControl& BotonDuracion(int i) { return m_aDuracion[i]; }
+    CGFXStaticControl& TituloDuracion(int i) { return m_aTituloDuracion[i]; }
     CGFXButtonControl& BotonTecla(int lado, int fila) { return m_aTecla[lado][fila]; }
     CGFXButtonControl& Participa(int j) { return m_aParticipa[j]; }
     CGFXButtonControl& Lado(int j) { return m_aLado[j]; }

@@ -297,6 +297,40 @@ TEST_F(TipoPartidoHumanos, CadaBotonSoloSobreSuImagen)
     }
 }
 
+// The match length's three caption lines stand whole on the length panel, one under the other and
+// clear of the first length's button, in every language: the French "JEU" ran onto the "4".
+TEST_F(TipoPartidoHumanos, ElTituloDeLaDuracionNoTocaLosBotones)
+{
+    const CIdiomaRestaurado restaurado(true);
+    Clubes(true, false);
+    for (int32_t idioma = 1; idioma <= 7; ++idioma) {
+        SCOPED_TRACE(idioma);
+        textos::principal::AplicarIdiomaJuego(idioma);
+        KLBWinTipoPartido& p = Abrir();
+        ASSERT_TRUE(p.BotonDuracion(0).IsCreated());
+        GFXRepintarComprobandoTextos();
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_NE(f.tipo, GFXFaltaTexto::kCortado) << f.control << ": " << f.texto;
+        const CRectangulo boton = p.BotonDuracion(0).GetAbsRect();
+        int anterior = -1000;
+        for (int i = 0; i < 3; ++i) {
+            const std::string texto = p.TituloDuracion(i).GetText();
+            int lineas = 0;
+            for (const GFXTextoDibujado& t : GFXTextosDibujados())
+                if (t.texto == texto && !texto.empty())
+                    for (const CRectangulo& l : t.lineas) {
+                        ++lineas;
+                        EXPECT_GE(l.top, anterior + 1) << "\"" << texto << "\" runs into the line above";
+                        EXPECT_LE(l.bottom, boton.top - 5) << "\"" << texto << "\" against the first button";
+                        anterior = std::max(anterior, l.bottom);
+                    }
+            EXPECT_EQ(lineas, 1) << "\"" << texto << "\"";
+        }
+        GFXBorrarFaltasTexto();
+        m_pPagina.reset();
+    }
+}
+
 namespace {
 
 // The relative luminance of a colour, for the contrast ratio of two.
