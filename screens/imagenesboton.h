@@ -38,6 +38,11 @@ void CargarImagenes(CGFXSurface (&imagenes)[N], const char* const (&rutas)[N], s
 // The size of a picture, or `sinImagen` where it did not load: what a control drawn with it takes.
 CTamano TamanoDe(const CGFXSurface& imagen, CTamano sinImagen);
 
+// Narrows a button's plate (or its mask) to `ancho` pixels by leaving out columns from its middle, so
+// that both its ends, borders and all, stand inside a button narrower than the picture. False, the
+// picture left as it was, where it is empty or already no wider than `ancho`.
+bool EstrecharPlaca(CGFXSurface& imagen, int ancho);
+
 struct CImagenesBoton {
     CGFXSurface m_On;       // pressed or checked
     CGFXSurface m_Off;      // resting
@@ -61,6 +66,8 @@ struct CImagenesBoton {
     // Poner does, image 3 as well.
     void CrearFila(CRORIridow* padre, std::initializer_list<CBotonDeFila> botones, int y, CTamano tam, CColor color,
                    CColor encima = CColor::Ninguno(), const char* fuente = nullptr);
+    // Narrows the four pictures to `ancho` pixels as EstrecharPlaca does.
+    void Estrechar(int ancho);
     // Releases the four pictures.
     void Liberar();
 };

@@ -3,7 +3,7 @@
 // files, given to a button as its resting and pressed images with the masks that loaded (a picture
 // that did not load leaves the button's images as they were, or empties them where asked to), and
 // released; a picture with its mask from one root; a list of pictures, some of them masks, each in its
-// place; a control's size from its picture.
+// place; a control's size from its picture; a plate narrowed to a button's width with both its ends.
 #include <string>
 
 #include "comun/graficos_pantallas.h"
@@ -187,6 +187,58 @@ TEST_F(ImagenesBoton, AControlTakesThePicturesSizeOrTheDefaultWithoutIt)
     EXPECT_EQ(TamanoDe(imagen, CTamano(95, 34)), CTamano(108, 22));
     imagen.Destroy();
     EXPECT_EQ(TamanoDe(imagen, CTamano(16, 9)), CTamano(16, 9));
+}
+
+// A plate narrowed to a button's width keeps its left half from its left edge and the rest from its
+// right edge, so both borders stand; in full colour, as a mask, and as a picture with a palette and its
+// colour key. A width the picture already fits leaves it as it was.
+TEST_F(ImagenesBoton, APlateNarrowedKeepsBothItsEnds)
+{
+    for (int profundidad : {32, 8}) {
+        SCOPED_TRACE(profundidad);
+        CGFXSurface placa;
+        ASSERT_TRUE(placa.Create(10, 3, profundidad));
+        CColor paleta[16];
+        for (int i = 0; i < 16; ++i)
+            paleta[i] = CColor(i * 10, 255 - i * 10, i);
+        if (profundidad == 8) {
+            placa.SetPalette(paleta, 16);
+            placa.SetColorKeyIndex(9);
+        }
+        // Each column a shade of its own, each row another.
+        int paso = 0;
+        uint8_t* bits = placa.Lock(&paso);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 10; ++x) {
+                if (profundidad == 8)
+                    bits[y * paso + x] = static_cast<uint8_t>(x + y);
+                else
+                    reinterpret_cast<uint32_t*>(bits + y * paso)[x] = 0xFF000000u | static_cast<uint32_t>(x * 16 + y);
+            }
+        CGFXSurface original;
+        ASSERT_TRUE(original.Create(placa));
+
+        EXPECT_FALSE(EstrecharPlaca(placa, 10));
+        EXPECT_FALSE(EstrecharPlaca(placa, 12));
+        EXPECT_TRUE(MismaImagen(placa, original));
+
+        ASSERT_TRUE(EstrecharPlaca(placa, 7));
+        ASSERT_EQ(placa.Width(), 7);
+        ASSERT_EQ(placa.Height(), 3);
+        EXPECT_EQ(placa.Depth(), profundidad);
+        const int columnas[7] = {0, 1, 2, 6, 7, 8, 9};
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 7; ++x)
+                EXPECT_EQ(placa.GetPixel(x, y), original.GetPixel(columnas[x], y)) << x << "," << y;
+        if (profundidad == 8) {
+            EXPECT_EQ(placa.GetColorKeyIndex(), 9);
+            EXPECT_EQ(placa.GetPaletteEntry(5), paleta[5]);
+            EXPECT_EQ(placa.ColorVisible(6, 0), original.ColorVisible(9, 0)) << "the key's pixel stays clear";
+        }
+    }
+    CGFXSurface vacia;
+    EXPECT_FALSE(EstrecharPlaca(vacia, 5));
+    EXPECT_TRUE(vacia.IsEmpty());
 }
 
 }  // namespace

@@ -304,6 +304,44 @@ TEST_F(PantallaPartido, CadaBotonLlevaSuTextoCentradoConMargen)
     }
 }
 
+// Each button shows its whole plate: the general plate is wider than the buttons, and its right border
+// was cut at the button's edge. Its pictures at rest and pressed are as wide as the button, and the
+// button painted at rest shows the plate's own borders in its first and last columns.
+TEST_F(PantallaPartido, CadaBotonMuestraSuPlacaEntera)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
+    HacerHumano(10);
+    HacerHumano(20);
+    CGFXSurface placa;
+    ASSERT_TRUE(placa.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, GFXGetDepth()));
+    CPantallaPartido* p = Abrir(7);
+    ASSERT_NE(p, nullptr);
+    std::vector<CBotonImagen*> botones;
+    for (int i = 0; i < 6; ++i)
+        botones.push_back(&p->Boton(i));
+    botones.push_back(&p->BotonResultados());
+    for (CBotonImagen* b : botones) {
+        ASSERT_TRUE(b->IsCreated());
+        SCOPED_TRACE(b->GetText());
+        for (int estado : {0, 2}) {
+            const CGFXSurface* imagen = b->GetImage(estado);
+            ASSERT_TRUE(imagen && !imagen->IsEmpty()) << estado;
+            EXPECT_EQ(imagen->Size(), CTamano(b->Width(), b->Height()))
+                << "the picture of state " << estado << " as big as its button";
+        }
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(b->Width(), b->Height(), 32));
+        CGFXDrawContext dc(lienzo);
+        b->PaintWindow(dc);
+        const int ultima = b->Width() - 1;
+        for (int y = 0; y < b->Height(); ++y) {
+            EXPECT_EQ(lienzo.GetPixel(ultima, y), placa.GetPixel(placa.Width() - 1, y)) << "right border, row " << y;
+            EXPECT_EQ(lienzo.GetPixel(0, y), placa.GetPixel(0, y)) << "left border, row " << y;
+        }
+    }
+}
+
 // "Player 1"/"Player 2" name the managers only in a match between two people's clubs: in a game
 // of one player, or against the computer, there is no second player to tell apart.
 TEST_F(PantallaPartido, EtiquetasDeJugadorSoloEntreDosHumanos)

@@ -86,6 +86,8 @@ bool EsGolDelPartido(const CEventoPartido& e)
 
 // The clear pixels a club button's caption keeps at either end of its plate.
 constexpr int kMargenRotulo = 6;
+// The width of the clubs' buttons and of the overall results button.
+constexpr int kAnchoBotonClub = 95;
 
 }  // namespace
 
@@ -310,6 +312,10 @@ int CPantallaPartido::Init(CRORIridow* padre, CEquipo*, int estado)
     // statistics always.
     const int profundidad = GFXGetDepth();
     CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotonOn, m_BotonOff, m_BotonOnAlfa, m_BotonOffAlfa);
+    // The general plate is wider than the buttons laid out here: narrowed to their width, so that its
+    // right border shows instead of being cut at the button's edge.
+    for (CGFXSurface* placa : {&m_BotonOn, &m_BotonOff, &m_BotonOnAlfa, &m_BotonOffAlfa})
+        EstrecharPlaca(*placa, kAnchoBotonClub);
     const bool enJuego = estado < 5 || estado == 7;
     const CEquipo* local = ClubPorId(partido->m_nLocal);
     const CEquipo* visitante = ClubPorId(partido->m_nVisitante);
