@@ -14,6 +14,7 @@
 #include "core/equipo.h"
 #include "core/jugador.h"
 #include "core/listacompeticiones.h"
+#include "platform/lienzo/gfx/barradesplazamiento.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/superficie.h"
@@ -143,6 +144,20 @@ void SeguirBarraLista(CKlbGFXDialogListas& pantalla, CScrollBarKlb& barra)
 {
     if (barra.IsCreated())
         pantalla.SeleccionarFila(barra.GetPos(), 0, false);
+}
+
+void BarraAlAnchoDeSusFlechas(CGFXScrollBarControl& barra)
+{
+    if (!barra.IsCreated() || barra.Height() < barra.Width())
+        return;
+    int ancho = 0;
+    for (CGFXButtonControl* flecha : {barra.GetArrowUp(), barra.GetArrowDown()})
+        for (int estado : {0, 5})
+            if (const CGFXSurface* imagen = flecha->GetImage(estado); imagen && !imagen->IsEmpty())
+                ancho = std::max(ancho, imagen->Width());
+    const CRectangulo rc = barra.GetRect();
+    if (ancho > 0 && ancho < rc.Width())
+        barra.Move(CRectangulo(rc.right - ancho, rc.top, rc.right, rc.bottom), false);
 }
 
 CLista<uint32_t> IdsSinRepetir(std::vector<uint32_t> ids)

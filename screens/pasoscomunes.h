@@ -16,6 +16,7 @@ class CCompeticion;
 class CEquipo;
 class CKlbGFXDialogListas;
 class CScrollBarKlb;
+class CGFXScrollBarControl;
 class CKlbGFXDialog;
 class CJugador;
 class CGFXDrawContext;
@@ -97,6 +98,11 @@ void DibujarNombreFila(CGFXDrawContext& dc, const char* nombre, int x0, int x1,
 // A list screen's first list shown from the row its scroll bar stands at, what the bar's moves do;
 // nothing while the bar is not made.
 void SeguirBarraLista(CKlbGFXDialogListas& pantalla, CScrollBarKlb& barra);
+
+// A vertical scroll bar brought to the width of its arrows' pictures, its right edge kept: the
+// arrows and the thumb then fill the bar instead of leaving a strip of its ground beside them. A bar
+// no wider than its arrows, or whose arrows have no picture, stays as it is.
+void BarraAlAnchoDeSusFlechas(CGFXScrollBarControl& barra);
 
 // The ids in rising order, each once.
 CLista<uint32_t> IdsSinRepetir(std::vector<uint32_t> ids);

@@ -2,7 +2,7 @@
 // left out and each fixture listed once, the tabs' order with Europe last, the competition and manager
 // filters, the headers of competitions and rounds, the scroll bar from 23 rows and the watch flag a
 // click sets on a fixture between computer-managed clubs; with the sample world's pictures, the rows'
-// lines, the pointer-over line and the camera on screen.
+// lines, the pointer-over line, the camera on screen and a scroll bar as wide as its arrows.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -14,6 +14,7 @@
 #include "core/listacompeticiones.h"
 #include "core/listamanagers.h"
 #include "core/opciones.h"
+#include "comun/graficos_pantallas.h"
 #include "entorno_pantallas.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
@@ -239,6 +240,35 @@ TEST_F(VisionadoPartidos, CabecerasDeRondaSinDistinguirMayusculasYScrollDesde23F
             EXPECT_EQ(q.VentanaFila(21).Datos().m_Partido.m_pPartido, q.Filas()[22].m_Partido.m_pPartido);
         }
     }
+}
+
+// With the sample world's pictures the scroll bar is as wide as its arrows, so that the arrows and the
+// thumb fill it: the arrows stood two pixels inside a wider bar, its dark ground beside them. It keeps
+// its right edge and clears the rows' right end.
+TEST_F(VisionadoPartidos, LaBarraEsTanAnchaComoSusFlechas)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    CCompVP& liga = Comp(1000, kEspanaVP, 1, "Primera");
+    for (int i = 0; i < 30; ++i)
+        liga.Anadir(8, static_cast<uint16_t>(100 + 2 * i), static_cast<uint16_t>(101 + 2 * i), "Jornada 2");
+    CPantallaVisionadoPartidos& p = Abrir();
+    CScrollBarKlb& barra = p.Scroll();
+    ASSERT_TRUE(barra.IsCreated());
+    EXPECT_EQ(barra.GetRect().right, 468);
+    EXPECT_EQ(barra.GetRect().top, 121);
+    EXPECT_EQ(barra.GetRect().bottom, 521);
+    EXPECT_GE(barra.GetRect().left, p.VentanaFila(0).GetRect().right) << "over the rows' right end";
+    for (CGFXButtonControl* flecha : {barra.GetArrowUp(), barra.GetArrowDown()}) {
+        for (int estado : {0, 5}) {
+            const CGFXSurface* imagen = flecha->GetImage(estado);
+            ASSERT_TRUE(imagen && !imagen->IsEmpty()) << estado;
+            EXPECT_EQ(imagen->Width(), flecha->Width()) << "arrow picture of state " << estado;
+            EXPECT_EQ(imagen->Height(), flecha->Height()) << "arrow picture of state " << estado;
+        }
+        EXPECT_EQ(flecha->GetRect().left, 0);
+    }
+    EXPECT_EQ(barra.GetThumbRect().Width(), barra.Width());
+    EXPECT_EQ(barra.GetThumbRect().top, barra.GetArrowUp()->Height()) << "the thumb right under the up arrow";
 }
 
 TEST_F(VisionadoPartidos, UnClicMarcaSoloUnPartidoPendienteEntreClubesDeLaMaquina)

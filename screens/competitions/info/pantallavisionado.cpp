@@ -547,6 +547,8 @@ void CPantallaVisionadoPartidos::ConstruirFilas()
     const int n = static_cast<int>(m_aFilas.size());
     if (n > kFilas) {
         m_Scroll.Crear(this, CRectangulo(450, 121, 468, 521), kIdScroll);
+        // Narrowed to its arrows, so that they and the thumb fill it and it clears the rows' right end.
+        BarraAlAnchoDeSusFlechas(m_Scroll);
         m_Scroll.SetRangeStep(n, kFilas, 1, kFilas - 1, true);
     }
     MostrarFilas(0);
