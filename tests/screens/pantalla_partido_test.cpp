@@ -200,6 +200,37 @@ TEST_F(PantallaPartido, CadaBarraALaDerechaDeSuColumna)
     }
 }
 
+// With the sample world's pictures each bar is as wide as its arrows' pictures, its right edge where
+// the layout puts it: a bar a pixel wider showed its dark ground beside the arrows and the thumb.
+TEST_F(PantallaPartido, CadaBarraTanAnchaComoSusFlechas)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    std::vector<CEventoPartido> goles;
+    for (uint8_t i = 0; i < 9; ++i) {
+        goles.push_back(Gol(static_cast<uint16_t>(1 + i), 10, static_cast<uint8_t>(10 + i)));
+        goles.push_back(Gol(static_cast<uint16_t>(16 + i), 20, static_cast<uint8_t>(40 + i)));
+    }
+    Eventos(goles);
+    for (uint16_t k = 0; k < 4; ++k) {
+        *m_Partido.m_aIncidencias.Add() = Tarjeta(static_cast<uint16_t>(1 + k), 10, static_cast<uint8_t>(20 + k));
+        *m_Partido.m_aIncidencias.Add() = Tarjeta(static_cast<uint16_t>(16 + k), 20, static_cast<uint8_t>(50 + k));
+    }
+    CPantallaPartido* p = Abrir(6);
+    ASSERT_NE(p, nullptr);
+    const int derechas[CPantallaPartido::kColumnas] = {303, 295, 600, 610};
+    for (int c = 0; c < CPantallaPartido::kColumnas; ++c) {
+        SCOPED_TRACE(c);
+        ASSERT_TRUE(p->TieneBarra(c));
+        CGFXScrollBarControl& barra = p->Barra(c);
+        const CGFXSurface* flecha = barra.GetArrowUp()->GetImage(0);
+        ASSERT_TRUE(flecha && !flecha->IsEmpty());
+        EXPECT_EQ(barra.Width(), flecha->Width());
+        EXPECT_EQ(barra.GetArrowDown()->Width(), flecha->Width());
+        EXPECT_EQ(barra.GetThumbRect().Width(), flecha->Width());
+        EXPECT_EQ(barra.GetRect().right, derechas[c]);
+    }
+}
+
 TEST_F(PantallaPartido, BotonesPorEstadoYClub)
 {
     struct Caso {

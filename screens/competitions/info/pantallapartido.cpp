@@ -375,6 +375,8 @@ int CPantallaPartido::Init(CRORIridow* padre, CEquipo*, int estado)
         m_aBarras[columna].Crear(this, rc, kIdScroll);
         m_aBarras[columna].SetRangeStep(static_cast<int>(n), visibles, 1, visibles, false);
         m_aBarras[columna].SetData(static_cast<uintptr_t>(columna));
+        // As wide as its arrows, which would otherwise leave a strip of the bar's ground beside them.
+        BarraAlAnchoDeSusFlechas(m_aBarras[columna]);
     };
     // Each bar on the right of its own column: the away side's are not put in the gap between the
     // sides, where they would read as the home column's.
