@@ -12,6 +12,7 @@
 
 #include "comun/idioma_restaurado.h"
 #include "comun/lista_cargada.h"
+#include "comun/pintado_comprobado.h"
 #include "app/enlacewidgets.h"
 #include "app/fabricapantallas.h"
 #include "app/ventanamensaje.h"
@@ -184,9 +185,10 @@ TEST_F(Secretario, TheSecretarysLevelLeavesTheCriteriaItAllows)
     }
 }
 
-// SEARCH stands within its picture, so that its caption is centred on what the player sees (it
-// sat on the lower edge of a picture ten pixels shorter than its box).
-TEST_F(Secretario, TheSearchButtonStandsWithinItsPicture)
+// SEARCH stands on its picture and shows the whole of it, so that its caption is centred on what
+// the player sees (it sat on the lower edge of a picture ten pixels shorter than its box) and the
+// plate's right border shows (the general plate is wider than the button and was cut at its edge).
+TEST_F(Secretario, TheSearchButtonShowsItsWholePicture)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
     Contratado(5);
@@ -195,8 +197,16 @@ TEST_F(Secretario, TheSearchButtonStandsWithinItsPicture)
     ASSERT_TRUE(p.Buscar().IsCreated());
     const CGFXSurface* imagen = p.Buscar().GetImage(0);
     ASSERT_TRUE(imagen && !imagen->IsEmpty());
-    EXPECT_LE(p.Buscar().Width(), imagen->Width());
-    EXPECT_LE(p.Buscar().Height(), imagen->Height());
+    EXPECT_EQ(p.Buscar().Width(), imagen->Width());
+    EXPECT_EQ(p.Buscar().Height(), imagen->Height());
+    CGFXSurface placa;
+    ASSERT_TRUE(placa.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, GFXGetDepth()));
+    CGFXSurface lienzo;
+    ASSERT_TRUE(lienzo.Create(p.Buscar().Width(), p.Buscar().Height(), 32));
+    CGFXDrawContext dc(lienzo);
+    p.Buscar().PaintWindow(dc);
+    for (int y = 0; y < lienzo.Height(); ++y)
+        EXPECT_EQ(lienzo.GetPixel(lienzo.Width() - 1, y), placa.GetPixel(placa.Width() - 1, y)) << "row " << y;
 }
 
 TEST_F(Secretario, ANewSearchsWeeksFollowTheSecretarysLevel)
@@ -574,7 +584,7 @@ TEST_F(Secretario, EveryTickBoxStandsOnItsCaptionsLine)
         const std::vector<GFXTextoDibujado> dibujados = GFXTextosDibujados();
         GFXBorrarFaltasTexto();
         std::vector<std::pair<std::string, CGFXButtonControl*>> casillas;
-        for (uint32_t id : {317u, 325u, 326u, 327u, 331u, 332u, 333u})
+        for (uint32_t id : {317u, 325u, 326u, 327u, 331u, 332u, 333u, 340u})
             casillas.emplace_back("box " + std::to_string(id), p.Bandera(id));
         ASSERT_GE(p.NumLigas(), 2);
         for (int i = 0; i < p.NumLigas() && i < 4; ++i)
@@ -637,6 +647,45 @@ TEST_F(Secretario, EveryTickBoxStandsOnItsCaptionsLine)
                 << "caption rows " << rc.top + arriba << ".." << rc.top + abajo << ", box " << caja.top << ".."
                 << caja.bottom - 1;
         }
+    }
+}
+
+// The typed name's field lies under its caption, from the caption's left edge, with clear rows
+// between them and above SEARCH, in every language: the caption stood above its box's line with its
+// foot on the field's top edge, and the field started right of it.
+TEST_F(Secretario, TheNameFieldLiesUnderItsCaption)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    Contratado(10);
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua : {1, 3, 4, 5, 6, 7}) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        SCOPED_TRACE(testing::Message() << "language " << lengua << " " << tx_MIXED::TX_NOMBRE);
+        S p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(p.Width(), p.Height(), 32));
+        const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(p, lienzo);
+        const std::string nombre = tx_MIXED::TX_NOMBRE;
+        const GFXTextoDibujado* etiqueta = nullptr;
+        for (const GFXTextoDibujado& t : dibujados)
+            if (t.superficie == &lienzo && t.texto.size() >= nombre.size() &&
+                t.texto.compare(t.texto.size() - nombre.size(), nombre.size(), nombre) == 0)
+                etiqueta = &t;
+        ASSERT_NE(etiqueta, nullptr);
+        ASSERT_EQ(etiqueta->lineas.size(), 1u);
+        const CRectangulo tinta = etiqueta->lineas.front();
+        const CRectangulo campo = p.Nombre().GetRect();
+        const CRectangulo caja = p.Bandera(KLBWinSecretario::kIdNombre)->GetRect();
+        EXPECT_GE(campo.top - tinta.bottom, 3) << "caption foot " << tinta.bottom << ", field top " << campo.top;
+        EXPECT_GE(tinta.left, campo.left) << "the caption starts over the field";
+        EXPECT_LE(tinta.left - campo.left, 3) << "the field starts under the caption";
+        EXPECT_GT(campo.left, caja.right) << "the field right of the box";
+        EXPECT_EQ(campo.Width(), 188);
+        EXPECT_EQ(campo.Height(), 14);
+        ASSERT_TRUE(p.Buscar().IsCreated());
+        EXPECT_GE(p.Buscar().GetRect().top - campo.bottom, 3) << "clear of SEARCH";
+        EXPECT_LE(campo.right, 640) << "inside the page's right column";
     }
 }
 

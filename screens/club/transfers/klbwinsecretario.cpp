@@ -77,7 +77,11 @@ const CPunto kSitioRegion(29, 334), kSitioPais(215, 334);
 const CPunto kSitiosLiga[4] = {{405, 188}, {406, 221}, {528, 188}, {528, 220}};
 // The yes-or-no criteria's tick boxes; each caption stands right of its box.
 const CPunto kSitioUltimoAno(405, 146), kSitioNacionales(406, 254), kSitioExtranjeros(406, 287),
-    kSitioLibres(406, 320), kSitioAmbidiestro(406, 353), kSitioDiestro(406, 386), kSitioZurdo(529, 386);
+    kSitioLibres(406, 320), kSitioAmbidiestro(406, 353), kSitioDiestro(406, 386), kSitioZurdo(529, 386),
+    kSitioNombre(406, 419);
+// The typed name's caption, and the width of the general plate's buttons (SEARCH, HIRE).
+constexpr int kAnchoEtiquetaNombre = 200;
+constexpr int kAnchoBotonSecretario = 95;
 
 // A tick box's side and its caption's rectangle right of it: as tall as the tallest line a caption
 // takes, centred on the box (a caption set at the box's top stood a few pixels below it).
@@ -309,6 +313,8 @@ void KLBWinSecretario::CrearControles()
         m_FleDer.Cargar("Graficos\\botones\\Flechas\\fle_der");
         m_FleIzq.Cargar("Graficos\\botones\\Flechas\\fle_izq");
         m_Bot.Cargar("Graficos\\botones\\General\\bot");
+        // SEARCH and HIRE are narrower than the general plate: narrowed to them, its right border shows.
+        m_Bot.Estrechar(kAnchoBotonSecretario);
     }
     auto casilla = [this](CGFXButtonControl& b, CPunto pt, uint32_t id) {
         if (!b.IsCreated())
@@ -363,12 +369,14 @@ void KLBWinSecretario::CrearControles()
     casilla(m_Ambidiestro, kSitioAmbidiestro, kIdAmbidiestro);
     casilla(m_Diestro, kSitioDiestro, kIdDiestro);
     casilla(m_Zurdo, kSitioZurdo, kIdZurdo);
-    casilla(m_CasillaNombre, CPunto(406, 419), kIdNombre);
+    casilla(m_CasillaNombre, kSitioNombre, kIdNombre);
     for (int i = 0; i < m_nLigas; ++i)
         casilla(m_aLigas[i], kSitiosLiga[i < 4 ? i : 3], kIdLiga + static_cast<uint32_t>(i));
     if (!m_Nombre.IsCreated()) {
-        m_Nombre.Create(this, CRectangulo(442, 425, 442 + 188, 425 + 14), "", 0x800, 0, CColor(0, 0, 0),
-                        CColor(255, 255, 255));
+        // Under the name's caption, from its left edge, with a gap below it.
+        const CRectangulo etiqueta = RectEtiquetaCasillaSecretario(kSitioNombre, kAnchoEtiquetaNombre);
+        m_Nombre.Create(this, CRectangulo(CPunto(etiqueta.left, kSitioNombre.y + kLadoCasillaSecretario + 4), CTamano(188, 14)),
+                        "", 0x800, 0, CColor(0, 0, 0), CColor(255, 255, 255));
         m_Nombre.SetFont("helncb12", false);
         m_Nombre.SetTextLimit(CBusquedaJugadores::kMaxNombre);
     }
@@ -376,7 +384,7 @@ void KLBWinSecretario::CrearControles()
     m_Nombre.Enable(false, false);
     if (m_pSecretario) {
         if (!m_Buscar.IsCreated()) {
-            m_Buscar.Crear(this, EnImagen(CRectangulo(543, 461, 543 + 95, 461 + 34), m_Bot.m_Off), tx_MIXED::TX_BUSCAR,
+            m_Buscar.Crear(this, EnImagen(CRectangulo(543, 461, 543 + kAnchoBotonSecretario, 461 + 34), m_Bot.m_Off), tx_MIXED::TX_BUSCAR,
                            0x800, kIdBuscar,
                            CColor(255, 255, 255));
             m_Buscar.SetFont("helncb12", false);
@@ -747,7 +755,7 @@ void KLBWinSecretario::MostrarMensaje(const char* texto, int y, bool contratar)
     m_Mensaje.SetText(texto);
     if (contratar) {
         if (!m_Contratar.IsCreated()) {
-            m_Contratar.Crear(this, EnImagen(CRectangulo(15 + 280, y + 118, 15 + 280 + 95, y + 118 + 34), m_Bot.m_Off),
+            m_Contratar.Crear(this, EnImagen(CRectangulo(15 + 280, y + 118, 15 + 280 + kAnchoBotonSecretario, y + 118 + 34), m_Bot.m_Off),
                               tx_MIXED::TX_CONTRATAR, 0x800, kIdContratar, CColor(255, 255, 255));
             m_Contratar.SetFont("helncb12", false);
             m_Bot.PonerOVaciar(m_Contratar);
@@ -858,7 +866,8 @@ void KLBWinSecretario::PaintWindow(CGFXDrawContext& dc)
     alLado(kSitioAmbidiestro, 200, segunda(tx_MIXED::TX_LEYENDA[2]));
     alLado(kSitioDiestro, 100, segunda(tx_MIXED::TX_LEYENDA[1]));
     alLado(kSitioZurdo, 90, segunda(tx_MIXED::TX_LEYENDA[0]));
-    texto(424, 405, 100, tx_MIXED::TX_NOMBRE);
+    // The typed name's caption on its box's line, as the other boxes' are; the field lies under it.
+    alLado(kSitioNombre, kAnchoEtiquetaNombre, tx_MIXED::TX_NOMBRE);
     CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
     for (int i = 0; i < m_nLigas && i < 4 && lista; ++i) {
         CCompeticion* comp = lista->Buscar(static_cast<int32_t>(m_anLigas[i]));
