@@ -180,6 +180,8 @@ int CVentanaTorneoCuatro::Fase() const
 
 void CVentanaTorneoCuatro::CerrarPropios()
 {
+    if (m_tituloFinal.IsCreated())
+        m_tituloFinal.Close();
     if (m_tercero.IsCreated())
         m_tercero.Close();
 }
@@ -218,6 +220,11 @@ void CVentanaTorneoCuatro::ConstruirRonda(int r)
         GanadorYTrofeo(CPunto(22, 424), jugada ? m_pTorneo->Campeon() : 0, jugada && final.m_bPenaltisJugados,
                        m_miembro.idTorneo, false);
         InfoFinalRonda(&final);
+        // The match named over its box in the third place's caption bar: without it the final's view
+        // named its match only in the header.
+        if (m_tituloFinal.Create(m_pPadre, CRectangulo(CPunto(279, 134), CTamano(193, 18)), tx_comp::TX_FINAL, 0x800, 0,
+                                 CColor(255, 255, 255), CColor(42, 63, 170)))
+            m_tituloFinal.SetFont("helneb11", false);
         break;
     }
     }

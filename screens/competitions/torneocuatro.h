@@ -50,6 +50,8 @@ public:
     // known; otherwise only the header shows, with no round name.
     bool Abrir(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo) override;
     CPanelTercerPuesto& TercerPuesto() { return m_tercero; }
+    // The final's heading over its box, as the third place's panel has its own.
+    CGFXStaticControl& TituloFinal() { return m_tituloFinal; }
 
     // Puts a page of each entry's competition into the table of page makers.
     static void Instalar();
@@ -61,10 +63,11 @@ protected:
     int FaseInactiva() const override { return -1; }
     void ConstruirRonda(int r) override;
     void CerrarPropios() override;
-    int PropiosAbiertos() const override { return m_tercero.IsCreated() ? 1 : 0; }
+    int PropiosAbiertos() const override { return (m_tercero.IsCreated() ? 1 : 0) + (m_tituloFinal.IsCreated() ? 1 : 0); }
 
 private:
     const CMiembroTorneoCuatro& m_miembro;
     CTorneoCuatro* m_pTorneo = nullptr;
     CPanelTercerPuesto m_tercero;
+    CGFXStaticControl m_tituloFinal;
 };

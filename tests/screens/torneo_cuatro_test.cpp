@@ -1,7 +1,7 @@
 // The four-club summer tournaments' page, headless: refused while a semi-final lacks a club; the semi-
 // finals with no scores until both are played; the final the page opens on once they are, the third
 // place behind it; the arrows of each round; "ERROR" outside the three rounds; the banner's moves;
-// a shoot-out's score under each drawn match.
+// a shoot-out's score under each drawn match; the third place's and the final's headings.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -12,7 +12,9 @@
 #include "competitions/verano/torneoverano.h"
 #include "core/contexto.h"
 #include "core/partido.h"
+#include "comun/idioma_restaurado.h"
 #include "comun/partido_prueba.h"
+#include "comun/pintado_comprobado.h"
 #include "entorno_pagina_copa.h"
 #include "fichero_juego.h"
 #include "platform/lienzo/gfx/fuentes.h"
@@ -166,6 +168,49 @@ TEST_F(TorneoCuatro, LaFinalJugadaYElTercerPuesto)
         EXPECT_NE(p.TercerPuesto().Nombre(lado).GetColorBG(), CColor(0, 0, 0));
         EXPECT_EQ(p.TercerPuesto().Goles(lado).GetColorFG(), CColor(255, 255, 255));
         EXPECT_NE(p.TercerPuesto().Goles(lado).GetColorBG(), CColor(255, 255, 255));
+    }
+}
+
+// Each of the two last matches is named over its own box, in the caption bar's colours: the third
+// place's panel by its caption, the final's box by a heading of its own (the final's view named its
+// match only in the header). In every language the heading stands whole between the header and the
+// box, and it goes with its view.
+TEST_F(TorneoCuatro, ElTercerPuestoYLaFinalLlevanSuTitulo)
+{
+    CTorneoCuatroPrueba t(IdComp::kTrofeoMorvela);
+    t.Semifinales(true);
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua : {1, 3, 4, 5, 6, 7}) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        CVentanaTorneoCuatro& p = Abrir(t);
+        ASSERT_EQ(p.GetRonda(), 2);
+        CGFXStaticControl& titulo = p.TituloFinal();
+        ASSERT_TRUE(titulo.IsCreated());
+        EXPECT_STREQ(titulo.GetText(), tx_comp::TX_FINAL);
+        EXPECT_EQ(titulo.GetColorBG(), CColor(42, 63, 170));
+        EXPECT_EQ(titulo.GetColorFG(), CColor(255, 255, 255));
+        const CRectangulo rc = titulo.GetAbsRect(), caja = p.InfoFinal().GetAbsRect();
+        EXPECT_GE(rc.top, p.Cabecera().GetAbsRect().bottom) << "under the header";
+        EXPECT_LE(rc.bottom, caja.top) << "over the final's box";
+        EXPECT_EQ(rc.left, caja.left);
+        EXPECT_EQ(rc.Width(), caja.Width());
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(titulo.Width(), titulo.Height(), 32));
+        const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(titulo, lienzo);
+        ASSERT_EQ(dibujados.size(), 1u);
+        ASSERT_FALSE(dibujados[0].lineas.empty());
+        EXPECT_GE(dibujados[0].lineas.front().top, 1) << "room above";
+        EXPECT_LE(dibujados[0].lineas.front().bottom, titulo.Height() - 1) << "room below";
+
+        Comando(p, CCabeceraRondas::kIdAnterior);
+        ASSERT_EQ(p.GetRonda(), 1);
+        EXPECT_FALSE(p.TituloFinal().IsCreated()) << "the final's heading goes with its view";
+        ASSERT_TRUE(p.TercerPuesto().IsCreated());
+        EXPECT_STREQ(p.TercerPuesto().Titulo().GetText(), tx_comp_es_t::TEXTO_3_4);
+        EXPECT_EQ(p.TercerPuesto().Titulo().GetColorBG(), CColor(42, 63, 170));
+        Comando(p, CCabeceraRondas::kIdSiguiente);
+        EXPECT_TRUE(p.TituloFinal().IsCreated());
     }
 }
 
