@@ -383,21 +383,35 @@ void CBotonKlb::BorrarOpciones()
     m_aOpciones.clear();
 }
 
+void CBotonKlb::PonerColumnas(int filas, int paso)
+{
+    m_nFilasColumna = std::max(filas, 0);
+    m_nPasoColumna = paso;
+}
+
 CRectangulo CBotonKlb::RectOpcion(int i) const
 {
     const CRectangulo& rb = GetRect();
-    const int paso = m_rcArea.top < rb.top ? m_rcArea.top - rb.top : m_rcArea.bottom - rb.bottom;
+    const bool arriba = m_rcArea.top < rb.top;
+    const int paso = arriba ? m_rcArea.top - rb.top : m_rcArea.bottom - rb.bottom;
+    if (!arriba && m_nFilasColumna > 0 && i >= m_nFilasColumna)
+        return m_rcArea.Desplazado(-(i / m_nFilasColumna) * m_nPasoColumna, (i % m_nFilasColumna) * paso);
     return m_rcArea.Desplazado(0, i * paso);
 }
 
 CRectangulo CBotonKlb::ZonaAbierta() const
 {
     const CRectangulo& rb = GetRect();
-    const int n = std::max(GetNumOpciones(), 1);
-    const int izq = std::min(m_rcArea.left, rb.left);
+    int n = std::max(GetNumOpciones(), 1);
+    int izq = std::min(m_rcArea.left, rb.left);
     const int der = std::max(m_rcArea.right, rb.right);
     if (m_rcArea.top < rb.top)
         return CRectangulo(izq, m_rcArea.top - (n - 1) * (rb.top - m_rcArea.top), der, rb.bottom);
+    // Further columns: as many rows as the first, reaching left to the last column's edge.
+    if (m_nFilasColumna > 0 && n > m_nFilasColumna) {
+        izq = std::min(izq, m_rcArea.left - (n - 1) / m_nFilasColumna * m_nPasoColumna);
+        n = m_nFilasColumna;
+    }
     return CRectangulo(izq, rb.top, der,
                        m_rcArea.bottom + (n - 1) * ((m_rcArea.bottom - m_rcArea.top) + (rb.bottom - m_rcArea.top)));
 }

@@ -118,6 +118,10 @@ public:
     }
     bool EstaAbierta() const { return m_bAbierta != 0; }
     const CRectangulo& GetArea() const { return m_rcArea; }
+    // A list opening downward that holds more than `filas` choices goes on in further columns of
+    // `filas` each, every column `paso` pixels left of the one before, so that a long list stays on
+    // the screen; `filas` 0 (the default) keeps every choice in one column.
+    void PonerColumnas(int filas, int paso);
     // The rectangle of choice i once opened, in the parent's coordinates.
     CRectangulo RectOpcion(int i) const;
     // Where the pointer keeps the open list open, in the parent's coordinates:
@@ -144,6 +148,8 @@ protected:
     std::vector<COpcionBoton*> m_aOpciones;
     CRectangulo m_rcArea;
     uint8_t m_bAbierta = 0;
+    int m_nFilasColumna = 0;
+    int m_nPasoColumna = 0;
 };
 
 // A drop-down with the plain area (13-pixel slots) and the standard look; the

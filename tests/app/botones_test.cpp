@@ -65,6 +65,36 @@ TEST_F(Botones, DesplegableHaciaAbajoCubreLaListaAbierta)
     EXPECT_EQ(b.ZonaAbierta(), CRectangulo(50, 50, 150, 108));
 }
 
+// A long list opening downward goes on in columns to the left of its first, each of as many rows;
+// the open zone spans them all. A list opening upward keeps one column.
+TEST_F(Botones, DesplegableLargoEnColumnasHaciaLaIzquierda)
+{
+    CBotonKlb b;
+    ASSERT_NE(b.CrearConArea(&m_Dialogo, CRectangulo(250, 50, 350, 66), "", CRectangulo(250, 66, 350, 80)), 0);
+    for (int i = 0; i < 7; ++i)
+        b.AnadirOpcion(300 + i, "x", static_cast<uintptr_t>(i), 0);
+    b.PonerColumnas(3, 100);
+    const struct {
+        int i;
+        CRectangulo esperado;
+    } casos[] = {
+        {0, {250, 66, 350, 80}}, {2, {250, 94, 350, 108}}, {3, {150, 66, 250, 80}},
+        {5, {150, 94, 250, 108}}, {6, {50, 66, 150, 80}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(b.RectOpcion(c.i), c.esperado) << c.i;
+    EXPECT_EQ(b.ZonaAbierta(), CRectangulo(50, 50, 350, 108));
+    b.PonerColumnas(0, 100);
+    EXPECT_EQ(b.RectOpcion(6), CRectangulo(250, 150, 350, 164)) << "one column again";
+
+    CBotonKlb arriba;
+    ASSERT_NE(arriba.CrearConArea(&m_Dialogo, CRectangulo(100, 200, 180, 215), "", CRectangulo()), 0);
+    for (int i = 0; i < 4; ++i)
+        arriba.AnadirOpcion(400 + i, "y", static_cast<uintptr_t>(i), 0);
+    arriba.PonerColumnas(2, 80);
+    EXPECT_EQ(arriba.RectOpcion(3), CRectangulo(100, 148, 180, 162)) << "upward: one column";
+}
+
 TEST_F(Botones, DesplegableAbreCierraYLaOpcionLlegaAlDialogo)
 {
     CBotonKlb b;

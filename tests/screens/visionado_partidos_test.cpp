@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -269,6 +270,37 @@ TEST_F(VisionadoPartidos, LaBarraEsTanAnchaComoSusFlechas)
     }
     EXPECT_EQ(barra.GetThumbRect().Width(), barra.Width());
     EXPECT_EQ(barra.GetThumbRect().top, barra.GetArrowUp()->Height()) << "the thumb right under the up arrow";
+}
+
+// A country with more competitions than its drop-down's list holds above the screen's foot (Spain's
+// leagues, cups and summer trophies): the list goes on in a column to the left, every choice on the
+// screen and none over another's row.
+TEST_F(VisionadoPartidos, UnaListaLargaCabeEnLaPantalla)
+{
+    for (int i = 0; i < 40; ++i)
+        Comp(1000 + i, kEspanaVP, 1, ("Liga " + std::to_string(i)).c_str());
+    CPantallaVisionadoPartidos& p = Abrir();
+    CBotonKlb* espana = nullptr;
+    for (int i = 0; i < p.GetNumDesplegables(); ++i)
+        if (p.Desplegable(i)->GetNumOpciones() == 40)
+            espana = p.Desplegable(i);
+    ASSERT_NE(espana, nullptr);
+    const CRectangulo pantalla(0, 0, p.Width(), p.Height());
+    const CRectangulo primera = espana->RectOpcion(0);
+    EXPECT_EQ(primera, espana->GetArea()) << "the first choice where the layout puts it";
+    std::set<std::pair<int, int>> sitios;
+    for (int i = 0; i < espana->GetNumOpciones(); ++i) {
+        const CRectangulo rc = espana->RectOpcion(i);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rc.Interseccion(pantalla), rc) << "on the screen";
+        EXPECT_EQ(rc.Width(), primera.Width());
+        EXPECT_TRUE(sitios.insert({rc.left, rc.top}).second) << "a place of its own";
+        EXPECT_TRUE(espana->ZonaAbierta().Contiene(CPunto(rc.left, rc.top)));
+    }
+    // A short list keeps its one column.
+    for (int i = 0; i < p.GetNumDesplegables(); ++i)
+        if (p.Desplegable(i) != espana && p.Desplegable(i)->GetNumOpciones() > 1)
+            EXPECT_EQ(p.Desplegable(i)->RectOpcion(1).left, p.Desplegable(i)->RectOpcion(0).left);
 }
 
 TEST_F(VisionadoPartidos, UnClicMarcaSoloUnPartidoPendienteEntreClubesDeLaMaquina)

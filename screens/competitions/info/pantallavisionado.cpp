@@ -136,6 +136,24 @@ void CargarMascaraVis(CGFXSurface& s, const char* nombre)
     s.CreateAlpha((std::string(kCarpetaVis) + nombre).c_str());
 }
 
+// A drop-down whose list would run past the screen's foot (a country with many leagues, cups and
+// summer trophies) goes on in columns to the left of its first, as even as they can be.
+void ListaEnColumnasQueCaben(CBotonKlb& boton, int altoPantalla)
+{
+    const int n = boton.GetNumOpciones();
+    if (n < 2)
+        return;
+    const CRectangulo primera = boton.RectOpcion(0);
+    const int paso = boton.RectOpcion(1).top - primera.top;
+    if (paso <= 0)
+        return;
+    const int caben = std::max(1, (altoPantalla - primera.bottom) / paso + 1);
+    if (n <= caben)
+        return;
+    const int columnas = (n + caben - 1) / caben;
+    boton.PonerColumnas((n + columnas - 1) / columnas, primera.Width());
+}
+
 }  // namespace
 
 // ---- rows ----
@@ -465,6 +483,8 @@ bool CPantallaVisionadoPartidos::Crear(CRORIridow* padre, uint32_t equipo)
                                    static_cast<uintptr_t>(i), 0);
             m_aManagers.push_back({i, 0});
         }
+    for (const auto& b : m_apBotones)
+        ListaEnColumnasQueCaben(*b, Height());
     for (int r = 0; r < kFilas; ++r)
         m_aVentanas[r].Crear(this, CRectangulo(38, 121 + 18 * r, 452, 138 + 18 * r), kIdFila);
     ConstruirFilas();
