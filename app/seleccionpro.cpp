@@ -85,7 +85,10 @@ bool DatosCompeticionPro(CEquipo* e, char* grupo, int tamGrupo, const char*& obj
     const int g = c->GetGrupoDeEquipo(e->m_nId);
     c->GetNombreGrupo(g < 0 ? 0 : g, grupo, tamGrupo);
     grupo[tamGrupo - 1] = 0;
-    objetivo = c->GetTextoNivelObjetivo(c->GetNivelObjetivo(e->m_nId));
+    // The objective the club's board sets (its level, as the board's screen and the start of the
+    // league name it), not the level its place in the table reaches: before a match is played that
+    // place is only the order of the list, whatever the board asks of the club.
+    objetivo = c->GetTextoNivelObjetivo(static_cast<int>(e->m_nNivel));
     if (!objetivo)
         objetivo = "";
     return true;

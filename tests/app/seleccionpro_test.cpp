@@ -485,8 +485,9 @@ TEST_F(SeleccionPro, LaBarraDeAbajoNoCruzaLosDatosDelClub)
     EXPECT_GE(GFXContraste(CColor(GFXPixel(57, 562) & 0xFFFFFF), CColor(0, 0, 0)), 3.0);
 }
 
-// An offer's objective ("Avoid Relegation" in English) keeps a margin before the list's frame on the
-// right, in every language and at every level of the league's clubs, and its letters stay whole.
+// An offer's objective is the one the club's board sets (its level), not the one its place in the
+// table reaches; and it ("Avoid Relegation" in English) keeps a margin before the list's frame on
+// the right, in every language and at every level of the league's clubs, its letters whole.
 TEST_F(SeleccionPro, ElObjetivoDeUnaOfertaDejaMargenAnteElMarco)
 {
     PonerPoolOfertas();
@@ -499,7 +500,12 @@ TEST_F(SeleccionPro, ElObjetivoDeUnaOfertaDejaMargenAnteElMarco)
     KLBWinSeleccionPro& s = Abrir();
     CFilaOferta& fila = s.Oferta(0);
     const CRectangulo marco = fila.GetAbsRect();
+    // The first division's board levels, 0 (title) to 3 (stay up), given round the clubs against
+    // their places, so that most clubs' two objectives differ.
+    for (int k = 0; k < liga->GetNumEquipos(); ++k)
+        Equipo(liga->GetEquipo(k))->m_nNivel = static_cast<uint32_t>(3 - k % 4);
     std::set<int> niveles;
+    int porPuesto = 0;
     for (int32_t idioma : {textos::kIdiomaEspanol, textos::kIdiomaArgentino,
                            textos::kIdiomaIngles, textos::kIdiomaItaliano,
                            textos::kIdiomaFrances, textos::kIdiomaCatalan,
@@ -509,27 +515,35 @@ TEST_F(SeleccionPro, ElObjetivoDeUnaOfertaDejaMargenAnteElMarco)
             const uint32_t club = liga->GetEquipo(k);
             Equipo(club)->m_nCompeticion = static_cast<uint32_t>(ids[0]);
             fila.SetData(club);
-            const int nivel = liga->GetNivelObjetivo(club);
+            const int nivel = static_cast<int>(Equipo(club)->m_nNivel);
             const std::string objetivo = liga->GetTextoNivelObjetivo(nivel);
+            const std::string puesto = liga->GetTextoNivelObjetivo(liga->GetNivelObjetivo(club));
             niveles.insert(nivel);
             GFXRepintarComprobandoTextos();
             SCOPED_TRACE(objetivo + " (language " + std::to_string(idioma) + ")");
-            bool visto = false;
-            for (const GFXTextoDibujado& t : GFXTextosDibujados())
-                if (t.texto == objetivo && !t.lineas.empty() && t.lineas[0].top >= marco.top &&
-                    t.lineas[0].bottom <= marco.bottom + 1) {
+            bool visto = false, vistoPuesto = false;
+            for (const GFXTextoDibujado& t : GFXTextosDibujados()) {
+                if (t.lineas.empty() || t.lineas[0].top < marco.top || t.lineas[0].bottom > marco.bottom + 1)
+                    continue;
+                if (t.texto == objetivo) {
                     visto = true;
                     for (const CRectangulo& l : t.lineas)
                         EXPECT_LE(l.right, marco.right - 4) << "the ink ends at x " << l.right;
+                } else if (t.texto == puesto) {
+                    vistoPuesto = true;
                 }
+            }
             EXPECT_TRUE(visto);
+            EXPECT_FALSE(vistoPuesto) << "the objective of the club's place, " << puesto;
+            porPuesto += puesto != objetivo;
             for (const GFXFaltaTexto& f : GFXFaltasTexto())
                 EXPECT_FALSE(f.tipo == GFXFaltaTexto::kCortado && f.texto == objetivo) << "cut";
         }
     }
     GFXBorrarFaltasTexto();
     textos::principal::AplicarIdiomaJuego(textos::principal::g_nIdioma);
-    EXPECT_GE(niveles.size(), 3u) << "the league's clubs have objectives of several levels";
+    EXPECT_EQ(niveles.size(), 4u) << "the league's clubs have objectives of every level";
+    EXPECT_GT(porPuesto, 0) << "no club whose place names another objective than its board";
 }
 
 class HistorialManager : public SeleccionPro {};
