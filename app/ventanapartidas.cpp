@@ -148,10 +148,16 @@ void CFilaPartida::Poner(int ranura, const CRanuraPartida& r)
         char texto[32];
         m_aTextos[1] = c.m_szManager;
         m_aTextos[2] = c.m_szClub;
-        std::snprintf(texto, sizeof texto, "%u/%02u", static_cast<unsigned>(c.m_nTemporada),
-                      static_cast<unsigned>((c.m_nTemporada + 1) % 100));
-        m_aTextos[3] = texto;
-        m_aTextos[4] = c.m_Fecha.FormatearCorto(texto, sizeof texto);
+        // A season or a date that no game holds (a header gone bad, or written so) is said damaged
+        // rather than shown as the numbers it holds.
+        if (c.TemporadaLegible()) {
+            std::snprintf(texto, sizeof texto, "%u/%02u", static_cast<unsigned>(c.m_nTemporada),
+                          static_cast<unsigned>((c.m_nTemporada + 1) % 100));
+            m_aTextos[3] = texto;
+        } else {
+            m_aTextos[3] = t::TX_CAMPODANADO;
+        }
+        m_aTextos[4] = c.FechaLegible() ? c.m_Fecha.FormatearCorto(texto, sizeof texto) : t::TX_CAMPODANADO;
     }
     Invalidate();
 }

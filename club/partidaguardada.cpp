@@ -777,6 +777,8 @@ bool LeerCuerpoPartida(CNXInputStream& f, bool propiasNoticias)
         CNXDate fecha;
         fecha.Leer(f);
         Exigir(semana <= 51);
+        // Every day of the game is one of the calendar: a body whose date is not is damaged.
+        Exigir(fecha.EsValida());
         if (C::m_pIdCompeticionActual)
             C::m_pIdCompeticionActual->m_nValor = actual;
         C::m_nSemana = semana;
@@ -1078,6 +1080,33 @@ EResultadoPartida GuardarInicioDia(int ranura)
     return EscribirRanura(ranura, bytes);
 }
 
+namespace {
+
+constexpr uint16_t kPrimeraTemporadaPartida = 2000;
+
+// Whether a date's year falls in a season (its first or second year).
+bool FechaEnTemporada(const CNXDate& fecha, uint16_t temporada)
+{
+    const int ano = fecha.GetYear();
+    return ano == temporada || ano == temporada + 1;
+}
+
+}  // namespace
+
+bool CCabeceraPartida::TemporadaLegible() const
+{
+    if (m_nTemporada < kPrimeraTemporadaPartida)
+        return false;
+    return !m_Fecha.EsValida() || FechaEnTemporada(m_Fecha, m_nTemporada);
+}
+
+bool CCabeceraPartida::FechaLegible() const
+{
+    if (!m_Fecha.EsValida())
+        return false;
+    return m_nTemporada < kPrimeraTemporadaPartida || FechaEnTemporada(m_Fecha, m_nTemporada);
+}
+
 uint32_t CrcPartidaGuardada(const uint8_t* datos, size_t bytes, uint16_t version)
 {
     if (bytes < static_cast<size_t>(kTamCabeceraPartida))
@@ -1232,8 +1261,11 @@ EResultadoPartida CargarPartidaGuardada(const uint8_t* datos, size_t bytes)
         // The season under way is the header's: the competitions' reader takes it from the date
         // and the week counter, which between the season's end and the change (a competition
         // still playing in July) gives the next season's (an older file has only that).
-        if (c.m_nVersion >= kVersionFicheroPartidaPuntoDia && c.m_nTemporada >= 2000)
-            C::m_pListaCompeticiones->SetTemporada(c.m_nTemporada - 2000);
+        // A header whose season does not agree with the body's date (one changed by hand behind a CRC
+        // made for it) is not followed: the competitions keep the season they read.
+        if (c.m_nVersion >= kVersionFicheroPartidaPuntoDia && c.m_nTemporada >= kPrimeraTemporadaPartida &&
+            FechaEnTemporada(*C::m_pFechaActual, c.m_nTemporada))
+            C::m_pListaCompeticiones->SetTemporada(c.m_nTemporada - kPrimeraTemporadaPartida);
         // The game goes on at its point of the day (between two days: from the next one).
         OlvidarPuntoDia();
         PuntoReanudar() = punto;

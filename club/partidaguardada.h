@@ -62,6 +62,13 @@ struct CCabeceraPartida {
     char m_szClub[kTamNombreClubPartida] = {};
     uint16_t m_nTemporada = 0;      // first year of the season (2000 for 2000/01)
     CNXDate m_Fecha;
+
+    // Whether the season and the date read as a game's: a season from 2000 on, a date of the
+    // calendar, and the date's year the season's first or second. A header whose season and date
+    // disagree has both said unreadable, for it does not tell which of the two went bad. The body
+    // carries the game's own date, so a header that fails here may still load.
+    bool TemporadaLegible() const;
+    bool FechaLegible() const;
 };
 
 enum EResultadoPartida {

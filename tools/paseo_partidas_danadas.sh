@@ -3,15 +3,20 @@
 # screenshot at each step. The game folder's slot 1 holds a game saved by the game itself (as
 # tools/screenshot_partidas.sh leaves it); the walk copies it into the other slots damaged by hand:
 # the automatic slot with a body length too large in its header, 2 cut in half, 3 cut inside its
-# header, 4 a folder, 5 emptied, 7 of another format version, 8 with one byte of its body flipped
-# (slot 6 is left empty). Then the start menu's LOAD GAME, each damaged slot chosen (its message,
+# header, 4 a folder, 5 emptied, 7 of another format version, 8 with one byte of its body flipped and
+# its header's date flipped to a month no calendar has (the CRC left as it was: a damaged file whose
+# row says its date is damaged), slot 6 left empty. Then the start menu's LOAD GAME, each damaged
+# slot chosen (its message,
 # closed by its OK), the load window's menu button back to the start menu, LOAD GAME again and slot 1
 # loaded to its hub; the save folder made read-only (as root, which
 # permissions do not stop, it is made immutable) and the hub's save into slot 6 (the message that the
 # game was not saved, and why); as root also a full
 # disk (a small memory file system mounted over the save folder, holding slot 1 and filled up) and
-# the same save; last the folder as it was and the save written. The damaged slots are listed
-# again at the end and compared with their copies: nothing the game refused was changed.
+# the same save; last the folder as it was and the save written. That save has its header's date
+# made a day of no calendar behind a CRC made for it (a file changed by hand): the slots are listed
+# again at the end (slot 6's date said damaged) and the damaged ones compared with their copies,
+# nothing the game refused was changed; slot 6 loads to its hub all the same (the body carries the
+# game's own date).
 #
 #     tools/paseo_partidas_danadas.sh [output folder]
 #
@@ -36,7 +41,9 @@ ranura(2, buena[:len(buena) // 2])
 ranura(3, buena[:50])
 ranura(5, b'')
 version = bytearray(buena); version[8:10] = struct.pack('<H', 99); ranura(7, bytes(version))
-volteado = bytearray(buena); volteado[len(volteado) // 3] ^= 0x10; ranura(8, bytes(volteado))
+volteado = bytearray(buena); volteado[len(volteado) // 3] ^= 0x10
+volteado[73] ^= 0x30  # the header's month: 16 and more
+ranura(8, bytes(volteado))
 EOF
 copias=$(mktemp -d)
 cp "$guardadas"/partida0[0235678].sav "$copias/"
@@ -119,9 +126,20 @@ fi
 grabar_en 07_con_escritura 6
 clic 676 564; esperar 2                                    # MEN: back to the start menu
 [ "$(ventana_delante)" = mensaje ] && { clic 462 401; esperar 8; }   # YES
+python3 - "$guardadas/partida06.sav" <<'EOF'
+import struct, sys, zlib
+ruta = sys.argv[1]
+b = bytearray(open(ruta, 'rb').read())
+b[72] = 31; b[73] = 2  # 31 February, in the header alone
+crc = zlib.crc32(bytes(b[18:]), zlib.crc32(bytes(b[:14])))
+b[14:18] = struct.pack('<I', crc)
+open(ruta, 'wb').write(bytes(b))
+EOF
 clic 584 519; esperar 3; captura 08_cargar_lista_final
 for f in "$copias"/*.sav; do
   cmp -s "$f" "$guardadas/$(basename "$f")" || echo "$(basename "$f") was changed by the game" >&2
 done
 [ -d "$guardadas/partida04.sav" ] || echo "partida04.sav is no longer a folder" >&2
 echo "the damaged slots compared with their copies"
+clic 400 "$(fila 6)"; esperar 10; captura 09_hub_fecha_danada
+en_el_hub || echo "slot 6, its header's date damaged, did not load to the hub (in front: $(ventana_delante))" >&2

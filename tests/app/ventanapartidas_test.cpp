@@ -33,6 +33,8 @@
 #include "platform/lienzo/gfx/pruebas.h"
 #include "texts/tx_partidas.h"
 #include "comun/textos_pintados.h"
+#include "comun/pintado_comprobado.h"
+#include "platform/lienzo/gfx/superficie.h"
 #include "comun/idioma_restaurado.h"
 #include "comun/escritura_fallida.h"
 #include "texts/tx_gfxklbmainwnd.h"
@@ -230,6 +232,73 @@ TEST_F(VentanaPartidas, LasFilasMuestranLaCabeceraDeCadaRanura)
     CIdiomaRestaurado idioma(true);
     textos::principal::AplicarIdiomaJuego(textos::kIdiomaAleman);
     EXPECT_EQ(Abrir(false).Fila(1).Texto(4), "12.3.2002");
+}
+
+// A header whose season or date no game holds (a CRC made for it, or a damaged file that shows its
+// header) says so in that column, in the row's language and whole inside it, instead of the numbers
+// it holds; the rest of the row as the header says. A file that loads still loads.
+TEST_F(VentanaPartidas, UnaFechaDanadaSeDiceDanadaEnSuFila)
+{
+    const struct {
+        int ranura;
+        uint16_t temporada;
+        uint8_t dia, mes;
+        uint16_t ano;
+        bool temporadaBien, fechaBien;
+    } kCasos[] = {
+        {1, 2001, 12, 3, 2002, true, true},
+        {2, 2001, 200, 77, 2002, true, false},
+        {3, 2001, 30, 2, 2002, true, false},
+        {4, 2001, 12, 3, 0, true, false},
+        {5, 2001, 12, 3, 2258, false, false},  // a flipped bit in the year: the two disagree
+        {6, 1999, 12, 3, 2002, false, true},
+        {7, 2001, 12, 3, 2001, true, true},    // the season's first year
+    };
+    for (const auto& c : kCasos) {
+        SPartidaPrueba p = Buena();
+        p.temporada = c.temporada;
+        p.dia = c.dia;
+        p.mes = c.mes;
+        p.ano = c.ano;
+        Escribir(c.ranura, p.Bytes());
+    }
+    // A damaged file whose date went bad with it.
+    SPartidaPrueba danada = Buena();
+    danada.mes = 0;
+    std::vector<uint8_t> volteado = danada.Bytes();
+    volteado.back() ^= 0x10;
+    Escribir(8, volteado);
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua : {textos::kIdiomaEspanol, textos::kIdiomaIngles, textos::kIdiomaItaliano,
+                           textos::kIdiomaFrances, textos::kIdiomaCatalan, textos::kIdiomaAleman}) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        const std::string marca = tx_partidas::TX_CAMPODANADO;
+        ASSERT_FALSE(marca.empty());
+        KLBWinPartidas& v = Abrir(false);
+        char fecha[32];
+        for (const auto& c : kCasos) {
+            SCOPED_TRACE(c.ranura);
+            EXPECT_EQ(v.Ranura(c.ranura).m_eEstado, kPartidaBien);
+            EXPECT_TRUE(v.Fila(c.ranura).IsEnabled());
+            EXPECT_EQ(v.Fila(c.ranura).Texto(1), "ANA");
+            EXPECT_EQ(v.Fila(c.ranura).Texto(2), "ROJOS");
+            char temporada[16];
+            std::snprintf(temporada, sizeof temporada, "%u/%02u", c.temporada, (c.temporada + 1) % 100);
+            EXPECT_EQ(v.Fila(c.ranura).Texto(3), c.temporadaBien ? std::string(temporada) : marca);
+            EXPECT_EQ(v.Fila(c.ranura).Texto(4),
+                      c.fechaBien ? std::string(v.Ranura(c.ranura).m_Cabecera.m_Fecha.FormatearCorto(fecha, sizeof fecha))
+                                  : marca);
+            CGFXSurface lienzo;
+            ASSERT_TRUE(lienzo.Create(v.Fila(c.ranura).Width(), v.Fila(c.ranura).Height(), 32));
+            int marcas = 0;
+            for (const GFXTextoDibujado& t : PintarComprobandoTextos(v.Fila(c.ranura), lienzo))
+                marcas += t.texto == marca;
+            EXPECT_EQ(marcas, !c.temporadaBien + !c.fechaBien);
+        }
+        EXPECT_EQ(v.Ranura(8).m_eEstado, kPartidaDanada);
+        EXPECT_EQ(v.Fila(8).Texto(4), marca);
+    }
 }
 
 // CONTINUE's slot: the one written last among those whose header reads well; refused files (another

@@ -299,6 +299,83 @@ TEST_F(PartidaGuardada, FicherosRechazadosNoTocanNada)
     EXPECT_EQ(CargarPartidaGuardada(bueno.data(), bueno.size()), kPartidaBaseDatos);
 }
 
+// A header whose season or date no game holds, behind a CRC made for it (a file changed by hand, or
+// of a format whose CRC leaves the header out): the header is said unreadable where it is, and the
+// game loads whole from its body, at the body's date and season. A body whose own date is not a
+// day of the calendar is refused as damaged.
+TEST_F(PartidaGuardada, UnaFechaDanadaEnLaCabeceraNoLlegaAlJuego)
+{
+    NuevaPartida(5);
+    JugarDias(10);
+    const std::vector<uint8_t> bueno = Guardado();
+    const CNXDate fecha = *CContextoJuego::m_pFechaActual;
+    const uint32_t temporada = CContextoJuego::m_pListaCompeticiones->GetTemporada();
+    // The header's season's year at 70, the date's day, month and year after it.
+    constexpr size_t kTemporada = 70, kDia = 72, kMes = 73, kAno = 74;
+    ASSERT_EQ(kAno + 2, static_cast<size_t>(kTamCabeceraPartida));
+    auto con = [&](size_t pos, uint16_t valor, size_t largo) {
+        std::vector<uint8_t> b = bueno;
+        std::memcpy(b.data() + pos, &valor, largo);
+        return ConCabecera(b, kVersionFicheroPartida);
+    };
+    uint16_t ano = 0, ts = 0;
+    std::memcpy(&ano, bueno.data() + kAno, 2);
+    std::memcpy(&ts, bueno.data() + kTemporada, 2);
+    const struct {
+        const char* nombre;
+        std::vector<uint8_t> bytes;
+        bool temporada, fecha;  // legible
+    } kCasos[] = {
+        {"day 0", con(kDia, 0, 1), true, false},
+        {"month 13", con(kMes, 13, 1), true, false},
+        {"30 February", ConCabecera([&] {
+             std::vector<uint8_t> b = bueno;
+             b[kDia] = 30;
+             b[kMes] = 2;
+             return b;
+         }(), kVersionFicheroPartida), true, false},
+        {"year 0", con(kAno, 0, 2), true, false},
+        {"year 65535", con(kAno, 0xFFFF, 2), true, false},
+        // A flipped bit in one of the two: they disagree, and neither can be trusted.
+        {"year's bit 8", con(kAno, static_cast<uint16_t>(ano ^ 0x100), 2), false, false},
+        {"season's bit 14", con(kTemporada, static_cast<uint16_t>(ts ^ 0x4000), 2), false, false},
+        {"season 1999", con(kTemporada, 1999, 2), false, true},
+        {"season 0", con(kTemporada, 0, 2), false, true},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.nombre);
+        CCabeceraPartida cabecera;
+        ASSERT_EQ(ComprobarPartidaGuardada(c.bytes.data(), c.bytes.size(), cabecera), kPartidaBien);
+        EXPECT_EQ(cabecera.TemporadaLegible(), c.temporada);
+        EXPECT_EQ(cabecera.FechaLegible(), c.fecha);
+        Reiniciar();
+        ASSERT_EQ(CargarPartidaGuardada(c.bytes.data(), c.bytes.size()), kPartidaBien);
+        EXPECT_TRUE(*CContextoJuego::m_pFechaActual == fecha);
+        EXPECT_EQ(CContextoJuego::m_pListaCompeticiones->GetTemporada(), temporada);
+        EXPECT_TRUE(Guardado() == bueno) << "the loaded game saves as the game it was";
+    }
+    CCabeceraPartida cabecera;
+    ASSERT_EQ(ComprobarPartidaGuardada(bueno.data(), bueno.size(), cabecera), kPartidaBien);
+    EXPECT_TRUE(cabecera.TemporadaLegible());
+    EXPECT_TRUE(cabecera.FechaLegible());
+
+    // The body's own date (after the options, the body's version word, the current competition
+    // and the week) with month 13 or day 0.
+    const size_t posFecha = kTamCabeceraPartida + 22 + 300 + 4 + 4 + 1 + 11 + 4 + 2 + 1;
+    ASSERT_EQ(bueno[posFecha], static_cast<uint8_t>(fecha.GetDay()));
+    ASSERT_EQ(bueno[posFecha + 1], static_cast<uint8_t>(fecha.GetMonth()));
+    for (const auto& [pos, valor] : {std::pair<size_t, uint8_t>{posFecha + 1, 13}, {posFecha, 0}}) {
+        SCOPED_TRACE(pos - posFecha);
+        std::vector<uint8_t> b = bueno;
+        b[pos] = valor;
+        b = ConCabecera(b, kVersionFicheroPartida);
+        Reiniciar();
+        EXPECT_EQ(CargarPartidaGuardada(b.data(), b.size()), kPartidaDanada);
+    }
+    Reiniciar();
+    EXPECT_EQ(CargarPartidaGuardada(bueno.data(), bueno.size()), kPartidaBien);
+}
+
 // A huge value over the body's bytes (its lists' counts, a name's length, a record's size among
 // them) behind a header made right for it, as a hand-edited file holds: the body loads and saves
 // again, or is refused as damaged with what outlives the game (the options, the country settings,

@@ -45,11 +45,11 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_gfxklbmainwnd", 6, 41, 6, 4},
     {ETabla::Principal, "tx_gfxklbmainwnd", 7, 51, 0, 0},
     // The save and load windows.
-    {ETabla::Principal, "tx_partidas", 3, 22, 2, 0},
-    {ETabla::Principal, "tx_partidas", 4, 22, 2, 0},
-    {ETabla::Principal, "tx_partidas", 5, 22, 2, 0},
-    {ETabla::Principal, "tx_partidas", 6, 21, 3, 0},
-    {ETabla::Principal, "tx_partidas", 7, 23, 1, 0},
+    {ETabla::Principal, "tx_partidas", 3, 23, 2, 0},
+    {ETabla::Principal, "tx_partidas", 4, 23, 2, 0},
+    {ETabla::Principal, "tx_partidas", 5, 23, 2, 0},
+    {ETabla::Principal, "tx_partidas", 6, 22, 3, 0},
+    {ETabla::Principal, "tx_partidas", 7, 24, 1, 0},
     // Multiplayer and online screens: only Italian translates nearly all of them.
     {ETabla::Principal, "tx_KLBWinMultiJugador", 3, 17, 2, 0},
     {ETabla::Principal, "tx_KLBWinMultiJugador", 4, 17, 2, 0},

@@ -541,7 +541,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_lesion", 1, 18, 0, 0, 18, 0},
         {ETabla::Principal, "tx_noticias", 54, 97, 0, 34, 63, 0},
         {ETabla::Principal, "tx_gfxklbmainwnd", 51, 51, 0, 6, 45, 0},
-        {ETabla::Principal, "tx_partidas", 24, 24, 0, 0, 24, 0},
+        {ETabla::Principal, "tx_partidas", 25, 25, 0, 0, 25, 0},
         {ETabla::Principal, "tx_pantallacalendario", 12, 40, 0, 1, 39, 0},
         {ETabla::Principal, "tx_pantallaestadisticas", 1, 1, 0, 0, 1, 0},
         {ETabla::Principal, "tx_pantallafinaljornada", 2, 2, 0, 0, 2, 0},
