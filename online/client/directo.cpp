@@ -70,6 +70,11 @@ bool EntrarEnDirectorio(const char* cuenta, const char* contrasena)
     if (g_pDirectorio)
         g_pDirectorio->Cerrar();  // the former login ends
     g_pDirectorio = std::move(d);
+    PonerCierreLoginOnline([] {
+        if (g_pDirectorio)
+            g_pDirectorio->Cerrar();
+        g_pDirectorio.reset();
+    });
     return aceptado;
 }
 

@@ -33,6 +33,7 @@ std::string g_sNombrePartida;
 uint8_t g_aBillete[16] = {};
 bool g_bBillete = false;
 bool (*g_pRenovarBillete)(const uint8_t*, uint8_t (&)[16]) = nullptr;
+void (*g_pCerrarLogin)() = nullptr;
 
 constexpr int kBotonSi = 2;
 constexpr int kOpcionModoCarrera = 4;
@@ -276,6 +277,28 @@ void PonerRenovacionBilleteOnline(bool (*renovar)(const uint8_t* guid, uint8_t (
     g_pRenovarBillete = renovar;
 }
 
+void PonerCierreLoginOnline(void (*cerrar)())
+{
+    g_pCerrarLogin = cerrar;
+}
+
+void CerrarLoginOnline()
+{
+    // Taken first: a closer that comes back here finds nothing left to do.
+    void (*cerrar)() = g_pCerrarLogin;
+    g_pCerrarLogin = nullptr;
+    g_pRenovarBillete = nullptr;
+    PonerBilleteOnline(nullptr);
+    PonerCuentaOnline(nullptr);
+    if (cerrar)
+        cerrar();
+}
+
+bool LoginOnlineAbierto()
+{
+    return g_pCerrarLogin != nullptr || g_szCuenta[0] != '\0';
+}
+
 void TextoOtraPartida(char* buffer, size_t tam, const char* partida, unsigned valor)
 {
     std::snprintf(buffer, tam, tx_Online::TF_OTRA_PARTIDA_s_u, partida ? partida : "", valor);
@@ -387,6 +410,11 @@ void EntrarEnPartidaOnline()
 
 void IniciarPartidaOnline(CGFXKlbMainWnd* ventana, const char* host, const uint8_t* idPartida, int puerto)
 {
+    // However the game ends (left, lost, refused, quit), the login it was entered under ends with it:
+    // the start menu's ONLINE GAME logs in again, and no ticket of this login stays good meanwhile.
+    struct CFinLogin {
+        ~CFinLogin() { CerrarLoginOnline(); }
+    } finLogin;
     CrearPartidaOnline();
     const int indice = GetNumPartidasOnline() - 1;
     SetPartidaOnlineActual(indice);

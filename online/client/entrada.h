@@ -68,6 +68,15 @@ void PonerBilleteOnline(const uint8_t* billete);
 // The renewal is given the GUID of the game the user chose (null when none is known), so that the
 // ticket is good for that game's server only.
 void PonerRenovacionBilleteOnline(bool (*renovar)(const uint8_t* guid, uint8_t (&billete)[16]));
+// How the login that gave them ends (its link to the directory closed, which voids the tickets it
+// was handed), installed with the login; null: none.
+void PonerCierreLoginOnline(void (*cerrar)());
+// Logs the account out: the login's link closed through that hook (once), its ticket, its renewal
+// and the account forgotten. The start menu's online entry does it on every way back to the start
+// menu, from the game selection or from the game, so that no login outlives the player's leaving.
+void CerrarLoginOnline();
+// Whether an account is logged in (an account set and its login's end still to run).
+bool LoginOnlineAbierto();
 
 // The name of the game the start menu's choice leads to (its name in the directory's list), for the
 // messages that name it; null clears it.

@@ -11,6 +11,7 @@
 
 #include "app/enlacejuego.h"
 #include "app/ficherosconfig.h"
+#include "app/flujos.h"
 #include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
 #include "online/client/entrada.h"
@@ -73,6 +74,7 @@ const char* FuenteEtiquetasOpciones()
 const GFXW_MSGMAP_ENTRY kEntradasSeleccionOnline[] = {
     GFXW_SCROLL(10, CPantallaSeleccionOnline::OnDesplazar),
     GFXW_CLICK(69, CPantallaSeleccionOnline::OnRefrescar),
+    GFXW_CLICK(70, CPantallaSeleccionOnline::OnCerrarSesion),
     GFXW_CLICKS(50, 68, CPantallaSeleccionOnline::OnElegirPartida),
     {0, 0, 0, nullptr},
 };
@@ -141,6 +143,10 @@ bool CPantallaSeleccionOnline::CrearPantalla(CRORIridow* padre)
             f.SetImage(on, alfa, 2);
         }
     }
+    if (!m_CerrarSesion.Create(this, CRectangulo(CPunto(290, 550), CTamano(150, 20)), tx_ventanasonline::TX_CERRAR_SESION, 0,
+                               kIdCerrarSesion, CColor(255, 255, 255), CColor(32, 32, 96)))
+        return false;
+    m_CerrarSesion.SetToolTipText(tx_ventanasonline::TX_CERRAR_SESION_AYUDA, false);
     return m_Refrescar.Create(this, CRectangulo(CPunto(450, 550), CTamano(150, 20)), tx_ventanasonline::TX_REFRESCAR, 0, kIdRefrescar,
                               CColor(255, 255, 255), CColor(32, 32, 96)) != 0;
 }
@@ -398,6 +404,13 @@ void CPantallaSeleccionOnline::OnRefrescar(CRORIridow*)
         Aviso(tx_ventanasonline::TX_SIN_LISTA, static_cast<int>(CVentanaIPManager::kLecturaFallo_ms));
 }
 
+void CPantallaSeleccionOnline::OnCerrarSesion(CRORIridow*)
+{
+    KillTimer(kTimerLista);
+    CerrarLoginOnline();
+    EndModal(kFlujoMenuInicio);
+}
+
 void CPantallaSeleccionOnline::GFXEvTimer(uint32_t id, uint32_t cuenta)
 {
     if (id != kTimerLista) {
@@ -417,10 +430,23 @@ namespace {
 int SeleccionOnline(CGFXKlbMainWnd* ventana, char* servidor, uint8_t* idPartida, int* valor)
 {
     CPantallaSeleccionOnline pantalla;
-    if (!pantalla.Crear(ventana, servidor, idPartida, valor))
+    if (!pantalla.Crear(ventana, servidor, idPartida, valor)) {
+        CerrarLoginOnline();
         return 0;
+    }
     pantalla.Show();
-    return pantalla.RunModal();
+    int resultado = kFlujoSalir;
+    try {
+        resultado = pantalla.RunModal();
+    } catch (...) {
+        CerrarLoginOnline();
+        throw;
+    }
+    // Only a game chosen keeps the login, for its tickets: every other end of the screen (its
+    // LOG OUT, the start menu's button, quitting) logs the account out.
+    if (resultado != CPantallaSeleccionOnline::kIdAceptar)
+        CerrarLoginOnline();
+    return resultado;
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ public:
     static constexpr uint32_t kIdFila = 50;
     static constexpr uint32_t kIdBarra = 10;
     static constexpr uint32_t kIdRefrescar = 69;
+    static constexpr uint32_t kIdCerrarSesion = 70;
     static constexpr uint32_t kIdAceptar = 915;
     static constexpr uint32_t kTimerLista = 666;
     static constexpr int kNinguna = -1000000;
@@ -53,6 +54,9 @@ public:
     void RellenarLista(bool repintar);
     void OnDesplazar(CRORIridow*);
     void OnRefrescar(CRORIridow*);
+    // LOG OUT: the account's login ends (its link to the directory closed, its tickets void) and
+    // the screen ends for the start menu.
+    void OnCerrarSesion(CRORIridow*);
     void OnElegirPartida(CRORIridow* control);
     void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
     // The game's options from its server; a server that cannot be reached is named in a message
@@ -65,6 +69,7 @@ public:
 
     CVentanaLogin& Login() { return *m_pLogin; }
     CGFXButtonControl& Fila(int i) { return m_aFilas[i]; }
+    CGFXButtonControl& BotonCerrarSesion() { return m_CerrarSesion; }
     CGFXStaticControl& Valor(int i) { return m_aValores[i]; }
     CScrollBarKlb& Barra() { return m_Barra; }
     int Seleccionada() const { return m_nSeleccionada; }
@@ -87,6 +92,7 @@ private:
     CGFXButtonControl m_aFilas[kFilas];
     CScrollBarKlb m_Barra;
     CGFXButtonControl m_Refrescar;
+    CGFXButtonControl m_CerrarSesion;
     CGFXButtonControl m_Aceptar;
     CGFXStaticControl m_aValores[kValores];
     CGFXSurface m_aImagenes[8];

@@ -74,6 +74,12 @@ bool RenovarBilleteDirectorio(const uint8_t* guid, uint8_t (&billete)[16])
     return true;
 }
 
+// The login's end: its link to the directory closed, which voids the tickets it was handed.
+void CerrarLoginDirectorio()
+{
+    ClienteDirectorio().Cerrar();
+}
+
 // A failure's text that names the directory the link goes to (host and port): `formato` takes them,
 // after `antes` when one is given (the account's name).
 std::string TextoDirectorioVentanas(const char* formato, const char* antes = nullptr)
@@ -391,6 +397,7 @@ bool CVentanaIPManager::Login(const char* cuenta, const char* clave)
         PonerBilleteOnline(d.TieneBillete() ? d.Billete() : nullptr);
         d.OlvidarBillete();
         PonerRenovacionBilleteOnline(&RenovarBilleteDirectorio);
+        PonerCierreLoginOnline(&CerrarLoginDirectorio);
     } else {
         Reconectar();
     }

@@ -18,6 +18,7 @@
 #include "online/red/registrored.h"
 #include "online/screens/pantallaseleccion.h"
 #include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/win/rutas.h"
@@ -297,6 +298,35 @@ TEST_F(SeleccionOnline, LasEtiquetasDeLasOpcionesCabenEnUnaSolaFuenteEnCadaIdiom
                                     }))
                 << "language " << idioma << ": " << *(elegida - 1) << " would do";
         }
+    }
+    textos::principal::AplicarIdiomaJuego(textos::principal::g_nIdioma);
+}
+
+// The screen's own buttons, LOG OUT (with its tooltip) and the list's refresh, are drawn whole and
+// legible in every language.
+TEST_F(SeleccionOnline, SusBotonesSeLeenEnterosEnCadaIdioma)
+{
+    const int32_t idiomas[] = {textos::kIdiomaEspanol,  textos::kIdiomaArgentino, textos::kIdiomaIngles,
+                               textos::kIdiomaItaliano, textos::kIdiomaFrances,   textos::kIdiomaCatalan,
+                               textos::kIdiomaAleman};
+    m_pPantalla.reset();
+    for (const int32_t idioma : idiomas) {
+        textos::principal::AplicarIdiomaJuego(idioma);
+        SCOPED_TRACE("language " + std::to_string(idioma));
+        CPantallaSeleccionOnline p;
+        ASSERT_TRUE(p.CrearPantalla(&m_Raiz));
+        p.Show();
+        EXPECT_NE(*tx_ventanasonline::TX_CERRAR_SESION, '\0');
+        EXPECT_NE(*tx_ventanasonline::TX_CERRAR_SESION_AYUDA, '\0');
+        EXPECT_STREQ(p.BotonCerrarSesion().GetToolTipText(), tx_ventanasonline::TX_CERRAR_SESION_AYUDA);
+        GFXRepintarComprobandoTextos();
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            ADD_FAILURE() << (f.tipo == GFXFaltaTexto::kCortado ? "cut: " : "faint: ") << f.texto;
+        for (const char* texto : {tx_ventanasonline::TX_CERRAR_SESION, tx_ventanasonline::TX_REFRESCAR})
+            EXPECT_TRUE(std::any_of(GFXTextosDibujados().begin(), GFXTextosDibujados().end(),
+                                    [&](const GFXTextoDibujado& t) { return t.texto == texto; }))
+                << texto << " is drawn";
+        p.Close();
     }
     textos::principal::AplicarIdiomaJuego(textos::principal::g_nIdioma);
 }

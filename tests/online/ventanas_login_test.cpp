@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,9 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "app/flujos.h"
+#include "core/contexto.h"
+#include "online/client/entrada.h"
+#include "online/client/registro.h"
 #include "online/red/clavelogin.h"
 #include "online/red/enlacetls.h"
 #include "online/screens/datoslogin.h"
+#include "online/screens/pantallaseleccion.h"
 #include "online/screens/ventanaipmanager.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/pruebas.h"
@@ -23,6 +29,7 @@
 #include "comun/carpeta_juego_mientras.h"
 #include "red_ayuda.h"
 #include "texts/tablas.h"
+#include "texts/tx_ventanasonline.h"
 #include "tools/directorio/directorio.h"
 
 namespace {
@@ -757,6 +764,103 @@ TEST_F(VentanasLogin, LoginDatGuardaLaClaveSoloConLaCasillaYSeReleeSinLaContrase
     ASSERT_TRUE(CargarFicheroLogin(Fichero().c_str(), d));
     EXPECT_FALSE(d.m_bRecordar);
     EXPECT_TRUE(d.m_sClave.empty());
+}
+
+// Leaving the online game logs the account out: the selection screen's LOG OUT, and the end of a
+// game entered from it. The directory's link closes, so that a ticket the login was handed is
+// answered as void to a listed game's server; the client keeps no account, ticket nor renewal; and
+// the start menu's ONLINE GAME logs in again as before.
+TEST_F(VentanasLogin, CerrarSesionAcabaElLoginYSusBilletesYSePuedeVolverAEntrar)
+{
+    CrearContextoJuego();
+    const std::shared_ptr<CContextoTLS> claveServidor = ContextoServidorPrueba();
+    ASSERT_TRUE(claveServidor);
+    uint8_t guid[16];
+    ASSERT_TRUE(LeerGuidTexto("00112233445566778899AABBCCDDEEFF", 32, guid));
+    // A fresh ticket for the listed game, from the link the login left open.
+    const auto billeteNuevo = [&](std::array<uint8_t, kBytesBillete>& b) {
+        CClienteServidorIPs& d = ClienteDirectorio();
+        ASSERT_TRUE(d.PedirBilletePartida(guid));
+        for (int i = 0; i < 2000 && !d.TieneBillete(); ++i) {
+            m_pDirectorio->Procesar();
+            d.Procesar();
+        }
+        ASSERT_TRUE(d.TieneBillete());
+        std::memcpy(b.data(), d.Billete(), kBytesBillete);
+        d.OlvidarBillete();
+    };
+    // The listed game's server checking a ticket: the directory's answer.
+    const auto comprobar = [&](const std::array<uint8_t, kBytesBillete>& b) -> int {
+        CClienteServidorIPs servidor;
+        servidor.PonerIdentidad(CContextoTLS::ClienteConIdentidad(*claveServidor));
+        std::strcpy(servidor.m_szHostRemoto, "127.0.0.1");
+        servidor.m_nPuertoRemoto = m_pDirectorio->Puerto();
+        if (!servidor.Abrir(1))
+            return -1;
+        uint8_t t[kBytesBillete];
+        std::memcpy(t, b.data(), kBytesBillete);
+        for (int i = 0; i < 2000 && !servidor.Vivo(); ++i) {
+            m_pDirectorio->Procesar();
+            servidor.Procesar();
+        }
+        if (!servidor.AnunciarAnfitrion("00112233445566778899AABBCCDDEEFF"))
+            return -2;
+        for (int i = 0; i < 2000 && servidor.EstadoAnfitrion() != EEstadoAnfitrion::kRespondido; ++i) {
+            m_pDirectorio->Procesar();
+            servidor.Procesar();
+        }
+        if (servidor.RespuestaAnfitrion() != kAnfitrionAdmitidoDirectorio || !servidor.ComprobarBillete("ana", t))
+            return -3;
+        for (int i = 0; i < 2000 && !servidor.BilleteLibre(); ++i) {
+            m_pDirectorio->Procesar();
+            servidor.Procesar();
+        }
+        return servidor.BilleteLibre() ? servidor.CodigoBillete() : -4;
+    };
+    {
+        CVentanaLogin w;
+        Conectar(w);
+        Registrar(w, "ana", "secreto-ana");
+    }
+    enum class EFin { kBotonCerrarSesion, kFinDeLaPartida };
+    for (EFin fin : {EFin::kBotonCerrarSesion, EFin::kFinDeLaPartida, EFin::kBotonCerrarSesion}) {
+        const char* caso = fin == EFin::kBotonCerrarSesion ? "LOG OUT" : "the game's end";
+        SCOPED_TRACE(caso);
+        // ONLINE GAME: the LOGIN window, then the account held until it is left.
+        {
+            CVentanaLogin w;
+            Conectar(w);
+            ASSERT_EQ(Login(w, "ana", "secreto-ana"), 1);
+            PonerCuentaOnline(w.CuentaAceptada().c_str());
+        }
+        EXPECT_TRUE(LoginOnlineAbierto());
+        std::array<uint8_t, kBytesBillete> usado{}, sinUsar{};
+        ASSERT_NO_FATAL_FAILURE(billeteNuevo(usado));
+        ASSERT_NO_FATAL_FAILURE(billeteNuevo(sinUsar));
+        EXPECT_EQ(comprobar(usado), kBilleteAceptadoDirectorio) << "good while logged in";
+
+        if (fin == EFin::kBotonCerrarSesion) {
+            CPantallaSeleccionOnline p;
+            ASSERT_TRUE(p.CrearPantalla(&m_Raiz));
+            CGFXButtonControl& boton = p.BotonCerrarSesion();
+            ASSERT_TRUE(boton.IsCreated());
+            EXPECT_STREQ(boton.GetText(), tx_ventanasonline::TX_CERRAR_SESION);
+            EXPECT_STREQ(boton.GetToolTipText(), tx_ventanasonline::TX_CERRAR_SESION_AYUDA);
+            EXPECT_EQ(CGFXGuion().Click(&boton).EjecutarModal(p), kFlujoMenuInicio) << "back to the start menu";
+            p.Close();
+        } else {
+            // The game's server does not answer: the start gives up and the start menu comes back.
+            IniciarPartidaOnline(nullptr, "127.0.0.1", guid, PuertoLibreTCP());
+            EXPECT_EQ(GetNumPartidasOnline(), 0);
+        }
+        for (int i = 0; i < 50; ++i)
+            m_pDirectorio->Procesar();
+        EXPECT_FALSE(LoginOnlineAbierto());
+        EXPECT_STREQ(CuentaOnline(), "");
+        EXPECT_FALSE(ClienteDirectorio().Vivo()) << "the directory's link is closed";
+        EXPECT_EQ(comprobar(sinUsar), kBilleteAnuladoDirectorio) << "the login's ticket died with it";
+    }
+    DestruirContextoJuego();
 }
 
 }  // namespace
