@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "online/red/registrored.h"
 #include "simulator/mensajesred.h"
 
 CSesionRedPartido::CSesionRedPartido(CSesionRed& sesion, int maquina) : m_Sesion(sesion), m_nMaquina(maquina)
@@ -45,8 +46,21 @@ bool CSesionRedPartido::Tomar()
         if (r != CSesionRed::kMensaje)
             return algo;
         const uint32_t remitente = m_Sesion.UltimoRemitente();
+        const bool deAutoridad = remitente == m_Sesion.IdServidor();
         while (const uint8_t* p = m_Sesion.SiguienteMensaje()) {
             const uint32_t n = m_Sesion.BytesMensaje();
+            // A follower plays the match as the authoritative side sends it: another machine of the
+            // session (the host relays its frames) says it is ready, and nothing more, so that no
+            // player moves, scores or stops the match on this machine for the other side.
+            if (m_nMaquina != 1 && !deAutoridad && red::TipoMensaje(p, n) != red::kListo) {
+                if (m_nAjenosDichos < kMaxAjenosDichos) {
+                    ++m_nAjenosDichos;
+                    RegistrarRed("red: mensaje del partido del jugador %u, que no es el lado que lo dirige: descartado",
+                                 remitente);
+                }
+                ++m_nAjenos;
+                continue;
+            }
             SPendiente e;
             e.m_aDatos.assign(p, p + n);
             e.m_nLote = static_cast<uint32_t>(m_Sesion.TickLote());

@@ -30,6 +30,9 @@ public:
 
     // The machine number a player of the session was found to be (0 when not known).
     int MaquinaDe(uint32_t jugador) const;
+    // The match messages a follower dropped because they came from another machine than the
+    // authoritative side's.
+    uint32_t Ajenos() const { return m_nAjenos; }
 
 private:
     struct SPendiente {
@@ -46,4 +49,8 @@ private:
     uint32_t m_anJugador[256] = {};
     std::deque<SPendiente> m_aCola;
     bool m_bPerdida = false;
+    // The first of them are said on standard error; a flood is only counted.
+    static constexpr uint32_t kMaxAjenosDichos = 8;
+    uint32_t m_nAjenos = 0;
+    uint32_t m_nAjenosDichos = 0;
 };

@@ -302,8 +302,8 @@ TEST_F(SeleccionOnline, LasEtiquetasDeLasOpcionesCabenEnUnaSolaFuenteEnCadaIdiom
     textos::principal::AplicarIdiomaJuego(textos::principal::g_nIdioma);
 }
 
-// The screen's own buttons, LOG OUT (with its tooltip) and the list's refresh, are drawn whole and
-// legible in every language.
+// The screen's own buttons, LOG OUT and the list's refresh, and LOG OUT's tooltip in the status line,
+// are drawn whole and legible in every language.
 TEST_F(SeleccionOnline, SusBotonesSeLeenEnterosEnCadaIdioma)
 {
     const int32_t idiomas[] = {textos::kIdiomaEspanol,  textos::kIdiomaArgentino, textos::kIdiomaIngles,
@@ -319,10 +319,13 @@ TEST_F(SeleccionOnline, SusBotonesSeLeenEnterosEnCadaIdioma)
         EXPECT_NE(*tx_ventanasonline::TX_CERRAR_SESION, '\0');
         EXPECT_NE(*tx_ventanasonline::TX_CERRAR_SESION_AYUDA, '\0');
         EXPECT_STREQ(p.BotonCerrarSesion().GetToolTipText(), tx_ventanasonline::TX_CERRAR_SESION_AYUDA);
+        // The tooltip as the pointer over the button shows it, in the status line.
+        p.LineaEstado().SetText(p.BotonCerrarSesion().GetToolTipText());
         GFXRepintarComprobandoTextos();
         for (const GFXFaltaTexto& f : GFXFaltasTexto())
             ADD_FAILURE() << (f.tipo == GFXFaltaTexto::kCortado ? "cut: " : "faint: ") << f.texto;
-        for (const char* texto : {tx_ventanasonline::TX_CERRAR_SESION, tx_ventanasonline::TX_REFRESCAR})
+        for (const char* texto : {tx_ventanasonline::TX_CERRAR_SESION, tx_ventanasonline::TX_REFRESCAR,
+                                  tx_ventanasonline::TX_CERRAR_SESION_AYUDA})
             EXPECT_TRUE(std::any_of(GFXTextosDibujados().begin(), GFXTextosDibujados().end(),
                                     [&](const GFXTextoDibujado& t) { return t.texto == texto; }))
                 << texto << " is drawn";

@@ -10,11 +10,13 @@
 
 #include "online/netplay/redtcp.h"
 #include "online/netplay/sesionpartido.h"
+#include "online/red/registrored.h"
 #include "online/netplay/sesionred.h"
 #include "platform/lienzo/compresion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/lienzo/netmotor.h"
 #include "platform/win/sockets.h"
+#include "simulator/mensajesred.h"
 #include "tests/online/red_memoria.h"
 
 namespace {
@@ -656,6 +658,50 @@ TEST_F(SesionServidor, TheMatchLinkTellsMachinesByTheirReadyMessagesAndEndsWhenO
     red.Llega(2, {}, kMensajeJugadorSale);
     EXPECT_FALSE(enlace.RecibirMensaje(d, lote, maquina));
     EXPECT_TRUE(enlace.Perdida());
+}
+
+// A follower plays the match as the authoritative side (the session's server, machine 1) sends it.
+// Another machine of the session, whose frames the host relays, may say it is ready and nothing
+// more: its players' states, the score or the match's state, sent as the authority's would be, are
+// dropped, counted and said, so that nobody moves for the other side on this machine.
+TEST_F(SesionServidor, AFollowerTakesTheMatchFromTheAuthoritativeSideAlone)
+{
+    std::string registro;
+    static std::string* s_pRegistro = nullptr;
+    s_pRegistro = &registro;
+    PonerRegistroRed([](const char* l) { *s_pRegistro += l; });
+    CSesionRedPartido seguidor(sesion, 2);
+    Bytes listoBea, marcador, estado;
+    Poner(listoBea, 6);
+    Poner(listoBea, 3);
+    Poner(marcador, red::kMarcador);  // a score, as the authority sends it
+    marcador.insert(marcador.end(), {9, 0, 0, 0});
+    Poner(estado, red::kEstadoPartido);
+    Poner(estado, 5);
+    red.Llega(3, Comprimido(LoteCrudo(0, 40, {listoBea, marcador, estado, Texto("de bea")})));
+    red.Llega(1, Comprimido(LoteCrudo(0, 41, {Texto("de la autoridad")})));
+    // Bea's ready still counts for the wait before the kick-off.
+    SMensajeRedSim m;
+    ASSERT_TRUE(seguidor.Recibir(m, 50));
+    EXPECT_EQ(m.nTipo, 6);
+    EXPECT_EQ(m.nMaquina, 3);
+    std::vector<uint8_t> d;
+    uint32_t lote = 0;
+    int maquina = -1;
+    ASSERT_TRUE(seguidor.RecibirMensaje(d, lote, maquina));
+    EXPECT_EQ(std::string(d.begin(), d.end()), "de la autoridad");
+    EXPECT_EQ(maquina, 1);
+    EXPECT_EQ(lote, 41u);
+    EXPECT_FALSE(seguidor.RecibirMensaje(d, lote, maquina)) << "nothing else of bea's";
+    EXPECT_EQ(seguidor.Ajenos(), 3u);
+    EXPECT_NE(registro.find("jugador 3"), std::string::npos) << registro;
+    // The authoritative side itself takes its followers' messages, as before.
+    CSesionRedPartido autoridad(sesion, 1);
+    red.Llega(3, Comprimido(LoteCrudo(1, 42, {Texto("teclas de bea")})));
+    ASSERT_TRUE(autoridad.RecibirMensaje(d, lote, maquina));
+    EXPECT_EQ(std::string(d.begin(), d.end()), "teclas de bea");
+    EXPECT_EQ(autoridad.Ajenos(), 0u);
+    PonerRegistroRed(nullptr);
 }
 
 // The authoritative side flushes its batches as it fills them; a follower's keys and heartbeats
