@@ -3,6 +3,8 @@
 # tools/servidor_local.sh, starts the directory where a new game folder looks for it (127.0.0.1:3600,
 # manager.ini as ./run writes it) and the game server "Liga local"; then ./run, the start menu (01),
 # ONLINE GAME: LOGIN (02), REGISTER (03, 03b filled in), LOGIN again (04), OK: the game list (05),
+# LOG OUT's tooltip (05a) and the start menu it leads back to (05b), ONLINE GAME's LOGIN again (05c)
+# and its game list (05d),
 # "Liga local" (06), CONTINUE: the name and club choice (07, 07b), the draws the server sent (08_N),
 # the hub of the club's first date (09). Coach mode stays as a new folder has it (on) unless
 # KLB_MODO_ENTRENADOR=0. At the end the game is quit by its own button and the local server is
@@ -73,6 +75,20 @@ clic 527 427                      # REGISTER: the account is made, LOGIN comes b
 esperar 4;  captura 04_login_de_nuevo
 clic 519 426                      # OK: logged in, the directory's list of games
 esperar 6;  captura 05_seleccion
+# LOG OUT: its tooltip, then the click: the directory's login ends and the start menu comes back,
+# from where ONLINE GAME logs in again (the name remembered, the password typed).
+DISPLAY=$pantalla_x xdotool mousemove 365 560
+esperar 2;  captura 05a_cerrar_sesion_ayuda
+clic 365 560                      # LOG OUT
+esperar 3;  captura 05b_menu_tras_cerrar_sesion
+echo "in front after LOG OUT: $(ventana_delante)"
+grep -a "termina (cerro su enlace)" "$salida_online/servidor_local.txt" | tail -1 | sed 's/^/directory: /' ||
+  echo "the directory did not say that the login ended" >&2
+clic 619 450                      # ONLINE GAME again: LOGIN
+esperar 4;  captura 05c_login_otra_vez
+paseo_escribir 388 248 "clave-del-paseo"
+clic 519 426                      # OK: logged in again, the list once more
+esperar 6;  captura 05d_seleccion_otra_vez
 clic 132 178                      # "Liga local": its options from the game server
 esperar 6;  captura 06_opciones
 clic 748 548                      # CONTINUE: into the game
