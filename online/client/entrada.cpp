@@ -289,14 +289,13 @@ void CerrarLoginOnline()
     g_pCerrarLogin = nullptr;
     g_pRenovarBillete = nullptr;
     PonerBilleteOnline(nullptr);
-    PonerCuentaOnline(nullptr);
     if (cerrar)
         cerrar();
 }
 
 bool LoginOnlineAbierto()
 {
-    return g_pCerrarLogin != nullptr || g_szCuenta[0] != '\0';
+    return g_pCerrarLogin != nullptr || g_pRenovarBillete != nullptr || g_bBillete;
 }
 
 void TextoOtraPartida(char* buffer, size_t tam, const char* partida, unsigned valor)

@@ -71,11 +71,12 @@ void PonerRenovacionBilleteOnline(bool (*renovar)(const uint8_t* guid, uint8_t (
 // How the login that gave them ends (its link to the directory closed, which voids the tickets it
 // was handed), installed with the login; null: none.
 void PonerCierreLoginOnline(void (*cerrar)());
-// Logs the account out: the login's link closed through that hook (once), its ticket, its renewal
-// and the account forgotten. The start menu's online entry does it on every way back to the start
-// menu, from the game selection or from the game, so that no login outlives the player's leaving.
+// Logs the account out: the login's link closed through that hook (once), its ticket and its
+// renewal forgotten (the account's name stays: without a login it enters nowhere). The start
+// menu's online entry does it on every way back to the start menu, from the game selection or from
+// the game, so that no login outlives the player's leaving.
 void CerrarLoginOnline();
-// Whether an account is logged in (an account set and its login's end still to run).
+// Whether anything of a login is held: its end still to run, a renewal or a ticket.
 bool LoginOnlineAbierto();
 
 // The name of the game the start menu's choice leads to (its name in the directory's list), for the

@@ -768,7 +768,7 @@ TEST_F(VentanasLogin, LoginDatGuardaLaClaveSoloConLaCasillaYSeReleeSinLaContrase
 
 // Leaving the online game logs the account out: the selection screen's LOG OUT, and the end of a
 // game entered from it. The directory's link closes, so that a ticket the login was handed is
-// answered as void to a listed game's server; the client keeps no account, ticket nor renewal; and
+// answered as void to a listed game's server; the client keeps no ticket nor renewal; and
 // the start menu's ONLINE GAME logs in again as before.
 TEST_F(VentanasLogin, CerrarSesionAcabaElLoginYSusBilletesYSePuedeVolverAEntrar)
 {
@@ -855,8 +855,7 @@ TEST_F(VentanasLogin, CerrarSesionAcabaElLoginYSusBilletesYSePuedeVolverAEntrar)
         }
         for (int i = 0; i < 50; ++i)
             m_pDirectorio->Procesar();
-        EXPECT_FALSE(LoginOnlineAbierto());
-        EXPECT_STREQ(CuentaOnline(), "");
+        EXPECT_FALSE(LoginOnlineAbierto()) << "no ticket, renewal nor login's end kept";
         EXPECT_FALSE(ClienteDirectorio().Vivo()) << "the directory's link is closed";
         EXPECT_EQ(comprobar(sinUsar), kBilleteAnuladoDirectorio) << "the login's ticket died with it";
     }
