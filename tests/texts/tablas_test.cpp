@@ -618,7 +618,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_KLBWinMainOption", 26, 30, 0, 0, 30, 0},
         {ETabla::Principal, "tx_KLBWinPartidaCreada", 4, 4, 0, 0, 4, 0},
         {ETabla::Principal, "tx_Online", 58, 59, 0, 0, 59, 0},
-        {ETabla::Principal, "tx_ventanasonline", 60, 83, 0, 0, 83, 0},
+        {ETabla::Principal, "tx_ventanasonline", 62, 85, 0, 0, 85, 0},
         {ETabla::Principal, "tx_editorequipacion", 30, 36, 0, 1, 35, 0},
         {ETabla::Principal, "tx_KLBWinEditorJug", 7, 27, 0, 0, 27, 0},
         {ETabla::Principal, "tx_contrato", 4, 4, 0, 0, 4, 0},
