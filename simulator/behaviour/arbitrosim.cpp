@@ -74,6 +74,11 @@ bool EnZonaArbitro(const C3DPoint& p, int fila, int columna, float L2, float W2)
 // way to the goal its side attacks, in a player's path, near the lines, the metres to walk there
 // and a way there that crosses the ball. He changes place only for one clearly better.
 constexpr int kTicksPrevisionJuego = 15;    // the ball's place ahead he follows
+// A ball running free faster than this (metres a tick), its kick's target ahead of it within this
+// reach and within some 30 degrees of its way, is read at that target.
+constexpr float kRapidezDestino = 0.15f;
+constexpr float kAlcanceDestino = 70.0f;
+constexpr float kCosenoDestino = 0.87f;
 constexpr int kTicksCaminoBalon = 20;       // the ball's way he keeps off
 constexpr int kTicksPrevisionJugador = 20;  // a player's path he keeps out of
 constexpr float kAnillosJuego[2] = {8.5f, 11.0f};
@@ -90,7 +95,7 @@ constexpr float kHolguraJugador = 4.0f;  // metres off a player's path
 constexpr float kPesoJugador = 2.0f;
 constexpr float kMargenCampo = 2.0f;     // he keeps this far inside the lines
 constexpr float kPesoCampo = 10.0f;
-constexpr float kPesoCamino = 0.15f;     // a metre to walk
+constexpr float kPesoCamino = 0.4f;      // a metre to walk
 constexpr float kHolguraCruce = 3.0f;    // his way there passes this near the ball
 constexpr float kPesoCruce = 5.0f;
 constexpr float kHolguraPaso = 2.0f;     // his way there passes this near a player
@@ -106,10 +111,10 @@ constexpr float kFinCarreraJuego = 15.0f;
 constexpr float kApuroJuego = 6.0f;
 constexpr float kApuroCarrera = 3.5f;
 // He follows the middle of play, not each pass: the place he keeps his distance from moves this
-// share of the way to the ball's place ahead each tick (some 1.6 s to follow it), and never lies
+// share of the way to the ball's place ahead each tick (some 0.8 s to follow it), and never lies
 // farther than kCorreaJuego from it (a long ball or a switch of play sends him after it at once).
-constexpr float kSeguimientoJuego = 0.02f;
-constexpr float kCorreaJuego = 20.0f;
+constexpr float kSeguimientoJuego = 0.04f;
+constexpr float kCorreaJuego = 12.0f;
 constexpr int kTicksEleccion = 8;        // he weighs his place again this often
 constexpr float kGiroJuego = 0.25f;      // radians a tick he turns on the move
 constexpr float kGiroLibreJuego = 2.0f;  // nearer his place than this he turns at once
@@ -354,6 +359,16 @@ CArbitroSim::SJuegoVisto CArbitroSim::LeerJuego(bool jugadores) const
         paso = C3DPoint();
     v.prevista = C3DPoint(std::clamp(v.balon.x + paso.x * kTicksPrevisionJuego, -L2, L2),
                           std::clamp(v.balon.y + paso.y * kTicksPrevisionJuego, -W2, W2), 0.0f);
+    // A ball running free to the target of the kick that sent it (ahead of it along its way, and
+    // farther than its last step carries it in those ticks) is read at that target: he makes for
+    // where the pass or the long ball will be met rather than chasing the ball down the pitch.
+    const C3DPoint meta(balon.m_vObjetivoGolpe.x, balon.m_vObjetivoGolpe.y, 0.0f);
+    const C3DPoint falta(meta.x - v.balon.x, meta.y - v.balon.y, 0.0f);
+    const float rapidez = paso.ModuloXY(), hastaMeta = falta.ModuloXY();
+    if (!balon.m_pPoseedor && rapidez > kRapidezDestino && hastaMeta < kAlcanceDestino &&
+        hastaMeta > rapidez * kTicksPrevisionJuego &&
+        falta.x * paso.x + falta.y * paso.y > kCosenoDestino * hastaMeta * rapidez)
+        v.prevista = C3DPoint(std::clamp(meta.x, -L2, L2), std::clamp(meta.y, -W2, W2), 0.0f);
     v.juego = m_bCentroJuego ? m_vCentroJuego : v.prevista;
     v.camino = C3DPoint(std::clamp(v.balon.x + paso.x * kTicksCaminoBalon, -L2, L2),
                         std::clamp(v.balon.y + paso.y * kTicksCaminoBalon, -W2, W2), 0.0f);

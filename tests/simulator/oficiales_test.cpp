@@ -511,6 +511,54 @@ TEST(Arbitro, EnJuegoGuardaSuDiagonalFueraDelJuego)
     }
 }
 
+// The ball's place ahead he reads: its last step carried on 15 ticks, or, for a ball running free
+// to the target of the kick that sent it (ahead along its way, beyond those 15 ticks), that
+// target, kept inside the pitch; he makes for where a pass or a long ball will be met.
+TEST(Arbitro, LeeElBalonSueltoEnElDestinoDeSuGolpe)
+{
+    CPartidoPrueba p;
+    CSimulador& s = ArbitroEnJuego(p);
+    const float L2 = s.m_fMitadLargo;
+    struct Caso {
+        const char* que;
+        C3DPoint paso, meta;
+        bool destino;  // read at the target rather than along its last step
+    };
+    const Caso casos[] = {
+        {"a long ball on its way", C3DPoint(0.5f, 0.0f, 0.0f), C3DPoint(30.0f, 0.0f, 0.0f), true},
+        {"a pass across", C3DPoint(0.2f, 0.3f, 0.0f), C3DPoint(8.0f, 12.0f, 0.0f), true},
+        {"the target behind it", C3DPoint(0.5f, 0.0f, 0.0f), C3DPoint(-30.0f, 0.0f, 0.0f), false},
+        {"the target well off its way", C3DPoint(0.5f, 0.0f, 0.0f), C3DPoint(30.0f, 25.0f, 0.0f), false},
+        {"a slow ball", C3DPoint(0.1f, 0.0f, 0.0f), C3DPoint(30.0f, 0.0f, 0.0f), false},
+        {"the target within its 15 ticks", C3DPoint(0.5f, 0.0f, 0.0f), C3DPoint(6.0f, 0.0f, 0.0f), false},
+        {"the target out of reach", C3DPoint(0.6f, 0.0f, 0.0f), C3DPoint(75.0f, 0.0f, 0.0f), false},
+        {"a shot past the goal line", C3DPoint(0.9f, 0.0f, 0.0f), C3DPoint(L2 + 4.0f, 1.0f, 0.0f), true},
+    };
+    const C3DPoint desde(0.0f, 0.0f, 0.0f);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.ColocarEn(desde);
+        s.m_Balon.m_vAntes = C3DPoint(desde.x - c.paso.x, desde.y - c.paso.y, 0.0f);
+        s.m_Balon.m_vObjetivoGolpe = c.meta;
+        const CArbitroSim::SJuegoVisto v = s.m_Arbitro.LeerJuego(false);
+        const C3DPoint esperada = c.destino ? C3DPoint(std::clamp(c.meta.x, -L2, L2), c.meta.y, 0.0f)
+                                            : C3DPoint(15.0f * c.paso.x, 15.0f * c.paso.y, 0.0f);
+        EXPECT_NEAR(v.prevista.x, esperada.x, 1e-3f);
+        EXPECT_NEAR(v.prevista.y, esperada.y, 1e-3f);
+    }
+    // A ball a man carries is read along its step, whatever target the last kick had.
+    CJugadorSim& poseedor = s.m_aEquipos[0].m_aJugadores[9];
+    poseedor.PonerPosicion(desde);
+    s.m_Balon.ColocarEn(desde);
+    s.m_Balon.PonerPoseedor(&poseedor);
+    ASSERT_EQ(s.m_Balon.m_pPoseedor, &poseedor);
+    s.m_Balon.m_vAntes = C3DPoint(s.m_Balon.m_vPos.x - 0.2f, s.m_Balon.m_vPos.y, 0.0f);
+    s.m_Balon.m_vObjetivoGolpe = C3DPoint(30.0f, 0.0f, 0.0f);
+    const CArbitroSim::SJuegoVisto v = s.m_Arbitro.LeerJuego(false);
+    EXPECT_NEAR(v.prevista.x, s.m_Balon.m_vPos.x + 3.0f, 1e-3f);
+}
+
 // Play turning round while he runs to his place: he turns towards his new place at most 0.25 rad a
 // tick, and goes on there on the move, rather than turning round on the spot in one tick.
 TEST(Arbitro, EnJuegoGiraPocoAPocoEnCarrera)
@@ -552,6 +600,7 @@ TEST(Arbitro, EnJuegoGiraPocoAPocoEnCarrera)
 // within 3 m of the first 20 m of the ball's way to the goal its side attacks.
 struct SArbitroVisto {
     int ticks = 0, cercaBalon = 0, estorbo = 0, enLinea = 0;
+    double metrosBalon = 0;
 };
 
 void MirarArbitro(const CSimulador& s, void* datos)
@@ -562,6 +611,7 @@ void MirarArbitro(const CSimulador& s, void* datos)
     const C3DPoint r(s.m_Arbitro.m_vPos.x, s.m_Arbitro.m_vPos.y, 0.0f);
     const C3DPoint b(s.m_Balon.m_vPos.x, s.m_Balon.m_vPos.y, 0.0f);
     ++v.ticks;
+    v.metrosBalon += r.DistanciaXY(b);
     v.cercaBalon += r.DistanciaXY(b) < 5.0f ? 1 : 0;
     bool estorbo = false;
     for (const CEquipoSim& e : s.m_aEquipos)
@@ -574,12 +624,14 @@ void MirarArbitro(const CSimulador& s, void* datos)
         ++v.enLinea;
 }
 
-// Over three whole matches of the shortest length the referee keeps out of play: the ball comes
-// within 5 m of him in under 4 % of the open play's ticks (2.4 % as he plays now), a player within
-// 1.5 m of him in under 4.5 % (3.7 %), and he stands on the ball's way to goal in under 11 % (9.5 %).
-// Following the ball at 5 to 10 m, as he did, he let it come within 5 m in 5.9 % of them, had a
-// player on him in 6.2 % and stood on its way in 12.5 %. (The ball travels faster than he runs:
-// some of it comes at him whatever he does.)
+// Over three whole matches of the shortest length the referee keeps near play and out of it: he
+// stands under 19 m from the ball on average (17.5 m as he plays now), the ball comes within 5 m of
+// him in under 4 % of the open play's ticks (3.2 %), a player within 1.5 m of him in under 4.5 %
+// (2.8 %), and he stands on the ball's way to goal in under 11 % (8.1 %). Reading a ball running
+// free only along its last step, he stood 20.2 m from it on average; following the ball at 5 to
+// 10 m, as he did before that, he let it come within 5 m in 5.9 % of them, had a player on him in
+// 6.2 % and stood on its way in 12.5 %. (The ball travels faster than he runs: some of it comes at
+// him whatever he does.)
 TEST(Arbitro, EnLosPartidosNoSeMeteEnElJuego)
 {
     SArbitroVisto v;
@@ -592,6 +644,7 @@ TEST(Arbitro, EnLosPartidosNoSeMeteEnElJuego)
     }
     ASSERT_GT(v.ticks, 10000);
     const double n = v.ticks;
+    EXPECT_LT(v.metrosBalon / n, 19.0);
     EXPECT_LT(v.cercaBalon / n, 0.04);
     EXPECT_LT(v.estorbo / n, 0.045);
     EXPECT_LT(v.enLinea / n, 0.11);
@@ -632,8 +685,8 @@ void MirarCarrera(const CSimulador& s, void* datos)
 
 // Over three whole matches of the shortest length the referee runs as one does: some 10 to 12 km in
 // ninety minutes, walking and jogging most of the time, with a run now and then when play gets
-// away from him. He covers 100 to 145 m a minute on the pitch (about 128 as he plays now), runs
-// under 20 % of his time (13 %) and starts under 10 runs a minute (6, his quick steps out of the
+// away from him. He covers 100 to 145 m a minute on the pitch (about 119 as he plays now), runs
+// under 20 % of his time (8 %) and starts under 10 runs a minute (7, his quick steps out of the
 // ball's way among them), and runs and walks at times. Chasing each pass as he did, making for a
 // place 8 to 12 m from the ball's place ahead and running to any over 10 m off, he covered 186 m
 // a minute in these matches, ran 38 % of his time and started 27 runs a minute.
