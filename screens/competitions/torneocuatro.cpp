@@ -222,8 +222,8 @@ void CVentanaTorneoCuatro::ConstruirRonda(int r)
         InfoFinalRonda(&final);
         // The match named over its box in the third place's caption bar: without it the final's view
         // named its match only in the header.
-        if (m_tituloFinal.Create(m_pPadre, CRectangulo(CPunto(279, 134), CTamano(193, 18)), tx_comp::TX_FINAL, 0x800, 0,
-                                 CColor(255, 255, 255), CColor(42, 63, 170)))
+        if (m_tituloFinal.Create(m_pPadre, CRectangulo(CPunto(279, 134), CTamano(193, 18)), tx_comp::TX_FINAL, 0x800,
+                                 0, CColor(255, 255, 255), CColor(42, 63, 170)))
             m_tituloFinal.SetFont("helneb11", false);
         break;
     }

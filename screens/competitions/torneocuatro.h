@@ -63,7 +63,10 @@ protected:
     int FaseInactiva() const override { return -1; }
     void ConstruirRonda(int r) override;
     void CerrarPropios() override;
-    int PropiosAbiertos() const override { return (m_tercero.IsCreated() ? 1 : 0) + (m_tituloFinal.IsCreated() ? 1 : 0); }
+    int PropiosAbiertos() const override
+    {
+        return (m_tercero.IsCreated() ? 1 : 0) + (m_tituloFinal.IsCreated() ? 1 : 0);
+    }
 
 private:
     const CMiembroTorneoCuatro& m_miembro;

@@ -375,8 +375,9 @@ void KLBWinSecretario::CrearControles()
     if (!m_Nombre.IsCreated()) {
         // Under the name's caption, from its left edge, with a gap below it.
         const CRectangulo etiqueta = RectEtiquetaCasillaSecretario(kSitioNombre, kAnchoEtiquetaNombre);
-        m_Nombre.Create(this, CRectangulo(CPunto(etiqueta.left, kSitioNombre.y + kLadoCasillaSecretario + 4), CTamano(188, 14)),
-                        "", 0x800, 0, CColor(0, 0, 0), CColor(255, 255, 255));
+        const CPunto sitio(etiqueta.left, kSitioNombre.y + kLadoCasillaSecretario + 4);
+        m_Nombre.Create(this, CRectangulo(sitio, CTamano(188, 14)), "", 0x800, 0, CColor(0, 0, 0),
+                        CColor(255, 255, 255));
         m_Nombre.SetFont("helncb12", false);
         m_Nombre.SetTextLimit(CBusquedaJugadores::kMaxNombre);
     }
@@ -384,9 +385,8 @@ void KLBWinSecretario::CrearControles()
     m_Nombre.Enable(false, false);
     if (m_pSecretario) {
         if (!m_Buscar.IsCreated()) {
-            m_Buscar.Crear(this, EnImagen(CRectangulo(543, 461, 543 + kAnchoBotonSecretario, 461 + 34), m_Bot.m_Off), tx_MIXED::TX_BUSCAR,
-                           0x800, kIdBuscar,
-                           CColor(255, 255, 255));
+            m_Buscar.Crear(this, EnImagen(CRectangulo(CPunto(543, 461), CTamano(kAnchoBotonSecretario, 34)), m_Bot.m_Off),
+                           tx_MIXED::TX_BUSCAR, 0x800, kIdBuscar, CColor(255, 255, 255));
             m_Buscar.SetFont("helncb12", false);
             m_Bot.PonerOVaciar(m_Buscar);
         }
@@ -755,7 +755,9 @@ void KLBWinSecretario::MostrarMensaje(const char* texto, int y, bool contratar)
     m_Mensaje.SetText(texto);
     if (contratar) {
         if (!m_Contratar.IsCreated()) {
-            m_Contratar.Crear(this, EnImagen(CRectangulo(15 + 280, y + 118, 15 + 280 + kAnchoBotonSecretario, y + 118 + 34), m_Bot.m_Off),
+            m_Contratar.Crear(this,
+                              EnImagen(CRectangulo(CPunto(15 + 280, y + 118), CTamano(kAnchoBotonSecretario, 34)),
+                                       m_Bot.m_Off),
                               tx_MIXED::TX_CONTRATAR, 0x800, kIdContratar, CColor(255, 255, 255));
             m_Contratar.SetFont("helncb12", false);
             m_Bot.PonerOVaciar(m_Contratar);
