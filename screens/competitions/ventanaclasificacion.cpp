@@ -322,11 +322,13 @@ std::string CVentanaGoleador::TextoPie() const
     CCompeticion* c = CContextoJuego::m_pListaCompeticiones && CContextoJuego::m_pListaCompeticiones->Existe(m_nCompeticion)
                           ? CContextoJuego::m_pListaCompeticiones->Buscar(m_nCompeticion)
                           : nullptr;
-    const char* articulo = c ? c->GetTextoIntervaloArticulo(m_nGrupo) : "";
+    // The lead carries the article as the language joins it to the week's word ("alla", "zur", none in
+    // English); the standings' lead, which names the matchday in some languages, read "Data up to
+    // matchday the Week 3" here.
     const char* palabra = c ? c->GetTextoIntervalo(m_nGrupo) : "";
     char pie[256];
-    std::snprintf(pie, sizeof(pie), "%s %s %s %d", tx_MIXED::TX_DATJOR, articulo ? articulo : "",
-                  palabra ? palabra : "", static_cast<int>(m_nJornada));
+    std::snprintf(pie, sizeof(pie), "%s %s %d", tx_MIXED::TX_DATJOR_SEMANA, palabra ? palabra : "",
+                  static_cast<int>(m_nJornada));
     return pie;
 }
 

@@ -18,6 +18,7 @@
 #include "core/jugador.h"
 #include "core/listacompeticiones.h"
 #include "core/listajugadores.h"
+#include "comun/idioma_restaurado.h"
 #include "entorno_pantallas.h"
 #include "entorno_principal.h"
 #include "platform/lienzo/gfx/contexto.h"
@@ -29,6 +30,7 @@
 #include "screens/competitions/instalarpaginas.h"
 #include "screens/competitions/ventanaclasificacion.h"
 #include "texts/tx_MIXED.h"
+#include "texts/tx_comp.h"
 #include "texts/tx_Online.h"
 #include "texts/tx_ventanagoleador.h"
 #include "texts/tx_pantallagoleadores.h"
@@ -646,6 +648,30 @@ TEST_F(PantallaGoleadores, DatosDelServidorEnUnaPartidaOnline)
 
 class VentanaGoleador : public PantallaGoleadores {};
 
+// The bottom line names the week as each language says it, once: the standings' lead, which names the
+// matchday in some languages, came before the competition's article ("Data up to matchday the Week 5").
+TEST_F(VentanaGoleador, ElPieNombraLaSemanaComoLaDiceCadaIdioma)
+{
+    const struct {
+        int32_t lengua;
+        const char* pie;
+    } casos[] = {
+        {1, "Datos hasta la Semana 5"},          {3, "Data up to Week 5"},
+        {4, "Dati fino alla Settimana 5"},        {5, "Donn\xE9" "es jusqu'\xE0 la Semaine 5"},
+        {6, "Dades fins a la Setmana 5"},         {7, "Daten bis zur Woche 5"},
+    };
+    CIdiomaRestaurado idioma(true);
+    for (const auto& c : casos) {
+        textos::principal::AplicarIdiomaJuego(c.lengua);
+        m_pLiga->m_pszIntervalo = tx_comp::TX_INTERVALO;
+        CVentanaGoleador v;
+        const int32_t comp = kLigaGol;
+        ASSERT_TRUE(v.Crear(&m_Pantalla, 10, "Full P101", 5, &comp, 0)) << c.lengua;
+        EXPECT_EQ(v.TextoPie(), c.pie) << c.lengua;
+    }
+    m_pLiga->m_pszIntervalo = "WEEK";
+}
+
 TEST_F(VentanaGoleador, FilasBarraYMinutos)
 {
     std::vector<CPartido> partidos(12, PartidoPrueba(10, 20, 1, 0, true));
@@ -683,7 +709,7 @@ TEST_F(VentanaGoleador, FilasBarraYMinutos)
             EXPECT_EQ(v.Fila(0).m_nNumJornada, 2);
             EXPECT_EQ(v.Fila(10).m_nNumJornada, 12);
         }
-        EXPECT_EQ(v.TextoPie(), std::string(tx_MIXED::TX_DATJOR) + " THE WEEK 5");
+        EXPECT_EQ(v.TextoPie(), std::string(tx_MIXED::TX_DATJOR_SEMANA) + " WEEK 5");
     }
     CVentanaGoleador sin;
     const int32_t comp = kLigaGol;

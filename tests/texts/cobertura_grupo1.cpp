@@ -11,11 +11,11 @@ using textos::ETabla;
 // own texts, Spanish texts, empty texts (list elements counted one by one).
 const cobertura::SFila aFilas[] = {
     // Shared texts, player search price ranges and notice senders.
-    {ETabla::Principal, "tx_MIXED", 3, 293, 33, 1},
-    {ETabla::Principal, "tx_MIXED", 4, 288, 39, 0},
-    {ETabla::Principal, "tx_MIXED", 5, 293, 34, 0},
-    {ETabla::Principal, "tx_MIXED", 6, 254, 73, 0},
-    {ETabla::Principal, "tx_MIXED", 7, 306, 21, 0},
+    {ETabla::Principal, "tx_MIXED", 3, 294, 33, 1},
+    {ETabla::Principal, "tx_MIXED", 4, 289, 39, 0},
+    {ETabla::Principal, "tx_MIXED", 5, 294, 34, 0},
+    {ETabla::Principal, "tx_MIXED", 6, 255, 73, 0},
+    {ETabla::Principal, "tx_MIXED", 7, 307, 21, 0},
     {ETabla::Principal, "tx_busqueda", 3, 10, 0, 0},
     {ETabla::Principal, "tx_busqueda", 4, 10, 0, 0},
     {ETabla::Principal, "tx_busqueda", 5, 10, 0, 0},
