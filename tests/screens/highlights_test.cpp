@@ -268,21 +268,31 @@ TEST_F(Highlights, IncidentRowsAndTheirEffects)
 }
 
 // A row's article and preposition before a club or a player whose name begins with a vowel read as
-// the language joins them: "Corner pour le Olympique", "Tir de Aubert" read before.
+// the language joins them: "Corner pour le Olympique", "Tir de Aubert", "But de Ashden" read before.
 TEST_F(Highlights, RowsJoinTheArticleToTheName)
 {
     Equipo(kLocal).AsignarNombres("Olympique", "OLY");
     Jugador(10110).AsignarNombres("Aubert", "Jean Aubert");
+    Jugador(10111).AsignarNombres("Ashden", "Ian Ashden");
     struct Caso {
         int32_t idioma;
         const char* corner;
         const char* disparo;
+        const char* gol;
+        const char* golPropio;
+        const char* falta;
     };
     const Caso casos[] = {
-        {textos::kIdiomaFrances, "Corner pour l'Olympique", "Tir d'Aubert (Olympique)"},
-        {textos::kIdiomaCatalan, "Córner per a l'Olympique", "Xut d'Aubert (Olympique)"},
-        {textos::kIdiomaItaliano, "Calcio d'angolo per l'Olympique", "Tiro di Aubert (Olympique)"},
-        {textos::kIdiomaEspanol, "Córner para el Olympique", "Disparo de Aubert (Olympique)"},
+        {textos::kIdiomaFrances, "Corner pour l'Olympique", "Tir d'Aubert (Olympique)", "But d'Ashden (Olympique)",
+         "But d'Ashden (Olympique) (c.s.c.)", "Faute d'Aubert (Olympique)"},
+        {textos::kIdiomaCatalan, "Córner per a l'Olympique", "Xut d'Aubert (Olympique)", "Gol d'Ashden (Olympique)",
+         "Gol d'Ashden (Olympique) (p.p.)", "Falta d'Aubert (Olympique)"},
+        {textos::kIdiomaItaliano, "Calcio d'angolo per l'Olympique", "Tiro di Aubert (Olympique)",
+         "Gol di Ashden (Olympique)", "Gol di Ashden (Olympique) (autogol)", "Fallo di Aubert (Olympique)"},
+        {textos::kIdiomaEspanol, "Córner para el Olympique", "Disparo de Aubert (Olympique)", "Gol de Ashden (Olympique)",
+         "Gol de Ashden (Olympique) (p.p.)", "Falta de Aubert (Olympique)"},
+        {textos::kIdiomaIngles, "Corner to Olympique", "Shot by Aubert (Olympique)", "Goal by Ashden (Olympique)",
+         "Goal by Ashden (Olympique) (o.g.)", "Foul by Aubert (Olympique)"},
     };
     CIdiomaRestaurado idiomaAntes(true);
     KLBWinHighlights& p = Pantalla();
@@ -290,13 +300,17 @@ TEST_F(Highlights, RowsJoinTheArticleToTheName)
     p.m_nFase = 1;
     p.AnadirEvento(12, 0, 10110);
     p.AnadirEvento(21, 0, 10110);
-    ASSERT_EQ(p.Sucesos().GetNum(), 2);
+    p.AnadirEvento(7, 0, 10111);
+    p.AnadirEvento(8, 0, 10111);
+    p.AnadirEvento(1, 0, 10110);
+    ASSERT_EQ(p.Sucesos().GetNum(), 5);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.idioma);
         textos::principal::AplicarIdiomaJuego(c.idioma);
         textos::principal::g_nIdioma = c.idioma;
-        EXPECT_EQ(CListaSucesos::TextoFila(p.Sucesos().GetFila(0), p.Equipo(0), p.Equipo(1)), c.corner);
-        EXPECT_EQ(CListaSucesos::TextoFila(p.Sucesos().GetFila(1), p.Equipo(0), p.Equipo(1)), c.disparo);
+        const char* const esperados[] = {c.corner, c.disparo, c.gol, c.golPropio, c.falta};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(CListaSucesos::TextoFila(p.Sucesos().GetFila(i), p.Equipo(0), p.Equipo(1)), esperados[i]) << i;
     }
 }
 
