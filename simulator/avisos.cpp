@@ -19,12 +19,13 @@ constexpr int kIdiomasAviso = 7;
 
 // Incident captions of codes 1 to 8 (Spanish, English, Italian, Catalan, Argentine Spanish, French, German).
 // A foul's caption stands under the name of the man who committed it, so it says what he did
-// ("FALTA" is the foul, not the kick that follows).
+// ("FALTA" is the foul, not the kick that follows). A restart's names the restart: the German goal
+// kick is the "ABSTOSS" (a "TORSCHUSS" is a shot at goal).
 const char* const kCaptionIncidente[9][kIdiomasAviso] = {
     {"", "", "", "", "", "", ""},
     {"TIEMPO", "TIME", "TEMPO", "TEMPS", "TIEMPO", "TEMPS", "ZEIT"},
     {"FUERA", "THROW IN", "FALLO LATERALE", "FORA", "FUERA", "TOUCHE", "EINWURF"},
-    {"FUERA", "GOAL KICK", "RINVIO DAL FONDO", "FORA", "FUERA", "SORTIE DE BUT", "TORSCHUSS"},
+    {"FUERA", "GOAL KICK", "RINVIO DAL FONDO", "FORA", "FUERA", "SORTIE DE BUT", "ABSTOSS"},
     {"CORNER", "CORNER KICK", "CALCIO D'ANGOLO", "CORNER", "SAQUE DE ESQUINA", "CORNER", "ECKBALL"},
     {"FALTA", "FOUL", "FALLO", "FALTA", "FALTA", "FAUTE", "FOUL"},
     {"GOL", "GOAL", "RETE", "GOL", "GOL", "BUT", "TOR"},

@@ -97,6 +97,31 @@ TEST(FlujoSimulador, FinDelSegundoTiempoSegunLasReglas)
     EXPECT_EQ(FinDelSegundoTiempo(false, false), (std::vector<int>{32}));
 }
 
+// The caption over a restart names that restart in each language (the language's index: Spanish,
+// English, Italian, Catalan, Argentine Spanish, French, German).
+TEST(FlujoSimulador, ElRotuloDeUnaReanudacionLaNombra)
+{
+    struct Caso {
+        int idioma;
+        int incidente;
+        const char* rotulo;
+    };
+    const Caso casos[] = {
+        {1, CSimulador::kIncBanda, "THROW IN"},   {1, CSimulador::kIncPuerta, "GOAL KICK"},
+        {1, CSimulador::kIncCorner, "CORNER KICK"}, {5, CSimulador::kIncBanda, "TOUCHE"},
+        {5, CSimulador::kIncPuerta, "SORTIE DE BUT"}, {6, CSimulador::kIncBanda, "EINWURF"},
+        {6, CSimulador::kIncPuerta, "ABSTOSS"},   {6, CSimulador::kIncCorner, "ECKBALL"},
+        {2, CSimulador::kIncPuerta, "RINVIO DAL FONDO"},
+    };
+    for (const Caso& c : casos) {
+        CPartidoPrueba p;
+        CEscucha escucha;
+        p.sim->m_nIdioma = c.idioma;
+        p.sim->MostrarMenu(c.incidente);
+        EXPECT_STREQ(p.sim->m_szAviso, c.rotulo) << "language " << c.idioma << ", incident " << c.incidente;
+    }
+}
+
 TEST(FlujoSimulador, PeriodosHastaLaTanda)
 {
     for (bool prorroga : {false, true}) {
