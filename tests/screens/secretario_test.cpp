@@ -650,10 +650,10 @@ TEST_F(Secretario, EveryTickBoxStandsOnItsCaptionsLine)
     }
 }
 
-// The typed name's field lies under its caption, from the caption's left edge, with clear rows
-// between them and above SEARCH, in every language: the caption stood above its box's line with its
-// foot on the field's top edge, and the field started right of it.
-TEST_F(Secretario, TheNameFieldLiesUnderItsCaption)
+// The typed name's field stands on its box's line right of its caption, to the column's right edge,
+// in every language: the caption stood above the box's line with its foot on the field, and a field
+// under the caption would stand against the results list's scroll bar.
+TEST_F(Secretario, TheNameFieldFollowsItsCaptionOnItsLine)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
     Contratado(10);
@@ -677,15 +677,14 @@ TEST_F(Secretario, TheNameFieldLiesUnderItsCaption)
         const CRectangulo tinta = etiqueta->lineas.front();
         const CRectangulo campo = p.Nombre().GetRect();
         const CRectangulo caja = p.Bandera(KLBWinSecretario::kIdNombre)->GetRect();
-        EXPECT_GE(campo.top - tinta.bottom, 3) << "caption foot " << tinta.bottom << ", field top " << campo.top;
-        EXPECT_GE(tinta.left, campo.left) << "the caption starts over the field";
-        EXPECT_LE(tinta.left - campo.left, 3) << "the field starts under the caption";
-        EXPECT_GT(campo.left, caja.right) << "the field right of the box";
-        EXPECT_EQ(campo.Width(), 188);
+        EXPECT_GE(campo.left - tinta.right, 4) << "caption ends " << tinta.right << ", field starts " << campo.left;
+        EXPECT_LE(std::abs((campo.top + campo.bottom) - (caja.top + caja.bottom)), 2) << "on the box's line";
         EXPECT_EQ(campo.Height(), 14);
+        EXPECT_GE(campo.Width(), 120) << "room for a name";
+        EXPECT_LE(campo.right, 640) << "inside the page's right column";
         ASSERT_TRUE(p.Buscar().IsCreated());
         EXPECT_GE(p.Buscar().GetRect().top - campo.bottom, 3) << "clear of SEARCH";
-        EXPECT_LE(campo.right, 640) << "inside the page's right column";
+        EXPECT_LE(campo.bottom, 436) << "clear of the results list's scroll bar from y 438";
     }
 }
 

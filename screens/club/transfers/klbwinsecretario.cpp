@@ -79,8 +79,10 @@ const CPunto kSitiosLiga[4] = {{405, 188}, {406, 221}, {528, 188}, {528, 220}};
 const CPunto kSitioUltimoAno(405, 146), kSitioNacionales(406, 254), kSitioExtranjeros(406, 287),
     kSitioLibres(406, 320), kSitioAmbidiestro(406, 353), kSitioDiestro(406, 386), kSitioZurdo(529, 386),
     kSitioNombre(406, 419);
-// The typed name's caption, and the width of the general plate's buttons (SEARCH, HIRE).
+// The typed name's caption and its field right of it (the gap between them, the field's height and
+// right edge), and the width of the general plate's buttons (SEARCH, HIRE).
 constexpr int kAnchoEtiquetaNombre = 200;
+constexpr int kHuecoCampoNombre = 8, kAltoCampoNombre = 14, kDerechaCampoNombre = 630;
 constexpr int kAnchoBotonSecretario = 95;
 
 // A tick box's side and its caption's rectangle right of it: as tall as the tallest line a caption
@@ -373,11 +375,15 @@ void KLBWinSecretario::CrearControles()
     for (int i = 0; i < m_nLigas; ++i)
         casilla(m_aLigas[i], kSitiosLiga[i < 4 ? i : 3], kIdLiga + static_cast<uint32_t>(i));
     if (!m_Nombre.IsCreated()) {
-        // Under the name's caption, from its left edge, with a gap below it.
+        // On the box's line right of its caption, to the column's right edge: under the caption it
+        // stood against the results list's scroll bar, and above the box's line the caption's foot
+        // touched it.
         const CRectangulo etiqueta = RectEtiquetaCasillaSecretario(kSitioNombre, kAnchoEtiquetaNombre);
-        const CPunto sitio(etiqueta.left, kSitioNombre.y + kLadoCasillaSecretario + 4);
-        m_Nombre.Create(this, CRectangulo(sitio, CTamano(188, 14)), "", 0x800, 0, CColor(0, 0, 0),
-                        CColor(255, 255, 255));
+        const CGFXFontInfo* cara = GFXGetFontInfo("helncb12");
+        const int x = etiqueta.left + (cara ? cara->TextWidth(tx_MIXED::TX_NOMBRE) : 60) + kHuecoCampoNombre;
+        const int y = kSitioNombre.y + (kLadoCasillaSecretario - kAltoCampoNombre) / 2;
+        m_Nombre.Create(this, CRectangulo(x, y, kDerechaCampoNombre, y + kAltoCampoNombre), "", 0x800, 0,
+                        CColor(0, 0, 0), CColor(255, 255, 255));
         m_Nombre.SetFont("helncb12", false);
         m_Nombre.SetTextLimit(CBusquedaJugadores::kMaxNombre);
     }
@@ -868,7 +874,7 @@ void KLBWinSecretario::PaintWindow(CGFXDrawContext& dc)
     alLado(kSitioAmbidiestro, 200, segunda(tx_MIXED::TX_LEYENDA[2]));
     alLado(kSitioDiestro, 100, segunda(tx_MIXED::TX_LEYENDA[1]));
     alLado(kSitioZurdo, 90, segunda(tx_MIXED::TX_LEYENDA[0]));
-    // The typed name's caption on its box's line, as the other boxes' are; the field lies under it.
+    // The typed name's caption on its box's line, as the other boxes' are; the field follows it.
     alLado(kSitioNombre, kAnchoEtiquetaNombre, tx_MIXED::TX_NOMBRE);
     CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
     for (int i = 0; i < m_nLigas && i < 4 && lista; ++i) {
