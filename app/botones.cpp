@@ -394,8 +394,11 @@ CRectangulo CBotonKlb::RectOpcion(int i) const
     const CRectangulo& rb = GetRect();
     const bool arriba = m_rcArea.top < rb.top;
     const int paso = arriba ? m_rcArea.top - rb.top : m_rcArea.bottom - rb.bottom;
-    if (!arriba && m_nFilasColumna > 0 && i >= m_nFilasColumna)
-        return m_rcArea.Desplazado(-(i / m_nFilasColumna) * m_nPasoColumna, (i % m_nFilasColumna) * paso);
+    if (!arriba && m_nFilasColumna > 0 && GetNumOpciones() > m_nFilasColumna) {
+        // Read as a page: the first column on the left, the last one under the button.
+        const int ultima = (GetNumOpciones() - 1) / m_nFilasColumna;
+        return m_rcArea.Desplazado(-(ultima - i / m_nFilasColumna) * m_nPasoColumna, (i % m_nFilasColumna) * paso);
+    }
     return m_rcArea.Desplazado(0, i * paso);
 }
 

@@ -118,9 +118,10 @@ public:
     }
     bool EstaAbierta() const { return m_bAbierta != 0; }
     const CRectangulo& GetArea() const { return m_rcArea; }
-    // A list opening downward that holds more than `filas` choices goes on in further columns of
-    // `filas` each, every column `paso` pixels left of the one before, so that a long list stays on
-    // the screen; `filas` 0 (the default) keeps every choice in one column.
+    // A list opening downward that holds more than `filas` choices is laid in columns of `filas`
+    // each, `paso` pixels apart, the last column in the list's place under the button and the first
+    // ones to its left, so that a long list stays on the screen and reads from the left; `filas` 0
+    // (the default) keeps every choice in one column.
     void PonerColumnas(int filas, int paso);
     // The rectangle of choice i once opened, in the parent's coordinates.
     CRectangulo RectOpcion(int i) const;

@@ -65,21 +65,25 @@ TEST_F(Botones, DesplegableHaciaAbajoCubreLaListaAbierta)
     EXPECT_EQ(b.ZonaAbierta(), CRectangulo(50, 50, 150, 108));
 }
 
-// A long list opening downward goes on in columns to the left of its first, each of as many rows;
-// the open zone spans them all. A list opening upward keeps one column.
+// A long list opening downward is laid in columns of as many rows, read from the left, its last
+// column in the list's place under the button; the open zone spans them all. A list that fits its
+// column, or one opening upward, keeps one column.
 TEST_F(Botones, DesplegableLargoEnColumnasHaciaLaIzquierda)
 {
     CBotonKlb b;
     ASSERT_NE(b.CrearConArea(&m_Dialogo, CRectangulo(250, 50, 350, 66), "", CRectangulo(250, 66, 350, 80)), 0);
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < 3; ++i)
         b.AnadirOpcion(300 + i, "x", static_cast<uintptr_t>(i), 0);
     b.PonerColumnas(3, 100);
+    EXPECT_EQ(b.RectOpcion(0), CRectangulo(250, 66, 350, 80)) << "three fit one column";
+    for (int i = 3; i < 7; ++i)
+        b.AnadirOpcion(300 + i, "x", static_cast<uintptr_t>(i), 0);
     const struct {
         int i;
         CRectangulo esperado;
     } casos[] = {
-        {0, {250, 66, 350, 80}}, {2, {250, 94, 350, 108}}, {3, {150, 66, 250, 80}},
-        {5, {150, 94, 250, 108}}, {6, {50, 66, 150, 80}},
+        {0, {50, 66, 150, 80}}, {2, {50, 94, 150, 108}}, {3, {150, 66, 250, 80}},
+        {5, {150, 94, 250, 108}}, {6, {250, 66, 350, 80}},
     };
     for (const auto& c : casos)
         EXPECT_EQ(b.RectOpcion(c.i), c.esperado) << c.i;

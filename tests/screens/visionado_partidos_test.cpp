@@ -273,8 +273,8 @@ TEST_F(VisionadoPartidos, LaBarraEsTanAnchaComoSusFlechas)
 }
 
 // A country with more competitions than its drop-down's list holds above the screen's foot (Spain's
-// leagues, cups and summer trophies): the list goes on in a column to the left, every choice on the
-// screen and none over another's row.
+// leagues, cups and summer trophies): the list is laid in columns read from the left, the last in the
+// list's place, every choice on the screen and none over another's row.
 TEST_F(VisionadoPartidos, UnaListaLargaCabeEnLaPantalla)
 {
     for (int i = 0; i < 40; ++i)
@@ -287,7 +287,9 @@ TEST_F(VisionadoPartidos, UnaListaLargaCabeEnLaPantalla)
     ASSERT_NE(espana, nullptr);
     const CRectangulo pantalla(0, 0, p.Width(), p.Height());
     const CRectangulo primera = espana->RectOpcion(0);
-    EXPECT_EQ(primera, espana->GetArea()) << "the first choice where the layout puts it";
+    EXPECT_EQ(espana->RectOpcion(39).left, espana->GetArea().left) << "the last column in the list's place";
+    EXPECT_LT(primera.left, espana->GetArea().left) << "the first column to its left";
+    EXPECT_EQ(primera.top, espana->GetArea().top);
     std::set<std::pair<int, int>> sitios;
     for (int i = 0; i < espana->GetNumOpciones(); ++i) {
         const CRectangulo rc = espana->RectOpcion(i);

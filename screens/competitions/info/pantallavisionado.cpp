@@ -137,7 +137,8 @@ void CargarMascaraVis(CGFXSurface& s, const char* nombre)
 }
 
 // A drop-down whose list would run past the screen's foot (a country with many leagues, cups and
-// summer trophies) goes on in columns to the left of its first, as even as they can be.
+// summer trophies) is laid in columns as even as they can be, read from the left, the last one in
+// the list's place under the button.
 void ListaEnColumnasQueCaben(CBotonKlb& boton, int altoPantalla)
 {
     const int n = boton.GetNumOpciones();
