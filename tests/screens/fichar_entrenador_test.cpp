@@ -182,6 +182,49 @@ TEST_F(FicharEntrenador, TheDecisionOfADueApplication)
     }
 }
 
+// A club row's interest is the chance the club's answer gives: a club whose level stands more than 5
+// above a free manager's rating refuses him whatever its score, and shows no interest; one point
+// lower and the same club shows it, and takes him on some draws.
+TEST_F(FicharEntrenador, TheInterestShownIsTheChanceOfTheAnswer)
+{
+    Club().m_pEntrenador = nullptr;
+    m_Propio.m_nEquipo = CEntrenador::kSinEquipo;
+    Manager().m_nEquipo = CManager::kSinEquipo;
+    const int nivel = Equipo(kRival).CalcularNivel();
+    ASSERT_GT(nivel, 6);
+    for (const int valoracion : {nivel - 6, nivel - 5}) {
+        const bool abierto = valoracion == nivel - 5;
+        SCOPED_TRACE(abierto ? "rating 5 below the club's level" : "rating 6 below the club's level");
+        m_Propio.m_fValoracion = static_cast<float>(valoracion);
+        Manager().VaciarOfertas();
+        {
+            KLBWinFicharEntrenador p;
+            ASSERT_NE(p.Init(&m_Pantalla, nullptr, KLBWinFicharEntrenador::kIdPantallaLibre), 0);
+            ASSERT_EQ(p.FilaClub(0).GetClub(), &Equipo(kRival));
+            COfertaTrabajo prueba;
+            prueba.m_pEquipo = &Equipo(kRival);
+            ASSERT_GT(prueba.Valorar(Manager(), 0), 0) << "the club scores him";
+            if (abierto)
+                EXPECT_GT(p.FilaClub(0).GetInteres(), 0);
+            else
+                EXPECT_EQ(p.FilaClub(0).GetInteres(), 0);
+        }
+        COfertaTrabajo& o = Oferta(kRival, COfertaTrabajo::kDeliberando, 30);
+        int tomado = 0;
+        for (uint32_t semilla = 1; semilla <= 20; ++semilla) {
+            o.m_nEstado = COfertaTrabajo::kDeliberando;
+            klb_srand(semilla);
+            KLBWinFicharEntrenador p;
+            ASSERT_NE(p.Init(&m_Pantalla, nullptr, KLBWinFicharEntrenador::kIdPantallaLibre), 0);
+            tomado += o.m_nEstado == COfertaTrabajo::kInteresado;
+        }
+        if (abierto)
+            EXPECT_GT(tomado, 0);
+        else
+            EXPECT_EQ(tomado, 0);
+    }
+}
+
 // A club that says no tells why, with the figures it decided on: the status line under the
 // applications shows the answer and its reason; an answer read back from a saved game (its reason
 // not kept) shows the answer alone.

@@ -142,6 +142,16 @@ bool SolicitudConInteres(const COfertaTrabajo& oferta)
     return oferta.m_nEstado == COfertaTrabajo::kInteresado || oferta.m_nEstado == COfertaTrabajo::kMantieneInteres;
 }
 
+// A club whose level stands more than 5 above the manager's rating gives him no chance whatever
+// its score: its answer's draw is made on 0.
+int32_t PuntuacionConNivel(int32_t v, const CEquipo& club, const CManager& manager)
+{
+    const float valoracion = manager.m_pEntrenador ? manager.m_pEntrenador->m_fValoracion : 0.0f;
+    if (v > 0 && static_cast<float>(club.CalcularNivel() - 5) > valoracion)
+        return 0;
+    return v;
+}
+
 int NegociarContratoMercado(KLBWinFicharEntrenador* pantalla, CEquipo* club, CEntrenador* entrenador)
 {
     auto* dlg = NuevoObjeto<CDlgContratoEntrenador>();
@@ -408,7 +418,9 @@ void KLBWinFicharEntrenador::RefrescarListas()
         if (club && m && f.GetInteres() < 0) {
             COfertaTrabajo prueba;
             prueba.m_pEquipo = club;
-            const int v = std::clamp(static_cast<int>(prueba.Valorar(*m, 0)), 0, 100);
+            // The interest as the club will weigh an application: a club that looks for a coach of
+            // a higher level shows none, so that no stars lead to a certain refusal.
+            const int v = std::clamp(static_cast<int>(PuntuacionConNivel(prueba.Valorar(*m, 0), *club, *m)), 0, 100);
             f.SetInteres(v * 60 / 100);
         }
     }
@@ -428,10 +440,8 @@ void KLBWinFicharEntrenador::DecidirOferta(COfertaTrabajo& oferta, CManager& man
     int32_t v = oferta.Valorar(manager, 10);
     if (v < 0 && propio && propio->m_fPuntuacion < 10.0f)
         propio->m_fPuntuacion += 2.0f;
-    const float valoracion = propio ? propio->m_fValoracion : 0.0f;
     const int nivelClub = oferta.m_pEquipo->CalcularNivel();
-    if (v > 0 && static_cast<float>(nivelClub - 5) > valoracion)
-        v = 0;
+    v = PuntuacionConNivel(v, *oferta.m_pEquipo, manager);
     // The figures the answer is told with, and the reason of a no.
     oferta.m_nNivelClub = nivelClub;
     oferta.m_nPuntuacion = v;
