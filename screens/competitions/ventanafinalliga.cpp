@@ -597,6 +597,11 @@ void FinGrupoPintar2B(CVentanaFinLigaGrupo& v, CGFXDrawContext& dc, CCompeticion
 
 // The third division: the group's promoted clubs; the even groups on a table picture, the odd ones
 // beside them, the last group shifted 60 pixels right.
+bool FinGrupoFondo3A(int g)
+{
+    return g % 2 == 0 || g == 16;
+}
+
 void FinGrupoPintar3A(CVentanaFinLigaGrupo& v, CGFXDrawContext& dc, CCompeticion& c)
 {
     const int g = v.Grupo();
@@ -639,6 +644,12 @@ int FinGrupoC1(CCompeticion& c, int grupo)
     return FinGrupoEsSerieC1A(*g) ? 0 : 1;
 }
 
+// Group A's window (index 0, as FinGrupoC1 numbers them) carries both halves' pictures.
+bool FinGrupoFondoC1(int g)
+{
+    return g == 0;
+}
+
 void FinGrupoPintarC1(CVentanaFinLigaGrupo& v, CGFXDrawContext& dc, CCompeticion& c)
 {
     dc.SetFont("Ascenda8");
@@ -670,9 +681,9 @@ void FinGrupoPintarC1(CVentanaFinLigaGrupo& v, CGFXDrawContext& dc, CCompeticion
 }  // namespace
 
 const CFormaFinGrupo CVentanaFinLigaGrupo::kFormas[] = {
-    {IdComp::kLiga2B, "LIGA2B", 543, 144, &FinGrupoEsp, &FinGrupoPintar2B},
-    {IdComp::kLiga3A, "LIGA3A", 275, 144, &FinGrupoEsp, &FinGrupoPintar3A},
-    {CSerieC1::kId, "SERIEC1", 543, 144, &FinGrupoC1, &FinGrupoPintarC1},
+    {IdComp::kLiga2B, "LIGA2B", 543, 144, &FinGrupoEsp, &FinGrupoPintar2B, nullptr},
+    {IdComp::kLiga3A, "LIGA3A", 275, 144, &FinGrupoEsp, &FinGrupoPintar3A, &FinGrupoFondo3A},
+    {CSerieC1::kId, "SERIEC1", 543, 144, &FinGrupoC1, &FinGrupoPintarC1, &FinGrupoFondoC1},
 };
 
 const int CVentanaFinLigaGrupo::kNumFormas = static_cast<int>(std::size(kFormas));

@@ -31,6 +31,10 @@ public:
     virtual CTamano GetTamano() const = 0;
     // Moves the window to the rectangle's top-left corner, keeping its own size.
     void Move(const CRectangulo& rc, bool repintar = true) override;
+    // Whether the window paints a ground of its own. One that does not is drawn over the window of its
+    // league's other group at the same place, completing it (Serie C1's group B over group A), and on
+    // the screen's dark ground alone its black heads could not be read.
+    virtual bool PintaFondo() const { return true; }
 
     const CGFXSurface& Imagen(int i) const { return m_aImagenes[i]; }
 
@@ -108,6 +112,8 @@ struct CFormaFinGrupo {
     // refuses the window (a group the league does not have, or places not settled).
     int (*grupo)(CCompeticion& competicion, int grupo);
     void (*pintar)(CVentanaFinLigaGrupo& v, CGFXDrawContext& dc, CCompeticion& competicion);
+    // Whether the window of that group paints a ground of its own (null: every group's does).
+    bool (*fondo)(int grupo);
 };
 
 class CVentanaFinLigaGrupo : public CVentanaFinalLiga {
@@ -117,6 +123,7 @@ public:
     void PaintWindow(CGFXDrawContext& dc) override;
     int Grupo() const { return m_nGrupo; }
     const CFormaFinGrupo& Forma() const { return m_forma; }
+    bool PintaFondo() const override { return !m_forma.fondo || m_forma.fondo(m_nGrupo); }
 
     // The title: the text upper-cased (copied bounded) in the rectangle, font "helneb11".
     void TituloEn(CGFXDrawContext& dc, const CRectangulo& rc, const char* texto);

@@ -388,6 +388,8 @@ TEST_F(FinLigaLatina, TerceraPorGrupo)
         if (c.imagen >= 0)
             imagenes.emplace_back(0, 0, dynamic_cast<CVentanaFinalLiga*>(p)->Imagen(c.imagen).Width());
         EXPECT_EQ(Imagenes(), imagenes);
+        // The screen lays a window without a ground over its neighbour's: it says so as it paints.
+        EXPECT_EQ(dynamic_cast<CVentanaFinalLiga*>(p)->PintaFondo(), c.imagen >= 0);
         p->Liberar();
     }
     EXPECT_EQ(l.CrearPaginaFinTemporada(17), nullptr);
@@ -430,6 +432,7 @@ TEST_F(FinLigaLatina, SerieC1PorGrupo)
         if (c.imagenes)
             imagenes = {{0, 0, v->Imagen(2).Width()}, {281, 0, v->Imagen(4).Width()}};
         EXPECT_EQ(Imagenes(), imagenes);
+        EXPECT_EQ(v->PintaFondo(), c.imagenes) << "group B's window is drawn over group A's";
         p->Liberar();
     }
 }

@@ -1,6 +1,7 @@
 // The end of the leagues (946), headless: the windows of every settled league part gathered by country,
 // the screen opening on Spain's first two divisions, Spain's group views from the division list (a view
-// chosen again left as it is), the fourth window's place in the fourth country's view, Argentina's
+// chosen again left as it is), the fourth window's place in the fourth country's view, a group's window
+// without a ground over its league's other group, Argentina's
 // background, a country without windows, a part whose window is refused, and the game's installation.
 #include <algorithm>
 #include <memory>
@@ -29,7 +30,10 @@ namespace {
 // An end-of-season window of a fixed size.
 class CVentanaFinPrueba : public CVentanaFinalLiga {
 public:
+    explicit CVentanaFinPrueba(bool fondo = true) : m_bFondo(fondo) {}
     CTamano GetTamano() const override { return Tamano(); }
+    bool PintaFondo() const override { return m_bFondo; }
+    bool m_bFondo;
     // The size of every test window (the wide windows' test changes it).
     static CTamano& Tamano()
     {
@@ -51,11 +55,12 @@ public:
     {
         if (m_aRechazadas.count(parte))
             return nullptr;
-        return new CVentanaFinPrueba();
+        return new CVentanaFinPrueba(m_aSinFondo.count(parte) == 0);
     }
     // The part of its one club (none by default).
     int GetGrupoDeEquipo(uint32_t e) override { return e == m_nClub ? m_nGrupoClub : -1; }
     std::set<int> m_aRechazadas;
+    std::set<int> m_aSinFondo;  // parts whose window paints no ground of its own
     uint32_t m_nClub = 0;
     int m_nGrupoClub = -1;
 };
@@ -237,6 +242,40 @@ TEST_F(FinalesLiga, LugaresDeLaVistaDePais)
     ElegirPais(kEspana);
     EXPECT_TRUE(p.m_Selector.BotonDivision().IsEnabled());
     EXPECT_EQ(Mostradas().size(), 2u);
+}
+
+// A league in two groups whose second group's window paints no ground of its own (Serie C1: group B's
+// promoted clubs and cup places fill the columns group A's window leaves empty) is one window on the
+// page: the second group lies over the first at its place, not alone on a second page, where its black
+// heads stood on the dark ground and group A's columns stayed empty.
+TEST_F(FinalesLiga, UnGrupoSinFondoSeColocaSobreElOtro)
+{
+    Anadir(1040, kItalia, 1);
+    Anadir(1041, kItalia, 1);
+    Anadir(1042, kItalia, 2).m_aSinFondo = {1};
+    CPantallaFinalesLiga& p = Abrir();
+    ElegirPais(kItalia);
+    EXPECT_EQ(Mostradas(), (Colocadas{{Clave(1040, 0), CPunto(16, 72)},
+                                      {Clave(1041, 0), CPunto(16, 244)},
+                                      {Clave(1042, 0), CPunto(16, 416)},
+                                      {Clave(1042, 1), CPunto(16, 416)}}));
+    EXPECT_FALSE(p.m_BotonPagina.IsCreated() && p.m_BotonPagina.IsVisible()) << "one page only";
+    // Drawn after the window it completes, so that it lies on top.
+    auto orden = [&](uint32_t clave) {
+        const std::vector<CPaginaBase*>& lista = p.m_aVentanasPais[1];
+        for (size_t i = 0; i < lista.size(); ++i)
+            if (p.m_aClavesPais[1][i] == clave)
+                for (int k = 0; k < p.GetChildCount(); ++k)
+                    if (p.GetChild(k) == dynamic_cast<CRORIridow*>(lista[i]))
+                        return k;
+        return -1;
+    };
+    EXPECT_GE(orden(Clave(1042, 0)), 0);
+    EXPECT_GT(orden(Clave(1042, 1)), orden(Clave(1042, 0)));
+    // A window with a ground that would cover another still goes to the second page (Germany's fourth).
+    ElegirPais(kAlemania);
+    EXPECT_EQ(Mostradas().size(), 3u);
+    EXPECT_TRUE(p.m_BotonPagina.IsVisible());
 }
 
 // The page button of a country with a second page reads where it stands, at the foot of the dark

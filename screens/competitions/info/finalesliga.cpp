@@ -135,15 +135,28 @@ void CPantallaFinalesLiga::MostrarPais(int pais)
     const size_t n = pais == CControlPaisDiv::kEspana ? 2 : 6;
     // Each window at its place of the country view, unless it would cover a window placed before it
     // (the later windows of most countries share the third's place): those go to the second page, one
-    // under the other from the top.
+    // under the other from the top. A window without a ground of its own completes the window of its
+    // league's other group: it goes where that one stands, on its page.
     m_aPaginas[0].clear();
     m_aPaginas[1].clear();
     std::vector<CRectangulo> ocupados;
+    const std::vector<uint32_t>& claves = m_aClavesPais[indice];
     for (size_t i = 0; i < lista.size() && i < n; ++i) {
+        auto* v = dynamic_cast<CVentanaFinalLiga*>(lista[i]);
+        if (v && !v->PintaFondo() && i < claves.size()) {
+            bool puesta = false;
+            for (int pg = 0; pg < 2 && !puesta; ++pg)
+                for (const CLugarVentana& l : m_aPaginas[pg])
+                    if (!puesta && l.entrada < claves.size() && claves[l.entrada] >> 16 == claves[i] >> 16) {
+                        m_aPaginas[pg].push_back({i, l.pos});
+                        puesta = true;
+                    }
+            if (puesta)
+                continue;
+        }
         CPosFinLiga pos = kPosPais[i];
         if (i == 3 && indice == 3)
             pos = kPosPaisCuarto;
-        auto* v = dynamic_cast<CVentanaFinalLiga*>(lista[i]);
         const CTamano t = v ? v->GetTamano() : CTamano(0, 0);
         const CRectangulo rc(CPunto(pos.x, pos.y), t);
         bool cubre = false;

@@ -196,7 +196,8 @@ public:
     int m_nPaisMostrado = 0;                                 // 0 before the first showing
     int m_nVistaEspana = kVistaPais;
     // A country whose later windows would cover earlier ones shows them on a second page, reached with
-    // the page button: the windows of each page as (list entry, place), and the page on show.
+    // the page button (a window without a ground of its own stays over its league's other group's):
+    // the windows of each page as (list entry, place), and the page on show.
     static constexpr uint32_t kIdPagina = 2;
     struct CLugarVentana {
         size_t entrada;
