@@ -16,6 +16,7 @@
 #include "texts/tx_klbwincaja.h"
 #include "comun/graficos_pantallas.h"
 #include "comun/idioma_restaurado.h"
+#include "comun/pintado_comprobado.h"
 
 namespace {
 
@@ -567,6 +568,49 @@ TEST_F(Caja, TheChartsScaleLabelsSayTheirUnitInTheRoomLeftOfTheBars)
         // A wide room takes the whole amount.
         EtiquetasEscalaCaja(escala, f, 1000, mas, menos);
         EXPECT_EQ(mas, "+" + std::string(TextoDineroEnForma(t, escala, 0)));
+    }
+}
+
+// The chart as the page paints it, in every language and on every scale: both labels stand whole in
+// their room, signs and all. A Spanish club 480 M in the red had its scale of 250 M drawn as
+// "250 mill." over "250 mill.": "+250 mill." in the axis's face is wider than the room, and the
+// right-aligned label lost its sign at the left edge.
+TEST_F(Caja, TheChartsScaleLabelsStandWholeWithTheirSignsInEveryLanguage)
+{
+    CIdiomaRestaurado idioma(true);
+    const struct {
+        double saldo;  // the first week's closing balance, against the budget of 100 M
+        double escala;
+    } casos[] = {{60e6, 50e6}, {20e6, 100e6}, {-100e6, 250e6}, {-300e6, 500e6}};
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        for (const auto& c : casos) {
+            SCOPED_TRACE(testing::Message() << "language " << lengua << ", scale " << c.escala);
+            for (int i = 0; i < 52; ++i)
+                Semana(i).Limpiar();
+            Saldos({c.saldo});
+            Abrir();
+            auto* resumen = dynamic_cast<CPaginaResumenCaja*>(m_pCaja->Pagina());
+            ASSERT_NE(resumen, nullptr);
+            CGFXSurface lienzo;
+            ASSERT_TRUE(lienzo.Create(resumen->Width(), resumen->Height(), 32));
+            const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(*resumen, lienzo);
+            ASSERT_DOUBLE_EQ(resumen->GetEscala(), c.escala);
+            const std::string cifra = std::to_string(int(c.escala / 1e6));
+            int mas = 0, menos = 0;
+            for (const GFXTextoDibujado& t : dibujados) {
+                // The scale's figure with more to it (the week axis's "50" is the figure alone).
+                if (t.texto.find(cifra) == std::string::npos || t.texto == cifra || t.lineas.empty())
+                    continue;
+                // Whole in the room left of the first bar, on the chart's ground.
+                EXPECT_GE(t.lineas.front().left, kIzquierdaEtiquetasEscala) << t.texto;
+                EXPECT_LE(t.lineas.front().right, kDerechaEtiquetasEscala) << t.texto;
+                mas += t.texto.front() == '+';
+                menos += t.texto.front() == '-';
+            }
+            EXPECT_EQ(mas, 1);
+            EXPECT_EQ(menos, 1);
+        }
     }
 }
 

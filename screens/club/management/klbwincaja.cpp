@@ -373,7 +373,12 @@ void CPaginaResumenCaja::PaintWindow(CGFXDrawContext& dc)
     for (const CBarraBalance& b : m_aBarras)
         dc.FillRect(b.rc, b.color);
     std::string mas, menos;
-    EtiquetasEscalaCaja(m_dEscala, dc.GetFont(), kDerechaEtiquetasEscala - kIzquierdaEtiquetasEscala, mas, menos);
+    for (const char* fuente : kFuentesEtiquetasEscala) {
+        dc.SetFont(fuente);
+        if (EtiquetasEscalaCaja(m_dEscala, dc.GetFont(), kDerechaEtiquetasEscala - kIzquierdaEtiquetasEscala, mas,
+                                menos))
+            break;
+    }
     dc.SetColorFG(CColor(0, 0, 0));
     dc.Text(CRectangulo(kIzquierdaEtiquetasEscala, 306, kDerechaEtiquetasEscala, 320), mas.c_str(),
             GFX_TXT_LLENO | GFX_TXT_DERECHA);
@@ -382,7 +387,7 @@ void CPaginaResumenCaja::PaintWindow(CGFXDrawContext& dc)
             GFX_TXT_LLENO | GFX_TXT_DERECHA);
 }
 
-void EtiquetasEscalaCaja(double escala, const CGFXFontInfo* fuente, int ancho, std::string& mas, std::string& menos)
+bool EtiquetasEscalaCaja(double escala, const CGFXFontInfo* fuente, int ancho, std::string& mas, std::string& menos)
 {
     // The ways that keep the unit: the whole amount with it, then in millions ("500 millones",
     // "500 mill.", "500 M"), the last whatever its width. Never the figure alone, which says
@@ -393,8 +398,9 @@ void EtiquetasEscalaCaja(double escala, const CGFXFontInfo* fuente, int ancho, s
         mas = std::string("+") + TextoDineroEnForma(texto, escala, forma);
         menos = TextoDineroEnForma(texto, -escala, forma);
         if (!fuente || (fuente->TextWidth(mas.c_str()) <= ancho && fuente->TextWidth(menos.c_str()) <= ancho))
-            return;
+            return true;
     }
+    return false;
 }
 
 void CPaginaIngresosCaja::Actualizar()

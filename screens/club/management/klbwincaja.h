@@ -76,8 +76,12 @@ struct CBarraBalance {
 // The balance chart's scale labels, its top ("+" and the scale) and its bottom (minus the scale):
 // the money with its unit, in the longest way that keeps one and fits `ancho` pixels in `fuente` for
 // both ("+500.000.000 pts.", "+500 millones", "+500 mill.", "+500 M"; the shortest when none fits).
+// True when the labels fit (always without a face).
 class CGFXFontInfo;
-void EtiquetasEscalaCaja(double escala, const CGFXFontInfo* fuente, int ancho, std::string& mas, std::string& menos);
+bool EtiquetasEscalaCaja(double escala, const CGFXFontInfo* fuente, int ancho, std::string& mas, std::string& menos);
+// The faces the labels are tried in, the chart's axis face first: where a language's shortest way is
+// wider than the room in one ("+250 mill." lost its sign at the left edge), the next, smaller one.
+inline constexpr const char* kFuentesEtiquetasEscala[] = {"helncb12", "helncb10", "helneb9"};
 // The labels stand between the chart's ground's left edge and its first bar (x 66).
 constexpr int kIzquierdaEtiquetasEscala = 10, kDerechaEtiquetasEscala = 64;
 
