@@ -766,8 +766,10 @@ void CLeyenda::PaintWindow(CGFXDrawContext& dc)
 
 CRectangulo CLeyenda::Lugar(int i)
 {
-    static const CRectangulo kLugares[3] = {CRectangulo(9, 1, 59, 15), CRectangulo(63, 1, 113, 15),
-                                            CRectangulo(129, 1, 209, 15)};
+    // Each word right of its footedness icon in the legend's picture (icons at x 3, 70 and 145 of
+    // the window, 12 wide).
+    static const CRectangulo kLugares[3] = {CRectangulo(17, 1, 67, 15), CRectangulo(84, 1, 142, 15),
+                                            CRectangulo(159, 1, 210, 15)};
     return kLugares[i < 0 ? 0 : i > 2 ? 2 : i];
 }
 

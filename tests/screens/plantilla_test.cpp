@@ -22,6 +22,7 @@
 #include "texts/tx_MIXED.h"
 #include "comun/graficos_pantallas.h"
 #include "comun/idioma_restaurado.h"
+#include "comun/pintado_comprobado.h"
 
 namespace {
 
@@ -302,6 +303,54 @@ TEST_F(Plantilla, LongTextsAreBrokenIntoLinesAtTheirSpaces)
     };
     for (const auto& c : casos)
         EXPECT_EQ(KLBWinPlantilla::TextoEnLineas(c.texto, f, c.ancho), c.esperado) << c.texto << " in " << c.ancho;
+}
+
+// The legend says which of the rows' footedness icons each word names: left of each word its icon,
+// the left foot's print alone, the right foot's alone, then both (a legend of three words on a plain
+// strip explained nothing). Each word is drawn whole and right of its icon in every language.
+TEST_F(Plantilla, TheFootLegendShowsTheIconEachWordNames)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua : {1, 3, 4, 5, 6, 7}) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        CLeyenda leyenda;
+        ASSERT_NE(leyenda.Crear(&m_Pantalla, CPunto(0, 0)), 0);
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(leyenda.Width(), leyenda.Height(), 32));
+        const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(leyenda, lienzo);
+        leyenda.Close();
+        // A footprint's ink (dark blue) in the icon's left and right halves, the icon's 12 pixels
+        // ending 2 before the word's place.
+        auto tinta = [&](int x0, int x1) {
+            int n = 0;
+            for (int y = 0; y < lienzo.Height(); ++y)
+                for (int x = x0; x < x1; ++x) {
+                    const uint32_t p = lienzo.GetPixel(x, y);
+                    const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+                    n += b > r + 35 && b > g + 30 && b < 140;
+                }
+            return n;
+        };
+        for (int i = 0; i < 3; ++i) {
+            const int icono = CLeyenda::Lugar(i).left - 14;
+            const int izquierda = tinta(icono, icono + 6), derecha = tinta(icono + 6, icono + 12);
+            EXPECT_EQ(izquierda > 0, i != 1) << "word " << i << ": the left foot's print";
+            EXPECT_EQ(derecha > 0, i != 0) << "word " << i << ": the right foot's print";
+        }
+        int palabras = 0;
+        for (const GFXTextoDibujado& t : dibujados) {
+            if (t.superficie != &lienzo || t.lineas.empty())
+                continue;
+            ++palabras;
+            bool tras = false;
+            for (int i = 0; i < 3; ++i)
+                tras = tras || t.lineas.front().left >= CLeyenda::Lugar(i).left - 1;
+            EXPECT_TRUE(tras) << t.texto;
+        }
+        EXPECT_EQ(palabras, 3);
+    }
 }
 
 TEST_F(Plantilla, TheFootLegendsWordsFitTheirPlaces)

@@ -211,6 +211,27 @@ CImagenMundo PieGrafico(int lado, bool izquierdo, bool derecho)
     return l.Imagen(fondo);
 }
 
+// The footedness legend: a grey strip of 210 x 14 with the three 12-pixel foot icons at 1, 68
+// and 143 (the legend window draws it at (2, 1) and its words from x 17, 84 and 159, right of
+// each icon). Only the icons' discs are copied: their dark corners would show as squares.
+CImagenMundo LeyendaPiesGrafico()
+{
+    CImagenMundo img = GraficosMundo::RampaPaletaEntera(210, 14, {100, 100, 100}, {75, 75, 75}, {50, 50, 50});
+    constexpr int kLado = 12;
+    constexpr int kX[3] = {1, 68, 143};
+    for (int i = 0; i < 3; ++i) {
+        const CImagenMundo pie = PieGrafico(kLado, i != 1, i != 0);
+        const double r = kLado / 2.0;
+        for (int y = 0; y < kLado; ++y)
+            for (int x = 0; x < kLado; ++x) {
+                const double dx = x + 0.5 - r, dy = y + 0.5 - r;
+                if (dx * dx + dy * dy <= (r - 0.3) * (r - 0.3))
+                    img.Poner(kX[i] + x, 1 + y, img.Color(pie.Paleta()[pie.Pixel(x, y)]));
+            }
+    }
+    return img;
+}
+
 // Writes a button's label into the middle of a round picture of side
 // `lado`: the first of the texts that fits in the disc, in the largest of the
 // small fonts that holds it. False when none fits.
@@ -319,8 +340,10 @@ bool EscribirGraficosWidgets()
         // Round, as the picture: a square mask showed its dark corners over the rows' light ground.
         ok = ok && GrabarGrafico(base + "_alpha.bmp", DiscoMascaraGrafico(12));
     }
-    // Under the legend's three words, white: dark enough for them and as wide as the third one runs.
-    ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\leyenda.bmp", GraficosMundo::RampaPaletaEntera(210, 14, {100, 100, 100}, {75, 75, 75}, {50, 50, 50}));
+    // Under the legend's three words, white: dark enough for them and as wide as the third one runs,
+    // with the rows' footedness icon left of each word (left foot, right foot, both), so that the
+    // legend says which icon each word names.
+    ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\leyenda.bmp", LeyendaPiesGrafico());
     ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\leyenda_alpha.bmp", GraficosMundo::Mascara(210, 14, 255));
     // Header bars: lit and plain, and the masks; 17 high and 120 wide, except the designs whose
     // width places a header over its cells (the players-for-sale columns: number, name, average
