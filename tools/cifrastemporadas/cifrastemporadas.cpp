@@ -11,9 +11,10 @@
 //     club's mean place;
 //   - each cup: matches, goals, home wins, and among the matches between clubs of different division
 //     levels how often the lower club won (a shoot-out counts as the match's result);
-//   - the world after each season: players, their mean age and the shares under 21 and over 32, the
-//     mean of the four basic skills, the median wage and release clause, players who left the world
-//     since the season before and players made in the game, the clubs' squads (smallest, median, how
+//   - the world after each season: players at a club and in the pools (free agents), the clubs'
+//     players' mean age and the shares under 21 and over 32, the
+//     mean of the four basic skills, the median wage and release clause, the players replaced since the
+//     season before (a player who retires is made a young one, with a new id and birth date), the clubs' squads (smallest, median, how
 //     many below 16) and their budgets (median and total).
 //
 //     cifrastemporadas [seasons] [seed] [ageless]
@@ -36,6 +37,7 @@
 #include "competitions/competicion.h"
 #include "competitions/enlacepartido.h"
 #include "core/equipo.h"
+#include "core/listaentrenadores.h"
 #include "core/jugador.h"
 #include "core/listajugadores.h"
 #include "core/partido.h"
@@ -223,7 +225,7 @@ void ImprimirMundo(int temporada, std::set<std::pair<uint32_t, uint32_t>>& anter
     CLista<CJugador*> todos;
     CContextoJuego::m_pListaJugadores->GetTodos(todos);
     std::set<std::pair<uint32_t, uint32_t>> ahora;
-    long conEquipo = 0, jovenes = 0, veteranos = 0, mayores = 0, hechos = 0;
+    long conEquipo = 0, enBolsas = 0, jovenes = 0, veteranos = 0, mayores = 0;
     int edadMaxima = 0;
     double edades = 0, basicas = 0;
     std::vector<float> sueldos, clausulas;
@@ -233,6 +235,10 @@ void ImprimirMundo(int temporada, std::set<std::pair<uint32_t, uint32_t>>& anter
         ahora.insert({j->m_nId, static_cast<uint32_t>(n.GetYear() * 400 + n.GetMonth() * 32 + n.GetDay())});
         if (!j->m_nEquipo)
             continue;
+        if (j->m_nEquipo >= CEquipo::kIdFinReales) {
+            ++enBolsas;  // the free agents' and the other pools: no club's, and none of them retires
+            continue;
+        }
         ++conEquipo;
         const int edad = j->GetEdad();
         edades += edad;
@@ -240,7 +246,6 @@ void ImprimirMundo(int temporada, std::set<std::pair<uint32_t, uint32_t>>& anter
         veteranos += edad > 32;
         mayores += edad > 35;
         edadMaxima = std::max(edadMaxima, edad);
-        hechos += j->m_nIdArchivo == 0;
         basicas += j->SumaBasicas() / 4.0;
         sueldos.push_back(j->m_Contrato.m_fSueldo);
         clausulas.push_back(j->m_Contrato.m_fClausula);
@@ -271,11 +276,11 @@ void ImprimirMundo(int temporada, std::set<std::pair<uint32_t, uint32_t>>& anter
     }
     const int minima = plantillas.empty() ? 0 : *std::min_element(plantillas.begin(), plantillas.end());
     const double c = conEquipo ? static_cast<double>(conEquipo) : 1.0;
-    std::printf("world after season %d: players %ld with a club of %d, age %.2f, under 21 %.1f %%, over 32 %.1f %%, over 35 %.1f %%, oldest %d, "
-                "skills %.1f, wage %.0f, clause %.0f, made in the game %ld, left since the season before %s; "
+    std::printf("world after season %d: players %ld at a club and %ld in the pools of %d; at a club: age %.2f, under 21 %.1f %%, over 32 %.1f %%, over 35 %.1f %%, oldest %d, "
+                "skills %.1f, wage %.0f, clause %.0f, replaced since the season before %s; "
                 "league clubs %zu, squad smallest %d median %d below 16 %d, youth players %ld, budget median %.0f total %.4g\n",
-                temporada, conEquipo, todos.GetNum(), edades / c, 100.0 * jovenes / c, 100.0 * veteranos / c,
-                100.0 * mayores / c, edadMaxima, basicas / c, static_cast<double>(Mediana(sueldos)), static_cast<double>(Mediana(clausulas)), hechos,
+                temporada, conEquipo, enBolsas, todos.GetNum(), edades / c, 100.0 * jovenes / c, 100.0 * veteranos / c,
+                100.0 * mayores / c, edadMaxima, basicas / c, static_cast<double>(Mediana(sueldos)), static_cast<double>(Mediana(clausulas)),
                 primera ? "-" : std::to_string(idos).c_str(), plantillas.size(), minima, Mediana(plantillas), cortas,
                 juveniles, Mediana(presupuestos), total);
 }
@@ -355,19 +360,41 @@ int main(int argc, char** argv)
     o.SetOpcion(OPCION_ENVEJECER, static_cast<uint32_t>(sinEdad));
     CContextoJuego::m_bMostrarPartidos = 0;
     CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
+    CContextoJuego::m_pListaJugadores->EliminarSinEquipo();
     lista.CrearCompeticionesPartida();
 
     std::set<std::pair<uint32_t, uint32_t>> jugadores;
     ImprimirMundo(0, jugadores);
+    // As a new game starts: the clubs' start (contracts made afresh, budgets set) once, the date at
+    // the competitions' first match date; then each season as the game's loop plays it, the clubs'
+    // season start first and the days one after another until every competition is over.
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+    equipos.IniciarTemporada();
+    fecha = CListaCompeticiones::PrimeraFechaJuego();
     int rc = 0;
     for (int t = 1; t <= temporadas; ++t) {
-        JugarTemporadaRapida(450, [&](const CNXDate& f) { return lista.TodasTerminadas(f); });
-        const CNXDate fecha = *CContextoJuego::m_pFechaActual;
-        if (!lista.TodasTerminadas(fecha)) {
+        equipos.NuevaTemporada();
+        if (CContextoJuego::m_pListaEntrenadores)
+            CContextoJuego::m_pListaEntrenadores->FinTemporada();
+        const CNXDate primera = CListaCompeticiones::PrimeraFechaJuego();
+        bool enCurso = true;
+        for (int dias = 0; enCurso && dias < 450; ++dias) {
+            if (!(fecha < primera))
+                equipos.m_bTemporadaEnCurso = 1;
+            JugarDiaComoElJuego(fecha);
+            equipos.ActualizarEntrenamientos();
+            enCurso = !lista.TodasTerminadas(fecha);
+            equipos.m_bTemporadaEnCurso = enCurso ? 1 : 0;
+            fecha.SumarDias(1);
+        }
+        if (enCurso) {
             std::printf("season %d unfinished on %d/%d/%d\n", t, fecha.GetDay(), fecha.GetMonth(), fecha.GetYear());
             rc = 1;
             break;
         }
+        if (fecha.EsLunes())
+            equipos.PasoLunes();
         CerrarLigas(lista);
         if (!lista.CambioTemporada(fecha)) {
             std::printf("season %d: no season change on %d/%d/%d\n", t, fecha.GetDay(), fecha.GetMonth(), fecha.GetYear());
