@@ -57,6 +57,9 @@ textgen|--main hoja.tsv --salida x|2|textgen: unknown option '--salida'
 diezcampeones|--help|0|usage: diezcampeones [seasons] [seed]
 diezcampeones|--seasons 3|2|diezcampeones: unknown option '--seasons'
 diezcampeones|-5|2|usage: diezcampeones [seasons] [seed]
+cifrastemporadas|-h|0|usage: cifrastemporadas [seasons] [seed] [ageless 0|1]
+cifrastemporadas|--seed 7|2|cifrastemporadas: unknown option '--seed'
+cifrastemporadas|3 2000 2|2|usage: cifrastemporadas [seasons] [seed] [ageless 0|1]
 vistared|-h|0|usage: vistared teclas|direccion
 vistared|teclas --bogus|2|vistared: unknown option '--bogus'
 vistacomp|--help|0|usage: vistacomp jornada|clasificacion
