@@ -3,7 +3,8 @@
 // with the quick simulation, each ended by the season change, then prints what a player of the game
 // would read from them against real football:
 //
-//   - each league (every group that is a league): matches, goals a match, home wins / draws / away
+//   - each league (every group that is a league; the matches and results are the competition's, its
+//     groups and play-offs together, the rest the group's): matches, goals a match, home wins / draws / away
 //     wins, the largest winning margin and the share of matches won by four goals or more, the
 //     champion's and the relegated clubs' points a match, the top scorer's goals, and how the clubs
 //     strongest by squad value (each club's mean player value at its first match of the season) end:
@@ -285,6 +286,16 @@ void ImprimirMundo(int temporada, std::set<std::pair<uint32_t, uint32_t>>& anter
                 juveniles, Mediana(presupuestos), total);
 }
 
+// A mean with `decimales` decimals, "-" for one of no cases.
+std::string Media(double suma, int casos, int decimales)
+{
+    if (casos == 0)
+        return "-";
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%.*f", decimales, suma / casos);
+    return texto;
+}
+
 void ImprimirCompeticiones()
 {
     std::printf("\nleagues: matches, goals a match, home / draw / away %%, largest margin, won by 4+ %%, "
@@ -297,8 +308,7 @@ void ImprimirCompeticiones()
                     clave / 100, l.nombre.c_str(), r.partidos, r.goles / n, 100 * r.locales / n, 100 * r.empates / n,
                     100 * r.visitantes / n, r.margenMaximo, r.margenMaximoTexto.c_str(), 100 * r.margenCuatro / n,
                     l.puntosCampeon / l.temporadas,
-                    l.descendidos ? std::to_string(l.puntosDescendidos / l.descendidos).substr(0, 4).c_str() : "-",
-                    l.goleadores ? std::to_string(l.golesGoleador / l.goleadores).substr(0, 4).c_str() : "-",
+                    Media(l.puntosDescendidos, l.descendidos, 2).c_str(), Media(l.golesGoleador, l.goleadores, 1).c_str(),
                     100.0 * l.campeonMasFuerte / l.temporadas, 100.0 * l.campeonEntreTres / l.temporadas,
                     l.puestoMasFuerte / l.temporadas, l.equipos);
     }
