@@ -7,7 +7,8 @@
 # the transfer list, then the hub's continue day after day (each day's picture kept) with, every
 # KLB_REVISTA_CADA continues, the state of offers with its first details, the latest transfers, the
 # cash (the week and the season) and the board; through the season's close (awards, promotions and
-# relegations) into the next season.
+# relegations; a review that falls inside it waits for the hub, the close's screens pictured on the
+# way) into the next season.
 #
 #     tools/paseo_dos_temporadas.sh [output folder]
 #
@@ -137,6 +138,17 @@ while [ "$hechos" -lt "$dias" ]; do
     echo "the manager was dismissed within continues $((hechos - tramo + 1)) to $hechos: the game went back to the start menu"
     exit 0
   fi
+  # A stretch that ends inside the season's close (the cup finals, the end of the leagues, the
+  # overall standings, the award pages, the next season's first screens, some ten in a row) goes on
+  # by their continue to the hub, each screen pictured as it stands (cNNN_KK_ID).
+  for cierre in $(seq 1 20); do
+    en_el_hub && break
+    delante=$(ventana_delante)
+    case "$delante" in mensaje|20030|971|'') break ;; esac
+    captura "$(printf 'c%03d_%02d_%s' "$hechos" "$cierre" "$delante")"
+    clic 748 549
+    sleep "${KLB_PASEO_PAUSA:-2}"
+  done
   en_el_hub || { echo "the hub is not in front after $hechos continues (in front: $(ventana_delante))" >&2; captura 99_sin_hub; exit 1; }
   revista "$(printf 'r%03d' "$hechos")"
 done
