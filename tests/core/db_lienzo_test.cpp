@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/regionesmapa.h"
 #include "tools/makeworld/banderasmundo.h"
 #include "tools/makeworld/caramundo.h"
+#include "tools/makeworld/graficoscampeon.h"
 #include "tools/makeworld/graficoscompeticiones.h"
 #include "tools/makeworld/graficosseleccion.h"
 #include "tools/makeworld/lienzomundo.h"
@@ -192,6 +194,28 @@ TEST(TrofeosMundo, CadaClaseDeCompeticionSuForma)
     for (int forma : {0, 1, 2, 5, 6})
         EXPECT_TRUE(formas.insert(TrofeoLienzo(forma)).second) << "shape " << forma << " repeats another";
 
+}
+
+// No two competitions of the champion screen show the same trophy (the Spanish, Belgian and Dutch
+// leagues shared one, and so did six summer tournaments): their designs differ, and so do the
+// pictures drawn (colours and all, not just the outline); the leagues keep to the leagues' shapes.
+TEST(TrofeosMundo, CadaCompeticionDelMundoTieneSuTrofeo)
+{
+    std::map<int, std::string> disenos;
+    std::map<std::vector<uint8_t>, std::string> dibujos;
+    for (int i = 0; i < kNumGraficosCampeonMundo; ++i) {
+        const std::string nombre = kGraficosCampeonMundo[i];
+        const int d = DisenoTrofeoMundo(nombre);
+        const auto [otro, nuevo] = disenos.emplace(d, nombre);
+        EXPECT_TRUE(nuevo) << nombre << " shows the trophy of " << otro->second;
+        CLienzoMundo l(80, 100);
+        DibujarTrofeoMundo(l, d, 40, 98, 90);
+        const auto [igual, distinto] = dibujos.emplace(l.Imagen().Bmp(), nombre);
+        EXPECT_TRUE(distinto) << nombre << " is drawn as " << igual->second;
+    }
+    // The leagues keep to the leagues' shapes.
+    for (const char* liga : {"ligaesp_es_fon.jpg", "ligabel_es_fon.jpg", "ligahol_es_fon.jpg", "scudetto_es_fon.jpg"})
+        EXPECT_LE(DisenoTrofeoMundo(liga) & 7, 2) << liga;
 }
 
 // A cup's emblem and its final page's trophy show the cup's trophy, the same in both pictures: the

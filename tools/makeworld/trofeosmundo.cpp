@@ -4,6 +4,10 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <map>
+#include <set>
+
+#include "tools/makeworld/graficoscampeon.h"
 
 namespace trofeos_mundo {
 
@@ -34,18 +38,89 @@ uint32_t Resumen(const std::string& s)
 
 }  // namespace trofeos_mundo
 
+namespace trofeos_mundo {
+
+enum class EClase { Liga, Copa, Otra };
+
+EClase ClaseDe(const std::string& competicion)
+{
+    const bool liga = competicion.find("liga") != std::string::npos || competicion.find("scudetto") != std::string::npos ||
+                      competicion.find("apertura") != std::string::npos || competicion.find("clausura") != std::string::npos;
+    if (liga)
+        return EClase::Liga;
+    if (competicion.find("copa") != std::string::npos || competicion.find("cup") != std::string::npos ||
+        competicion.find("fa_") != std::string::npos)
+        return EClase::Copa;
+    return EClase::Otra;
+}
+
+// The shapes a kind draws from: leagues the cups and the plate, cups the jugs and tall cups, the
+// rest the star and the globe.
+int NumFormas(EClase c)
+{
+    return c == EClase::Liga ? 3 : 2;
+}
+int PrimeraForma(EClase c)
+{
+    return c == EClase::Liga ? 0 : c == EClase::Copa ? 3 : 5;
+}
+
+constexpr int kNumLazos = 8, kNumPeanas = 3;
+
+// The k-th design of a kind: the shape first, then the metal, then the ribbon's colour and then the
+// plinth, so that the first designs of a kind differ by what shows most.
+int DisenoNumero(EClase c, int k)
+{
+    const int formas = NumFormas(c);
+    const int forma = PrimeraForma(c) + k % formas;
+    k /= formas;
+    const int plata = k % 2;
+    k /= 2;
+    const int lazo = k % kNumLazos;
+    k /= kNumLazos;
+    const int peana = k % kNumPeanas;
+    return forma | plata << 3 | lazo << 4 | peana << 7;
+}
+int NumDisenos(EClase c)
+{
+    return NumFormas(c) * 2 * kNumLazos * kNumPeanas;
+}
+
+// The world's competitions each get a design no other of them has: they take the designs of their
+// kind in the order of the champion pictures' list, starting where their name's hash points and
+// moving on past the designs already taken. Other names take their hash's design.
+const std::map<std::string, int>& DisenosDelMundo()
+{
+    static const std::map<std::string, int> disenos = [] {
+        std::map<std::string, int> m;
+        std::set<int> tomados;
+        for (int i = 0; i < kNumGraficosCampeonMundo; ++i) {
+            const std::string nombre = kGraficosCampeonMundo[i];
+            const EClase c = ClaseDe(nombre);
+            const int n = NumDisenos(c);
+            // The first designs of a kind are the plainest to tell apart: the hash picks among them.
+            int k = static_cast<int>(Resumen(nombre) % static_cast<uint32_t>(NumFormas(c) * 2));
+            while (tomados.count(DisenoNumero(c, k % n)) && k < 2 * n)
+                ++k;
+            const int d = DisenoNumero(c, k % n);
+            tomados.insert(d);
+            m[nombre] = d;
+        }
+        return m;
+    }();
+    return disenos;
+}
+
+}  // namespace trofeos_mundo
+
 int DisenoTrofeoMundo(const std::string& competicion)
 {
     using namespace trofeos_mundo;
-    const uint32_t h = Resumen(competicion);
-    // Leagues get the cups and the plate, cups the jugs and tall cups, the rest the star and globe;
-    // the low bit picks gold or silver (kept in bit 3).
-    const bool liga = competicion.find("liga") != std::string::npos || competicion.find("scudetto") != std::string::npos ||
-                      competicion.find("apertura") != std::string::npos || competicion.find("clausura") != std::string::npos;
-    const bool copa = !liga && (competicion.find("copa") != std::string::npos || competicion.find("cup") != std::string::npos ||
-                                competicion.find("fa_") != std::string::npos);
-    const int forma = liga ? static_cast<int>(h % 3) : copa ? 3 + static_cast<int>(h % 2) : 5 + static_cast<int>(h % 2);
-    return forma | static_cast<int>((h >> 8) & 1) << 3;
+    const auto& mundo = DisenosDelMundo();
+    if (auto it = mundo.find(competicion); it != mundo.end())
+        return it->second;
+    const EClase c = ClaseDe(competicion);
+    return DisenoNumero(c, static_cast<int>(Resumen(competicion) % static_cast<uint32_t>(NumDisenos(c))));
 }
 
 void DibujarTrofeoMundo(CLienzoMundo& l, int diseno, double cx, double base, double alto)
@@ -54,10 +129,22 @@ void DibujarTrofeoMundo(CLienzoMundo& l, int diseno, double cx, double base, dou
     cairo_t* cr = l.Cr();
     const bool plata = (diseno >> 3) & 1;
     const double u = alto / 10.0;
-    // The plinth, dark wood with a plate.
-    l.Color({60, 36, 20});
-    l.Rectangulo(cx - 2.2 * u, base - 1.6 * u, 4.4 * u, 1.6 * u);
-    l.Color({200, 170, 90});
+    // The plinth with a plate: dark wood, black marble in two steps, or pale marble.
+    const int peana = (diseno >> 7) % kNumPeanas;
+    if (peana == 0) {
+        l.Color({60, 36, 20});
+        l.Rectangulo(cx - 2.2 * u, base - 1.6 * u, 4.4 * u, 1.6 * u);
+    } else if (peana == 1) {
+        l.Color({22, 22, 26});
+        l.Rectangulo(cx - 2.6 * u, base - 0.8 * u, 5.2 * u, 0.8 * u);
+        l.Rectangulo(cx - 1.9 * u, base - 1.6 * u, 3.8 * u, 0.9 * u);
+    } else {
+        l.Color({215, 212, 200});
+        double trapecio[] = {cx - 2.5 * u, base, cx + 2.5 * u, base, cx + 1.8 * u, base - 1.6 * u, cx - 1.8 * u, base - 1.6 * u};
+        l.Poligono(trapecio, 4);
+        cairo_fill(cr);
+    }
+    l.Color(peana == 2 ? SColorMundo{60, 50, 40} : SColorMundo{200, 170, 90});
     l.Rectangulo(cx - 1.2 * u, base - 1.1 * u, 2.4 * u, 0.6 * u);
     const double pie = base - 1.6 * u;
     Metal(l, cx - 2.5 * u, cx + 2.5 * u, plata);
@@ -150,6 +237,22 @@ void DibujarTrofeoMundo(CLienzoMundo& l, int diseno, double cx, double base, dou
         cairo_new_path(cr);
         break;
     }
+    // The ribbon tied round the foot of the trophy, its two tails hanging over the plinth.
+    static constexpr SColorMundo kLazos[kNumLazos] = {{200, 30, 40}, {30, 80, 200},  {20, 150, 70},  {250, 250, 250},
+                                                      {240, 200, 20}, {130, 40, 160}, {240, 120, 20}, {20, 170, 190}};
+    const int lazo = (diseno >> 4) % kNumLazos;
+    const double ly = pie - 1.0 * u;
+    l.Color(kLazos[lazo]);
+    l.Rectangulo(cx - 1.05 * u, ly - 0.3 * u, 2.1 * u, 0.6 * u);
+    for (double s : {-1.0, 1.0}) {
+        double cola[] = {cx + s * 0.2 * u, ly, cx + s * 1.5 * u, ly + 1.9 * u, cx + s * 0.9 * u, ly + 1.7 * u, cx + s * 0.5 * u, ly + 2.1 * u};
+        l.Poligono(cola, 4);
+        cairo_fill(cr);
+    }
+    l.Color({0, 0, 0}, 0.35);
+    cairo_rectangle(cr, cx - 1.05 * u, ly - 0.3 * u, 2.1 * u, 0.6 * u);
+    l.Trazo({0, 0, 0}, std::max(0.5, 0.08 * u), 0.35);
+    cairo_new_path(cr);
 }
 
 void DibujarEstadioMundo(CLienzoMundo& l, double x, double y, double ancho, double alto, SColorMundo local,
