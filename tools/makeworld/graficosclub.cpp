@@ -420,11 +420,7 @@ bool EscribirGraficosClubMundo()
     ok = ok && GrabarGraficoClub(les + "jug_lesio_braz.bmp", figura(3));
     ok = ok && GrabarGraficoClub(les + "jug_lesio_alpha.bmp", GraficosMundo::Mascara(16, 17, 255));
     ok = ok && GrabarGraficoClub(les + "jug_lesio_gen_alpha.bmp", GraficosMundo::Mascara(16, 17, 255));
-    for (int n = 1; n <= 3; ++n) {
-        const std::string base = "Graficos\\ico_segu_" + std::to_string(n);
-        ok = ok && GrabarGraficoClub(base + ".bmp", DiscoClub(15, 15, {static_cast<uint8_t>(60 + 60 * n), 170, 90}, false));
-        ok = ok && GrabarGraficoClub(base + "_alpha.bmp", DiscoClub(15, 15, {}, true));
-    }
+    // The insurance groups' icons (Graficos\\ico_segu_N) are the office's, written with its screens.
     // ---- the player card's menu bars: a caption strip and a button at its right ----
     // The button opens the bar's items above it (as it does the history chart's and the seasons'
     // progress series): an arrow pointing up.

@@ -109,13 +109,21 @@ CImagenMundo DiscoOficina(SColorMundo color)
     return img;
 }
 
-// A group's round icon, 16 by 15, on black (white: its mask).
-CImagenMundo DiscoSeguroOficina(SColorMundo color)
+// An insurance group's icon, 16 by 15: a shield of the group's colour with the group's digit, the
+// number the insurance popup's buttons carry; with `mascara` its coverage as the mask.
+CImagenMundo EscudoSeguroOficina(int grupo, SColorMundo color, bool mascara)
 {
-    CImagenMundo img(16, 15, 0);
-    img.Color({0, 0, 0});
-    img.Elipse(7.5, 7.0, 7.0, 6.5, img.Color(color));
-    return img;
+    CLienzoMundo l(16, 15);
+    const double escudo[] = {1.5, 0.5, 14.5, 0.5, 14.5, 7.0, 8.0, 14.5, 1.5, 7.0};
+    l.Poligono(escudo, 5);
+    l.Color(color);
+    cairo_fill_preserve(l.Cr());
+    l.Trazo({20, 25, 40}, 1.0);
+    cairo_new_path(l.Cr());
+    const double luz = 0.299 * color.r + 0.587 * color.g + 0.114 * color.b;
+    const SColorMundo tinta = luz > 140 ? SColorMundo{20, 25, 40} : SColorMundo{255, 255, 255};
+    l.Texto(std::to_string(grupo), 8.0, 6.5, 10, true, tinta);
+    return mascara ? l.Mascara() : l.Imagen();
 }
 
 // The insurance screen: the rows' frames, the insurance buttons' arrows (grey for none, a colour
@@ -143,8 +151,8 @@ bool EscribirGraficosSegurosOficina()
         const std::string n = std::to_string(k);
         ok = ok && GrabarGraficoOficina(seguro + "flec_segu_" + n + ".bmp", RampaComun(18, 15, c, {30, 30, 30}, {40, 40, 50}));
         for (const std::string& carpeta : {std::string("Graficos\\"), seguro}) {
-            ok = ok && GrabarGraficoOficina(carpeta + "ico_segu_" + n + ".bmp", DiscoSeguroOficina(c));
-            ok = ok && GrabarGraficoOficina(carpeta + "ico_segu_" + n + "_alpha.bmp", DiscoSeguroOficina({255, 255, 255}));
+            ok = ok && GrabarGraficoOficina(carpeta + "ico_segu_" + n + ".bmp", EscudoSeguroOficina(k, c, false));
+            ok = ok && GrabarGraficoOficina(carpeta + "ico_segu_" + n + "_alpha.bmp", EscudoSeguroOficina(k, c, true));
         }
     }
     const std::string botones = "Graficos\\botones\\General\\";
