@@ -4,11 +4,16 @@
 // that did not load leaves the button's images as they were, or empties them where asked to), and
 // released; a picture with its mask from one root; a list of pictures, some of them masks, each in its
 // place; a control's size from its picture; a plate narrowed to a button's width with both its ends.
+#include <algorithm>
+#include <cstdio>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "comun/graficos_pantallas.h"
 #include "entorno_pantallas.h"
 #include "platform/lienzo/gfx/boton.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/imagenesboton.h"
 
@@ -239,6 +244,91 @@ TEST_F(ImagenesBoton, APlateNarrowedKeepsBothItsEnds)
     CGFXSurface vacia;
     EXPECT_FALSE(EstrecharPlaca(vacia, 5));
     EXPECT_TRUE(vacia.IsEmpty());
+}
+
+// The scroll bars' and the order lists' up and down buttons carry a triangle pointing their way: the
+// scroll bars' both showed a bar, one as the other, and the lists' a letter.
+TEST_F(ImagenesBoton, TheUpAndDownButtonsPointTheirWay)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    // The white ink of each row (the disc and its rim are darker).
+    auto anchos = [](const CGFXSurface& s) {
+        std::vector<int> filas;
+        for (int y = 0; y < s.Height(); ++y) {
+            int n = 0;
+            for (int x = 0; x < s.Width(); ++x)
+                n += GFXLuminancia(CColor(s.GetPixel(x, y) & 0xFFFFFF)) > 0.9;
+            if (n > 0)
+                filas.push_back(n);
+        }
+        return filas;
+    };
+    const char* const raices[][2] = {{"Graficos\\botones\\Scroll\\flec_up_scroll", "Graficos\\botones\\Scroll\\flec_down_scroll"},
+                                     {"Graficos\\botones\\Flechas\\fle_up", "Graficos\\botones\\Flechas\\fle_down"}};
+    for (const auto& par : raices)
+        for (const char* estado : {"_on.bmp", "_off.bmp"}) {
+            CGFXSurface arriba, abajo;
+            ASSERT_TRUE(arriba.Create((std::string(par[0]) + estado).c_str(), 0, -1, 32)) << par[0] << estado;
+            ASSERT_TRUE(abajo.Create((std::string(par[1]) + estado).c_str(), 0, -1, 32)) << par[1] << estado;
+            const std::vector<int> a = anchos(arriba), b = anchos(abajo);
+            ASSERT_GE(a.size(), 3u) << par[0] << estado << ": no triangle";
+            ASSERT_GE(b.size(), 3u) << par[1] << estado << ": no triangle";
+            EXPECT_LT(a.front(), a.back()) << par[0] << estado << " does not point up";
+            EXPECT_GT(b.front(), b.back()) << par[1] << estado << " does not point down";
+        }
+}
+
+// Each pitch role's icon shows where the role plays: a dot on a small pitch attacking up (they were
+// one disc in eighteen shades, four marks between them). The bare pitch is what most icons have at a
+// pixel; an icon's dot is where it differs from that. Every icon has one, no two icons are alike, and
+// the dots stand where the roles play: the goalkeeper lowest, the centre forward highest, the right
+// back, midfielder and winger right of their left counterparts.
+TEST_F(ImagenesBoton, EachPitchRoleIconShowsWhereTheRolePlays)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    constexpr int kRoles = 18;
+    std::vector<CGFXSurface> iconos(kRoles);
+    char ruta[40];
+    for (int i = 0; i < kRoles; ++i) {
+        std::snprintf(ruta, sizeof ruta, "graficos\\camrol%02d.bmp", i + 1);
+        ASSERT_TRUE(iconos[i].Create(ruta, 0, -1, 32)) << ruta;
+        ASSERT_EQ(iconos[i].Width(), iconos[0].Width()) << ruta;
+        ASSERT_EQ(iconos[i].Height(), iconos[0].Height()) << ruta;
+    }
+    const int ancho = iconos[0].Width(), alto = iconos[0].Height();
+    struct SPunto {
+        double x = 0, y = 0;
+    };
+    std::vector<SPunto> puntos(kRoles);
+    for (int i = 0; i < kRoles; ++i) {
+        int n = 0;
+        for (int y = 0; y < alto; ++y)
+            for (int x = 0; x < ancho; ++x) {
+                std::map<uint32_t, int> votos;
+                for (const CGFXSurface& s : iconos)
+                    ++votos[s.GetPixel(x, y) & 0xFFFFFF];
+                const auto campo = std::max_element(votos.begin(), votos.end(),
+                                                    [](const auto& a, const auto& b) { return a.second < b.second; });
+                if ((iconos[i].GetPixel(x, y) & 0xFFFFFF) != campo->first) {
+                    puntos[i].x += x;
+                    puntos[i].y += y;
+                    ++n;
+                }
+            }
+        ASSERT_GE(n, 4) << "role " << i << " shows no dot";
+        puntos[i].x /= n;
+        puntos[i].y /= n;
+        for (int j = 0; j < i; ++j)
+            EXPECT_FALSE(MismaImagen(iconos[i], iconos[j])) << "roles " << j << " and " << i << " look alike";
+    }
+    for (int i = 1; i < kRoles; ++i) {
+        EXPECT_GT(puntos[0].y, puntos[i].y) << "the goalkeeper is not the lowest, role " << i;
+        if (i != 8)
+            EXPECT_LT(puntos[8].y, puntos[i].y) << "the centre forward is not the highest, role " << i;
+    }
+    const int derecha[][2] = {{1, 2}, {5, 4}, {6, 10}, {7, 17}, {11, 13}, {15, 16}};
+    for (const auto& par : derecha)
+        EXPECT_GT(puntos[par[0]].x, puntos[par[1]].x) << "role " << par[0] << " is not right of role " << par[1];
 }
 
 }  // namespace

@@ -245,6 +245,10 @@ bool RotuloBotonGrafico(CImagenMundo& img, int lado, std::initializer_list<const
     return false;
 }
 
+// The marks of BotonGrafico beyond the four that tell buttons apart: a triangle pointing up or down
+// (the scroll bars' and the order lists' arrows).
+constexpr int kMarcaArriba = 4, kMarcaAbajo = 5;
+
 // A round button on a dark ground: darker when off, lighter when on, with its
 // label in the middle (or, without one, a mark that tells the buttons apart;
 // none for a negative mark, where the program writes on the button).
@@ -267,6 +271,15 @@ CImagenMundo BotonGrafico(int lado, SColorMundo color, bool encendido, int marca
         return img;
     const int m = lado / 2;
     const int t = std::max(2, lado / 8);
+    if (marca == kMarcaArriba || marca == kMarcaAbajo) {
+        // A triangle, a row wider each row from its point, centred on the disc.
+        const int filas = lado / 4 + 1, y0 = m - filas / 2;
+        for (int i = 0; i < filas; ++i) {
+            const int y = marca == kMarcaArriba ? y0 + i : y0 + filas - 1 - i;
+            img.Rectangulo(m - i - (lado % 2 == 0 ? 1 : 0), y, m + i + 1, y + 1, blanco);
+        }
+        return img;
+    }
     switch (marca % 4) {
     case 0:  // a bar
         img.Rectangulo(m - lado / 4, m - t / 2, m + lado / 4, m + t - t / 2, blanco);
@@ -306,6 +319,39 @@ CImagenMundo EstrellaGrafico(int lado, SColorMundo color, bool media, bool masca
     return img;
 }
 
+// A pitch role's icon (0..17, in the roles' order: goalkeeper, right back, left back, sweeper, left and
+// right centre backs, right midfielder, right inside forward, centre forward, playmaker, left
+// midfielder, right winger, central attacking midfielder, left winger, defensive midfielder, right and
+// left attacking midfielders, left inside forward): a small pitch seen from behind its own goal,
+// attacking up, with a dot where the role plays, in its line's colour (the goalkeeper yellow,
+// defenders blue, midfielders orange, forwards red).
+CImagenMundo RolCampoGrafico(int rol)
+{
+    struct SSitio {
+        double u, v;  // across from the left touch line, down from the far goal line (0..1)
+        int linea;    // 0 goalkeeper, 1 defence, 2 midfield, 3 attack
+    };
+    static const SSitio kSitios[18] = {
+        {0.5, 1.0, 0},  {0.95, 0.74, 1}, {0.05, 0.74, 1}, {0.5, 0.9, 1},   {0.3, 0.8, 1},   {0.7, 0.8, 1},
+        {0.95, 0.45, 2}, {0.72, 0.2, 3}, {0.5, 0.0, 3},   {0.5, 0.46, 2},  {0.05, 0.45, 2}, {0.95, 0.1, 3},
+        {0.5, 0.28, 2},  {0.05, 0.1, 3}, {0.5, 0.64, 2},  {0.78, 0.32, 2}, {0.22, 0.32, 2}, {0.28, 0.2, 3},
+    };
+    static const SColorMundo kLineas[4] = {{250, 220, 30}, {40, 110, 240}, {250, 140, 20}, {225, 30, 40}};
+    CImagenMundo img(16, 16, 0);
+    img.Color({8, 16, 32});
+    img.Rectangulo(0, 0, 16, 16, img.Color({30, 110, 50}));
+    const uint8_t linea = img.Color({140, 200, 150});
+    img.Rectangulo(1, 1, 15, 2, linea);
+    img.Rectangulo(1, 14, 15, 15, linea);
+    img.Rectangulo(1, 1, 2, 15, linea);
+    img.Rectangulo(14, 1, 15, 15, linea);
+    img.Rectangulo(1, 7, 15, 8, linea);
+    const SSitio& s = kSitios[rol >= 0 && rol < 18 ? rol : 0];
+    const int x = static_cast<int>(std::lround(2 + s.u * 9)), y = static_cast<int>(std::lround(2 + s.v * 9));
+    img.Rectangulo(x, y, x + 3, y + 3, img.Color(kLineas[s.linea]));
+    return img;
+}
+
 // The pictures of the shared widgets: stars, pitch roles, incidents, footedness,
 // list header bars, scroll bar, arrows, number field bars and the position-fit
 // indicator.
@@ -328,7 +374,7 @@ bool EscribirGraficosWidgets()
     }
     for (int i = 1; i <= 18; ++i) {
         std::snprintf(ruta, sizeof ruta, "graficos\\camrol%02d.bmp", i);
-        ok = ok && GrabarGrafico(ruta, BotonGrafico(16, {static_cast<uint8_t>(20 + i * 12), 120, 60}, false, i));
+        ok = ok && GrabarGrafico(ruta, RolCampoGrafico(i - 1));
     }
     for (int i = 0; i <= 10; ++i) {
         std::snprintf(ruta, sizeof ruta, "graficos\\incidencia%d.bmp", i);
@@ -416,8 +462,9 @@ bool EscribirGraficosWidgets()
     // Scroll bar: arrows and thumb pieces.
     const std::string scroll = "Graficos\\botones\\Scroll\\";
     for (const char* d : {"down", "up"}) {
-        ok = ok && GrabarGrafico(scroll + "flec_" + d + "_scroll_on.bmp", BotonGrafico(16, {90, 130, 190}, true, 0));
-        ok = ok && GrabarGrafico(scroll + "flec_" + d + "_scroll_off.bmp", BotonGrafico(16, {90, 130, 190}, false, 0));
+        const int marca = d[0] == 'u' ? kMarcaArriba : kMarcaAbajo;
+        ok = ok && GrabarGrafico(scroll + "flec_" + d + "_scroll_on.bmp", BotonGrafico(16, {90, 130, 190}, true, marca));
+        ok = ok && GrabarGrafico(scroll + "flec_" + d + "_scroll_off.bmp", BotonGrafico(16, {90, 130, 190}, false, marca));
     }
     ok = ok && GrabarGrafico(scroll + "flec_down_scroll_alpha.bmp", GraficosMundo::Mascara(16, 16, 255));
     ok = ok && GrabarGrafico(scroll + "flec_Up_scroll_alpha.bmp", GraficosMundo::Mascara(16, 16, 255));
@@ -426,12 +473,12 @@ bool EscribirGraficosWidgets()
     // The drop-down arrow, the stepper's arrows and bars.
     ok = ok && GrabarGrafico("graficos\\flecortioff.bmp", BotonGrafico(10, {90, 110, 140}, false, 2));
     ok = ok && GrabarGrafico("graficos\\flecortion.bmp", BotonGrafico(10, {90, 110, 140}, true, 2));
-    // The arrows: right (a cross), left (a bar), up and down (their letters).
+    // The arrows: right (a cross), left (a bar), up and down (a triangle pointing that way).
     const struct {
         const char* lado;
         int marca;
         const char* rotulo;
-    } kFlechas[] = {{"der", 1, nullptr}, {"izq", 0, nullptr}, {"up", 0, "^"}, {"down", 0, "v"}};
+    } kFlechas[] = {{"der", 1, nullptr}, {"izq", 0, nullptr}, {"up", kMarcaArriba, nullptr}, {"down", kMarcaAbajo, nullptr}};
     for (const auto& fl : kFlechas) {
         const char* lado = fl.lado;
         const std::string base = std::string("Graficos\\botones\\Flechas\\fle_") + lado;
