@@ -24,7 +24,7 @@ constexpr int kIdiomasAviso = 7;
 const char* const kCaptionIncidente[9][kIdiomasAviso] = {
     {"", "", "", "", "", "", ""},
     {"TIEMPO", "TIME", "TEMPO", "TEMPS", "TIEMPO", "TEMPS", "ZEIT"},
-    {"FUERA", "THROW IN", "FALLO LATERALE", "FORA", "FUERA", "TOUCHE", "EINWURF"},
+    {"FUERA", "THROW IN", "RIMESSA LATERALE", "FORA", "FUERA", "TOUCHE", "EINWURF"},
     {"FUERA", "GOAL KICK", "RINVIO DAL FONDO", "FORA", "FUERA", "SORTIE DE BUT", "ABSTOSS"},
     {"CORNER", "CORNER KICK", "CALCIO D'ANGOLO", "CORNER", "SAQUE DE ESQUINA", "CORNER", "ECKBALL"},
     {"FALTA", "FOUL", "FALLO", "FALTA", "FALTA", "FAUTE", "FOUL"},
@@ -71,6 +71,18 @@ enum : int {
 };
 
 }  // namespace
+
+const char* RotuloAviso(ERotuloAviso tipo, int fila, int idioma)
+{
+    if (idioma < 0 || idioma >= kIdiomasAviso || fila < 0)
+        return "";
+    switch (tipo) {
+    case ERotuloAviso::kIncidente: return fila < 9 ? kCaptionIncidente[fila][idioma] : "";
+    case ERotuloAviso::kPeriodo: return fila < 5 ? kCaptionPeriodo[fila][idioma] : "";
+    case ERotuloAviso::kTarjeta: return fila < 3 ? kCaptionTarjeta[fila][idioma] : "";
+    }
+    return "";
+}
 
 int CSimulador::MinutoPeriodo() const
 {

@@ -117,6 +117,12 @@ private:
     int m_nMarcado = 0;
 };
 
+// The incident box's kind line as the match writes it, by the engine's language index (0 to 6): an
+// incident's (1 to 8), a period's end (0 to 3) or a card's (0 booking, 1 sending-off, 2 second
+// booking); "" outside them.
+enum class ERotuloAviso { kIncidente, kPeriodo, kTarjeta };
+const char* RotuloAviso(ERotuloAviso tipo, int fila, int idioma);
+
 // The per-frame layer's part: the incident box shown for four seconds (icon area by the simulator's
 // kind 0..4), the controlled player's panel and the player selection refreshed from the match.
 void MostrarIncidencia(CSimulador& sim, int tipo, const char* nombre, const char* texto);

@@ -181,3 +181,33 @@ TEST_F(ElementosPartido, PanelDelJugadorYEleccionDeLanzador)
 }
 
 }  // namespace
+
+namespace {
+
+// Every kind line the match writes into the incident box, in every language, fits the line's width
+// in the box's face: a longer one would run past the box's right edge.
+TEST_F(ElementosPartido, LosRotulosDeIncidenciaCabenEnSuCajaEnCadaIdioma)
+{
+    CPartidoPrueba p;
+    MostrarIncidencia(*p.sim, 3, "9 Delantero", "GOL");
+    auto* j = dynamic_cast<CMensajeIncidencia*>(ListaMenus.ObtenerMenu("j"));
+    ASSERT_NE(j, nullptr);
+    const int ancho = j->Ancho() - j->Tipo().X();
+    ASSERT_GT(ancho, 0);
+    struct Grupo {
+        ERotuloAviso tipo;
+        int primera, ultima;
+    };
+    const Grupo grupos[] = {{ERotuloAviso::kIncidente, 1, 8}, {ERotuloAviso::kTarjeta, 0, 2}};
+    for (int idioma = 0; idioma < 7; ++idioma)
+        for (const Grupo& g : grupos)
+            for (int fila = g.primera; fila <= g.ultima; ++fila) {
+                const char* t = RotuloAviso(g.tipo, fila, idioma);
+                EXPECT_STRNE(t, "") << "language " << idioma << ", row " << fila;
+                EXPECT_LE(FuenteHelneb11.Medida(t).cx, ancho - 4) << "language " << idioma << ": " << t;
+            }
+    EXPECT_STREQ(RotuloAviso(ERotuloAviso::kIncidente, 9, 1), "");
+    EXPECT_STREQ(RotuloAviso(ERotuloAviso::kTarjeta, 0, 7), "");
+}
+
+}  // namespace
