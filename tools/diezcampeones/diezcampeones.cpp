@@ -85,7 +85,7 @@ int main(int argc, char** argv)
 
     int rc = 0;
     for (int t = 1; t <= temporadas; ++t) {
-        JugarTemporadaRapida(450, [&](const CNXDate& f) { return lista.TodasTerminadas(f); });
+        JugarTemporadaRapida(450, [&](const CNXDate& f) { return lista.TodasTerminadas(f); }, t == 1);
         const CNXDate fecha = *CContextoJuego::m_pFechaActual;
         if (!lista.TodasTerminadas(fecha)) {
             std::printf("season %d unfinished on %d/%d/%d\n", t, fecha.GetDay(), fecha.GetMonth(), fecha.GetYear());

@@ -102,13 +102,17 @@ inline void TerminarHerramienta(const std::string& carpeta)
 }
 
 // The season from the competitions' first date, day by day, until `listo` (asked each morning with the
-// day) answers true or `maxDias` have been played; the date reached stays the game's date.
+// day) answers true or `maxDias` have been played; the date reached stays the game's date. The clubs'
+// start of a game (contracts made afresh, budgets set) comes only before the game's first season, as
+// in the game: run before every season, it gave old players on long contracts new ones each summer,
+// so that none of them retired.
 template <class FnListo>
-void JugarTemporadaRapida(int maxDias, FnListo listo)
+void JugarTemporadaRapida(int maxDias, FnListo listo, bool primeraTemporada = true)
 {
     CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
     CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-    equipos.IniciarTemporada();
+    if (primeraTemporada)
+        equipos.IniciarTemporada();
     equipos.NuevaTemporada();
     equipos.m_bTemporadaEnCurso = 1;
     CNXDate& fecha = *CContextoJuego::m_pFechaActual;

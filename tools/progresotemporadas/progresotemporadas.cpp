@@ -54,7 +54,7 @@ int main(int argc, char** argv)
     InstalarPaginasCompeticion();
 
     for (int t = 0; t < temporadas; ++t) {
-        JugarTemporadaRapida(420, [&](const CNXDate& f) { return lista.TodasTerminadas(f); });
+        JugarTemporadaRapida(420, [&](const CNXDate& f) { return lista.TodasTerminadas(f); }, t == 0);
         const CNXDate fecha = *CContextoJuego::m_pFechaActual;
         const bool cambio = lista.CambioTemporada(fecha);
         std::printf("progresotemporadas: season %d ended on %d/%d/%d%s\n", t + 1, fecha.GetDay(), fecha.GetMonth(),
