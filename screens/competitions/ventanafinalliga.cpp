@@ -661,8 +661,10 @@ void FinGrupoPintarC1(CVentanaFinLigaGrupo& v, CGFXDrawContext& dc, CCompeticion
         dc.DrawBitmap(v.Imagen(2), 0, 0);
         dc.DrawBitmap(v.Imagen(4), 281, 0);
     }
-    // The name over both halves, in the colour the window paints with.
+    // The name over both halves, on the pictures' dark title bar in the titles' light colour (the
+    // window's own ink, black, could not be read there).
     const int x = a ? 38 : 160;
+    dc.SetColorFG(CColor(0xDF, 0xED, 0xFB));
     v.TituloEn(dc, CRectangulo(x, 4, x + 60, 22), g->GetTextoNombre());
     v.TituloEn(dc, CRectangulo(x + 285, 4, x + 345, 22), g->GetTextoNombre());
     FinGrupoCabecera(dc, 7, tx_comp::TX_ASCIENDEN);

@@ -1,8 +1,10 @@
 // The end-of-season windows of the Spanish, French and Italian divisions: each division's rows as it keeps
 // its places, the windows of one group (second division B, third division, Serie C1) with their own
-// geometry, and none before the places are settled or for a group the league does not have.
+// geometry, Serie C1's group B laid over group A as the end of the leagues shows them, and none before
+// the places are settled or for a group the league does not have.
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "competitions/italia/serieb.h"
 #include "competitions/italia/seriec1.h"
 #include "entorno_clasificacion.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/win/cadenas.h"
 #include "screens/competitions/ventanafinalliga.h"
 #include "texts/tx_MIXED.h"
@@ -435,6 +438,69 @@ TEST_F(FinLigaLatina, SerieC1PorGrupo)
         EXPECT_EQ(v->PintaFondo(), c.imagenes) << "group B's window is drawn over group A's";
         p->Liberar();
     }
+}
+
+// The end of the leagues lays group B's window over group A's at one place: on group A's pictures
+// every text of both reads (contrast, nothing cut), none runs into another, and none is painted over.
+TEST_F(FinLigaLatina, SerieC1LosDosGruposEnUnaVentana)
+{
+    ASSERT_TRUE(EscribirGraficosPremiosMundo());
+    CGrupoC1Abierto grupos[2];
+    const char* nombres[2] = {tx_comp::TX_SERIEC1A_NAME, tx_comp::TX_SERIEC1B_NAME};
+    CVentanaFinalLiga* ventanas[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        CGrupoC1Abierto& g = grupos[k];
+        g.Iniciar(nombres[k], "", 0, nullptr);
+        for (int i = 0; i < 2; ++i) {
+            g.m_anAscendidos[i] = static_cast<uint16_t>(600 + 10 * k + i);
+            g.m_anEntrantes[i] = static_cast<uint16_t>(650 + 10 * k + i);
+        }
+        for (int i = 0; i < 5; ++i)
+            g.m_anCincoPrimeros[i] = static_cast<uint16_t>(602 + 10 * k + i);
+        ventanas[k] = dynamic_cast<CVentanaFinalLiga*>(g.CrearPaginaFinTemporada(0));
+        ASSERT_NE(ventanas[k], nullptr);
+        ASSERT_TRUE(ventanas[k]->Crear(&m_Pantalla, 0, 0, &g));
+    }
+    CGFXSurface lienzo;
+    lienzo.Create(543, 144, 32);
+    // The screen's dark ground under both.
+    lienzo.FillRect(CRectangulo(0, 0, 543, 144), CColor(0x10, 0x18, 0x30));
+    CGFXDrawContext dc(lienzo);
+    GFXBorrarFaltasTexto();
+    GFXComprobarTextos(true);
+    for (CVentanaFinalLiga* v : ventanas)
+        v->PaintWindow(dc);
+    GFXComprobarTextos(false);
+    // Both windows write the two heads at the same places: group B's heads are drawn over group A's
+    // ink of the same text, which the contrast check reads as black on black.
+    const std::string cabecera = tx_comp::TX_ASCIENDEN;
+    int cabecerasEncima = 0;
+    for (const GFXFaltaTexto& f : GFXFaltasTexto()) {
+        if (f.tipo == GFXFaltaTexto::kContraste && f.texto == cabecera && f.rc.top == 26 &&
+            (f.rc.left == 7 || f.rc.left == 138)) {
+            ++cabecerasEncima;
+            continue;
+        }
+        ADD_FAILURE() << (f.tipo == GFXFaltaTexto::kCortado ? "cut: " : "contrast: ") << f.texto << " " << f.contraste;
+    }
+    EXPECT_LE(cabecerasEncima, 2);
+    const std::vector<GFXTextoDibujado>& dibujados = GFXTextosDibujados();
+    std::set<std::string> vistos;
+    for (const GFXTextoDibujado& t : dibujados) {
+        vistos.insert(t.texto);
+        EXPECT_TRUE(GFXTextoVisible(t, lienzo)) << t.texto << " is painted over";
+    }
+    for (const auto& par : GFXTextosSolapados(dibujados, lienzo))
+        ADD_FAILURE() << dibujados[par.first].texto << " runs into " << dibujados[par.second].texto;
+    // Both groups' names, promoted clubs and cup places.
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_TRUE(vistos.count(Mayusculas(nombres[k]))) << nombres[k];
+        for (int i = 0; i < 7; ++i)
+            EXPECT_TRUE(vistos.count(Club(600 + 10 * k + i))) << Club(600 + 10 * k + i);
+    }
+    GFXBorrarFaltasTexto();
+    for (CVentanaFinalLiga* v : ventanas)
+        v->Liberar();
 }
 
 }  // namespace
