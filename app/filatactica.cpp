@@ -168,8 +168,9 @@ void CBotonJugadorCampo::PaintWindow(CGFXDrawContext& dc)
     numero(SumaCualidadesJugador(*j) / 4, CColor(0x1B84), 293, 313);
     const int estado = j->GetEstado();
     if (estado != 0) {
-        if (estado >= 0 && estado < 11 && !g_aIncidencia[estado].IsEmpty())
-            dc.DrawBitmap(g_aIncidencia[estado], 143, 0);
+        // The icons are the states 1 (injured) to 11 (with his national team), as on the player buttons.
+        if (estado >= 1 && estado <= 11 && !g_aIncidencia[estado - 1].IsEmpty())
+            dc.DrawBitmap(g_aIncidencia[estado - 1], 143, 0);
     } else {
         numero(j->m_nForma2, CColor(0x6E0000), 145, 165);
     }

@@ -331,4 +331,28 @@ TEST_F(ImagenesBoton, EachPitchRoleIconShowsWhereTheRolePlays)
         EXPECT_GT(puntos[par[0]].x, puntos[par[1]].x) << "role " << par[0] << " is not right of role " << par[1];
 }
 
+// A player's state icons tell the states apart (they were one disc in eleven shades): injured, each
+// kind of suspension, booked and away with his national team each have a picture of their own; only
+// the three states that all read "suspended for a red card" share one.
+TEST_F(ImagenesBoton, EachPlayerStateHasAnIconOfItsOwn)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    constexpr int kEstados = 11;
+    std::vector<CGFXSurface> iconos(kEstados);
+    char ruta[40];
+    for (int k = 0; k < kEstados; ++k) {
+        std::snprintf(ruta, sizeof ruta, "graficos\\incidencia%d.bmp", k);
+        ASSERT_TRUE(iconos[k].Create(ruta, 0, -1, 32)) << ruta;
+    }
+    // The states 2, 9 and 10 (the files 1, 8 and 9) are the red card's.
+    auto roja = [](int k) { return k == 1 || k == 8 || k == 9; };
+    for (int a = 0; a < kEstados; ++a)
+        for (int b = a + 1; b < kEstados; ++b) {
+            if (roja(a) && roja(b))
+                EXPECT_TRUE(MismaImagen(iconos[a], iconos[b])) << "red card states " << a + 1 << " and " << b + 1;
+            else
+                EXPECT_FALSE(MismaImagen(iconos[a], iconos[b])) << "states " << a + 1 << " and " << b + 1 << " look alike";
+        }
+}
+
 }  // namespace

@@ -352,6 +352,68 @@ CImagenMundo RolCampoGrafico(int rol)
     return img;
 }
 
+// A player's state icon (incidenciaK is the state K + 1: injured; suspended for a red card, for a
+// second yellow card, for accumulated bookings, for a yellow and a red; booked; suspended for two
+// yellow cards, for disciplinary points, for a red card twice more; away with his national team):
+// a red cross on white, the cards that brought it, or a pennant on its pole.
+CImagenMundo IncidenciaGrafico(int k)
+{
+    CImagenMundo img(16, 16, 0);
+    const uint8_t fondo = img.Color({8, 16, 32});
+    const uint8_t rojo = img.Color({220, 30, 35}), amarillo = img.Color({250, 215, 30}), blanco = img.Color({245, 245, 245});
+    // A card with a one-pixel rim of the ground, so that one in front stands off the one behind.
+    auto tarjeta = [&](int x, int y, int ancho, int alto, uint8_t c) {
+        img.Rectangulo(x - 1, y - 1, x + ancho + 1, y + alto + 1, fondo);
+        img.Rectangulo(x, y, x + ancho, y + alto, c);
+    };
+    switch (k) {
+    case 0:  // injured: a red cross on white
+        img.Rectangulo(1, 1, 15, 15, blanco);
+        img.Rectangulo(3, 6, 13, 10, rojo);
+        img.Rectangulo(6, 3, 10, 13, rojo);
+        break;
+    case 2:  // a second yellow: a yellow card in front of the red one
+        tarjeta(7, 1, 7, 10, rojo);
+        tarjeta(2, 5, 7, 10, amarillo);
+        break;
+    case 3:  // accumulated bookings: three yellow cards fanned out
+        tarjeta(8, 1, 6, 9, amarillo);
+        tarjeta(5, 3, 6, 9, amarillo);
+        tarjeta(2, 5, 6, 9, amarillo);
+        break;
+    case 4:  // a yellow and a red, side by side
+        tarjeta(1, 3, 6, 10, amarillo);
+        tarjeta(9, 3, 6, 10, rojo);
+        break;
+    case 5:  // booked: one yellow card
+        tarjeta(4, 2, 8, 12, amarillo);
+        break;
+    case 6:  // two yellow cards, side by side
+        tarjeta(1, 3, 6, 10, amarillo);
+        tarjeta(9, 3, 6, 10, amarillo);
+        break;
+    case 7:  // disciplinary points: a white card with a red exclamation mark
+        tarjeta(4, 2, 8, 12, blanco);
+        img.Rectangulo(7, 4, 9, 10, rojo);
+        img.Rectangulo(7, 11, 9, 13, rojo);
+        break;
+    case 10: {  // with his national team: a pennant on its pole
+        img.Rectangulo(3, 1, 5, 15, img.Color({200, 200, 210}));
+        const uint8_t banderin = img.Color({40, 120, 230});
+        for (int y = 2; y < 11; ++y) {
+            const int largo = 10 - 2 * std::abs(y - 6);
+            img.Rectangulo(5, y, 5 + std::max(1, largo), y + 1, banderin);
+        }
+        img.Rectangulo(6, 5, 8, 8, amarillo);
+        break;
+    }
+    default:  // a red card
+        tarjeta(4, 2, 8, 12, rojo);
+        break;
+    }
+    return img;
+}
+
 // The pictures of the shared widgets: stars, pitch roles, incidents, footedness,
 // list header bars, scroll bar, arrows, number field bars and the position-fit
 // indicator.
@@ -378,7 +440,7 @@ bool EscribirGraficosWidgets()
     }
     for (int i = 0; i <= 10; ++i) {
         std::snprintf(ruta, sizeof ruta, "graficos\\incidencia%d.bmp", i);
-        ok = ok && GrabarGrafico(ruta, BotonGrafico(16, {200, static_cast<uint8_t>(20 + i * 20), 40}, true, i));
+        ok = ok && GrabarGrafico(ruta, IncidenciaGrafico(i));
     }
     for (const char* pie : {"zurdo", "diestro", "ambi"}) {
         const std::string base = std::string("Graficos\\botones\\Otros\\") + pie;
