@@ -481,14 +481,24 @@ bool EscribirGraficosEstadioMundo()
     }
     ok = ok && GrabarGraficoEstadio("Graficos\\estadio\\butGraff.bmp",
                                     RampaComun(4, 4, {60, 160, 230}, {30, 100, 180}, {30, 90, 170}));
-    CImagenMundo obra(16, 16, 0);
+    // A work under way: the road works' barrier, a board striped yellow and black on two legs; its
+    // mask the same shapes.
+    CImagenMundo obra(16, 16, 0), obraAlfa(16, 16, 0);
     obra.Color({0, 0, 0});
-    obra.Elipse(7.5, 7.5, 7.5, 7.5, obra.Color({250, 190, 40}));
-    obra.Rectangulo(6, 3, 10, 13, obra.Color({40, 40, 40}));
-    ok = ok && GrabarGraficoEstadio("Graficos\\estadio\\ico_construc.bmp", obra);
-    CImagenMundo obraAlfa(16, 16, 0);
     obraAlfa.Color({0, 0, 0});
-    obraAlfa.Elipse(7.5, 7.5, 7.5, 7.5, obraAlfa.Color({255, 255, 255}));
+    const uint8_t amarillo = obra.Color({250, 200, 30}), negro = obra.Color({30, 30, 30}),
+                  pata = obra.Color({200, 200, 205}), opaco = obraAlfa.Color({255, 255, 255});
+    for (int x : {3, 11}) {
+        obra.Rectangulo(x, 9, x + 2, 16, pata);
+        obraAlfa.Rectangulo(x, 9, x + 2, 16, opaco);
+    }
+    obra.Rectangulo(0, 3, 16, 10, negro);
+    obraAlfa.Rectangulo(0, 3, 16, 10, opaco);
+    for (int y = 4; y < 9; ++y)
+        for (int x = 1; x < 15; ++x)
+            if ((x + y) % 6 < 3)
+                obra.Poner(x, y, amarillo);
+    ok = ok && GrabarGraficoEstadio("Graficos\\estadio\\ico_construc.bmp", obra);
     ok = ok && GrabarGraficoEstadio("Graficos\\estadio\\ico_construc_alpha.bmp", obraAlfa);
     ok = ok && GrabarGraficoEstadio("Graficos\\ESTADIO\\barra_entrada.bmp",
                                     RampaComun(270, 18, {40, 70, 120}, {20, 35, 60}, {120, 150, 200}));
