@@ -2,6 +2,8 @@
 // options by match, its repeat-goals toggle, its way out, and Escape opening and closing it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -347,6 +349,68 @@ TEST_F(MenusPartido, LosTextosDeLaPausaCabenEnSusBarrasEnCadaIdioma)
             EXPECT_STRNE(texto, "") << "code " << nCodigo;
             // Four pixels of the bar's rounded ends on each side stay clear.
             EXPECT_LE(FNT3D_DEFECTO.Medida(texto).cx, barra - 8) << "code " << nCodigo << ": " << texto;
+        }
+    }
+    textos::principal::AplicarIdiomaJuego(textos::principal::g_nIdioma);
+}
+
+// The submenus' options fit their bars in every language as well, the figures written at their
+// widest (a volume or the brightness at 100 %).
+TEST_F(MenusPartido, LasOpcionesDeLosSubmenusCabenEnSusBarrasEnCadaIdioma)
+{
+    const int nCodigos[] = {1, 2, 3, 4, 5, 6, 7};
+    for (int nCodigo : nCodigos) {
+        textos::principal::AplicarIdiomaJuego(nCodigo);
+        std::vector<std::string> textos = {tx_menuspartido::TX_VOLVER, tx_menuspartido::TX_PEDIR_CAMBIO};
+        const auto anyadir = [&](const auto& lista) {
+            for (const char* t : lista)
+                textos.push_back(t);
+        };
+        anyadir(tx_menuspartido::TX_SONIDO_ON);
+        anyadir(tx_menuspartido::TX_SONIDO_OFF);
+        anyadir(tx_menuspartido::TX_CALIDAD_SONIDO);
+        anyadir(tx_menuspartido::TX_CAMARAS);
+        anyadir(tx_menuspartido::TX_FILTROS);
+        anyadir(tx_menuspartido::TX_NIEBLA);
+        anyadir(tx_menuspartido::TX_ANTIALIAS);
+        anyadir(tx_menuspartido::TX_SINCRO);
+        anyadir(tx_menuspartido::TX_MANDOS_1);
+        anyadir(tx_menuspartido::TX_MANDOS_2);
+        char cifra[128];
+        for (const char* t : tx_menuspartido::TX_VOLUMEN) {
+            std::snprintf(cifra, sizeof cifra, t, 100);
+            textos.push_back(cifra);
+        }
+        std::snprintf(cifra, sizeof cifra, tx_menuspartido::TX_BRILLO, 100);
+        textos.push_back(cifra);
+        for (const std::string& t : textos) {
+            EXPECT_NE(t, "") << "code " << nCodigo;
+            EXPECT_LE(FNT3D_DEFECTO.Medida(t.c_str()).cx, DEF_MEDIO.nAncho - 8) << "code " << nCodigo << ": " << t;
+        }
+    }
+    textos::principal::AplicarIdiomaJuego(textos::principal::g_nIdioma);
+}
+
+// A volume's row names the volume, not the sound its switch turns on and off: the two rows stand
+// one above the other in the sound options, and "ATMOSPHÄRE 0 %" under "ATMOSPHÄRE: AUS" read as
+// the same setting twice.
+TEST_F(MenusPartido, CadaVolumenSeLeeDistintoDeSuInterruptor)
+{
+    // The words before the setting's value: before ':' on a switch, before the figure on a volume.
+    const auto rotulo = [](std::string t, const char* fin) {
+        t = t.substr(0, t.find(fin));
+        while (!t.empty() && (t.back() == ' ' || t.back() == ':'))
+            t.pop_back();
+        return t;
+    };
+    const int nCodigos[] = {1, 2, 3, 4, 5, 6, 7};
+    for (int nCodigo : nCodigos) {
+        textos::principal::AplicarIdiomaJuego(nCodigo);
+        for (int i = 0; i < 4; ++i) {
+            const std::string interruptor = rotulo(tx_menuspartido::TX_SONIDO_ON[i], ":");
+            const std::string volumen = rotulo(tx_menuspartido::TX_VOLUMEN[i], "%d");
+            ASSERT_NE(volumen, "") << "code " << nCodigo << ", row " << i;
+            EXPECT_NE(volumen, interruptor) << "code " << nCodigo << ", row " << i;
         }
     }
     textos::principal::AplicarIdiomaJuego(textos::principal::g_nIdioma);
