@@ -1,6 +1,7 @@
 // The tactic-name panels, the incident box, the controlled player's panel and the player selection.
 #include "simulator/presentation/elementospartido.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "competitions/controlpartido.h"
@@ -214,6 +215,29 @@ CMensajeIncidencia::CMensajeIncidencia()
     PonColorFondo(0x000000);
     PonActivado(false);
     PonVisible(false);
+}
+
+void CMensajeIncidencia::PonerNombre(const char* texto)
+{
+    m_Nombre.PonTexto(texto);
+    Ajustar();
+}
+
+void CMensajeIncidencia::PonerTipo(const char* texto)
+{
+    m_Tipo.PonTexto(texto);
+    Ajustar();
+}
+
+void CMensajeIncidencia::Ajustar()
+{
+    // A long name ("23 " and up to 31 letters) ran past the box's right edge onto the picture.
+    int ancho = 180;
+    for (const CGFX3DMenuOption* o : {&m_Tipo, &m_Nombre})
+        ancho = std::max(ancho, o->Fuente()->Medida(o->Texto()).cx + 4);
+    m_Tipo.PonTamanio(ancho, 20);
+    m_Nombre.PonTamanio(ancho, 20);
+    PonTamanio(30 + ancho, 40);
 }
 
 void CMensajeIncidencia::Colocar(int alto, bool hardware, int ancho, int tapadas)

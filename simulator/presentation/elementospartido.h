@@ -64,8 +64,9 @@ class CMensajeIncidencia : public CMenuTemporal {
 public:
     CMensajeIncidencia();
     void PonerIcono(const SArea3D& area) { m_Icono.PonAreaTextura(area); }
-    void PonerNombre(const char* texto) { m_Nombre.PonTexto(texto); }
-    void PonerTipo(const char* texto) { m_Tipo.PonTexto(texto); }
+    // The lines' texts; the box widens past its 210 pixels for a line longer than its own width.
+    void PonerNombre(const char* texto);
+    void PonerTipo(const char* texto);
     // Bottom left: (5, H - height - 6) with 3D hardware, (1, H - height - 2) without. While the
     // board after a goal covers the bottom `tapadas` rows of a picture `ancho` wide, centred over
     // its strip instead, clear of the scorer boxes above its ends.
@@ -76,6 +77,7 @@ public:
     const CGFX3DSprite& Icono() const { return m_Icono; }
 
 private:
+    void Ajustar();
     CGFX3DSprite m_Icono;
     CGFX3DMenuOption m_Nombre, m_Tipo;
 };

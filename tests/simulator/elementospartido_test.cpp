@@ -3,6 +3,8 @@
 // player selection's enabled rows and mark.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "entorno_simulador.h"
 #include "platform/lienzo/gfx/ventana.h"
 #include "simulator/presentation/dialogogol.h"
@@ -207,6 +209,33 @@ TEST_F(ElementosPartido, LosRotulosDeIncidenciaCabenEnSuCajaEnCadaIdioma)
                 EXPECT_LE(FuenteHelneb11.Medida(t).cx, ancho - 4) << "language " << idioma << ": " << t;
             }
     EXPECT_STREQ(RotuloAviso(ERotuloAviso::kIncidente, 9, 1), "");
+}
+
+// The man's line holds his shirt number and a name of up to 31 letters: the box grows to hold the
+// longest of its lines, and goes back to its own width for short ones.
+TEST_F(ElementosPartido, LaCajaDeIncidenciaCreceConElNombreMasLargo)
+{
+    CPartidoPrueba p;
+    const std::string largo = "23 " + std::string(31, 'W');
+    const struct {
+        std::string nombre, tipo;
+        bool crece;
+    } casos[] = {{largo, "GOL", true}, {"9 Delantero", "2º CARTELLINO GIALLO", false}, {"7 Pe", "GOL", false}};
+    for (const auto& c : casos) {
+        MostrarIncidencia(*p.sim, 3, c.nombre.c_str(), c.tipo.c_str());
+        auto* j = dynamic_cast<CMensajeIncidencia*>(ListaMenus.ObtenerMenu("j"));
+        ASSERT_NE(j, nullptr);
+        for (CGFX3DMenuOption* o : {&j->Nombre(), &j->Tipo()}) {
+            const int ancho = FuenteHelneb11.Medida(o->Texto()).cx;
+            EXPECT_LE(o->X() + ancho, j->Ancho()) << o->Texto();
+            EXPECT_LE(ancho, o->Ancho()) << o->Texto();
+        }
+        EXPECT_EQ(j->Ancho() > 210, c.crece) << c.nombre;
+        // Still centred over the board's strip, inside the picture.
+        j->Colocar(480, true, 640, 78);
+        EXPECT_GE(j->X(), 0);
+        EXPECT_LE(j->X() + j->Ancho(), 640);
+    }
     EXPECT_STREQ(RotuloAviso(ERotuloAviso::kTarjeta, 0, 7), "");
 }
 
