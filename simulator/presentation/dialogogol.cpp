@@ -285,13 +285,18 @@ CDialogoGuardarGol* CrearDialogoGuardarGol(CSimulador& sim)
 
 // ---- the shoot-out board ----
 
+namespace {
+// A club's row, its marks beyond it.
+constexpr int kAnchoFilaTanda = 195;
+}  // namespace
+
 CMarcadorPenaltis::CMarcadorPenaltis(const char* local, const char* visitante)
 {
     Create(" ");
     const char* nombres[3] = {"Titulo marcador tanda penaltys", "nombre del equipo1", "nombre del equipo2"};
     const char* textos[3] = {tx::TX_TITULO_TANDA, local ? local : "", visitante ? visitante : ""};
     for (int i = 0; i < 3; ++i) {
-        m_aLineas[i].Create(nombres[i], textos[i], 0, 21 * i, i == 0 ? 300 : 195, 21);
+        m_aLineas[i].Create(nombres[i], textos[i], 0, 21 * i, i == 0 ? 300 : kAnchoFilaTanda, 21);
         m_aLineas[i].PonNombreOpcion(nombres[i]);
         m_aLineas[i].PonFuente(&FuenteHelneb11);
         m_aLineas[i].PonEstado(OPC3D_NORMAL);
@@ -372,6 +377,15 @@ void CMarcadorPenaltis::Dibuja(CGFX3DDevice& d)
             m_aMarcas[fila][i].Dibuja(d);
 }
 
+std::string NombreFilaTanda(uint16_t equipo, const char* nombre)
+{
+    // The row is 195 pixels, its marks to the right of it: a longer name ran under them.
+    const char* n = nombre ? nombre : "";
+    if (FuenteHelneb11.Medida(n).cx <= kAnchoFilaTanda - 4)
+        return n;
+    return NombreCortoMarcador(equipo, n);
+}
+
 void ActualizarMarcadorPenaltis(CSimulador& sim)
 {
     if (sim.m_nPeriodo != 4)
@@ -381,7 +395,9 @@ void ActualizarMarcadorPenaltis(CSimulador& sim)
         return;
     auto* q = dynamic_cast<CMarcadorPenaltis*>(ListaMenus.ObtenerMenu("q"));
     if (!q) {
-        q = new CMarcadorPenaltis(c ? c->m_aEquipos[0].m_pszNombre : "", c ? c->m_aEquipos[1].m_pszNombre : "");
+        const std::string local = c ? NombreFilaTanda(c->m_aEquipos[0].m_nId, c->m_aEquipos[0].m_pszNombre) : "";
+        const std::string visitante = c ? NombreFilaTanda(c->m_aEquipos[1].m_nId, c->m_aEquipos[1].m_pszNombre) : "";
+        q = new CMarcadorPenaltis(local.c_str(), visitante.c_str());
         q->PonNombre("q");
         q->PonVisible(false);
         ListaMenus.AniadeMenu(q);

@@ -92,6 +92,10 @@ private:
     uint32_t m_nInicio = 0, m_nDuracion = 0;
 };
 
+// A club's name on its row of the shoot-out board: the whole name where it fits the row before the
+// marks, else the club's short name from the game's world (the whole name when it has none).
+std::string NombreFilaTanda(uint16_t equipo, const char* nombre);
+
 // In the shoot-out: the board "q" made on first use and refilled from the current round of kicks,
 // each on its side's row (home first; the side that kicked first may be either), shown for four
 // seconds.

@@ -9,6 +9,9 @@
 
 #include <string>
 
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
 #include "entorno_menus.h"
 #include "entorno_simulador.h"
 #include "platform/lienzo/gfx/ventana.h"
@@ -265,6 +268,44 @@ TEST(MarcadorTanda, ClaroDeLaTiraDelMarcador)
                 EXPECT_LE(q.Marca(fila, i).AreaPantalla().y1 * 480.0f, static_cast<float>(480 - std::max(41, c.tapadas + 4)) + 0.01f)
                     << fila << " " << i;
     }
+    LiberarRecursosMenus();
+}
+
+// A club's row of the board holds its name before the marks: a whole name too long for it ran
+// under them, and the club's short name takes its place; a name that fits, or a club the world
+// does not know, keeps the name the match has.
+TEST(MarcadorTanda, ElNombreDelClubCabeAntesDeLasMarcas)
+{
+    CargarRecursosMenus();
+    CListaEquipos* antes = CContextoJuego::m_pListaEquipos;
+    CListaEquipos mundo;
+    CContextoJuego::m_pListaEquipos = &mundo;
+    const struct {
+        uint16_t id;
+        const char *nombre, *corto, *fila;  // corto null: no club of that id in the world
+    } casos[] = {
+        {7, "Real Arollano Club de Futbol Deportivo", "Arollano", "Arollano"},
+        {8, "Aramora CF", "Aramora", "Aramora CF"},
+        {9, "Real Arollano Club de Futbol Deportivo", nullptr, "Real Arollano Club de Futbol Deportivo"},
+    };
+    for (const auto& c : casos) {
+        if (c.corto) {
+            CEquipo* e = mundo.m_aEquipos.Add();
+            e->m_nId = c.id;
+            e->SetNombre(c.nombre);
+            e->SetNombreCorto(c.corto);
+        }
+    }
+    ASSERT_GT(FuenteHelneb11.Medida(casos[0].nombre).cx, 195) << "the long name must not fit the row";
+    for (const auto& c : casos) {
+        const std::string fila = NombreFilaTanda(c.id, c.nombre);
+        EXPECT_EQ(fila, c.fila);
+        if (c.corto) {
+            EXPECT_LE(FuenteHelneb11.Medida(fila.c_str()).cx, 195) << fila;
+        }
+    }
+    mundo.m_aEquipos.SetSize(0);
+    CContextoJuego::m_pListaEquipos = antes;
     LiberarRecursosMenus();
 }
 
