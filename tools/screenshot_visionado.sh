@@ -39,16 +39,16 @@ for paso in $(seq 1 "${KLB_PASEO_DIAS:-40}"); do
   clic 748 549                    # continue
   esperar 4
   captura "$(printf 'paso_%02d' "$paso")"
-  # A banned or injured player in the eleven: the hub says the line-up is not valid (its message box,
-  # OK at the bottom right) and opens the line-up, whose REALIGN picks the best eleven available;
-  # back on the hub the days go on.
-  if [ "$(pixel 400 300)" = 1C2C4A ] && [ "$(pixel 578 401)" = 435C85 ]; then
-    clic 578 401                  # OK: the line-up screen
-    esperar 3
-    clic 529 193                  # REALIGN
-    esperar 1;  captura "$(printf 'paso_%02d_alineacion' "$paso")"
-    clic 768 238                  # back to the hub
-    esperar 3
+  # A banned or injured player in the eleven: the hub asks whether the automatic line-up should put
+  # players who can play in their places (its question, as the game's record of windows says; the
+  # question's lines may lie anywhere on the box). YES plays the day with them and the days go on; a
+  # box with OK alone stands where the question has NO.
+  if [ "$(ventana_delante)" = mensaje ]; then
+    captura "$(printf 'paso_%02d_pregunta' "$paso")"
+    clic 462 401                  # YES
+    esperar 4
+    [ "$(ventana_delante)" = mensaje ] && { clic 578 401; esperar 3; }   # OK
+    captura "$(printf 'paso_%02d_tras_pregunta' "$paso")"
   fi
 done
 
