@@ -52,17 +52,98 @@ const char* EnEspanol(const char* const& texto)
     return t ? t : "";
 }
 
-// A thumbnail: sky, stands, the pitch with its lines and a ball.
-void MiniaturaMuestra(const SGolMuestra& g, CGFXSurface& s)
+// A player seen from the stands, (x, y) the top left of his head: head, shirt and legs.
+void JugadorMiniatura(CGFXSurface& s, int x, int y, CColor camiseta)
+{
+    s.FillRect(CRectangulo(x + 1, y, x + 5, y + 4), CColor(235, 190, 150));
+    s.FillRect(CRectangulo(x, y + 4, x + 6, y + 11), camiseta);
+    s.FillRect(CRectangulo(x + 1, y + 11, x + 2, y + 16), CColor(30, 30, 40));
+    s.FillRect(CRectangulo(x + 4, y + 11, x + 5, y + 16), CColor(30, 30, 40));
+}
+
+void BalonMiniatura(CGFXSurface& s, int x, int y)
+{
+    s.FillRect(CRectangulo(x - 2, y - 2, x + 2, y + 2), CColor(255, 255, 255));
+    s.FillRect(CRectangulo(x - 1, y - 1, x + 1, y + 1), CColor(40, 40, 40));
+}
+
+// The ball's way: dots along the curve from (x0, y0) through the pull of (xc, yc) to (x1, y1).
+void TrayectoMiniatura(CGFXSurface& s, int x0, int y0, int xc, int yc, int x1, int y1)
+{
+    for (int i = 0; i <= 10; ++i) {
+        const double t = i / 10.0, a = (1 - t) * (1 - t), b = 2 * t * (1 - t), c = t * t;
+        const int x = static_cast<int>(a * x0 + b * xc + c * x1), y = static_cast<int>(a * y0 + b * yc + c * y1);
+        s.FillRect(CRectangulo(x, y, x + 2, y + 2), CColor(255, 245, 170));
+    }
+}
+
+// A thumbnail of the goal's kind (the samples' order: a bicycle kick, a free kick over the wall, a
+// counter-attack, a header, a chip over the keeper): sky, stands and the pitch with the goal at the
+// far end, the scorer in red, the defenders in blue, the keeper in yellow and the ball's way. The
+// scene keeps to the part the gallery's frame shows (x 12..100, y 4..68 of the 112 x 84).
+void MiniaturaMuestra(int k, const SGolMuestra& g, CGFXSurface& s)
 {
     const int w = CRepeticionGol::kAnchoMiniatura, h = CRepeticionGol::kAltoMiniatura;
     s.Create(w, h, 32);
-    s.Gradient(CRectangulo(0, 0, w, 20), g.cielo, CColor(220, 230, 240));
-    s.FillRect(CRectangulo(0, 20, w, 34), CColor(110, 100, 95));
-    s.Gradient(CRectangulo(0, 34, w, h), g.cesped, CColor(20, 70, 25));
-    s.Line(0, 60, w - 1, 48, CColor(235, 235, 235));
-    s.Line(70, 34, 90, h - 1, CColor(235, 235, 235));
-    s.FillRect(CRectangulo(52, 52, 56, 56), CColor(255, 255, 255));
+    s.Gradient(CRectangulo(0, 0, w, 16), g.cielo, CColor(220, 230, 240));
+    s.FillRect(CRectangulo(0, 16, w, 26), CColor(110, 100, 95));
+    s.Gradient(CRectangulo(0, 26, w, h), g.cesped, CColor(20, 70, 25));
+    // The goal: its net, posts and bar, and the area's line in front of it.
+    const CColor blanco(240, 240, 240), rojo(220, 40, 40), azul(40, 80, 200), amarillo(240, 200, 40);
+    const CColor piernas(30, 30, 40), piel(235, 190, 150), pase(255, 245, 170);
+    s.FillRect(CRectangulo(36, 27, 76, 39), CColor(70, 110, 70));
+    for (int x = 40; x < 76; x += 5)
+        s.LineV(x, 28, 11, CColor(170, 190, 170));
+    s.FillRect(CRectangulo(35, 26, 77, 28), blanco);
+    s.FillRect(CRectangulo(35, 26, 37, 40), blanco);
+    s.FillRect(CRectangulo(75, 26, 77, 40), blanco);
+    s.Line(14, 46, 98, 46, CColor(200, 220, 200));
+    switch (k % kNumGolesMuestra) {
+    case 0:  // a bicycle kick: the scorer in the air on his back, his legs up to the ball
+        JugadorMiniatura(s, 16, 50, azul);
+        s.FillRect(CRectangulo(46, 48, 60, 53), rojo);
+        s.FillRect(CRectangulo(41, 49, 46, 53), piel);
+        s.Line(59, 49, 66, 41, piernas);
+        s.Line(59, 52, 67, 43, piernas);
+        TrayectoMiniatura(s, 68, 38, 64, 31, 58, 30);
+        BalonMiniatura(s, 68, 38);
+        JugadorMiniatura(s, 66, 24, amarillo);
+        break;
+    case 1:  // a free kick: the wall of four, the taker and the ball curling over them
+        for (int i = 0; i < 4; ++i)
+            JugadorMiniatura(s, 44 + 7 * i, 42, azul);
+        JugadorMiniatura(s, 18, 50, rojo);
+        BalonMiniatura(s, 27, 65);
+        TrayectoMiniatura(s, 28, 62, 48, 10, 70, 32);
+        JugadorMiniatura(s, 40, 24, amarillo);
+        break;
+    case 2:  // a counter-attack: passes up the pitch to the scorer's shot
+        JugadorMiniatura(s, 14, 52, rojo);
+        JugadorMiniatura(s, 88, 46, rojo);
+        JugadorMiniatura(s, 46, 38, rojo);
+        JugadorMiniatura(s, 64, 50, azul);
+        s.Line(20, 57, 88, 52, pase);
+        s.Line(89, 51, 53, 46, pase);
+        TrayectoMiniatura(s, 50, 44, 50, 36, 44, 32);
+        BalonMiniatura(s, 44, 32);
+        JugadorMiniatura(s, 66, 24, amarillo);
+        break;
+    case 3:  // a header: a cross from the wing met by the scorer's head in front of goal
+        JugadorMiniatura(s, 52, 32, rojo);
+        JugadorMiniatura(s, 62, 36, azul);
+        TrayectoMiniatura(s, 98, 62, 90, 16, 56, 30);
+        BalonMiniatura(s, 55, 30);
+        JugadorMiniatura(s, 40, 24, amarillo);
+        break;
+    default:  // a chip: the keeper come out, the ball lifted over him into the goal
+        JugadorMiniatura(s, 52, 40, amarillo);
+        s.FillRect(CRectangulo(49, 39, 52, 42), amarillo);
+        s.FillRect(CRectangulo(58, 39, 61, 42), amarillo);
+        JugadorMiniatura(s, 46, 50, rojo);
+        BalonMiniatura(s, 56, 65);
+        TrayectoMiniatura(s, 56, 62, 58, 0, 62, 32);
+        break;
+    }
 }
 
 // A made-up side: its id and name, eleven players with ids from `primerId`, names from the list.
@@ -180,7 +261,7 @@ int main(int argc, char** argv)
         r.PonerTexto(CRepeticionGol::kTextoPartido3, EnEspanol(t::TX_MUESTRA_RONDA[k]));
         r.PonerTexto(CRepeticionGol::kTextoPartido2, g.estadio);
         CGFXSurface mini;
-        MiniaturaMuestra(g, mini);
+        MiniaturaMuestra(k, g, mini);
         r.PonerMiniatura(mini);
         const std::string ruta = r.Grabar(s.PistasRepeticion());
         if (ruta.empty()) {
