@@ -341,13 +341,14 @@ CImagenMundo RolCampoGrafico(int rol)
     img.Color({8, 16, 32});
     img.Rectangulo(0, 0, 16, 16, img.Color({30, 110, 50}));
     const uint8_t linea = img.Color({140, 200, 150});
+    // The pitch keeps clear of the bottom two rows: the rows that show the icon cut its last row or two.
     img.Rectangulo(1, 1, 15, 2, linea);
-    img.Rectangulo(1, 14, 15, 15, linea);
-    img.Rectangulo(1, 1, 2, 15, linea);
-    img.Rectangulo(14, 1, 15, 15, linea);
+    img.Rectangulo(1, 13, 15, 14, linea);
+    img.Rectangulo(1, 1, 2, 14, linea);
+    img.Rectangulo(14, 1, 15, 14, linea);
     img.Rectangulo(1, 7, 15, 8, linea);
     const SSitio& s = kSitios[rol >= 0 && rol < 18 ? rol : 0];
-    const int x = static_cast<int>(std::lround(2 + s.u * 9)), y = static_cast<int>(std::lround(2 + s.v * 9));
+    const int x = static_cast<int>(std::lround(2 + s.u * 9)), y = static_cast<int>(std::lround(2 + s.v * 8));
     img.Rectangulo(x, y, x + 3, y + 3, img.Color(kLineas[s.linea]));
     return img;
 }
