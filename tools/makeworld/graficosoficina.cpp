@@ -110,8 +110,10 @@ CImagenMundo DiscoOficina(SColorMundo color)
 }
 
 // An insurance group's icon, 16 by 15: a shield of the group's colour with the group's digit, the
-// number the insurance popup's buttons carry; with `mascara` its coverage as the mask.
-CImagenMundo EscudoSeguroOficina(int grupo, SColorMundo color, bool mascara)
+// number the insurance popup's buttons carry; with `mascara` its coverage as the mask. The digit is
+// dark on a light shield and white on a dark one, or always white (`blanca`) for the player panel's
+// icon, which the panel draws half faded over its dark ground, where a dark digit would vanish.
+CImagenMundo EscudoSeguroOficina(int grupo, SColorMundo color, bool mascara, bool blanca)
 {
     CLienzoMundo l(16, 15);
     const double escudo[] = {1.5, 0.5, 14.5, 0.5, 14.5, 7.0, 8.0, 14.5, 1.5, 7.0};
@@ -121,7 +123,7 @@ CImagenMundo EscudoSeguroOficina(int grupo, SColorMundo color, bool mascara)
     l.Trazo({20, 25, 40}, 1.0);
     cairo_new_path(l.Cr());
     const double luz = 0.299 * color.r + 0.587 * color.g + 0.114 * color.b;
-    const SColorMundo tinta = luz > 140 ? SColorMundo{20, 25, 40} : SColorMundo{255, 255, 255};
+    const SColorMundo tinta = luz > 140 && !blanca ? SColorMundo{20, 25, 40} : SColorMundo{255, 255, 255};
     l.Texto(std::to_string(grupo), 8.0, 6.5, 10, true, tinta);
     return mascara ? l.Mascara() : l.Imagen();
 }
@@ -151,8 +153,9 @@ bool EscribirGraficosSegurosOficina()
         const std::string n = std::to_string(k);
         ok = ok && GrabarGraficoOficina(seguro + "flec_segu_" + n + ".bmp", RampaComun(18, 15, c, {30, 30, 30}, {40, 40, 50}));
         for (const std::string& carpeta : {std::string("Graficos\\"), seguro}) {
-            ok = ok && GrabarGraficoOficina(carpeta + "ico_segu_" + n + ".bmp", EscudoSeguroOficina(k, c, false));
-            ok = ok && GrabarGraficoOficina(carpeta + "ico_segu_" + n + "_alpha.bmp", EscudoSeguroOficina(k, c, true));
+            const bool panel = carpeta == seguro;
+            ok = ok && GrabarGraficoOficina(carpeta + "ico_segu_" + n + ".bmp", EscudoSeguroOficina(k, c, false, panel));
+            ok = ok && GrabarGraficoOficina(carpeta + "ico_segu_" + n + "_alpha.bmp", EscudoSeguroOficina(k, c, true, panel));
         }
     }
     const std::string botones = "Graficos\\botones\\General\\";
