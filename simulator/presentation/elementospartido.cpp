@@ -244,8 +244,11 @@ void CMensajeIncidencia::Colocar(int alto, bool hardware, int ancho, int tapadas
 {
     if (tapadas > 0 && ancho > Ancho())
         PonPosicion((ancho - Ancho()) / 2, alto - tapadas - Alto() - 6);
-    else if (hardware)
-        PonPosicion(5, alto - Alto() - 6);
+    else if (hardware) {
+        const int panel = (ancho - CBarrasEnergia::kAncho - 1) / 2;
+        const bool choca = ancho > 0 && 5 + Ancho() + 4 > panel;
+        PonPosicion(5, alto - Alto() - 6 - (choca ? CBarrasEnergia::kAlto + 4 : 0));
+    }
     else
         PonPosicion(1, alto - Alto() - 2);
 }
@@ -288,7 +291,7 @@ CBarrasEnergia::CBarrasEnergia()
     AniadeOpcion(&m_Nombre);
     m_Marco.Create(0xFFFFFFFFu, SArea3D{0.3578125f, 0.6390625f, 0.9666667f, 0.9875f}, TexturaVCR,
                    SArea3D{0.21875f, 0.921875f, 0.296875f, 0.3359375f}, 3, 2);
-    PonTamanio(180, 30);
+    PonTamanio(kAncho, kAlto);
     PonActivado(false);
     PonVisible(false);
 }

@@ -67,9 +67,10 @@ public:
     // The lines' texts; the box widens past its 210 pixels for a line longer than its own width.
     void PonerNombre(const char* texto);
     void PonerTipo(const char* texto);
-    // Bottom left: (5, H - height - 6) with 3D hardware, (1, H - height - 2) without. While the
-    // board after a goal covers the bottom `tapadas` rows of a picture `ancho` wide, centred over
-    // its strip instead, clear of the scorer boxes above its ends.
+    // Bottom left: (5, H - height - 6) with 3D hardware, (1, H - height - 2) without; a box widened
+    // so far that it would reach the controlled man's panel centred along the bottom of a picture
+    // `ancho` wide stands above that panel instead. While the board after a goal covers the bottom
+    // `tapadas` rows, centred over its strip, clear of the scorer boxes above its ends.
     void Colocar(int alto, bool hardware, int ancho = 0, int tapadas = 0);
     void Dibuja(CGFX3DDevice& d) override;
     CGFX3DMenuOption& Nombre() { return m_Nombre; }
@@ -84,6 +85,7 @@ private:
 
 class CBarrasEnergia : public CGFX3DMenu {
 public:
+    static constexpr int kAncho = 180, kAlto = 30;
     CBarrasEnergia();
     void PonerTexto(const char* texto) { m_Nombre.PonTexto(texto); }
     void PonerValor(float v) { m_Barra.PonValor(v); }

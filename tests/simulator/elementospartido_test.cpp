@@ -231,6 +231,12 @@ TEST_F(ElementosPartido, LaCajaDeIncidenciaCreceConElNombreMasLargo)
             EXPECT_LE(ancho, o->Ancho()) << o->Texto();
         }
         EXPECT_EQ(j->Ancho() > 210, c.crece) << c.nombre;
+        // Bottom left, clear of the controlled man's panel centred along the bottom.
+        j->Colocar(480, true, 640);
+        const int izquierdaPanel = (640 - CBarrasEnergia::kAncho - 1) / 2;
+        const int arribaPanel = 480 - 6 - CBarrasEnergia::kAlto;
+        EXPECT_TRUE(j->X() + j->Ancho() < izquierdaPanel || j->Y() + j->Alto() < arribaPanel) << c.nombre;
+        EXPECT_EQ(j->Y() == 480 - 40 - 6, !c.crece) << c.nombre;
         // Still centred over the board's strip, inside the picture.
         j->Colocar(480, true, 640, 78);
         EXPECT_GE(j->X(), 0);
