@@ -586,6 +586,50 @@ TEST_F(PantallaPartido, LosNombresLargosDeLosClubesNoSeJuntan)
         << "the names apart over the score: " << tintaLocal.right << " and " << tintaVisitante.left;
 }
 
+// The shoot-out's winner stands clear of the man of the match's title beside it in every language,
+// even after a long shoot-out: its box reached down into the title's, and a German winner's last
+// line ("ELFMETERSCHIESSEN 10-9") ran into the title's letters.
+TEST_F(PantallaPartido, ElGanadorDeLaTandaNoPisaAlJugadorDelPartido)
+{
+    if (GFXGetFontInfo("helneb10")->GetFace().empty())
+        GTEST_SKIP() << "no font faces: texts draw no ink";
+    m_Partido.m_nMejorJugador = 3;
+    m_Partido.m_nGolesLocal = m_Partido.m_nGolesVisitante = 1;
+    m_Partido.m_bPenaltis = 1;
+    m_Partido.m_bPenaltisJugados = 1;
+    m_Partido.m_nPenaltisLocal = 10;
+    m_Partido.m_nPenaltisVisitante = 9;
+    const auto separados = [](const CRectangulo& a, const CRectangulo& b) {
+        return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+    };
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua = textos::kIdiomaEspanol; lengua <= textos::kIdiomaAleman; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        CPantallaPartido* p = Abrir(6);
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(p->Ganador().IsCreated()) << lengua;
+        ASSERT_TRUE(p->MejorTitulo().IsCreated()) << lengua;
+        EXPECT_TRUE(separados(p->Ganador().GetRect(), p->MejorTitulo().GetRect())) << lengua;
+        GFXRepintarComprobandoTextos();
+        std::vector<CRectangulo> ganador, titulo;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados()) {
+            if (t.texto == p->Ganador().GetText())
+                ganador.insert(ganador.end(), t.lineas.begin(), t.lineas.end());
+            if (t.texto == tx_pantallapartido::TEXT_JUG_PARTIDO)
+                titulo.insert(titulo.end(), t.lineas.begin(), t.lineas.end());
+        }
+        ASSERT_FALSE(ganador.empty()) << lengua;
+        ASSERT_FALSE(titulo.empty()) << lengua;
+        for (const CRectangulo& a : ganador)
+            for (const CRectangulo& b : titulo)
+                EXPECT_TRUE(separados(a, b)) << lengua << ": " << p->Ganador().GetText();
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            if (f.texto == p->Ganador().GetText())
+                ADD_FAILURE() << lengua << ": cut " << f.texto;
+        GFXBorrarFaltasTexto();
+    }
+}
+
 // The shoot-out's winner under the score: a long club name, upper-cased, with the two lines under
 // it (the last with the kicks scored, the winner's first), reads whole in English and in Spanish (no line cut at the box's edges); so does a long name
 // of the man of the match beside it, which lost its last letters.

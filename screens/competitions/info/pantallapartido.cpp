@@ -454,7 +454,9 @@ int CPantallaPartido::Init(CRORIridow* padre, CEquipo*, int estado)
             const std::string penaltis = std::string(tx_pantallapartido::TEXT_GANAPEN) + " " + std::to_string(suyos) +
                                          "-" + std::to_string(otros);
             texto = nombre + "\n" + tx_pantallapartido::TEXT_GANAPENGAN + "\n" + penaltis;
-            const CRectangulo rc(245, 481, 389, 522);
+            // Between the statistics buttons and the man of the match's title, whose left end it
+            // reached down into.
+            const CRectangulo rc(245, 478, 389, 514);
             m_Ganador.Create(this, rc, texto.c_str(), 0x800, 0, CColor(170, 210, 255));
             m_Ganador.SetMargin(0);
             m_Ganador.SetFont("helneb10", false);

@@ -121,6 +121,7 @@ public:
     CGFXStaticControl& TituloEstado() { return m_TituloEstado; }
     CGFXStaticControl& Ganador() { return m_Ganador; }
     CGFXStaticControl& Dato(int i) { return m_aDatos[i]; }
+    CGFXStaticControl& MejorTitulo() { return m_MejorTitulo; }
     CGFXStaticControl& MejorNombre() { return m_MejorNombre; }
     CGFXStaticControl& MejorClub() { return m_MejorClub; }
     // The "Player 1"/"Player 2" labels beside the managers' names (made in a match of two players).
