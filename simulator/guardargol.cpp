@@ -10,6 +10,7 @@
 #include "competitions/controlpartido.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gl/avi.h"
+#include "platform/lienzo/gfx/ventana.h"
 #include "platform/lienzo/gl/menu3d.h"
 #include "platform/win/rutas.h"
 #include "simulator/behaviour/figurajugador.h"
@@ -467,6 +468,16 @@ void CSimulador::RepeticionInmediata()
     }
 }
 
+void CSimulador::EmpezarTeclasReplay()
+{
+    std::memset(m_abPulsadasReplay, 0, sizeof m_abPulsadasReplay);
+    // The Enter that chose REPLAYS, not yet let go when the replay's first tick read the keys, was
+    // taken for the strip's record button as well and opened the goal-saving dialog at once.
+    const int retenida = m_nTeclaMenuReplay - 1;
+    if (retenida < 0 || retenida >= 512 || !CRORIridow::keyboardMap[retenida])
+        m_nTeclaMenuReplay = 0;
+}
+
 void CSimulador::RepeticionControlada()
 {
     CFotoPartidoGol foto(*this);
@@ -476,8 +487,7 @@ void CSimulador::RepeticionControlada()
     m_bVolverAPantalla = 0;
     m_bJuegoEnVivo = 0;
     m_bAvanceContinuo = m_bRetrocesoContinuo = m_bPasoPendiente = 0;
-    std::memset(m_abPulsadasReplay, 0, sizeof m_abPulsadasReplay);
-    m_nTeclaMenuReplay = 0;
+    EmpezarTeclasReplay();
     m_bAvisoActivo = 0;
     const bool ventana = !m_bSinVentana && !IsCreated() && EntrarModo3D();
     if (!m_bSinVentana && IsCreated())

@@ -886,6 +886,9 @@ public:
     void PararReproduccion();
     void PulsarBotonReplay();
     void ControlesReplay();
+    // The replay's keys as it starts: no press before it counts, and the key a menu took to ask for
+    // it (Enter on REPLAYS), while still down, stays the menu's until it is let go.
+    void EmpezarTeclasReplay();
     void TerminarReplay();
     // The step of the recording the tracks stand on, counted from its oldest (0 when empty).
     int PasoGrabacionActual() const;

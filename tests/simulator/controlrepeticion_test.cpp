@@ -283,6 +283,40 @@ TEST_F(ControlRepeticion, LasPulsacionesAnterioresALaRepeticionNoCuentan)
     EXPECT_FLOAT_EQ(s.m_Balon.m_vPos.x, 0.0f);
 }
 
+// The Enter that chose REPLAYS in the pause menu may still be down as the replay starts (a quick
+// key-up comes after the replay's first tick on a busy machine): it stays the menu's and does not
+// open the goal-saving dialog as well; let go and pressed again, it is the record button. A key a
+// menu took and already let go is no longer held back.
+TEST_F(ControlRepeticion, ElEnterQueAbreLaRepeticionNoGuardaElGol)
+{
+    CSimulador& s = *p.sim;
+    const auto dialogo = [] {
+        const CGFX3DMenu* l = ListaMenus.ObtenerMenu("l");
+        return l && l->Visible();
+    };
+    s.m_nTeclaMenuReplay = kEnterRep + 1;
+    CRORIridow::keyboardMap[kEnterRep] = 1;
+    s.EmpezarTeclasReplay();
+    s.ControlesReplay();
+    EXPECT_FALSE(dialogo()) << "the menu's Enter, still down";
+    s.ControlesReplay();
+    EXPECT_FALSE(dialogo()) << "still held";
+    s.GFXEvKeyUp(kEnterRep, 0);
+    CRORIridow::keyboardMap[kEnterRep] = 0;
+    s.ControlesReplay();
+    EXPECT_FALSE(dialogo());
+    s.GFXEvKeyDown(kEnterRep, 1, 0);
+    CRORIridow::keyboardMap[kEnterRep] = 1;
+    s.ControlesReplay();
+    EXPECT_TRUE(dialogo()) << "a new press is the record button";
+    // The menu's key let go before the replay began: nothing is held back.
+    ListaMenus.DestruyeTodosMenus();
+    SoltarTeclasRep();
+    s.m_nTeclaMenuReplay = kDerechaRep + 1;
+    s.EmpezarTeclasReplay();
+    EXPECT_EQ(s.m_nTeclaMenuReplay, 0);
+}
+
 // The digits pick the replay camera's views: 1 to 9 the views 0 to 8, each with a cut to it, 0 the
 // player's own camera type again; a digit acts once a press (held it does not pick again), not with
 // Ctrl, and playing or not. Under the replay the digits are no tactic keys.
