@@ -380,10 +380,7 @@ void CMarcadorPenaltis::Dibuja(CGFX3DDevice& d)
 std::string NombreFilaTanda(uint16_t equipo, const char* nombre)
 {
     // The row is 195 pixels, its marks to the right of it: a longer name ran under them.
-    const char* n = nombre ? nombre : "";
-    if (FuenteHelneb11.Medida(n).cx <= kAnchoFilaTanda - 4)
-        return n;
-    return NombreCortoMarcador(equipo, n);
+    return NombreQueCabeMarcador(equipo, nombre, kAnchoFilaTanda - 4);
 }
 
 void ActualizarMarcadorPenaltis(CSimulador& sim)

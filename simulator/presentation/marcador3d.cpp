@@ -56,6 +56,12 @@ std::string NombreCortoMarcador(uint16_t equipo, const char* nombre)
     return nombre ? nombre : "";
 }
 
+std::string NombreQueCabeMarcador(uint16_t equipo, const char* nombre, int ancho)
+{
+    const char* n = nombre ? nombre : "";
+    return FuenteHelneb11.Medida(n).cx <= ancho ? std::string(n) : NombreCortoMarcador(equipo, n);
+}
+
 std::string LineaGoleadores(const std::vector<std::string>& lineas)
 {
     std::string r;
@@ -124,8 +130,10 @@ void CMarcador3D::Preparar()
             t = gfxTextureList.Anyade(kEscudosMarcador3D[lado], textura);
         }
         m_aEscudos[lado].Create(0xFFFFFFFFu, kPantallaEscudos3D[lado], t, kTexturaEscudo3D);
-        const char* nombre = c && c->m_aEquipos[lado].m_pszNombre ? c->m_aEquipos[lado].m_pszNombre : "";
-        m_aTextos[lado].Create("", nombre, 0, 0, -1, -1);
+        // A whole name longer than its window ran over the score's boxes.
+        const std::string nombre =
+            c ? NombreQueCabeMarcador(c->m_aEquipos[lado].m_nId, c->m_aEquipos[lado].m_pszNombre, kAnchoNombreMarcador3D) : "";
+        m_aTextos[lado].Create("", nombre.c_str(), 0, 0, -1, -1);
         m_aTextos[lado].PonEstado(OPC3D_TEXTO);
     }
     m_bMarcaPenalti = 0;

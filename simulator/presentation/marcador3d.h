@@ -47,6 +47,11 @@ std::string FicheroEscudoMarcador(uint16_t equipo);
 // The name a scoreboard short of room gives a club: its short name in the game's world (the club of
 // that id in the loaded team list), else `nombre` as the match has it.
 std::string NombreCortoMarcador(uint16_t equipo, const char* nombre);
+// A club's name for a line `ancho` pixels wide in the boards' face: its whole name where it fits,
+// else NombreCortoMarcador.
+std::string NombreQueCabeMarcador(uint16_t equipo, const char* nombre, int ancho);
+// The width the drawn board leaves each club's name in its 640-pixel layout.
+constexpr int kAnchoNombreMarcador3D = 150;
 // Joins scorer lines with line breaks.
 std::string LineaGoleadores(const std::vector<std::string>& lineas);
 // The board "g" of the match, made when missing (none in presentation mode 2).

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
 #include "entorno_menus.h"
 #include "entorno_simulador.h"
 #include "platform/lienzo/3d/texturas.h"
@@ -414,6 +417,36 @@ TEST_F(MenusPartido, CadaVolumenSeLeeDistintoDeSuInterruptor)
         }
     }
     textos::principal::AplicarIdiomaJuego(textos::principal::g_nIdioma);
+}
+
+// The drawn board's name windows hold a club's whole name where it fits, and its short name where
+// the whole one would run over the score's boxes.
+TEST_F(MenusPartido, ElMarcadorDibujadoDaElNombreCortoAlQueNoCabe)
+{
+    CListaEquipos* antes = CContextoJuego::m_pListaEquipos;
+    CListaEquipos mundo;
+    CContextoJuego::m_pListaEquipos = &mundo;
+    CPartidoPrueba p;
+    const char* const nombres[2] = {"Real Arollano Club de Futbol Deportivo", "Aramora CF"};
+    const char* const cortos[2] = {"Arollano", "Aramora"};
+    for (int lado = 0; lado < 2; ++lado) {
+        p.control->m_aEquipos[lado].SetNombre(nombres[lado]);
+        CEquipo* e = mundo.m_aEquipos.Add();
+        e->m_nId = p.control->m_aEquipos[lado].m_nId;
+        e->SetNombre(nombres[lado]);
+        e->SetNombreCorto(cortos[lado]);
+    }
+    ASSERT_GT(FuenteHelneb11.Medida(nombres[0]).cx, kAnchoNombreMarcador3D) << "the long name must not fit";
+    {
+        CMarcador3D g(p.sim.get());
+        EXPECT_STREQ(g.m_aTextos[0].Texto(), "Arollano");
+        EXPECT_STREQ(g.m_aTextos[1].Texto(), "Aramora CF");
+        for (int lado = 0; lado < 2; ++lado) {
+            EXPECT_LE(FuenteHelneb11.Medida(g.m_aTextos[lado].Texto()).cx, kAnchoNombreMarcador3D) << lado;
+        }
+    }
+    mundo.m_aEquipos.SetSize(0);
+    CContextoJuego::m_pListaEquipos = antes;
 }
 
 TEST(TextosMenus, LosHuecosMuestranElEspanol)
