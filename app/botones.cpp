@@ -6,6 +6,8 @@
 #include <string>
 #include <cstring>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "app/graficosglobales.h"
 #include "app/ventanaprincipal.h"
@@ -780,6 +782,11 @@ void CParVistaFilas::Crear(CRORIridow* padre, const CRectangulo& rcParametros, c
     m_OnAlfa.CreateAlpha((r + "_on_alpha.bmp").c_str());
     m_Off.Create((r + "_off.bmp").c_str(), 0, -1, prof);
     m_OffAlfa.CreateAlpha((r + "_off_alpha.bmp").c_str());
+    // A plate wider than the buttons is narrowed to them, so that its right border shows rather than
+    // being cut at the button's edge.
+    const int ancho = std::min(rcParametros.Width(), rcCalificacion.Width());
+    for (CGFXSurface* placa : {&m_On, &m_OnAlfa, &m_Off, &m_OffAlfa})
+        EstrecharPlaca(*placa, ancho);
     const CColor blanco(255, 255, 255);
     // Each button no larger than its picture, so that its caption is centred on what the player
     // sees: a box taller and wider than the picture set the caption on the picture's lower edge and
@@ -806,6 +813,39 @@ bool CParVistaFilas::Elegir(const CRORIridow* control)
     if (control != &m_Parametros && control != &m_Calificacion)
         return false;
     Poner(control == &m_Parametros);
+    return true;
+}
+
+bool EstrecharPlaca(CGFXSurface& imagen, int ancho)
+{
+    const int antes = imagen.Width(), alto = imagen.Height();
+    if (imagen.IsEmpty() || ancho < 1 || ancho >= antes)
+        return false;
+    CGFXSurface estrecha;
+    if (!estrecha.Create(ancho, alto, imagen.Depth()))
+        return false;
+    if (imagen.HasPalette()) {
+        std::vector<CColor> paleta(256);
+        for (int i = 0; i < 256; ++i)
+            paleta[static_cast<size_t>(i)] = imagen.GetPaletteEntry(i);
+        estrecha.SetPalette(paleta.data(), 256);
+        estrecha.SetColorKeyIndex(imagen.GetColorKeyIndex());
+    }
+    // The left half from the picture's left edge, the rest from its right edge.
+    const int bytes = imagen.Depth() == 8 ? 1 : 4;
+    const int izquierda = ancho / 2, derecha = ancho - izquierda;
+    int paso = 0;
+    uint8_t* destino = estrecha.Lock(&paso);
+    const uint8_t* origen = imagen.Bits();
+    for (int y = 0; y < alto; ++y) {
+        uint8_t* fila = destino + static_cast<size_t>(y) * static_cast<size_t>(paso);
+        const uint8_t* desde = origen + static_cast<size_t>(y) * static_cast<size_t>(imagen.Pitch());
+        std::memcpy(fila, desde, static_cast<size_t>(izquierda * bytes));
+        std::memcpy(fila + izquierda * bytes, desde + (antes - derecha) * bytes, static_cast<size_t>(derecha * bytes));
+    }
+    estrecha.Unlock();
+    estrecha.RevisarAlfa();
+    imagen = std::move(estrecha);
     return true;
 }
 

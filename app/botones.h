@@ -15,6 +15,11 @@
 // caption on the picture's lower edge); as it is where the picture did not load.
 CRectangulo EnImagen(const CRectangulo& rc, const CGFXSurface& imagen);
 
+// Narrows a button's plate (or its mask) to `ancho` pixels by leaving out columns from its middle, so
+// that both its ends, borders and all, stand inside a button narrower than the picture. False, the
+// picture left as it was, where it is empty or already no wider than `ancho`.
+bool EstrecharPlaca(CGFXSurface& imagen, int ancho);
+
 class CGestorSonido;
 
 // The standard look of a button (bevelled blue face, image by state, caption).

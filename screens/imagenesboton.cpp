@@ -44,39 +44,6 @@ CTamano TamanoDe(const CGFXSurface& imagen, CTamano sinImagen)
     return imagen.IsEmpty() ? sinImagen : imagen.Size();
 }
 
-bool EstrecharPlaca(CGFXSurface& imagen, int ancho)
-{
-    const int antes = imagen.Width(), alto = imagen.Height();
-    if (imagen.IsEmpty() || ancho < 1 || ancho >= antes)
-        return false;
-    CGFXSurface estrecha;
-    if (!estrecha.Create(ancho, alto, imagen.Depth()))
-        return false;
-    if (imagen.HasPalette()) {
-        std::vector<CColor> paleta(256);
-        for (int i = 0; i < 256; ++i)
-            paleta[static_cast<size_t>(i)] = imagen.GetPaletteEntry(i);
-        estrecha.SetPalette(paleta.data(), 256);
-        estrecha.SetColorKeyIndex(imagen.GetColorKeyIndex());
-    }
-    // The left half from the picture's left edge, the rest from its right edge.
-    const int bytes = imagen.Depth() == 8 ? 1 : 4;
-    const int izquierda = ancho / 2, derecha = ancho - izquierda;
-    int paso = 0;
-    uint8_t* destino = estrecha.Lock(&paso);
-    const uint8_t* origen = imagen.Bits();
-    for (int y = 0; y < alto; ++y) {
-        uint8_t* fila = destino + static_cast<size_t>(y) * static_cast<size_t>(paso);
-        const uint8_t* desde = origen + static_cast<size_t>(y) * static_cast<size_t>(imagen.Pitch());
-        std::memcpy(fila, desde, static_cast<size_t>(izquierda * bytes));
-        std::memcpy(fila + izquierda * bytes, desde + (antes - derecha) * bytes, static_cast<size_t>(derecha * bytes));
-    }
-    estrecha.Unlock();
-    estrecha.RevisarAlfa();
-    imagen = std::move(estrecha);
-    return true;
-}
-
 void CImagenesBoton::Estrechar(int ancho)
 {
     for (CGFXSurface* s : {&m_On, &m_Off, &m_OnAlfa, &m_OffAlfa})

@@ -38,11 +38,6 @@ void CargarImagenes(CGFXSurface (&imagenes)[N], const char* const (&rutas)[N], s
 // The size of a picture, or `sinImagen` where it did not load: what a control drawn with it takes.
 CTamano TamanoDe(const CGFXSurface& imagen, CTamano sinImagen);
 
-// Narrows a button's plate (or its mask) to `ancho` pixels by leaving out columns from its middle, so
-// that both its ends, borders and all, stand inside a button narrower than the picture. False, the
-// picture left as it was, where it is empty or already no wider than `ancho`.
-bool EstrecharPlaca(CGFXSurface& imagen, int ancho);
-
 struct CImagenesBoton {
     CGFXSurface m_On;       // pressed or checked
     CGFXSurface m_Off;      // resting

@@ -8,6 +8,7 @@
 // rectangle), shaped buttons (they answer only on their shape) and hidden windows with all they hold.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -20,7 +21,7 @@
 struct SBotonFueraDeImagen {
     std::string nombre;  // "Class#id" of the button, after its parent's
     std::string texto;   // its caption
-    CRectangulo vivo;    // its live area, in its own coordinates
+    CRectangulo vivo;    // its live area (its whole rectangle, for a cut plate), in its own coordinates
     CRectangulo imagen;  // where its resting picture lies, in its own coordinates
 };
 
@@ -85,12 +86,50 @@ inline std::vector<SBotonFueraDeImagen> BotonesFueraDeImagen(const CRORIridow& r
     return fuera;
 }
 
-// One line naming such a button, for a test's message.
-inline std::string DescribirBotonFueraDeImagen(const SBotonFueraDeImagen& f)
+// Every shown button under `raiz` (itself included) whose resting or pressed picture runs past the
+// button's right or bottom edge: the part of the plate beyond it, its border among it, is cut.
+inline void BuscarBotonesConPlacaCortada(const CRORIridow& raiz, std::vector<SBotonFueraDeImagen>& cortados)
+{
+    if (!raiz.IsCreated() || !raiz.IsShown())
+        return;
+    const auto* b = dynamic_cast<const CGFXButtonControl*>(&raiz);
+    // A button parked out of its parent's sight until it is wanted (the highlights' replay) shows nothing.
+    if (b && b->GetParent()) {
+        const CRectangulo r = b->GetAbsRect(), p = b->GetParent()->GetAbsRect();
+        if (r.right <= p.left || r.left >= p.right || r.bottom <= p.top || r.top >= p.bottom)
+            b = nullptr;
+    }
+    if (b) {
+        CRectangulo imagen = ImagenDeBoton(*b);
+        // The pressed picture is drawn where the resting one is.
+        if (const CGFXSurface* pulsada = b->GetImage(2); imagen.Width() > 0 && pulsada && !pulsada->IsEmpty()) {
+            imagen.right = std::max(imagen.right, imagen.left + pulsada->Width());
+            imagen.bottom = std::max(imagen.bottom, imagen.top + pulsada->Height());
+        }
+        const CRectangulo boton = b->CliRect();
+        if (imagen.Width() > 0 && (imagen.right > boton.right || imagen.bottom > boton.bottom))
+            cortados.push_back({GFXNombreVentana(b->GetParent()) + " > " + GFXNombreVentana(b) + " at " +
+                                    std::to_string(b->GetAbsRect().left) + "," + std::to_string(b->GetAbsRect().top),
+                                b->GetText(), boton, imagen});
+    }
+    for (int i = 0; i < raiz.GetChildCount(); ++i)
+        if (const CRORIridow* hijo = raiz.GetChild(i))
+            BuscarBotonesConPlacaCortada(*hijo, cortados);
+}
+
+inline std::vector<SBotonFueraDeImagen> BotonesConPlacaCortada(const CRORIridow& raiz)
+{
+    std::vector<SBotonFueraDeImagen> cortados;
+    BuscarBotonesConPlacaCortada(raiz, cortados);
+    return cortados;
+}
+
+// One line naming such a button, for a test's message; `area` names what `vivo` holds.
+inline std::string DescribirBotonFueraDeImagen(const SBotonFueraDeImagen& f, const char* area = "live")
 {
     auto rc = [](const CRectangulo& r) {
         return std::to_string(r.left) + "," + std::to_string(r.top) + "-" + std::to_string(r.right) + "," +
                std::to_string(r.bottom);
     };
-    return f.nombre + " \"" + f.texto + "\" live " + rc(f.vivo) + " picture " + rc(f.imagen);
+    return f.nombre + " \"" + f.texto + "\" " + area + " " + rc(f.vivo) + " picture " + rc(f.imagen);
 }

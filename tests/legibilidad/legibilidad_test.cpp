@@ -848,17 +848,17 @@ TEST(Legibilidad, CadaPantallaEnCadaIdioma)
 
 namespace {
 
-// Every button of every screen the factory makes for the sample game, of the pages its tabs open and
-// of the player card's pages takes its clicks on its picture alone: a button whose live area reached
-// past its picture was pressed by a click beside what the player sees.
-TEST(Legibilidad, CadaBotonSoloSobreSuImagen)
+// Opens every screen the factory makes for the sample game, the pages its tabs open and the player
+// card's pages, hands each to `juzgar` with its name and closes it again; a screen that does not open
+// fails.
+void RecorrerPantallas(const std::function<void(const std::string&, const CRORIridow&)>& juzgar)
 {
     CPartidaMuestra partida;
     ASSERT_TRUE(partida.m_bLista) << "the sample game could not be made";
     int n = 0;
     const FabricaPantallas::CEntrada* tabla = FabricaPantallas::Tabla(n);
     int intentadas = 0, vistas = 0;
-    // Opens a screen, adds what its buttons show, and closes it again.
+    // Opens a screen, judges it, and closes it again.
     auto mirar = [&](const std::string& nombre, const std::function<CRORIridow*()>& abrir) {
         ++intentadas;
         CRORIridow* ventana = nullptr;
@@ -871,8 +871,7 @@ TEST(Legibilidad, CadaBotonSoloSobreSuImagen)
             return;
         GFXProcesarMensajes();
         ++vistas;
-        for (const SBotonFueraDeImagen& f : BotonesFueraDeImagen(*ventana))
-            ADD_FAILURE() << nombre << ": " << DescribirBotonFueraDeImagen(f);
+        juzgar(nombre, *ventana);
         CerrarPantalla(ventana);
         GFXProcesarMensajes();
     };
@@ -908,6 +907,26 @@ TEST(Legibilidad, CadaBotonSoloSobreSuImagen)
     // Every screen opened: one that did not would pass here unseen.
     EXPECT_EQ(vistas, intentadas);
     EXPECT_GT(vistas, 0);
+}
+
+// Every button of those screens takes its clicks on its picture alone: a button whose live area reached
+// past its picture was pressed by a click beside what the player sees.
+TEST(Legibilidad, CadaBotonSoloSobreSuImagen)
+{
+    RecorrerPantallas([](const std::string& nombre, const CRORIridow& ventana) {
+        for (const SBotonFueraDeImagen& f : BotonesFueraDeImagen(ventana))
+            ADD_FAILURE() << nombre << ": " << DescribirBotonFueraDeImagen(f);
+    });
+}
+
+// Every button of those screens shows its whole plate: a picture wider or taller than its button has
+// its right or bottom border cut at the button's edge.
+TEST(Legibilidad, CadaBotonMuestraSuPlacaEntera)
+{
+    RecorrerPantallas([](const std::string& nombre, const CRORIridow& ventana) {
+        for (const SBotonFueraDeImagen& f : BotonesConPlacaCortada(ventana))
+            ADD_FAILURE() << nombre << ": " << DescribirBotonFueraDeImagen(f, "button");
+    });
 }
 
 }  // namespace

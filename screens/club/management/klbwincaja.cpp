@@ -792,9 +792,12 @@ int KLBWinCaja::Init(CRORIridow* padre, CEquipo* equipo, int)
                                        {kIdGastos, tx_MIXED::TX_GASTOS, 210},
                                        {kIdPorSemana, tx_klbwincaja::TEXTO_PORSEMANA, 386},
                                        {kIdTemporada, tx_klbwincaja::TEXTO_PORTEMPORADA, 488}};
+    // The plate is wider than these buttons: narrowed to them, its right border shows.
+    constexpr int kAnchoBoton = 95;
+    m_Bot.Estrechar(kAnchoBoton);
     for (int i = 0; i < 5; ++i) {
         CBotonCasilla& b = m_aBotones[i];
-        b.Crear(&m_Cabecera, EnImagen(CRectangulo(botones[i].x, 4, botones[i].x + 95, 38), m_Bot.m_Off),
+        b.Crear(&m_Cabecera, EnImagen(CRectangulo(botones[i].x, 4, botones[i].x + kAnchoBoton, 38), m_Bot.m_Off),
                 botones[i].texto, 0x800, botones[i].id, kBlancoCaja);
         m_Bot.Poner(b);
         b.SetCheck(i == 0 || i == 3 ? 1 : 0, false);

@@ -53,6 +53,8 @@ struct SBloqueInfo {
 };
 constexpr SBloqueInfo kBloquesInfo[KLBWinInfoTVMerchandising::kNumBloques] = {{200, 136}, {409, 468}, {215, 396}};
 constexpr int kPasoCifraInfo = 14;
+// The width of the catering information button.
+constexpr int kAnchoInfo = 95;
 const CColor kBlancoInfo(255, 255, 255);
 const CColor kRojoInfo(110, 0, 0);
 
@@ -247,7 +249,7 @@ int KLBWinInfoTVMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
 
     // The way to the catering information, under its caption.
     CargarBotonesInfo();
-    m_InfoCatering.Crear(this, EnImagen(CRectangulo(CPunto(14, 158), CTamano(95, 34)), m_Bot.m_Off),
+    m_InfoCatering.Crear(this, EnImagen(CRectangulo(CPunto(14, 158), CTamano(kAnchoInfo, 34)), m_Bot.m_Off),
                          tx_MIXED::TX_INFOCATERING, 0x800, kIdInfoCatering, kBlancoInfo);
     m_InfoCatering.SetFont("helncb10", false);
     m_Bot.Poner(m_InfoCatering);
@@ -302,6 +304,8 @@ int KLBWinInfoTVMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
 void KLBWinInfoTVMerchandising::CargarBotonesInfo()
 {
     m_Bot.Cargar("Graficos\\botones\\General\\bot");
+    // The plate is wider than the catering button: narrowed to it, its right border shows.
+    m_Bot.Estrechar(kAnchoInfo);
 }
 
 void KLBWinInfoTVMerchandising::OnInfoCatering(CRORIridow*)

@@ -212,6 +212,11 @@ void CPanelProducto::Crear(CRORIridow* pantalla, CMerchandising& tienda, CHumano
     if (!Create(pantalla, CRectangulo(0, 430, 515, 600), "", 0x800, 0))
         return;
     CProductoMerchandising& pr = tienda.m_aProductos[producto];
+    // An arrow of the 20-pixel square at (x, y), as big as its picture and centred on that square.
+    const CTamano tamFlecha = TamanoDe(imagenes.der.m_Off, CTamano(20, 20));
+    const auto flecha = [tamFlecha](int x, int y) {
+        return CRectangulo(CPunto(x + (20 - tamFlecha.cx) / 2, y + (20 - tamFlecha.cy) / 2), tamFlecha);
+    };
     if (pr.m_nPedido != 0) {
         m_nCantidad = pr.m_nPedido;
         MostrarFabricando();
@@ -219,11 +224,15 @@ void CPanelProducto::Crear(CRORIridow* pantalla, CMerchandising& tienda, CHumano
         m_nCantidad = UmbralCantidadMerchandising(categoria, 0);
         if (tiendas == 0)
             return;
-        m_Pedir.Crear(this, CRectangulo(395, 76, 395 + 81, 76 + 21), tx_MIXED::TX_OK, 0, kIdPedir, kBlancoTienda);
+        // The button and the arrows as big as their pictures, centred on the quantity's line: smaller,
+        // they cut their plates' right and bottom borders.
+        const auto [anchoPedir, altoPedir] = TamanoDe(imagenes.boton.m_Off, CTamano(81, 21));
+        m_Pedir.Crear(this, CRectangulo(CPunto(395, 86 - altoPedir / 2), CTamano(anchoPedir, altoPedir)), tx_MIXED::TX_OK,
+                      0, kIdPedir, kBlancoTienda);
         imagenes.Boton(m_Pedir);
-        m_MasCantidad.Crear(this, CRectangulo(300, 76, 300 + 20, 76 + 20), "", 0, kIdMasCantidad);
+        m_MasCantidad.Crear(this, flecha(300, 76), "", 0, kIdMasCantidad);
         imagenes.Flecha(m_MasCantidad, true);
-        m_MenosCantidad.Crear(this, CRectangulo(180, 76, 180 + 20, 76 + 20), "", 0, kIdMenosCantidad);
+        m_MenosCantidad.Crear(this, flecha(180, 76), "", 0, kIdMenosCantidad);
         imagenes.Flecha(m_MenosCantidad, false);
         m_MenosCantidad.Enable(false);
         m_Cantidad.Create(this, CRectangulo(202, 78, 298, 94), "", 0x800, 0, kBlancoTienda);
@@ -239,10 +248,10 @@ void CPanelProducto::Crear(CRORIridow* pantalla, CMerchandising& tienda, CHumano
     m_Precio.PonerLimites(base, maximo);
     m_Precio.LimitarLongitud(10);
     m_Precio.PonerValor(pr.m_nPrecio);
-    m_MasPrecio.Crear(this, CRectangulo(300, 40, 300 + 20, 40 + 20), "", 0, kIdMasPrecio);
+    m_MasPrecio.Crear(this, flecha(300, 40), "", 0, kIdMasPrecio);
     imagenes.Flecha(m_MasPrecio, true);
     m_MasPrecio.Enable(pr.m_nPrecio < maximo);
-    m_MenosPrecio.Crear(this, CRectangulo(180, 40, 180 + 20, 40 + 20), "", 0, kIdMenosPrecio);
+    m_MenosPrecio.Crear(this, flecha(180, 40), "", 0, kIdMenosPrecio);
     imagenes.Flecha(m_MenosPrecio, false);
     m_MenosPrecio.Enable(base < pr.m_nPrecio);
     m_Coste.Create(this, CRectangulo(202, 112, 298, 128), "", 0x800, 0, kNegroTienda);

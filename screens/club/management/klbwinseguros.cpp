@@ -395,7 +395,7 @@ int KLBWinSeguros::Init(CRORIridow* padre, CEquipo* equipo, int)
     }
     m_Leyenda.Crear(this, CPunto(7, 95 + 18 * filas));
 
-    m_Vista.Crear(this, CRectangulo(CPunto(370, 527), CTamano(95, 34)), CRectangulo(CPunto(458, 527), CTamano(95, 34)),
+    m_Vista.Crear(this, CRectangulo(CPunto(370, 527), CTamano(86, 34)), CRectangulo(CPunto(458, 527), CTamano(86, 34)),
                   kIdParametros, kIdCalificacion);
 
     for (int i = 0; i < n; ++i)

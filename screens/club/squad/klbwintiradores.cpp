@@ -222,23 +222,26 @@ int KLBWinTiradores::Init(CRORIridow* padre, CEquipo* equipo, int)
 
     // The kind buttons, the automatic choice and the rows' values.
     m_Bot.Cargar("Graficos\\botones\\General\\bot");
+    // The plate is wider than these buttons: narrowed to them, its right border shows.
+    constexpr int kAnchoBoton = 95;
+    m_Bot.Estrechar(kAnchoBoton);
     const CColor blanco(255, 255, 255);
     // Each button no larger than its picture, its caption centred on it (in boxes ten pixels taller
     // than the pictures the captions sat on their lower edges).
     for (int k = 0; k < kNumTipos; ++k) {
         CBotonCasilla& b = m_aTipos[k];
         const int y = 291 + 34 * k;
-        b.Crear(this, EnImagen(CRectangulo(476, y, 476 + 95, y + 34), m_Bot.m_Off), tx_MIXED::TX_MODO[k], 0x20800,
+        b.Crear(this, EnImagen(CRectangulo(476, y, 476 + kAnchoBoton, y + 34), m_Bot.m_Off), tx_MIXED::TX_MODO[k], 0x20800,
                 kIdTipo + static_cast<uint32_t>(k), blanco);
         m_Bot.PonerOVaciar(b);
         // The longer languages' kinds take a narrower face, two pixels clear of each end.
         b.SetFont(GFXFuenteQueCabe({"helncb12", "helncb10", "helncr10"}, tx_MIXED::TX_MODO[k], b.Width() - 4), false);
     }
-    m_Automatico.Crear(this, EnImagen(CRectangulo(572, 291, 572 + 95, 291 + 34), m_Bot.m_Off), tx_MIXED::TX_AUTOMATIC,
+    m_Automatico.Crear(this, EnImagen(CRectangulo(572, 291, 572 + kAnchoBoton, 291 + 34), m_Bot.m_Off), tx_MIXED::TX_AUTOMATIC,
                        0x800, kIdAutomatico, blanco);
     m_Automatico.SetFont("helncb12", false);
     m_Bot.PonerOVaciar(m_Automatico);
-    m_Vista.Crear(this, CRectangulo(423, 481, 423 + 95, 481 + 34), CRectangulo(423, 515, 423 + 95, 515 + 34),
+    m_Vista.Crear(this, CRectangulo(423, 481, 423 + kAnchoBoton, 481 + 34), CRectangulo(423, 515, 423 + kAnchoBoton, 515 + 34),
                   kIdParametros, kIdCalificacion);
 
     m_Cabeceras.Crear(this, equipo);

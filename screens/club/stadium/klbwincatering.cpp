@@ -209,7 +209,13 @@ int KLBWinCatering::Init(CRORIridow* padre, CEquipo* equipo, int)
         m_Flechas.Poner(b, f.derecha);
     }
     CBotonImagen& comprar = Boton(kIdComprar);
-    comprar.Crear(this, CRectangulo(258, 485, 258 + 69, 485 + 29), tx_MIXED::TX_OK, 0x800, kIdComprar, kBlancoCatering);
+    // The plate narrowed to the button and the button as tall as the plate, centred on the quantity's
+    // arrows: the plate's right and bottom borders were cut at the button's edges.
+    constexpr int kAnchoComprar = 69;
+    m_Bot06.Estrechar(kAnchoComprar);
+    const int altoComprar = TamanoDe(m_Bot06.m_Off, CTamano(kAnchoComprar, 29)).cy;
+    comprar.Crear(this, CRectangulo(CPunto(258, 487 + 27 / 2 - altoComprar / 2), CTamano(kAnchoComprar, altoComprar)),
+                  tx_MIXED::TX_OK, 0x800, kIdComprar, kBlancoCatering);
     comprar.SetFont("Helneb11", false);
     m_Bot06.Poner(comprar);
 

@@ -292,6 +292,10 @@ int KLBWinNeoEntrenamiento::Init(CRORIridow* padre, CEquipo* equipo, int)
     // The buttons (the staff only for a club).
     m_Bot.Cargar("Graficos\\botones\\General\\bot");
     m_Bot2.Cargar("Graficos\\botones\\General\\bot02");
+    // The general plate is wider than the step between the first two buttons: narrowed to it, its right
+    // border shows instead of being cut by the next button.
+    constexpr int kPasoBot = 86;
+    m_Bot.Estrechar(kPasoBot);
     const auto [anchoBot, altoBot] = TamanoDe(m_Bot.m_On, CTamano(85, 34));
     const auto [anchoBot2, altoBot2] = TamanoDe(m_Bot2.m_On, CTamano(120, 34));
     const CColor blanco(255, 255, 255);
@@ -304,7 +308,7 @@ int KLBWinNeoEntrenamiento::Init(CRORIridow* padre, CEquipo* equipo, int)
     };
     const SBoton botones[] = {
         {&m_Invertir, 0, anchoBot, altoBot, tx_klbwinneoentrenamiento::TX_INVERTIR, kIdInvertir, &m_Bot},
-        {&m_Automatico, 86, anchoBot, altoBot, tx_MIXED::TX_AUTO, kIdAutomatico, &m_Bot},
+        {&m_Automatico, kPasoBot, anchoBot, altoBot, tx_MIXED::TX_AUTO, kIdAutomatico, &m_Bot},
         {&m_Entrenadores, 175, anchoBot2, altoBot2, tx_MIXED::TX_ENTRENADORES, kIdEntrenadores, &m_Bot2},
     };
     // Side by side: a picture wider than the step to the next button is cut at it, and a caption

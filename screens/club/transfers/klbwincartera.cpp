@@ -30,6 +30,9 @@
 
 namespace {
 
+// The width of the rows' ADD and REMOVE buttons and of HIRE.
+constexpr int kAnchoBoton = 95;
+
 const GFXW_MSGMAP_ENTRY kMapaCartera[] = {
     GFXW_CLICKS(100, 107, KLBWinCartera::OnAnadirEliminar),
     GFXW_CLICKS(200, 214, KLBWinCartera::OnVerMensaje),
@@ -72,6 +75,9 @@ int KLBWinCartera::Init(CRORIridow* padre, CEquipo* equipo, int)
     if (!creado)
         return 0;
     m_Bot.Cargar("Graficos\\botones\\General\\bot");
+    // The plate is wider than the room left of the scroll bar: narrowed to the buttons, its right
+    // border shows.
+    m_Bot.Estrechar(kAnchoBoton);
     CargarOnOffConMascara(m_MensaOn, m_MensaOff, m_MensaAlfa, "Graficos\\Cartera\\mensa");
     CargarConMascara(m_LineaOn, m_LineaOnAlfa, "Graficos\\Cartera\\linea_on");
     m_Texto.Create(this, CRectangulo(302, 497, 302 + 261, 497 + 59), "", 0x800, 0, CColor(255, 255, 255));
@@ -103,7 +109,7 @@ void KLBWinCartera::Rellenar()
         m_Secretario.Poner(secretario);
     if (!secretario) {
         if (!m_Contratar.IsCreated()) {
-            m_Contratar.Crear(this, EnImagen(CRectangulo(507, 431, 507 + 95, 431 + 34), m_Bot.m_Off),
+            m_Contratar.Crear(this, EnImagen(CRectangulo(507, 431, 507 + kAnchoBoton, 431 + 34), m_Bot.m_Off),
                               tx_MIXED::TX_CONTRATAR, 0x800, kIdContratar, CColor(255, 255, 255));
             m_Contratar.SetFont("helncb12", false);
             m_Bot.PonerOVaciar(m_Contratar);
@@ -121,7 +127,7 @@ void KLBWinCartera::Rellenar()
             m_aFilas[i].PonerResalte(SiHay(m_LineaOn), SiHay(m_LineaOnAlfa));
         }
         if (!m_aBotones[i].IsCreated()) {
-            m_aBotones[i].Crear(this, EnImagen(CRectangulo(507, y, 507 + 95, y + 34), m_Bot.m_Off), "", 0x800,
+            m_aBotones[i].Crear(this, EnImagen(CRectangulo(507, y, 507 + kAnchoBoton, y + 34), m_Bot.m_Off), "", 0x800,
                                 kIdPrimerBoton + static_cast<uint32_t>(i), CColor(255, 255, 255));
             m_aBotones[i].SetFont("helncb12", false);
             m_Bot.PonerOVaciar(m_aBotones[i]);

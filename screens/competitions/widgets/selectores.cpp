@@ -166,7 +166,7 @@ bool CSelectorResultadosBase::CrearTira(CRORIridow* padre, int x, int y, CPagina
                            kSelectorColorTitulo, true))
             return false;
         // The number centred between the arrows: set at the left it stood against the back arrow.
-        if (!CrearEtiqueta(m_valor, CRectangulo(301, 3, 365, 16), "", 0x800, "helneb11", kSelectorColorBlanco, false))
+        if (!CrearEtiqueta(m_valor, CRectangulo(303, 3, 365, 16), "", 0x800, "helneb11", kSelectorColorBlanco, false))
             return false;
     } else if (!CrearEtiqueta(m_valor, CRectangulo(286, 3, 376, 16), "", 0x800, "helcb11", kSelectorColorBlanco, true)) {
         return false;
@@ -174,9 +174,10 @@ bool CSelectorResultadosBase::CrearTira(CRORIridow* padre, int x, int y, CPagina
     m_titulo.SetStyle(m_titulo.GetStyle() | 8);
     m_valor.SetStyle(m_valor.GetStyle() | 8);
     SelectorCargar(m_fondo, m_fondoMascara, kSelectorCarpetaFlechas, "barra_arriba");
-    // The date's arrows stand just outside its field: a date ran under both.
-    const bool flechas = conJornada ? CrearFlechas(CRectangulo(282, 0, 301, 19), CRectangulo(365, 0, 384, 19))
-                                    : CrearFlechas(CRectangulo(267, 0, 286, 18), CRectangulo(376, 0, 395, 18));
+    // The date's arrows stand just outside its field: a date ran under both. Each is as wide and tall
+    // as its picture, which a narrower button cut at its tip.
+    const bool flechas = conJornada ? CrearFlechas(CRectangulo(282, 0, 303, 19), CRectangulo(365, 0, 386, 19))
+                                    : CrearFlechas(CRectangulo(265, 0, 286, 19), CRectangulo(376, 0, 397, 19));
     if (!flechas)
         return false;
     m_emblema.CrearCentrada(padre, x, y - 10, emblema);
