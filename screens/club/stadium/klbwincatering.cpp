@@ -209,12 +209,12 @@ int KLBWinCatering::Init(CRORIridow* padre, CEquipo* equipo, int)
         m_Flechas.Poner(b, f.derecha);
     }
     CBotonImagen& comprar = Boton(kIdComprar);
-    // The plate narrowed to the button and the button as tall as the plate, centred on the quantity's
-    // arrows: the plate's right and bottom borders were cut at the button's edges.
+    // The plate narrowed to the button and the button as tall as the plate, its top kept clear of the
+    // orders' caption above it: the plate's right and bottom borders were cut at the button's edges.
     constexpr int kAnchoComprar = 69;
     m_Bot06.Estrechar(kAnchoComprar);
     const int altoComprar = TamanoDe(m_Bot06.m_Off, CTamano(kAnchoComprar, 29)).cy;
-    comprar.Crear(this, CRectangulo(CPunto(258, 487 + 27 / 2 - altoComprar / 2), CTamano(kAnchoComprar, altoComprar)),
+    comprar.Crear(this, CRectangulo(CPunto(258, 485), CTamano(kAnchoComprar, altoComprar)),
                   tx_MIXED::TX_OK, 0x800, kIdComprar, kBlancoCatering);
     comprar.SetFont("Helneb11", false);
     m_Bot06.Poner(comprar);
