@@ -1272,12 +1272,15 @@ void CEquipo::PartidoSinLiga()
     // his stored one while nobody holds it yet. A player leaving a slot that is not one (kSinHueco)
     // frees nothing, so the players not reached yet need not be cleared first.
     // Which slots someone holds, kept as they are given, rather than asking the squad each time.
+    // Without a jump on the player: after a season of signings the stored slots follow no order of
+    // the squad, and a jump on each one was guessed wrong half the time.
     CHuecosTomados huecos(*this, kSinHueco);
     for (CJugador* j : m_aPlantilla) {
         j->m_nHueco = kSinHueco;
-        const int s = j->m_nHuecoGuardado;
-        if (s >= 1 && s <= kNumPuestos && !j->EstaLesionado() && !huecos.Tomado(s))
-            huecos.Poner(j, static_cast<uint8_t>(s));
+        const uint8_t s = j->m_nHuecoGuardado;
+        const bool libre = (static_cast<unsigned>(s) - 1u < static_cast<unsigned>(kNumPuestos)) &
+                           !j->EstaLesionado() & !huecos.TomadoByte(s);
+        huecos.PonerSi(j, s, libre);
     }
     // A code that found no free player finds none for a later slot either (players only leave the
     // free ones), so it is not searched again: a squad short of players left several slots trying
@@ -1296,13 +1299,15 @@ void CEquipo::PartidoSinLiga()
             sinNadie.set(static_cast<size_t>(k));
         }
     }
+    // The eleven and the others without a jump on which a player is (see above); only a clause
+    // counting matches, which few contracts hold, is jumped to.
     for (CJugador* j : m_aPlantilla) {
-        if (!EnOnce(j)) {
-            j->SumarForma(j->EstaLesionado() ? -2 : 1);
-            continue;
-        }
-        j->SumarForma(3);
-        j->SumarPartidoCompleto();
-        ClausulaPartidos(j, false);
+        const bool once = EnOnce(j);
+        const int fuera = j->EstaLesionado() ? -2 : 1;
+        j->SumarForma(once ? 3 : fuera);
+        j->SumarPartidosCompletos(once ? 1u : 0u);
+        const bool clausula = once & (j->m_Contrato.m_nPartidosRenovacion != 0);
+        if (clausula)
+            ClausulaPartidos(j, false);
     }
 }

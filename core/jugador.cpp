@@ -488,6 +488,13 @@ void CJugador::SumarPartidoCompleto()
     ++m_nPartidos;
 }
 
+void CJugador::SumarPartidosCompletos(uint32_t n)
+{
+    m_Estadisticas.m_anContador[0] += n;
+    m_Estadisticas.m_anContador[1] += 90 * n;
+    m_nPartidos = static_cast<uint16_t>(m_nPartidos + n);
+}
+
 void CJugador::SumarEstadisticas(const CEstadisticasJugador& partido)
 {
     for (int i = 0; i < CEstadisticasJugador::kNumContadores; ++i)

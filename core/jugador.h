@@ -297,6 +297,8 @@ public:
 
     // ---- Counters ----
     void SumarPartidoCompleto();
+    // n whole matches at once (0 or 1 from a loop that does not jump on which it is).
+    void SumarPartidosCompletos(uint32_t n);
     void SumarEstadisticas(const CEstadisticasJugador& partido);
     // Clamped to 30..99 (every squad player's form change before a match goes through it: inline).
     void SumarForma(int delta) { m_nForma = static_cast<uint8_t>(AcotarSinSalto(m_nForma + delta, 30, 99)); }
