@@ -342,33 +342,11 @@ int main(int argc, char** argv)
         std::fputs(kUso, stderr);
         return 2;
     }
-    const std::string carpeta = CarpetaHerramienta("cifrastemporadas");
+    const std::string carpeta = PrepararMundoCompleto("cifrastemporadas", static_cast<uint32_t>(semilla));
     if (carpeta.empty())
         return 1;
-    CrearContextoJuego();
-    const bool mundo = GenerarMundo(COpcionesMundo());
-    DestruirContextoJuego();
-    if (!mundo) {
-        std::fprintf(stderr, "cifrastemporadas: the sample world could not be written\n");
-        return 1;
-    }
-    InstalarEnlaceCompeticiones();
-    InstalarEnlaceCompeticionesEquipo();
-    InstalarPasosEquipoPartido();
-    InstalarClub();
     EnlacePartido().m_pProgresoAnalisis = &AlTerminarPartido;
-    klb_srand(static_cast<uint32_t>(semilla));
-    CrearContextoJuego();
-    CContextoJuego::m_pListaPaises->Cargar();
-    if (!CargarBaseDatos() || !CContextoJuego::m_pFechasConvocatoria->Cargar()) {
-        std::fprintf(stderr, "cifrastemporadas: the database could not be read\n");
-        return 1;
-    }
-    COpciones& o = *CContextoJuego::m_pOpciones;
-    o.SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
-    o.SetOpcion(OPCION_PREMIOS_MENSUALES, 1);
-    o.SetOpcion(OPCION_ENVEJECER, static_cast<uint32_t>(sinEdad));
-    CContextoJuego::m_bMostrarPartidos = 0;
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENVEJECER, static_cast<uint32_t>(sinEdad));
     CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
     CContextoJuego::m_pListaJugadores->EliminarSinEquipo();
     lista.CrearCompeticionesPartida();

@@ -55,31 +55,9 @@ int main(int argc, char** argv)
         std::fputs(kUso, stderr);
         return 2;
     }
-    const std::string carpeta = CarpetaHerramienta("diezcampeones");
+    const std::string carpeta = PrepararMundoCompleto("diezcampeones", static_cast<uint32_t>(semilla));
     if (carpeta.empty())
         return 1;
-    CrearContextoJuego();
-    const bool mundo = GenerarMundo(COpcionesMundo());
-    DestruirContextoJuego();
-    if (!mundo) {
-        std::fprintf(stderr, "diezcampeones: the sample world could not be written\n");
-        return 1;
-    }
-    InstalarEnlaceCompeticiones();
-    InstalarEnlaceCompeticionesEquipo();
-    InstalarPasosEquipoPartido();
-    InstalarClub();
-    klb_srand(static_cast<uint32_t>(semilla));
-    CrearContextoJuego();
-    CContextoJuego::m_pListaPaises->Cargar();
-    if (!CargarBaseDatos() || !CContextoJuego::m_pFechasConvocatoria->Cargar()) {
-        std::fprintf(stderr, "diezcampeones: the database could not be read\n");
-        return 1;
-    }
-    COpciones& o = *CContextoJuego::m_pOpciones;
-    o.SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
-    o.SetOpcion(OPCION_PREMIOS_MENSUALES, 1);
-    CContextoJuego::m_bMostrarPartidos = 0;
     CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
     lista.CrearCompeticionesPartida();
 

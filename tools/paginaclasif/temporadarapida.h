@@ -11,12 +11,14 @@
 #include "competitions/enlacecompeticionesequipojuego.h"
 #include "competitions/enlacecompeticionesjuego.h"
 #include "competitions/enlacepartidoequipo.h"
+#include "club/instalarclub.h"
 #include "competitions/listacompeticiones.h"
 #include "core/cargabasedatos.h"
 #include "core/contexto.h"
 #include "core/fechasconvocatoria.h"
 #include "core/listaequipos.h"
 #include "core/opciones.h"
+#include "core/paises.h"
 #include "platform/lienzo/gfx/pantalla.h"
 #include "platform/win/crt.h"
 #include "platform/win/rutas.h"
@@ -87,6 +89,39 @@ inline std::string PrepararHerramienta(const char* herramienta, const COpcionesM
     if (carpeta.empty() || !EscribirMundoPaginas(herramienta, opciones) ||
         !CargarMundoHerramienta(herramienta, ids, ligasExtranjeras))
         return "";
+    return carpeta;
+}
+
+// A tool's start on the full sample world: its temporary folder, the world written into it, the
+// game's hooks, the draws seeded and the database and call-up dates loaded, with the foreign leagues
+// and the monthly awards on and no match shown. The folder, or "" (with a message) when a step fails.
+inline std::string PrepararMundoCompleto(const char* herramienta, uint32_t semilla)
+{
+    std::string carpeta = CarpetaHerramienta(herramienta);
+    if (carpeta.empty())
+        return "";
+    CrearContextoJuego();
+    const bool mundo = GenerarMundo(COpcionesMundo());
+    DestruirContextoJuego();
+    if (!mundo) {
+        std::fprintf(stderr, "%s: the sample world could not be written\n", herramienta);
+        return "";
+    }
+    InstalarEnlaceCompeticiones();
+    InstalarEnlaceCompeticionesEquipo();
+    InstalarPasosEquipoPartido();
+    InstalarClub();
+    klb_srand(semilla);
+    CrearContextoJuego();
+    CContextoJuego::m_pListaPaises->Cargar();
+    if (!CargarBaseDatos() || !CContextoJuego::m_pFechasConvocatoria->Cargar()) {
+        std::fprintf(stderr, "%s: the database could not be read\n", herramienta);
+        return "";
+    }
+    COpciones& o = *CContextoJuego::m_pOpciones;
+    o.SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
+    o.SetOpcion(OPCION_PREMIOS_MENSUALES, 1);
+    CContextoJuego::m_bMostrarPartidos = 0;
     return carpeta;
 }
 
