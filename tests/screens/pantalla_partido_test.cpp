@@ -77,6 +77,20 @@ protected:
     {
         ASSERT_TRUE(m_Partido.SetEventos(v.data(), static_cast<int>(v.size())));
     }
+    // Nine goals and four cards for each side: every column longer than its windows, with a bar.
+    void ColumnasLargas()
+    {
+        std::vector<CEventoPartido> goles;
+        for (uint8_t i = 0; i < 9; ++i) {
+            goles.push_back(Gol(static_cast<uint16_t>(1 + i), 10, static_cast<uint8_t>(10 + i)));
+            goles.push_back(Gol(static_cast<uint16_t>(16 + i), 20, static_cast<uint8_t>(40 + i)));
+        }
+        Eventos(goles);
+        for (uint16_t k = 0; k < 4; ++k) {
+            *m_Partido.m_aIncidencias.Add() = Tarjeta(static_cast<uint16_t>(1 + k), 10, static_cast<uint8_t>(20 + k));
+            *m_Partido.m_aIncidencias.Add() = Tarjeta(static_cast<uint16_t>(16 + k), 20, static_cast<uint8_t>(50 + k));
+        }
+    }
     // What a column's windows hold: "player/minute/kind" per window, "-" for an empty one.
     static std::vector<std::string> Columna(CPantallaPartido& p, int columna, int filas)
     {
@@ -174,16 +188,7 @@ TEST_F(PantallaPartido, NueveGolesDanBarraYSeDesplazan)
 // own: none stands in the gap between the home and the away columns.
 TEST_F(PantallaPartido, CadaBarraALaDerechaDeSuColumna)
 {
-    std::vector<CEventoPartido> goles;
-    for (uint8_t i = 0; i < 9; ++i) {
-        goles.push_back(Gol(static_cast<uint16_t>(1 + i), 10, static_cast<uint8_t>(10 + i)));
-        goles.push_back(Gol(static_cast<uint16_t>(16 + i), 20, static_cast<uint8_t>(40 + i)));
-    }
-    Eventos(goles);
-    for (uint16_t k = 0; k < 4; ++k) {
-        *m_Partido.m_aIncidencias.Add() = Tarjeta(static_cast<uint16_t>(1 + k), 10, static_cast<uint8_t>(20 + k));
-        *m_Partido.m_aIncidencias.Add() = Tarjeta(static_cast<uint16_t>(16 + k), 20, static_cast<uint8_t>(50 + k));
-    }
+    ColumnasLargas();
     CPantallaPartido* p = Abrir(6);
     ASSERT_NE(p, nullptr);
     const int centro = (p->Linea(CPantallaPartido::kGolesLocal, 0).GetAbsRect().right +
@@ -205,16 +210,7 @@ TEST_F(PantallaPartido, CadaBarraALaDerechaDeSuColumna)
 TEST_F(PantallaPartido, CadaBarraTanAnchaComoSusFlechas)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
-    std::vector<CEventoPartido> goles;
-    for (uint8_t i = 0; i < 9; ++i) {
-        goles.push_back(Gol(static_cast<uint16_t>(1 + i), 10, static_cast<uint8_t>(10 + i)));
-        goles.push_back(Gol(static_cast<uint16_t>(16 + i), 20, static_cast<uint8_t>(40 + i)));
-    }
-    Eventos(goles);
-    for (uint16_t k = 0; k < 4; ++k) {
-        *m_Partido.m_aIncidencias.Add() = Tarjeta(static_cast<uint16_t>(1 + k), 10, static_cast<uint8_t>(20 + k));
-        *m_Partido.m_aIncidencias.Add() = Tarjeta(static_cast<uint16_t>(16 + k), 20, static_cast<uint8_t>(50 + k));
-    }
+    ColumnasLargas();
     CPantallaPartido* p = Abrir(6);
     ASSERT_NE(p, nullptr);
     const int derechas[CPantallaPartido::kColumnas] = {303, 295, 600, 610};
