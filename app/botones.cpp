@@ -785,8 +785,7 @@ void CParVistaFilas::Crear(CRORIridow* padre, const CRectangulo& rcParametros, c
     // A plate wider than the buttons is narrowed to them, so that its right border shows rather than
     // being cut at the button's edge.
     const int ancho = std::min(rcParametros.Width(), rcCalificacion.Width());
-    for (CGFXSurface* placa : {&m_On, &m_OnAlfa, &m_Off, &m_OffAlfa})
-        EstrecharPlaca(*placa, ancho);
+    EstrecharPlacas({&m_On, &m_OnAlfa, &m_Off, &m_OffAlfa}, ancho);
     const CColor blanco(255, 255, 255);
     // Each button no larger than its picture, so that its caption is centred on what the player
     // sees: a box taller and wider than the picture set the caption on the picture's lower edge and
@@ -814,6 +813,12 @@ bool CParVistaFilas::Elegir(const CRORIridow* control)
         return false;
     Poner(control == &m_Parametros);
     return true;
+}
+
+void EstrecharPlacas(std::initializer_list<CGFXSurface*> imagenes, int ancho)
+{
+    for (CGFXSurface* imagen : imagenes)
+        EstrecharPlaca(*imagen, ancho);
 }
 
 bool EstrecharPlaca(CGFXSurface& imagen, int ancho)

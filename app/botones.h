@@ -3,6 +3,7 @@
 // caption button and the skinned scroll bar.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "app/botonsonido.h"
@@ -19,6 +20,8 @@ CRectangulo EnImagen(const CRectangulo& rc, const CGFXSurface& imagen);
 // that both its ends, borders and all, stand inside a button narrower than the picture. False, the
 // picture left as it was, where it is empty or already no wider than `ancho`.
 bool EstrecharPlaca(CGFXSurface& imagen, int ancho);
+// The same for each of a button's pictures (its plates and their masks).
+void EstrecharPlacas(std::initializer_list<CGFXSurface*> imagenes, int ancho);
 
 class CGestorSonido;
 

@@ -46,8 +46,7 @@ CTamano TamanoDe(const CGFXSurface& imagen, CTamano sinImagen)
 
 void CImagenesBoton::Estrechar(int ancho)
 {
-    for (CGFXSurface* s : {&m_On, &m_Off, &m_OnAlfa, &m_OffAlfa})
-        EstrecharPlaca(*s, ancho);
+    EstrecharPlacas({&m_On, &m_Off, &m_OnAlfa, &m_OffAlfa}, ancho);
 }
 
 void CImagenesBoton::Cargar(const char* raiz)

@@ -198,8 +198,7 @@ int KLBWinEmparejamientos::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_BotOffAlfa.Create("Graficos\\botones\\General\\bot_off_alpha.bmp");
     // The plate is wider than the room left of the screen's edge: narrowed to the buttons, its right
     // border shows.
-    for (CGFXSurface* placa : {&m_BotOn, &m_BotOff, &m_BotOnAlfa, &m_BotOffAlfa})
-        EstrecharPlaca(*placa, 640 - 545);
+    EstrecharPlacas({&m_BotOn, &m_BotOff, &m_BotOnAlfa, &m_BotOffAlfa}, 640 - 545);
     m_Borrar.Crear(this, EnImagen(CRectangulo(545, 262, 640, 296), m_BotOff), tx_MIXED::TX_BORRAR, 0, 905,
                    CColor(255, 255, 255));
     m_Auto.Crear(this, EnImagen(CRectangulo(545, 297, 640, 331), m_BotOff), tx_MIXED::TX_AUTOMATIC, 0, 202,

@@ -314,8 +314,7 @@ int CPantallaPartido::Init(CRORIridow* padre, CEquipo*, int estado)
     CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotonOn, m_BotonOff, m_BotonOnAlfa, m_BotonOffAlfa);
     // The general plate is wider than the buttons laid out here: narrowed to their width, so that its
     // right border shows instead of being cut at the button's edge.
-    for (CGFXSurface* placa : {&m_BotonOn, &m_BotonOff, &m_BotonOnAlfa, &m_BotonOffAlfa})
-        EstrecharPlaca(*placa, kAnchoBotonClub);
+    EstrecharPlacas({&m_BotonOn, &m_BotonOff, &m_BotonOnAlfa, &m_BotonOffAlfa}, kAnchoBotonClub);
     const bool enJuego = estado < 5 || estado == 7;
     const CEquipo* local = ClubPorId(partido->m_nLocal);
     const CEquipo* visitante = ClubPorId(partido->m_nVisitante);
