@@ -1276,7 +1276,10 @@ void CControlPartido::LiquidarRapido()
     liquidados.m_anNum[0] = liquidados.m_anNum[1] = -1;
     if (!p)
         return;
-    p->m_aEventos.RemoveAll();
+    // The record's events are written over in its own block: a league plays its matches on the
+    // same records season after season, and a new block for each would be freed the next.
+    CListaEventosPartido& eventos = p->m_aEventos;
+    eventos.Vaciar();
     int goles[2] = {}, prorroga[2] = {}, penaltis[2] = {};
     p->m_bCampoNeutral = m_bCampoNeutral;
     p->m_bGolesFueraTrasProrroga = m_bGolesFueraTrasProrroga;
@@ -1291,7 +1294,6 @@ void CControlPartido::LiquidarRapido()
     const int nEventos = m_aEventos.GetNum() < CPartido::kMaxEventos ? m_aEventos.GetNum() : CPartido::kMaxEventos;
     if (nEventos > 0) {
         // Every event is written below: the list's block starts unset.
-        CListaEventosPartido eventos;
         eventos.SetSizeSinIniciar(nEventos);
         for (int i = 0; i < nEventos; ++i) {
             const CEventoControl& e = m_aEventos[i];
@@ -1317,7 +1319,6 @@ void CControlPartido::LiquidarRapido()
             r.m_nPortero = e.m_nPortero;
             eventos[i] = r;
         }
-        p->m_aEventos = std::move(eventos);
     }
     auto byte = [](int n) { return static_cast<uint8_t>(n > 255 ? 255 : n); };
     p->m_nGolesLocal = byte(goles[0]);

@@ -1301,11 +1301,13 @@ void CEquipo::PartidoSinLiga()
     }
     // The eleven and the others without a jump on which a player is (see above); only a clause
     // counting matches, which few contracts hold, is jumped to.
+    // Whether a player is in the eleven is taken as a number, not a condition: the squad's order
+    // says little about who plays, and a loop split on it would guess wrong most matches.
     for (CJugador* j : m_aPlantilla) {
-        const bool once = EnOnce(j);
+        const int once = static_cast<int>(EnOnce(j));
         const int fuera = j->EstaLesionado() ? -2 : 1;
-        j->SumarForma(once ? 3 : fuera);
-        j->SumarPartidosCompletos(once ? 1u : 0u);
+        j->SumarForma(fuera + once * (3 - fuera));
+        j->SumarPartidosCompletos(static_cast<unsigned>(once));
         const bool clausula = once & (j->m_Contrato.m_nPartidosRenovacion != 0);
         if (clausula)
             ClausulaPartidos(j, false);

@@ -51,13 +51,14 @@ bool TemporadaEnCurso()
 // week does not read), and where he has them the offers to him and his agreed contract (blocks of
 // their own, long out of the caches; one player in five holds an agreed contract). Asked for in
 // the squad's walk, so that the pass does not wait for memory at each of them in turn. A missing
-// block is not asked for: asking for the null page is no fault, but it made the step slower.
+// block is not asked for: asking for the null page is no fault, but it made the step slower. Nor is
+// an emptied one, which a player keeps from one season to the next.
 [[gnu::always_inline]] inline void AnticiparPaseOfertas(const CJugador* j)
 {
     const char* campos = reinterpret_cast<const char*>(&j->m_aOfertasJugador);
     __builtin_prefetch(campos + sizeof(j->m_aOfertasJugador) - 1);
-    if (const COfertaJugador* o = j->m_aOfertasJugador.GetDatos())
-        __builtin_prefetch(o);
+    if (!j->m_aOfertasJugador.IsEmpty())
+        __builtin_prefetch(j->m_aOfertasJugador.GetDatos());
     if (const char* f = reinterpret_cast<const char*>(j->m_pCesion)) {
         __builtin_prefetch(f);
         __builtin_prefetch(f + sizeof(CCesion) - 1);

@@ -414,8 +414,10 @@ void CJugador::CambioTemporada()
 {
     m_nSemanasLesionado = 0;
     m_nReservado = 0;
-    m_aOfertasJugador.RemoveAll();
-    m_aOfertasClub.RemoveAll();
+    // The season's lists are emptied with their blocks kept: most players are booked again, and
+    // many have offers again, in the season that starts.
+    m_aOfertasJugador.Vaciar();
+    m_aOfertasClub.Vaciar();
     m_nEquipoProximo = 0;
     m_nTemporadaProxima = 0;
     m_nFlagsProximo = 0;
@@ -430,7 +432,7 @@ void CJugador::CambioTemporada()
         m_nForma = static_cast<uint8_t>(40 + Azar(11));
         m_nFormaAnterior = m_nForma;
     }
-    m_aTarjetas.RemoveAll();
+    m_aTarjetas.Vaciar();
     SetTransferible(false);
     SetCedible(false);
 }
