@@ -33,9 +33,9 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_dinero", 6, 14, 5, 0},
     {ETabla::Principal, "tx_dinero", 7, 15, 4, 0},
     // Texts shared by all competitions.
-    {ETabla::Principal, "tx_comp", 3, 164, 68, 0},
-    {ETabla::Principal, "tx_comp", 4, 153, 79, 0},
-    {ETabla::Principal, "tx_comp", 5, 160, 72, 0},
+    {ETabla::Principal, "tx_comp", 3, 171, 61, 0},
+    {ETabla::Principal, "tx_comp", 4, 160, 72, 0},
+    {ETabla::Principal, "tx_comp", 5, 167, 65, 0},
     {ETabla::Principal, "tx_comp", 6, 131, 101, 0},
     {ETabla::Principal, "tx_comp", 7, 205, 27, 0},
     // Main window: database loading progress and settings-file line names.

@@ -1,0 +1,85 @@
+// One thing, one word: texts that name the same thing read alike in every language.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "idiomas_prueba.h"
+#include "texts/catalogo.h"
+#include "texts/tablas.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwinfichaj_ofertas.h"
+
+namespace {
+
+bool TerminaEn(const char* s, const char* fin)
+{
+    const size_t n = std::strlen(s), m = std::strlen(fin);
+    return n >= m && std::strcmp(s + n - m, fin) == 0;
+}
+
+// The kind of a competition's name key: "_SHORTNAME", "_NAME", or "" for a key that names none.
+const char* ClaseDeNombre(const textos::SEntradaCatalogo& e)
+{
+    if (e.eTabla != textos::ETabla::Principal || std::strncmp(e.pszContexto, "tx_comp", 7) != 0 || e.bLista)
+        return "";
+    if (TerminaEn(e.pszClave, "_SHORTNAME"))
+        return "_SHORTNAME";
+    if (TerminaEn(e.pszClave, "_NAME"))
+        return "_NAME";
+    return "";
+}
+
+TEST(Terminos, LasLigasQueElEspanolLlamaIgualSeLlamanIgualEnCadaIdioma)
+{
+    // Leagues of several countries share a Spanish name ("Primera División" is Spain's, Holland's
+    // and Belgium's first division): a language that gives one of them its own words gives them to
+    // all, so that no country's division is left in Spanish.
+    std::map<std::pair<std::string, std::string>, std::vector<size_t>> grupos;
+    idiomas_prueba::Aplicar(textos::kIdiomaEspanol);
+    for (size_t i = 0; i < textos::g_nCatalogo; ++i) {
+        const char* clase = ClaseDeNombre(textos::g_aCatalogo[i]);
+        if (*clase)
+            grupos[{clase, *textos::g_aCatalogo[i].ppTextos}].push_back(i);
+    }
+    int compartidos = 0;
+    for (int32_t idioma = textos::kIdiomaIngles; idioma <= textos::kIdiomaAleman; ++idioma) {
+        idiomas_prueba::Aplicar(idioma);
+        for (const auto& [clave, entradas] : grupos) {
+            if (entradas.size() < 2)
+                continue;
+            ++compartidos;
+            const char* primero = *textos::g_aCatalogo[entradas[0]].ppTextos;
+            for (size_t k = 1; k < entradas.size(); ++k)
+                EXPECT_STREQ(*textos::g_aCatalogo[entradas[k]].ppTextos, primero)
+                    << "code " << idioma << ": " << textos::g_aCatalogo[entradas[k]].pszClave << " and "
+                    << textos::g_aCatalogo[entradas[0]].pszClave << " are both \"" << clave.second << "\" in Spanish";
+        }
+    }
+    idiomas_prueba::Restaurar();
+    EXPECT_GT(compartidos, 0) << "no two competitions share a Spanish name: the check checks nothing";
+}
+
+TEST(Terminos, LaLeyendaDeLasOfertasNombraLasPrimasComoElFormulario)
+{
+    // The offers page's legend beside each clause icon and the offer form's boxes name the cup
+    // bonuses by one term (the Spanish legend keeps its own wording).
+    const struct {
+        const char* const& leyenda;
+        const char* const& formulario;
+    } pares[] = {
+        {tx_klbwinfichaj_ofertas::TX_ICONO_DESCRIPCION[7], tx_MIXED::TX_BONUS_CDOMESTICA},
+        {tx_klbwinfichaj_ofertas::TX_ICONO_DESCRIPCION[8], tx_MIXED::TX_BONUS_CEUROPEA},
+    };
+    for (int32_t idioma = textos::kIdiomaIngles; idioma <= textos::kIdiomaAleman; ++idioma) {
+        idiomas_prueba::Aplicar(idioma);
+        for (const auto& p : pares)
+            EXPECT_STREQ(p.leyenda, p.formulario) << "code " << idioma;
+    }
+    idiomas_prueba::Restaurar();
+}
+
+}  // namespace
