@@ -199,7 +199,7 @@ const cobertura::SFila aFilasGrupo4[] = {
 
     // paises.tsv: the 115 country names; English has its own where they differ from the Spanish
     {ETabla::Principal, "tx_paises", 3, 68, 47, 0},
-    {ETabla::Principal, "tx_paises", 4, 66, 49, 0},
+    {ETabla::Principal, "tx_paises", 4, 67, 48, 0},
     {ETabla::Principal, "tx_paises", 5, 96, 19, 0},
     {ETabla::Principal, "tx_paises", 6, 87, 28, 0},
     {ETabla::Principal, "tx_paises", 7, 86, 29, 0},
