@@ -315,13 +315,16 @@ void CCabeceraJugador::PaintWindow(CGFXDrawContext& dc)
         return;
     if (CGFXSurface* img = GlobalesImagenEquipo(e, id))
         dc.DrawBitmapEx(*img, 141, 19 - img->Height() / 2, 16, 64, 255, 256);
-    if (!m_Flecha.IsEmpty())
+    // The manager's name has the width of the club's line below it, right of the arrow.
+    CRectangulo manager(16, 6, 137, 17);
+    if (!m_Flecha.IsEmpty()) {
         dc.DrawMask(m_Flecha, 31, 6, kColorFlechaCabecera);
+        manager.left = 31 + m_Flecha.Width() + 2;
+    }
     char nombre[256];
     GlobalesNombreMayusculas(e, nombre, sizeof(nombre));
     DibujarNombreAjustado(dc, CRectangulo(16, 19, 137, 30), nombre, GFX_TXT_LLENO | GFX_TXT_DERECHA);
-    dc.SetFont("Micro8");
-    dc.Text(CRectangulo(68, 6, 137, 17), e->GetNombreManager(), GFX_TXT_LLENO | GFX_TXT_DERECHA);
+    DibujarNombreManager(dc, manager, e->GetNombreManager(), GFX_TXT_LLENO | GFX_TXT_DERECHA);
 }
 
 void CEtiqueta::PaintWindow(CGFXDrawContext& dc)
@@ -340,6 +343,14 @@ CGFXFontInfo* FuenteNombreAjustado(CGFXFontInfo* fuente, const char* nombre, int
             fuente = menor;
     }
     return fuente;
+}
+
+void DibujarNombreManager(CGFXDrawContext& dc, const CRectangulo& rc, const char* nombre, int flags)
+{
+    // A name of the field's fourteen letters in capitals ("MARÍA ÁLVAREZ", a run of one letter) is
+    // wider than the line in the header's small face: a condensed one of its height, then a point less.
+    dc.SetFont(GFXFuenteQueCabe({"Micro8", "futcon8", "helncr7"}, nombre ? nombre : "", rc.Width()));
+    dc.Text(rc, nombre, flags);
 }
 
 void DibujarNombreAjustado(CGFXDrawContext& dc, const CRectangulo& rc, const char* nombre, int flags)
@@ -441,8 +452,7 @@ void CCabeceraPlantilla::PaintWindow(CGFXDrawContext& dc)
         GlobalesNombreMayusculas(e, nombre, sizeof(nombre));
         dc.SetFont(fuente);
         DibujarNombreAjustado(dc, l.nombre, nombre, GFX_TXT_LLENO | alineacion);
-        dc.SetFont("Micro8");
-        dc.Text(manager, e->GetNombreManager(), GFX_TXT_LLENO | alineacion);
+        DibujarNombreManager(dc, manager, e->GetNombreManager(), GFX_TXT_LLENO | alineacion);
     }
 }
 

@@ -111,6 +111,9 @@ int CrearCabeceraFecha(CGFXStaticControl* ventana, CRORIridow* padre);
 CGFXFontInfo* FuenteNombreAjustado(CGFXFontInfo* fuente, const char* nombre, int ancho);
 // A name drawn in a rectangle in the face that fits it; the context keeps the face used.
 void DibujarNombreAjustado(CGFXDrawContext& dc, const CRectangulo& rc, const char* nombre, int flags);
+// A manager's name on the line above a club's name in a header, in the small face, or a condensed one
+// where the name is wider than the line; the context keeps the face used.
+void DibujarNombreManager(CGFXDrawContext& dc, const CRectangulo& rc, const char* nombre, int flags);
 // A label whose text (a name) is wider than the label takes the face that fits it.
 void AjustarFuenteNombre(CRORIridow& control);
 

@@ -1,9 +1,13 @@
 // The match header: created only with a current match, both sides' names in upper case, the marked
 // club's side in white with its arrow and the other side grey, whether the club plays at home or away;
-// a badge too wide for the header and a name too long for its box.
+// a badge too wide for the header and a name too long for its box; the manager's name of the club's
+// own header and of the match header whole beside the arrow, however long.
 #include <algorithm>
+#include <cstdio>
 
 #include "app/graficosglobales.h"
+#include "comun/pintado_comprobado.h"
+#include "core/manager.h"
 #include "entorno_club.h"
 #include "platform/lienzo/gfx/fuentes.h"
 
@@ -169,6 +173,47 @@ TEST_F(CabeceraPartido, UnNombreLargoSeDibujaEnteroEnSuCaja)
     EXPECT_GT(izquierda, 256 + 2) << "the name runs into the header's edge: cut";
     EXPECT_GT(derecha, 256 + 100) << "the home name leans on the right of its box";
     cabecera.Close();
+}
+
+// The manager's name field takes fourteen characters; a name that fills it (a letter held down while
+// typing repeats it to the end of the field) is drawn whole on the line above the club's name, in the
+// club's own header and in the match header at home and away, right of the marked side's arrow.
+TEST_F(CabeceraPartido, ElNombreDelManagerMasLargoCabeEnteroJuntoALaFlecha)
+{
+    if (GFXGetFontInfo("Micro8")->GetFace().empty())
+        GTEST_SKIP() << "no font faces: texts draw no ink";
+    EscribirBmp("Graficos\\Navegacion\\jugactivo_der_alpha.bmp", 12, 10);
+    EscribirBmp("Graficos\\Navegacion\\jugactivo_izq_alpha.bmp", 12, 10);
+    ClubDelManager();
+    char* const nombre = (*CContextoJuego::m_pListaManagers)[0].m_szNombre;
+    for (const char* n : {"RRRRRRRRRRRRRR", "Bartolomé Ruíz", "MARÍA ÁLVAREZ", "Ramiro"}) {
+        SCOPED_TRACE(n);
+        std::snprintf(nombre, CManager::kTamNombre, "%s", n);
+        auto comprobar = [n](CRORIridow& cabecera) {
+            CGFXSurface lienzo;
+            ASSERT_TRUE(lienzo.Create(cabecera.Width(), cabecera.Height(), 32));
+            int vistos = 0;
+            for (const GFXTextoDibujado& t : PintarComprobandoTextos(cabecera, lienzo))
+                if (t.texto == n)
+                    ++vistos;
+            EXPECT_EQ(vistos, 1);
+        };
+        CCabeceraJugador propia;
+        ASSERT_NE(propia.Crear(&m_Pantalla, kClub), 0);
+        comprobar(propia);
+        for (const GFXLlamadaDibujo& d : Dibujar())
+            if (d.ventana == &propia && d.operacion == "Text" && d.texto == n)
+                EXPECT_GE(d.rc.left, 256 + 31 + 12) << "the name runs under the arrow";
+        propia.Close();
+        for (bool enCasa : {true, false}) {
+            SCOPED_TRACE(enCasa);
+            PartidoActual(enCasa);
+            CCabeceraPlantilla partido;
+            ASSERT_NE(partido.Crear(&m_Pantalla, &Club()), 0);
+            comprobar(partido);
+            partido.Close();
+        }
+    }
 }
 
 }  // namespace
