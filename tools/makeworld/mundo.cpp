@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <tuple>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,26 @@ EClase ClaseDePais(uint8_t pais)
         return CLASE_MEDIA;
     default:
         return CLASE_PEQUENA;
+    }
+}
+
+// The squads' four-skill means at the top and the foot of a country's first division. Every first
+// division's board reads a club's squad mean against the same marks (80 the title, 76 the European
+// places, 72 a quiet season; the French one four points lower, and the Argentine one only the first
+// two), so each country's best clubs stand above them as real title contenders do, whatever the
+// country's class; the smaller countries' leagues fall away more steeply below their great clubs,
+// and the Argentine one, with a single mark between the title and staying up, is the closest.
+std::pair<int, int> MediasPrimera(uint8_t pais, EClase clase)
+{
+    switch (pais) {
+    case 24: return {78, 62};
+    case 3: return {82, 70};
+    default: break;
+    }
+    switch (clase) {
+    case CLASE_GRANDE: return {82, 66};
+    case CLASE_MEDIA: return {82, 62};
+    default: return {82, 60};
     }
 }
 
@@ -282,8 +303,9 @@ void CGeneradorMundo::Caracterizar(EquipoMundo& e)
         const int n = std::max(1, e.num - 1);
         return alto - (alto - bajo) * e.rango / n;
     };
-    // Four-skill means by tier: the level bands of the divisions come out
-    // spread (top divisions 0..3, second 3..6, third 6..9, below that 9).
+    // Four-skill means by tier: the level bands of the divisions come out spread (top divisions
+    // 0..3, second 3..6, third 6..9, below that 9). The first divisions' row is not read: theirs
+    // are MediasPrimera's.
     static const int kMedias[3][5][2] = {
         {{82, 66}, {67, 57}, {58, 50}, {52, 43}, {48, 38}},
         {{76, 62}, {63, 54}, {53, 45}, {48, 40}, {46, 38}},
@@ -294,7 +316,9 @@ void CGeneradorMundo::Caracterizar(EquipoMundo& e)
     switch (e.clase) {
     case CLASE_GRANDE: case CLASE_MEDIA: case CLASE_PEQUENA: {
         const int nivel = std::min(e.nivel, 4);
-        e.media = escala(kMedias[e.clase][nivel][0], kMedias[e.clase][nivel][1]);
+        const auto [alto, bajo] = nivel == 0 ? MediasPrimera(e.pais, e.clase)
+                                             : std::pair<int, int>{kMedias[e.clase][nivel][0], kMedias[e.clase][nivel][1]};
+        e.media = escala(alto, bajo);
         static const int kTam[5][2] = {{22, 26}, {21, 24}, {19, 22}, {17, 20}, {16, 19}};
         tamMin = kTam[nivel][0];
         tamMax = kTam[nivel][1];
