@@ -465,6 +465,11 @@ int ValorConEquipoSinOficina(const CJugador& j)
         visitante += extra;
 }
 
+// The home side's edge on its own ground, in the strength units of CalcularGoles (a side's
+// strength is some 1,500 to 2,000): about what a squad two or three points better in its four-skill
+// mean adds.
+constexpr float kVentajaLocal = 60.0f;
+
 }  // namespace
 
 CControlPartido::CFuerzaLineas CControlPartido::FuerzaLineas(CEquipo* const (&clubes)[2]) const
@@ -575,7 +580,14 @@ void CControlPartido::CalcularGoles(CEquipo* const (&clubes)[2])
         ataqueDebil[lado] = AT < 0.3f * S[lado];
         defensaDebil[lado] = DT < 0.3f * S[lado];
     }
-    const float Sh = S[0], Sa = S[1];
+    // The home side plays on its own ground as a side a little stronger than its players: without
+    // that edge a stronger visitor won as often as a stronger host, and the away sides took a third
+    // of the matches where real leagues give them some 28 %. A match at another ground (a final at
+    // a neutral venue) gives neither side the edge.
+    const CPartido* partido = Partido();
+    const uint32_t campo = partido ? partido->m_nEstadio : 0;
+    const bool enSuCampo = !campo || !clubes[0] || campo == clubes[0]->GetIdEstadio();
+    const float Sh = S[0] + (enSuCampo ? kVentajaLocal : 0.0f), Sa = S[1];
     const int d = static_cast<int>(std::abs(Sh - Sa));
     int local = 0, visitante = 0;
     const bool debil0 = ataqueDebil[0] || defensaDebil[0];

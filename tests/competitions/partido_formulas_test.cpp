@@ -42,7 +42,8 @@ protected:
     CControlPartido m_control;
 };
 
-// Both squads alike but for one point of every skill in the home side's favour. Each outfield
+// Both squads alike but for one point of every skill in the home side's favour, at a neutral
+// ground (no home edge; the home ground's is the next case). Each outfield
 // player of the 4-4-2 lies in the own half or the forward zone (3.2 v to the strength) and his v
 // differs by 0.78; the goalkeepers' deduction differs by 0.15 x 2 + 0.85 x 4 = 3.7. So
 // Sh - Sa = 10 x 3.2 x 0.78 + 3.7 = 28.66 and d = 28: home chance 28 / 10 + 40 = 42, draw
@@ -56,6 +57,7 @@ TEST_F(FormulasPartido, TheGoalPlanOfTwoClubsOnePointApart)
 {
     FijarCalidad(kLocal, 71);
     FijarCalidad(kVisitante, 70);
+    m_partido.m_nEstadio = partido::kEstadioNeutral;
     const struct {
         uint32_t semilla;
         const char* que;
@@ -82,6 +84,42 @@ TEST_F(FormulasPartido, TheGoalPlanOfTwoClubsOnePointApart)
     m_control.CargarDesdePartido();
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
+        klb_srand(c.semilla);
+        m_control.CalcularGoles();
+        EXPECT_EQ(std::vector<int>(m_control.m_anPlan, m_control.m_anPlan + 4), std::vector<int>(c.plan, c.plan + 4))
+            << c.semilla;
+    }
+}
+
+// The same squads on the home side's own ground, where it plays as a side 60 stronger: with the
+// better squad, Sh - Sa = 88.66 and d = 88 (home chance 48, draw 26, away 26); with the worse one,
+// Sh - Sa = -28.66 + 60 = 31.34, so the host still counts as the stronger side (home chance 43,
+// draw 28, away 29) where at a neutral ground its visitor would (away chance 32). Each case is a
+// seed whose first draw r lies on an edge of the chances, and the goal plan the draws give as in
+// the case above.
+TEST_F(FormulasPartido, OnItsOwnGroundTheHomeSidePlaysAsTheStronger)
+{
+    const struct {
+        int local, visitante;  // every skill of each squad
+        uint32_t semilla;
+        const char* que;
+        int plan[4];
+    } casos[] = {
+        {71, 70, 4705, "r 47: home win 2-1 (away Azar(3) 1), bonus draw 21: none", {0, 2, 0, 1}},
+        {71, 70, 4805, "r 48: draw 0-0", {0, 0, 0, 0}},
+        {71, 70, 7314, "r 73: draw 0-0", {0, 0, 0, 0}},
+        {71, 70, 7414, "r 74: away win 0-2", {0, 0, 1, 1}},
+        {70, 71, 4203, "r 42: home win 3-2 for the weaker squad", {0, 3, 0, 2}},
+        {70, 71, 4304, "r 43: draw 0-0", {0, 0, 0, 0}},
+        {70, 71, 7013, "r 70: draw 1-1", {0, 1, 0, 1}},
+        {70, 71, 7113, "r 71: away win 0-1", {0, 0, 0, 1}},
+    };
+    ASSERT_EQ(m_partido.m_nEstadio, Equipo(kLocal).GetIdEstadio());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        FijarCalidad(kLocal, static_cast<uint8_t>(c.local));
+        FijarCalidad(kVisitante, static_cast<uint8_t>(c.visitante));
+        m_control.CargarDesdePartido();
         klb_srand(c.semilla);
         m_control.CalcularGoles();
         EXPECT_EQ(std::vector<int>(m_control.m_anPlan, m_control.m_anPlan + 4), std::vector<int>(c.plan, c.plan + 4))
@@ -339,6 +377,7 @@ TEST_F(FormulasPartido, WholeMatchesWithExtraTimeFollowTheirDraws)
     for (const auto& c : casos) {
         SCOPED_TRACE(::testing::Message() << c.semilla << (c.golDeOro ? " golden goal" : ""));
         CPartido p = NuevoPartido();
+        p.m_nEstadio = partido::kEstadioNeutral;  // a final's ground: the draws of the plain formula
         p.m_bProrroga = 1;
         p.m_bPenaltis = 1;
         p.m_bGolDeOro = c.golDeOro;

@@ -314,14 +314,18 @@ protected:
         EXPECT_GE(clubes.size(), 8u);
         CControlPartido::SetReutilizar(reutilizar);
         m_nPenaltis = m_nGolDeOro = m_nProrroga = m_nExpulsiones = m_nLesiones = m_nHumanos = 0;
-        klb_srand(20240);
+        klb_srand(20243);
         std::vector<CHuella> huellas;
         m_nUltimoLocal = 0;
         for (int i = 0; i < kPartidos; ++i) {
             const auto [local, visitante] = partido::ParejaTabla(clubes, i, 7, 3);
             CPartido p = partido::PartidoEnCasa(*local, *visitante);
             switch (i % 6) {
-            case 0: p.m_bProrroga = p.m_bPenaltis = 1; break;                       // a tie to be decided
+            case 0:  // a tie to be decided, at the next club's ground now and then (a final's)
+                p.m_bProrroga = p.m_bPenaltis = 1;
+                if (i % 12 == 0)
+                    p.m_nEstadio = static_cast<uint16_t>(visitante->GetIdEstadio());
+                break;
             case 1: p.m_bProrroga = p.m_bPenaltis = p.m_bGolDeOro = 1; break;       // golden goal
             case 2: p.m_bVer = 1; break;                                            // weather drawn
             case 3:                                                                 // a second leg

@@ -71,8 +71,18 @@ TEST_F(TemporadasItalia, TresTemporadasConIntercambioEntreDivisiones)
         EXPECT_EQ(copa->GetFase(), CCoppaItalia::kFaseTerminada);
         EXPECT_TRUE(copa->Vuelta(5)[0].m_bJugado);
         EXPECT_NE(copa->GetCampeon(), 0);
-        EXPECT_NE(copa->GetClasificado(), 0);
-        // The cup's place in Europe: its winner, else its runner-up, unless both hold one already.
+        // The cup's place in Europe: its winner, else its runner-up, unless both hold one already
+        // (the winner one of the league's four Champions League places, the runner-up one of its
+        // first two).
+        auto enPlazas = [&](uint16_t t, int n) {
+            for (int i = 0; i < n; ++i)
+                if (t && a->GetPlazaChampions(i) == t)
+                    return true;
+            return false;
+        };
+        const uint16_t campeon = copa->GetCampeon(), subcampeon = copa->GetSubcampeon();
+        const uint16_t esperado = !enPlazas(campeon, 4) ? campeon : (!enPlazas(subcampeon, 2) ? subcampeon : 0);
+        EXPECT_EQ(copa->GetClasificado(), esperado) << campeon << " " << subcampeon;
         EXPECT_NE(a->GetPlazaUEFA(2), 0);
         ASSERT_NO_FATAL_FAILURE(ComprobarLigaJugada(*a));
         uint16_t bajanA[4], subenB[4], bajanB[4];
