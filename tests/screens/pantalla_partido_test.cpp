@@ -11,6 +11,7 @@
 
 #include "app/fabricapantallas.h"
 #include "core/equipo.h"
+#include "core/formato.h"
 #include "core/jugador.h"
 #include "core/listajugadores.h"
 #include "core/opciones.h"
@@ -25,6 +26,7 @@
 #include "screens/competitions/info/pantallafinaljornada.h"
 #include "screens/competitions/info/pantallapartido.h"
 #include "screens/pasoscomunes.h"
+#include "texts/tx_MIXED.h"
 #include "texts/tx_pantallapartido.h"
 
 namespace {
@@ -90,6 +92,43 @@ protected:
             *m_Partido.m_aIncidencias.Add() = Tarjeta(static_cast<uint16_t>(1 + k), 10, static_cast<uint8_t>(20 + k));
             *m_Partido.m_aIncidencias.Add() = Tarjeta(static_cast<uint16_t>(16 + k), 20, static_cast<uint8_t>(50 + k));
         }
+    }
+    // The ink of a button's caption as its glyphs laid it, the button painted alone in its face and
+    // text flags as the screen's painting gives them; a failure for a caption drawn cut.
+    static CRectangulo TintaDelRotulo(CBotonImagen& b)
+    {
+        CGFXSurface lienzo;
+        EXPECT_TRUE(lienzo.Create(b.Width(), b.Height(), 32));
+        CGFXDrawContext dc(lienzo);
+        dc.SetFont(b.GetFont());
+        int flags = 0;
+        if (b.GetStyle() & GFX_WS_TEXTO_IZQUIERDA)
+            flags |= GFX_TXT_IZQUIERDA;
+        else if (b.GetStyle() & GFX_WS_TEXTO_DERECHA)
+            flags |= GFX_TXT_DERECHA;
+        if (b.GetStyle() & GFX_WS_TEXTO_ARRIBA)
+            flags |= GFX_TXT_ARRIBA;
+        else if (b.GetStyle() & GFX_WS_TEXTO_ABAJO)
+            flags |= GFX_TXT_ABAJO;
+        dc.SetTextFlags(flags);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        b.PaintWindow(dc);
+        GFXComprobarTextos(false);
+        const std::vector<GFXTextoDibujado> dibujados = GFXTextosDibujados();
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            if (f.tipo == GFXFaltaTexto::kCortado)
+                ADD_FAILURE() << "cut: " << f.pixelesFuera << " pixels outside its rectangle";
+        GFXBorrarFaltasTexto();
+        if (dibujados.size() != 1u || dibujados[0].lineas.empty()) {
+            ADD_FAILURE() << dibujados.size() << " texts drawn on the button";
+            return {};
+        }
+        CRectangulo tinta = dibujados[0].lineas.front();
+        for (const CRectangulo& l : dibujados[0].lineas)
+            tinta = CRectangulo(std::min(tinta.left, l.left), std::min(tinta.top, l.top),
+                                std::max(tinta.right, l.right), std::max(tinta.bottom, l.bottom));
+        return tinta;
     }
     // What a column's windows hold: "player/minute/kind" per window, "-" for an empty one.
     static std::vector<std::string> Columna(CPantallaPartido& p, int columna, int filas)
@@ -285,36 +324,8 @@ TEST_F(PantallaPartido, CadaBotonLlevaSuTextoCentradoConMargen)
             SCOPED_TRACE(b->GetText());
             const CGFXSurface* imagen = b->GetImage(0);
             ASSERT_TRUE(imagen && !imagen->IsEmpty());
-            CGFXSurface lienzo;
-            ASSERT_TRUE(lienzo.Create(b->Width(), b->Height(), 32));
-            // In the button's face and text flags, as the screen's painting gives them.
-            CGFXDrawContext dc(lienzo);
-            dc.SetFont(b->GetFont());
-            int flags = 0;
-            if (b->GetStyle() & GFX_WS_TEXTO_IZQUIERDA)
-                flags |= GFX_TXT_IZQUIERDA;
-            else if (b->GetStyle() & GFX_WS_TEXTO_DERECHA)
-                flags |= GFX_TXT_DERECHA;
-            if (b->GetStyle() & GFX_WS_TEXTO_ARRIBA)
-                flags |= GFX_TXT_ARRIBA;
-            else if (b->GetStyle() & GFX_WS_TEXTO_ABAJO)
-                flags |= GFX_TXT_ABAJO;
-            dc.SetTextFlags(flags);
-            GFXBorrarFaltasTexto();
-            GFXComprobarTextos(true);
-            b->PaintWindow(dc);
-            GFXComprobarTextos(false);
-            const std::vector<GFXTextoDibujado> dibujados = GFXTextosDibujados();
-            for (const GFXFaltaTexto& f : GFXFaltasTexto())
-                if (f.tipo == GFXFaltaTexto::kCortado)
-                    ADD_FAILURE() << "cut: " << f.pixelesFuera << " pixels outside its rectangle";
-            GFXBorrarFaltasTexto();
-            ASSERT_EQ(dibujados.size(), 1u);
-            ASSERT_FALSE(dibujados[0].lineas.empty());
-            CRectangulo tinta = dibujados[0].lineas.front();
-            for (const CRectangulo& l : dibujados[0].lineas)
-                tinta = CRectangulo(std::min(tinta.left, l.left), std::min(tinta.top, l.top),
-                                    std::max(tinta.right, l.right), std::max(tinta.bottom, l.bottom));
+            const CRectangulo tinta = TintaDelRotulo(*b);
+            ASSERT_FALSE(tinta.IsEmpty());
             const int alto = std::min(b->Height(), imagen->Height());
             const int ancho = std::min(b->Width(), imagen->Width());
             // A margin at both ends of the plate (the club buttons': six pixels less the ink's own
@@ -327,6 +338,64 @@ TEST_F(PantallaPartido, CadaBotonLlevaSuTextoCentradoConMargen)
             // Centred: the room above and below differ by no more than an accent's height.
             EXPECT_LE(std::abs(tinta.top - (alto - tinta.bottom)), 4) << tinta.top << " above, "
                                                                        << alto - tinta.bottom << " below";
+        }
+    }
+}
+
+// The two statistics buttons read apart: each names its club over the caption, whole where it fits
+// the plate (in a narrower face where it must), else its start with dots, and the two lines' ink
+// keeps the plate's margins in every language (an accent above, a Q's tail below), with the clubs'
+// names short or long.
+TEST_F(PantallaPartido, CadaBotonDeEstadisticasNombraSuClub)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    CEquipo* local = ClubPorId(10);
+    CEquipo* visitante = ClubPorId(20);
+    ASSERT_NE(local, nullptr);
+    ASSERT_NE(visitante, nullptr);
+    struct Caso {
+        const char* local;
+        const char* visitante;
+        bool enteros;  // both names whole on their buttons
+    };
+    const Caso casos[] = {
+        {"Sur", "Norte", true},
+        {"R. Laarmarca", "Dep. Oramarca", true},
+        {"Real Sociedad Deportiva Laarmarca", "Club Atletico Oramarca de Abajo", false},
+    };
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua : {1, 3, 4, 5, 6, 7}) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(testing::Message() << "language " << lengua << ", " << c.local << " - " << c.visitante);
+            local->AsignarNombres(c.local, c.local);
+            visitante->AsignarNombres(c.visitante, c.visitante);
+            CPantallaPartido* p = Abrir(6);
+            ASSERT_NE(p, nullptr);
+            const std::string rotulos[2] = {p->Boton(2).GetText(), p->Boton(5).GetText()};
+            EXPECT_NE(rotulos[0], rotulos[1]);
+            for (int lado = 0; lado < 2; ++lado) {
+                CBotonImagen& b = p->Boton(lado == 0 ? 2 : 5);
+                const std::string nombre = CopiaMayusculasConOrdinales(lado == 0 ? c.local : c.visitante);
+                const std::string& rotulo = rotulos[lado];
+                const size_t salto = rotulo.find('\n');
+                ASSERT_NE(salto, std::string::npos) << rotulo;
+                EXPECT_EQ(rotulo.substr(salto + 1), tx_MIXED::TX_ESTADISTICAS);
+                const std::string linea = rotulo.substr(0, salto);
+                if (c.enteros) {
+                    EXPECT_EQ(linea, nombre);
+                } else {
+                    ASSERT_GT(linea.size(), 6u) << linea;
+                    EXPECT_EQ(linea.substr(linea.size() - 3), "...");
+                    EXPECT_EQ(nombre.rfind(linea.substr(0, linea.size() - 3), 0), 0u) << linea;
+                }
+                const CRectangulo tinta = TintaDelRotulo(b);
+                ASSERT_FALSE(tinta.IsEmpty());
+                EXPECT_GE(tinta.left, 5) << rotulo;
+                EXPECT_LE(tinta.right, b.Width() - 5) << rotulo;
+                EXPECT_GE(tinta.top, 3) << rotulo;
+                EXPECT_LE(tinta.bottom, b.Height() - 3) << rotulo;
+            }
         }
     }
 }

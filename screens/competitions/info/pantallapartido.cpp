@@ -9,6 +9,7 @@
 #include <iterator>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "app/fabricapantallas.h"
 #include "core/contexto.h"
@@ -88,12 +89,14 @@ bool EsGolDelPartido(const CEventoPartido& e)
 constexpr int kMargenRotulo = 6;
 // The width of the clubs' buttons and of the overall results button.
 constexpr int kAnchoBotonClub = 95;
+// The small faces a long caption takes on a button, from the largest.
+const char* const kCarasRotulo[] = {"helneb9", "helncb9", "helncr9", "helncr8"};
 
 }  // namespace
 
 SRotuloEnBoton RotuloQueCabe(const char* texto, int ancho, int alto)
 {
-    static const char* const kFuentes[] = {"helneb9", "helncb9", "helncr9", "helncr8"};
+    const auto& kFuentes = kCarasRotulo;
     const std::string entero = texto ? texto : "";
     auto cabe = [&](const char* f, const std::string& t) {
         const CGFXFontInfo* fuente = GFXGetFontInfo(f);
@@ -117,6 +120,53 @@ SRotuloEnBoton RotuloQueCabe(const char* texto, int ancho, int alto)
                 return {partido, f};
     }
     return {entero, kFuentes[std::size(kFuentes) - 1]};
+}
+
+namespace {
+
+// The first and one past the last row of a line's ink in a face (-1, -1 without ink).
+std::pair<int, int> FilasDeTinta(const CGFXFontInfo& fuente, const std::string& linea)
+{
+    const CGFXSurface* c = linea.empty() ? nullptr : fuente.Cobertura(linea.c_str());
+    int arriba = -1, abajo = -1;
+    for (int y = 0; c && y < c->Height(); ++y)
+        for (int x = 0; x < c->Width(); ++x)
+            if (c->GetPixel(x, y) >= 128) {
+                arriba = arriba < 0 ? y : arriba;
+                abajo = y + 1;
+                break;
+            }
+    return {arriba, abajo};
+}
+
+}  // namespace
+
+SRotuloEnBoton RotuloEstadisticasDe(const char* club, int ancho, int alto, int margen)
+{
+    const std::string titulo = tx_MIXED::TX_ESTADISTICAS;
+    const std::string nombre = MayusculasPartido(club);
+    if (nombre.empty())
+        return RotuloQueCabe(titulo.c_str(), ancho, alto);
+    // The two lines fit where both are narrow enough and their ink, the pair centred on the button as
+    // it draws them, keeps `margen` clear above and below (an accent over the first line, a tail
+    // under the second).
+    auto cabe = [&](const CGFXFontInfo& f, const std::string& primera) {
+        if (f.TextWidth(primera.c_str()) + 1 > ancho || f.TextWidth(titulo.c_str()) + 1 > ancho)
+            return false;
+        const int caja = f.TextHeight((primera + "\n" + titulo).c_str());
+        const int y0 = (alto - caja) / 2;
+        const int arriba = FilasDeTinta(f, primera).first, abajo = FilasDeTinta(f, titulo).second;
+        if (arriba < 0 || abajo < 0)
+            return caja <= alto;
+        return y0 + arriba >= margen && y0 + f.GetLineSkip() + abajo <= alto - margen;
+    };
+    for (const char* cara : kCarasRotulo)
+        if (const CGFXFontInfo* f = GFXGetFontInfo(cara); f && cabe(*f, nombre))
+            return {nombre + "\n" + titulo, cara};
+    // A name too long even for the smallest face keeps its start, with dots after it.
+    const char* menor = kCarasRotulo[std::size(kCarasRotulo) - 1];
+    const CGFXFontInfo* f = GFXGetFontInfo(menor);
+    return {f ? TextoQueCabe(nombre.c_str(), *f, ancho - 1) + "\n" + titulo : titulo, menor};
 }
 
 // ---- event lines ----
@@ -284,6 +334,18 @@ void CPantallaPartido::CrearBotonClub(int indice, const char* texto, const CRect
     b.SetImage(&m_BotonOn, &m_BotonOnAlfa, 2);
 }
 
+void CPantallaPartido::CrearBotonEstadisticas(int indice, const CEquipo* club, const CRectangulo& rc)
+{
+    CrearBotonClub(indice, tx_MIXED::TX_ESTADISTICAS, rc);
+    CBotonImagen& b = m_aBotones[indice];
+    if (!b.IsCreated())
+        return;
+    const SRotuloEnBoton rotulo = RotuloEstadisticasDe(club ? club->GetNombreCorto() : "",
+                                                       b.Width() - 2 * kMargenRotulo, b.Height(), 3);
+    b.SetText(rotulo.sTexto.c_str(), false);
+    b.SetFont(rotulo.szFuente, false);
+}
+
 void CPantallaPartido::CrearDato(CGFXStaticControl& s, const CRectangulo& rc, const char* texto, CColor color)
 {
     s.Create(this, rc, texto, 0x800, 0, color);
@@ -326,8 +388,9 @@ int CPantallaPartido::Init(CRORIridow* padre, CEquipo*, int estado)
         CrearBotonClub(3, tx_pantallapartido::TEXT_ALINEACION, CRectangulo(314, 443, 409, 477));
         CrearBotonClub(4, tx_pantallapartido::TEXT_TACTICAS, CRectangulo(417, 443, 512, 477));
     }
-    CrearBotonClub(2, tx_MIXED::TX_ESTADISTICAS, CRectangulo(214, 443, 309, 477));
-    CrearBotonClub(5, tx_MIXED::TX_ESTADISTICAS, CRectangulo(520, 443, 615, 477));
+    // Both statistics buttons would read the same: each names its club above the caption.
+    CrearBotonEstadisticas(2, local, CRectangulo(214, 443, 309, 477));
+    CrearBotonEstadisticas(5, visitante, CRectangulo(520, 443, 615, 477));
     // The results of the other competitions, where they are played.
     const COpciones* opciones = CContextoJuego::m_pOpciones;
     if (opciones && opciones->GetOpcion(OPCION_LIGAS_EXTRANJERAS) && FabricaPantallas::PuedeCrear(988)) {

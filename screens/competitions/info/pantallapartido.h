@@ -25,6 +25,12 @@ struct SRotuloEnBoton {
     const char* szFuente = nullptr;
 };
 SRotuloEnBoton RotuloQueCabe(const char* texto, int ancho, int alto);
+// A statistics button's caption for a button `ancho` (less its side margins) by `alto` pixels: its
+// club's name in capitals, then the caption on a second line, in the largest of the same faces in
+// which both lines fit and their ink, centred, keeps `margen` pixels clear above and below; a name
+// too long even for the smallest face is shortened with dots. Without a name, the caption alone as
+// RotuloQueCabe gives it.
+SRotuloEnBoton RotuloEstadisticasDe(const char* club, int ancho, int alto, int margen);
 
 // One goal of a side's column: a goal of the side's own players, or an own goal of the other side's.
 struct CGolPartido {
@@ -133,6 +139,8 @@ public:
 
 private:
     void CrearBotonClub(int indice, const char* texto, const CRectangulo& rc);
+    // A statistics button: the caption and the name of the club it is for.
+    void CrearBotonEstadisticas(int indice, const CEquipo* club, const CRectangulo& rc);
     void CrearDato(CGFXStaticControl& s, const CRectangulo& rc, const char* texto, CColor color);
     void DibujarEscudo(CGFXDrawContext& dc, uint16_t equipo, int cx, int cy);
 
