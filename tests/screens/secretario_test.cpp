@@ -688,6 +688,39 @@ TEST_F(Secretario, TheNameFieldFollowsItsCaptionOnItsLine)
     }
 }
 
+// A typed name keeps a margin from its field's left border, as the game's other text fields keep
+// theirs, and stands whole inside the field: its first letter touched the border. Names that start
+// with a capital reaching left (J) or an accent (Á) among them.
+TEST_F(Secretario, TheTypedNameKeepsAMarginInsideItsField)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    Contratado(10);
+    S p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    ASSERT_TRUE(PulsarId(&p, S::kIdNombre));
+    ASSERT_TRUE(p.Nombre().IsEnabled());
+    for (const char* nombre : {"Ruiz", "Jimenez", "\xC1vila", "Wolf", "Ibarra"}) {
+        SCOPED_TRACE(nombre);
+        p.Nombre().SetText(nombre, false);
+        // The field painted alone, in its own coordinates.
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(p.Nombre().Width(), p.Nombre().Height(), 32));
+        const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(p.Nombre(), lienzo);
+        const GFXTextoDibujado* texto = nullptr;
+        for (const GFXTextoDibujado& t : dibujados)
+            if (t.superficie == &lienzo && t.texto == nombre)
+                texto = &t;
+        ASSERT_NE(texto, nullptr);
+        ASSERT_EQ(texto->lineas.size(), 1u);
+        const CRectangulo tinta = texto->lineas.front();
+        const CRectangulo campo = p.Nombre().CliRect();
+        EXPECT_GE(tinta.left - campo.left, 4) << "ink from " << tinta.left << ", field from " << campo.left;
+        EXPECT_LE(tinta.right, campo.right);
+        EXPECT_GE(tinta.top, campo.top);
+        EXPECT_LE(tinta.bottom, campo.bottom);
+    }
+}
+
 TEST_F(Secretario, ThePageShowsTheOfficesSearchAgain)
 {
     Contratado(10);

@@ -83,6 +83,8 @@ const CPunto kSitioUltimoAno(405, 146), kSitioNacionales(406, 254), kSitioExtran
 // right edge), and the width of the general plate's buttons (SEARCH, HIRE).
 constexpr int kAnchoEtiquetaNombre = 200;
 constexpr int kHuecoCampoNombre = 8, kAltoCampoNombre = 14, kDerechaCampoNombre = 630;
+// Pixels between the name field's left border and its text, besides the field's own two.
+constexpr int kMargenCampoNombre = 3;
 constexpr int kAnchoBotonSecretario = 95;
 
 // A tick box's side and its caption's rectangle right of it: as tall as the tallest line a caption
@@ -385,6 +387,8 @@ void KLBWinSecretario::CrearControles()
         m_Nombre.Create(this, CRectangulo(x, y, kDerechaCampoNombre, y + kAltoCampoNombre), "", 0x800, 0,
                         CColor(0, 0, 0), CColor(255, 255, 255));
         m_Nombre.SetFont("helncb12", false);
+        // Its text clear of the white box's left border, which the first letter touched.
+        m_Nombre.SetMargin(kMargenCampoNombre);
         m_Nombre.SetTextLimit(CBusquedaJugadores::kMaxNombre);
     }
     m_Nombre.SetText("", false);
