@@ -3,6 +3,7 @@
 // (945) with its rows, line pictures and the server's rows; the clubs in the competitions (949) with
 // the boxes moving up, their sizes and the server's lists; and the awards' steps building them.
 #include <algorithm>
+#include <cstring>
 #include <climits>
 #include <cstdio>
 #include <map>
@@ -675,10 +676,11 @@ TEST_F(InfoTemporada, EquiposEnCompeticionesUnaCaraParaLosManagers)
         {1, 1, false}, {1, 3, false}, {1, 4, false}, {1, 5, false},
         // Longer than even the smallest face holds: shortened.
         {1, 12, true},
-        // A long club's name beside short managers takes the room they leave; beside long ones it
-        // takes a smaller face, the managers' column where it stands otherwise, too narrow then for
-        // a five-part name even in the smallest face.
-        {2, 1, false}, {3, 1, false}, {3, 5, true}, {6, 12, true},
+        // A long club's name beside short managers takes the room they leave; beside long ones the
+        // box grows as far as the screen lets it, and past that the club takes a smaller face, the
+        // managers' column where it stands otherwise, too narrow then for a twelve-part name even in
+        // the smallest face.
+        {2, 1, false}, {3, 1, false}, {6, 12, true},
     };
     for (const auto& caso : casos) {
         const std::string clubLargo = repetido(club, caso.clubVeces), managerLargo = repetido(manager, caso.managerVeces);
@@ -750,6 +752,108 @@ TEST_F(InfoTemporada, EquiposEnCompeticionesUnaCaraParaLosManagers)
         entrenadores[i].Limpiar();
         equipos.m_aEquipos[i].m_pEntrenador = nullptr;
         equipos.m_aEquipos[i].SetNombreCorto(kNombresAntes[i]);
+    }
+}
+
+// A box whose clubs and managers do not fit side by side in the rows' face grows to the right to hold
+// them, as far as the screen leaves room, so that the managers read in the face the other boxes'
+// names take: the South American cup's box showed its managers in the smallest face. Its bars are
+// drawn to its new edge, a box on the left stays a gap short of the right column's boxes, and one on
+// the right beside the country selector grows no further than a gap short of the selector, nor
+// shrinks below its usual width.
+TEST_F(InfoTemporada, UnaCajaCreceParaSusNombresHastaDondeHaySitio)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    CEntrenador entrenadores[4];
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    const char* const managers[4] = {"Sergio Mendillo Barido", "Diego Robano Riv\xF3n", "Ramiro",
+                                     "Sergio Velales Garrano"};
+    const char* const clubes[4] = {"Benaermora", "Linardares", "Valonosa", "Cordrid"};
+    const char* antes[4];
+    // The clubs' coaches and names put back however the case ends.
+    struct SDevolver {
+        CEntrenador* entrenadores;
+        const char** antes;
+        ~SDevolver()
+        {
+            for (int i = 0; i < 4; ++i) {
+                entrenadores[i].Limpiar();
+                CContextoJuego::m_pListaEquipos->m_aEquipos[i].m_pEntrenador = nullptr;
+                CContextoJuego::m_pListaEquipos->m_aEquipos[i].SetNombreCorto(antes[i]);
+            }
+        }
+    } devolver{entrenadores, antes};
+    for (int i = 0; i < 4; ++i) {
+        antes[i] = equipos.m_aEquipos[i].GetNombreCorto();
+        entrenadores[i].m_pszNombre = new char[std::strlen(managers[i]) + 1];
+        std::snprintf(entrenadores[i].m_pszNombre, std::strlen(managers[i]) + 1, "%s", managers[i]);
+        equipos.m_aEquipos[i].m_pEntrenador = &entrenadores[i];
+        equipos.m_aEquipos[i].SetNombreCorto(clubes[i]);
+    }
+    // Club 40 is human-managed: its manager's name is the human's, not the coach's.
+    const std::string humano = equipos.m_aEquipos[3].GetNombreManager();
+    Anadir(5002, 0, false).m_aPartes = {{10, 20}};
+    Anadir(6001, 0, false).m_aPartes = {{10, 20}};
+    Anadir(5004, 0, false).m_aPartes = {{40}};
+    m_p949 = std::make_unique<CPantallaEquiposEnCompeticiones>();
+    ASSERT_TRUE(m_p949->Construir(m_pPrincipal.get(), nullptr));
+    const CGFXFontInfo& cara = *GFXGetFontInfo("helcb11");
+    const CRectangulo selector = m_p949->m_Selector.GetRect();
+    ASSERT_GT(selector.Width(), 0);
+    struct Caso {
+        int pais, caja;
+        std::vector<std::string> managers;
+        bool creceHastaSusNombres;
+    };
+    const Caso casos[] = {
+        {kEspanaInfo, 1, {managers[0], managers[1]}, true},
+        {kEspanaInfo, 5, {managers[0], managers[1]}, false},
+        {kArgentinaInfo, 0, humano.empty() ? std::vector<std::string>{} : std::vector<std::string>{humano}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "country " << c.pais << ", box " << c.caja);
+        m_p949->MostrarPais(c.pais);
+        CVentanaListaEquipos& lista = m_p949->m_aListas[c.caja];
+        ASSERT_TRUE(lista.IsCreated());
+        const CRectangulo caja = lista.GetRect();
+        if (c.creceHastaSusNombres) {
+            EXPECT_GT(caja.Width(), CVentanaListaEquipos::kAncho);
+        }
+        if (caja.left < 300) {
+            EXPECT_LE(caja.right, 316 - 8) << "clear of the right column";
+        }
+        if (caja.bottom > selector.top && caja.top < selector.bottom) {
+            EXPECT_LE(caja.right, std::max(selector.left - 8, caja.left + CVentanaListaEquipos::kAncho))
+                << "grown under the country selector";
+        }
+        EXPECT_GE(caja.Width(), CVentanaListaEquipos::kAncho);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        lista.Invalidate(true);
+        GFXComprobarTextos(false);
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_NE(f.tipo, GFXFaltaTexto::kCortado) << f.texto << " is cut";
+        ASSERT_FALSE(GFXTextosDibujados().empty());
+        const CGFXSurface* lienzo = GFXTextosDibujados().front().superficie;
+        for (const std::string& m : c.managers) {
+            const GFXTextoDibujado* t = nullptr;
+            for (const GFXTextoDibujado& d : GFXTextosDibujados())
+                if (d.texto == m && d.lineas.size() == 1)
+                    t = &d;
+            ASSERT_NE(t, nullptr) << m << " drawn whole";
+            // In the rows' face: its ink as wide as the face lays the name, not a smaller face's.
+            const int ancho = cara.TextWidth(m.c_str());
+            if (c.creceHastaSusNombres || caja.Width() >= lista.AnchoParaLosNombres()) {
+                EXPECT_GE(t->lineas[0].Width(), ancho - 3) << m;
+            }
+            EXPECT_LE(t->lineas[0].right, caja.right) << m;
+        }
+        // The rows' bar reaches the box's right end: the pixel just inside it is the bar's, not the
+        // ground seen just outside.
+        ASSERT_NE(lienzo, nullptr);
+        const int y = caja.top + 17 + 8;
+        EXPECT_NE(lienzo->GetPixel(caja.right - 3, y), lienzo->GetPixel(caja.right + 3, y));
+        GFXBorrarFaltasTexto();
     }
 }
 

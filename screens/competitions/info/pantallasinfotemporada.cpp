@@ -71,11 +71,34 @@ struct CCajaEquiposInfo {
     bool izquierda;
     int tx, ty;           // the trophy's centre
 };
+// The anchor of the boxes on the right, where they start.
+constexpr int kAnclaDerecha = 316;
 const CCajaEquiposInfo kCajasEquipos[CPantallaEquiposEnCompeticiones::kNumCompeticiones] = {
     {5004, 297, 140, true, 30, 120},  {5002, 297, 140, true, 30, 120},  {5003, 297, 290, true, 30, 270},
     {5000, 316, 140, false, 320, 120}, {0, 297, 440, true, 30, 420},    {6001, 316, 290, false, 320, 270},
     {5001, 316, 440, false, 320, 420},
 };
+
+// The widest a box may grow to hold its names, its anchor at height y with `clubes` rows.
+int AnchoMaximoCaja(const CCajaEquiposInfo& caja, int y, int clubes, const CRORIridow& selectorPais)
+{
+    // A box on the left grows up to a gap short of the right column's boxes; one on the right up to
+    // a gap short of the country selector where its rows stand beside it, else to the selector's
+    // right edge (the page's own column). None is made narrower than its usual width: beside the
+    // selector that leaves a right box's last pixels under the selector's border, but the names
+    // keep their face.
+    constexpr int kHuecoCajas = 8;
+    const int izquierda = caja.izquierda ? caja.x - 264 : caja.x;
+    if (caja.izquierda)
+        return kAnclaDerecha - kHuecoCajas - izquierda;
+    const CRectangulo selector = selectorPais.IsCreated() ? selectorPais.GetRect() : CRectangulo();
+    if (selector.Width() <= 0 || selector.Height() <= 0)
+        return CVentanaListaEquipos::kAncho;
+    const int n = std::max(clubes, 1);
+    const int arriba = y - (16 * n + 19) / 2, abajo = arriba + 16 * n + 24;
+    const bool alLado = abajo > selector.top && arriba < selector.bottom;
+    return std::max(CVentanaListaEquipos::kAncho, (alLado ? selector.left - kHuecoCajas : selector.right) - izquierda);
+}
 }  // namespace
 
 static const GFXW_MSGMAP_ENTRY kMapaEquiposEnCompeticiones[] = {
@@ -161,7 +184,8 @@ void CPantallaEquiposEnCompeticiones::MostrarPais(int pais)
         char nombre[501] = "";
         if ((!titulo || !*titulo) && c)
             titulo = c->GetNombre(nombre, sizeof nombre);
-        m_aListas[k].Crear(this, caja.x, y, titulo ? titulo : "", caja.izquierda, equipos);
+        m_aListas[k].Crear(this, caja.x, y, titulo ? titulo : "", caja.izquierda, equipos,
+                           AnchoMaximoCaja(caja, y, static_cast<int>(equipos.size()), m_Selector));
         TrofeoMiniInfo(m_aVentanas[k], this, id, caja.tx, ty);
     }
     Invalidate();

@@ -195,49 +195,54 @@ CVentanaListaEquipos::~CVentanaListaEquipos()
     Close();
 }
 
-bool CVentanaListaEquipos::Crear(CRORIridow* padre, int x, int y, const char* titulo, bool izquierda,
-                                 const std::vector<uint32_t>& equipos)
+namespace {
+
+// The rows' layout: the clubs from x 27, the managers right-aligned up to 12 pixels short of the
+// box's edge, at least 8 pixels between the columns.
+constexpr int kClubIzquierda = 27, kManagerIzquierda = 117, kHueco = 8, kMargenDerecho = 12;
+// The face of the rows' names where they fit.
+constexpr const char* kCaraFilas = "helcb11";
+// The pixels of a bar's right end (its border) kept whole when the bar is drawn wider or narrower
+// than its picture.
+constexpr int kPuntaBarra = 8;
+
+// A bar's picture drawn `ancho` wide from (0, y): whole where it is that wide; otherwise its start,
+// its middle repeated or cut, and its right end at the box's edge.
+void DibujarBarraAncha(CGFXDrawContext& dc, const CGFXSurface& img, const CGFXSurface& mascara, int y, int ancho)
 {
-    m_Equipos.RemoveAll();
-    for (uint32_t e : equipos)
-        m_Equipos.Anadir(static_cast<uint16_t>(e));
-    const int n = equipos.empty() ? 1 : static_cast<int>(equipos.size());
-    const int alto = 16 * n + 24;
-    const int izq = izquierda ? x - 264 : x;
-    const int arriba = y - (16 * n + 19) / 2;
-    if (IsCreated())
-        Close();
-    if (!Create(padre, CRectangulo(izq, arriba, izq + kAncho, arriba + alto), titulo ? titulo : "", 0, 0,
-                CColor::Ninguno()))
-        return false;
-    if (m_Barra.IsEmpty()) {
-        CargarConMascara(m_Barra, m_BarraAlfa, "Graficos\\lineas\\linea11");
-        CargarConMascara(m_Fila, m_FilaAlfa, "Graficos\\lineas\\linea12");
+    if (img.IsEmpty() || ancho <= 0)
+        return;
+    const int w = img.Width();
+    if (ancho == w) {
+        DibujarConMascara(dc, img, &mascara, 0, y);
+        return;
     }
-    return true;
+    const bool conMascara = !mascara.IsEmpty() && mascara.Width() == w && mascara.Height() == img.Height();
+    auto trozo = [&](int x, int desde, int anchoTrozo) {
+        const CRectangulo destino(CPunto(x, y), CTamano(anchoTrozo, img.Height()));
+        if (conMascara)
+            dc.DrawMix(img, mascara, destino, CPunto(desde, 0));
+        else
+            dc.DrawBitmap(img, destino, CPunto(desde, 0));
+    };
+    const int punta = std::min(kPuntaBarra, w / 2);
+    const int cuerpo = w - punta;          // the picture before its end
+    const int hasta = std::max(0, ancho - punta);  // where the end goes
+    trozo(0, 0, std::min(cuerpo, hasta));
+    // The middle of the picture (past its first end's worth of columns) repeated over the rest.
+    const int medio = std::max(1, cuerpo - punta);
+    for (int x = cuerpo; x < hasta; x += medio)
+        trozo(x, punta, std::min(medio, hasta - x));
+    trozo(hasta, cuerpo, std::min(punta, ancho - hasta));
 }
 
-void CVentanaListaEquipos::PaintWindow(CGFXDrawContext& dc)
+}  // namespace
+
+void CVentanaListaEquipos::NombresDeFilas(std::vector<const CEquipo*>& clubes, std::vector<const char*>& nombres) const
 {
-    CRORIridow::PaintWindow(dc);
-    DibujarConMascara(dc, m_Barra, m_BarraAlfa, 0, 0);
-    dc.SetFont("helneb9");
-    dc.SetColorFG(CColor(255, 255, 255));
-    const int anchoBarra = m_Barra.IsEmpty() ? kAncho : m_Barra.Width();
-    const int altoBarra = m_Barra.IsEmpty() ? 16 : m_Barra.Height();
-    dc.Text(CRectangulo(10, 0, anchoBarra, altoBarra), CopiaMayusculasConOrdinales(GetText()).c_str(), 0x20);
-    const int ancho = Width();
+    clubes.clear();
+    nombres.clear();
     CListaManagers* managers = CContextoJuego::m_pListaManagers;
-    // The rows' clubs and managers first. Each column shows its names in one face, the largest in
-    // which every one of them fits (a name too long even for the smallest is shortened with dots):
-    // the clubs from x 27, the managers right-aligned up to 12 pixels short of the edge. Where the
-    // longest club's name and the longest manager's both fit in the clubs' face side by side, the
-    // managers' column starts just past the longest club; otherwise at x 117 at the latest, the
-    // clubs taking what is left before it.
-    const int kClubIzquierda = 27, kManagerIzquierda = 117, kHueco = 8;
-    const int managerDerecha = ancho - 12;
-    std::vector<const CEquipo*> clubes;
-    std::vector<const char*> nombres;
     for (int i = 0; i < m_Equipos.GetNum(); ++i) {
         const CEquipo* e = ClubPorId(m_Equipos[i]);
         const char* manager = e ? e->GetNombreManager() : nullptr;
@@ -251,9 +256,70 @@ void CVentanaListaEquipos::PaintWindow(CGFXDrawContext& dc)
         clubes.push_back(e);
         nombres.push_back(manager ? manager : "");
     }
+}
+
+int CVentanaListaEquipos::AnchoParaLosNombres() const
+{
+    std::vector<const CEquipo*> clubes;
+    std::vector<const char*> nombres;
+    NombresDeFilas(clubes, nombres);
+    const CGFXFontInfo* cara = GFXGetFontInfo(kCaraFilas);
+    int anchoClubes = 0, anchoManagers = 0;
+    for (size_t i = 0; cara && i < clubes.size(); ++i)
+        if (clubes[i]) {
+            anchoClubes = std::max(anchoClubes, cara->TextWidth(clubes[i]->GetNombreCorto()) + 1);
+            anchoManagers = std::max(anchoManagers, cara->TextWidth(nombres[i]) + 1);
+        }
+    return kClubIzquierda + anchoClubes + kHueco + anchoManagers + kMargenDerecho;
+}
+
+bool CVentanaListaEquipos::Crear(CRORIridow* padre, int x, int y, const char* titulo, bool izquierda,
+                                 const std::vector<uint32_t>& equipos, int anchoMaximo)
+{
+    m_Equipos.RemoveAll();
+    for (uint32_t e : equipos)
+        m_Equipos.Anadir(static_cast<uint16_t>(e));
+    const int n = equipos.empty() ? 1 : static_cast<int>(equipos.size());
+    const int alto = 16 * n + 24;
+    const int izq = izquierda ? x - 264 : x;
+    const int arriba = y - (16 * n + 19) / 2;
+    const int ancho = std::max(1, std::min(std::max(kAncho, AnchoParaLosNombres()), anchoMaximo));
+    if (IsCreated())
+        Close();
+    if (!Create(padre, CRectangulo(izq, arriba, izq + ancho, arriba + alto), titulo ? titulo : "", 0, 0,
+                CColor::Ninguno()))
+        return false;
+    if (m_Barra.IsEmpty()) {
+        CargarConMascara(m_Barra, m_BarraAlfa, "Graficos\\lineas\\linea11");
+        CargarConMascara(m_Fila, m_FilaAlfa, "Graficos\\lineas\\linea12");
+    }
+    return true;
+}
+
+void CVentanaListaEquipos::PaintWindow(CGFXDrawContext& dc)
+{
+    CRORIridow::PaintWindow(dc);
+    const int ancho = Width();
+    // The bars as wide as the box, however wide their pictures.
+    DibujarBarraAncha(dc, m_Barra, m_BarraAlfa, 0, ancho);
+    dc.SetFont("helneb9");
+    dc.SetColorFG(CColor(255, 255, 255));
+    const int altoBarra = m_Barra.IsEmpty() ? 16 : m_Barra.Height();
+    dc.Text(CRectangulo(10, 0, ancho, altoBarra), CopiaMayusculasConOrdinales(GetText()).c_str(), 0x20);
+    // The rows' clubs and managers first. Each column shows its names in one face, the largest in
+    // which every one of them fits (a name too long even for the smallest is shortened with dots):
+    // the clubs from x 27, the managers right-aligned up to 12 pixels short of the edge. Where the
+    // longest club's name and the longest manager's both fit in the clubs' face side by side, the
+    // managers' column starts just past the longest club; otherwise at x 117 at the latest, the
+    // clubs taking what is left before it. The box was made wide enough for both where the screen
+    // had the room.
+    const int managerDerecha = ancho - kMargenDerecho;
+    std::vector<const CEquipo*> clubes;
+    std::vector<const char*> nombres;
+    NombresDeFilas(clubes, nombres);
     std::vector<const char*> cortos, presentes;
     int anchoClubes = 0, anchoManagers = 0;
-    const CGFXFontInfo& fuenteClub = *GFXGetFontInfo("helcb11");
+    const CGFXFontInfo& fuenteClub = *GFXGetFontInfo(kCaraFilas);
     for (size_t i = 0; i < clubes.size(); ++i)
         if (clubes[i]) {
             cortos.push_back(clubes[i]->GetNombreCorto());
@@ -269,7 +335,7 @@ void CVentanaListaEquipos::PaintWindow(CGFXDrawContext& dc)
     size_t fila = 0;
     for (int i = 0; i < m_Equipos.GetNum(); ++i) {
         const int v = 17 + 16 * i;
-        DibujarConMascara(dc, m_Fila, m_FilaAlfa, 0, v);
+        DibujarBarraAncha(dc, m_Fila, m_FilaAlfa, v, ancho);
         const CEquipo* e = clubes[static_cast<size_t>(i)];
         if (!e)
             continue;

@@ -10,6 +10,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventana.h"
 
+class CEquipo;
 class CPartido;
 class CVentanaPremio;
 class CVentanaListaEquipos;
@@ -67,10 +68,19 @@ public:
     ~CVentanaListaEquipos() override;
     CLista<uint16_t> m_Equipos;
     // The box placed from its anchor: 223 wide, 16 a club (at least one) + 24 high, left of the anchor
-    // (its x less 264) or right of it, its middle about the anchor's y. False when it cannot be made.
-    bool Crear(CRORIridow* padre, int x, int y, const char* titulo, bool izquierda, const std::vector<uint32_t>& equipos);
+    // (its x less 264) or right of it, its middle about the anchor's y. Where its clubs and their
+    // managers do not fit side by side in the rows' face it grows to the right to hold them, to
+    // `anchoMaximo` at most (an `anchoMaximo` under 223 narrows it). False when it cannot be made.
+    bool Crear(CRORIridow* padre, int x, int y, const char* titulo, bool izquierda, const std::vector<uint32_t>& equipos,
+               int anchoMaximo = kAncho);
     void PaintWindow(CGFXDrawContext& dc) override;
 
+    // The width the rows need for every club and its manager whole, side by side in the rows' face.
+    int AnchoParaLosNombres() const;
+
 private:
+    // Each row's club (null for an id the game does not know) and the name of its manager.
+    void NombresDeFilas(std::vector<const CEquipo*>& clubes, std::vector<const char*>& managers) const;
+
     CGFXSurface m_Barra, m_BarraAlfa, m_Fila, m_FilaAlfa;
 };
