@@ -759,8 +759,8 @@ TEST_F(InfoTemporada, EquiposEnCompeticionesUnaCaraParaLosManagers)
 // them, as far as the screen leaves room, so that the managers read in the face the other boxes'
 // names take: the South American cup's box showed its managers in the smallest face. Its bars are
 // drawn to its new edge, a box on the left stays a gap short of the right column's boxes, and one on
-// the right beside the country selector grows no further than a gap short of the selector, nor
-// shrinks below its usual width.
+// the right beside the country selector ends a gap short of the selector, moved to the left where it
+// must (it ran under the selector's panel), and shrinks below its usual width nowhere.
 TEST_F(InfoTemporada, UnaCajaCreceParaSusNombresHastaDondeHaySitio)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
@@ -794,6 +794,7 @@ TEST_F(InfoTemporada, UnaCajaCreceParaSusNombresHastaDondeHaySitio)
     const std::string humano = equipos.m_aEquipos[3].GetNombreManager();
     Anadir(5002, 0, false).m_aPartes = {{10, 20}};
     Anadir(6001, 0, false).m_aPartes = {{10, 20}};
+    Anadir(5003, 0, false).m_aPartes = {{10}};
     Anadir(5004, 0, false).m_aPartes = {{40}};
     m_p949 = std::make_unique<CPantallaEquiposEnCompeticiones>();
     ASSERT_TRUE(m_p949->Construir(m_pPrincipal.get(), nullptr));
@@ -810,6 +811,9 @@ TEST_F(InfoTemporada, UnaCajaCreceParaSusNombresHastaDondeHaySitio)
         {kEspanaInfo, 5, {managers[0], managers[1]}, false},
         {kArgentinaInfo, 0, humano.empty() ? std::vector<std::string>{} : std::vector<std::string>{humano}, false},
     };
+    // The boxes of the left column: the South American cup, the Champions League, the European super
+    // cup and the country's super cup.
+    auto enLaIzquierda = [](int k) { return k == 0 || k == 1 || k == 2 || k == 4; };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "country " << c.pais << ", box " << c.caja);
         m_p949->MostrarPais(c.pais);
@@ -819,12 +823,18 @@ TEST_F(InfoTemporada, UnaCajaCreceParaSusNombresHastaDondeHaySitio)
         if (c.creceHastaSusNombres) {
             EXPECT_GT(caja.Width(), CVentanaListaEquipos::kAncho);
         }
-        if (caja.left < 300) {
+        if (enLaIzquierda(c.caja)) {
             EXPECT_LE(caja.right, 316 - 8) << "clear of the right column";
         }
         if (caja.bottom > selector.top && caja.top < selector.bottom) {
-            EXPECT_LE(caja.right, std::max(selector.left - 8, caja.left + CVentanaListaEquipos::kAncho))
-                << "grown under the country selector";
+            EXPECT_LE(caja.right, selector.left - 8) << "under the country selector";
+            // Moved left for it no nearer than a gap to the left column's box at its height.
+            for (int k = 0; k < CPantallaEquiposEnCompeticiones::kNumCompeticiones; ++k)
+                if (const CVentanaListaEquipos& otra = m_p949->m_aListas[k];
+                    enLaIzquierda(k) && otra.IsCreated() && otra.GetRect().bottom > caja.top &&
+                    otra.GetRect().top < caja.bottom) {
+                    EXPECT_GE(caja.left - otra.GetRect().right, 8) << "against the box beside it";
+                }
         }
         EXPECT_GE(caja.Width(), CVentanaListaEquipos::kAncho);
         GFXBorrarFaltasTexto();

@@ -71,8 +71,8 @@ struct CCajaEquiposInfo {
     bool izquierda;
     int tx, ty;           // the trophy's centre
 };
-// The anchor of the boxes on the right, where they start.
-constexpr int kAnclaDerecha = 316;
+// The anchors of the boxes on the left (264 past their left edge) and on the right (where they start).
+constexpr int kAnclaIzquierda = 297, kAnclaDerecha = 316;
 const CCajaEquiposInfo kCajasEquipos[CPantallaEquiposEnCompeticiones::kNumCompeticiones] = {
     {5004, 297, 140, true, 30, 120},  {5002, 297, 140, true, 30, 120},  {5003, 297, 290, true, 30, 270},
     {5000, 316, 140, false, 320, 120}, {0, 297, 440, true, 30, 420},    {6001, 316, 290, false, 320, 270},
@@ -84,9 +84,9 @@ int AnchoMaximoCaja(const CCajaEquiposInfo& caja, int y, int clubes, const CRORI
 {
     // A box on the left grows up to a gap short of the right column's boxes; one on the right up to
     // a gap short of the country selector where its rows stand beside it, else to the selector's
-    // right edge (the page's own column). None is made narrower than its usual width: beside the
-    // selector that leaves a right box's last pixels under the selector's border, but the names
-    // keep their face.
+    // right edge (the page's own column). None is made narrower than its usual width: a right box
+    // beside the selector moves left out from under it instead (ApartarDelSelector), so that its
+    // names keep their face.
     constexpr int kHuecoCajas = 8;
     const int izquierda = caja.izquierda ? caja.x - 264 : caja.x;
     if (caja.izquierda)
@@ -159,6 +159,33 @@ void CPantallaEquiposEnCompeticiones::EquiposOnline(std::vector<uint32_t>& equip
                     equipos.push_back(id & 0xFFFF);
 }
 
+int CPantallaEquiposEnCompeticiones::ApartarDelSelector(int k)
+{
+    // A box on the right whose rows stand beside the country selector ran under the selector's panel:
+    // it moves left until it ends a gap short of the panel, as far as the boxes on the left at its
+    // height (or the left column's usual edge) leave a gap.
+    constexpr int kHueco = 8;
+    CVentanaListaEquipos& lista = m_aListas[k];
+    const CRectangulo selector = m_Selector.IsCreated() ? m_Selector.GetRect() : CRectangulo();
+    if (!lista.IsCreated() || selector.Width() <= 0 || selector.Height() <= 0)
+        return 0;
+    const CRectangulo rc = lista.GetRect();
+    if (rc.bottom <= selector.top || rc.top >= selector.bottom || rc.right + kHueco <= selector.left)
+        return 0;
+    int izquierda = kAnclaIzquierda - 264 + CVentanaListaEquipos::kAncho + kHueco;
+    // The boxes before it are this country's already.
+    for (int j = 0; j < k; ++j) {
+        const CRectangulo otra = m_aListas[j].IsCreated() ? m_aListas[j].GetRect() : CRectangulo();
+        if (kCajasEquipos[j].izquierda && otra.Width() > 0 && otra.bottom > rc.top && otra.top < rc.bottom)
+            izquierda = std::max(izquierda, otra.right + kHueco);
+    }
+    const int dx = std::min(rc.right + kHueco - selector.left, rc.left - izquierda);
+    if (dx <= 0)
+        return 0;
+    lista.Move(CRectangulo(rc.left - dx, rc.top, rc.right - dx, rc.bottom), false);
+    return dx;
+}
+
 void CPantallaEquiposEnCompeticiones::MostrarPais(int pais)
 {
     bool vacia3 = false, vacia6 = false;
@@ -186,7 +213,8 @@ void CPantallaEquiposEnCompeticiones::MostrarPais(int pais)
             titulo = c->GetNombre(nombre, sizeof nombre);
         m_aListas[k].Crear(this, caja.x, y, titulo ? titulo : "", caja.izquierda, equipos,
                            AnchoMaximoCaja(caja, y, static_cast<int>(equipos.size()), m_Selector));
-        TrofeoMiniInfo(m_aVentanas[k], this, id, caja.tx, ty);
+        const int dx = caja.izquierda ? 0 : ApartarDelSelector(k);
+        TrofeoMiniInfo(m_aVentanas[k], this, id, caja.tx - dx, ty);
     }
     Invalidate();
 }
