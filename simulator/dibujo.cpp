@@ -514,8 +514,9 @@ void CSimulador::DibujarCapa(CGFX3DContexto& ctx)
     DibujarClima(ctx, m_nMsFrame > 0 ? m_nMsFrame : 33);
     d.SetEstado(kEstProfundidad, false);
     DibujarHUD(ctx);
-    // The in-match menus over everything.
-    ListaMenus.Dibuja(d);
+    // The in-match menus over everything: the boxes and panels, then the menus one chooses from
+    // between them.
+    DibujarMenusPartido(*this, d);
 }
 
 void CSimulador::DibujarHUD(CGFX3DContexto& ctx)
@@ -531,6 +532,8 @@ void CSimulador::DibujarHUD(CGFX3DContexto& ctx)
     }
     // The controlled player's panel and the taker choice follow the match.
     ActualizarElementosPartido(*this);
+    std::fill(std::begin(m_anCajaMarcador), std::end(m_anCajaMarcador), 0);
+    m_bRadarDibujado = 0;
     if (!m_bIndicadores)
         return;
     // The marker of the opponents' goal, for a side a user plays, while one of its players holds
@@ -586,7 +589,12 @@ void CSimulador::DibujarHUD(CGFX3DContexto& ctx)
         const CGFX3DFont f(kFuenteHUD);
         const int w = std::max({f.Medida(m_szTextoMarcador).cx, f.Medida(m_szTextoReloj).cx, f.Medida(m_szTextoTanda).cx});
         const int filas = m_szTextoTanda[0] ? 44 : 24;
-        d.DrawRect(2, 2, w + 12, filas + f.Medida(m_szTextoReloj).cy + 2, kFondoTextoHUD);
+        const int alto = filas + f.Medida(m_szTextoReloj).cy + 2;
+        d.DrawRect(2, 2, w + 12, alto, kFondoTextoHUD);
+        m_anCajaMarcador[0] = 2;
+        m_anCajaMarcador[1] = 2;
+        m_anCajaMarcador[2] = 2 + w + 12;
+        m_anCajaMarcador[3] = 2 + alto;
     }
     d.DrawText(8, 4, m_szTextoMarcador, kFuenteHUD, kBlanco);
     d.DrawText(8, 24, m_szTextoReloj, kFuenteHUD, kBlanco);
@@ -594,7 +602,7 @@ void CSimulador::DibujarHUD(CGFX3DContexto& ctx)
         d.DrawText(8, 44, m_szTextoTanda, kFuenteHUD, kBlanco);
     // The radar in its corner, in open play.
     if (m_bRadarVisible && m_nEstado == kJuego)
-        DibujarRadarPartido(*this, d);
+        m_bRadarDibujado = DibujarRadarPartido(*this, d) ? 1 : 0;
     // The shoot-out board, all through the shoot-out.
     ActualizarMarcadorPenaltis(*this);
 }

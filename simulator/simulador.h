@@ -544,6 +544,10 @@ public:
     char m_szTextoMarcador[256] = {};
     char m_szTextoReloj[16] = {};
     char m_szTextoTanda[96] = {};
+    // The score box at the top left as the last frame drew it (left, top, right, bottom, pixels;
+    // all 0 when none was drawn), and whether that frame drew the radar in its frame.
+    int m_anCajaMarcador[4] = {};
+    uint8_t m_bRadarDibujado = 0;
 
     // ---- display ----
     // The engine's colour depth code for a 3D interface (0 8 bits, 1 code 34, 2 and 3 32 bits when

@@ -251,6 +251,26 @@ int CMarcador3D::FilasTapadas(CGFX3DDevice& d) const
     return std::clamp(H - primera, 0, H);
 }
 
+std::vector<SCajaPartido> CMarcador3D::Cajas(CGFX3DDevice& d) const
+{
+    std::vector<SCajaPartido> cajas;
+    const int W = d.Width(), H = d.Height();
+    if (!Visible() || W < 640)
+        return cajas;
+    float arriba = 1.0f;
+    for (const CGFX3DSprite& s : m_aTira)
+        arriba = std::min(arriba, s.AreaPantalla().y0);
+    cajas.push_back({0, static_cast<int>(std::floor(arriba * static_cast<float>(H))), W, H});
+    // The boxes as the board's last drawing placed them (drawn while they have a line).
+    const auto caja = [&](const CMenuTexto& c, uint8_t marca, const std::string& linea) {
+        if ((marca || !linea.empty()) && c.Visible())
+            cajas.push_back({c.X(), c.Y(), c.X() + c.Ancho(), c.Y() + c.Alto()});
+    };
+    caja(m_CajaLocal, m_bGoleadoresLocal, m_sLineaLocal);
+    caja(m_CajaVisitante, m_bGoleadoresVisitante, m_sLineaVisitante);
+    return cajas;
+}
+
 int FilasTapadasMarcador3D(CGFX3DDevice& d)
 {
     const auto* g = dynamic_cast<const CMarcador3D*>(ListaMenus.ObtenerMenu("g"));

@@ -21,6 +21,9 @@ public:
     // The rows at the bottom of the device's picture that the strip, drawn now, covers wholly
     // (0 when it is hidden, not drawn at that width or not opaque across the picture).
     int FilasTapadas(CGFX3DDevice& d) const;
+    // What the board, drawn now on the device's picture, covers: its strip (from its top row to the
+    // bottom) and the scorer boxes shown above it; none when it is hidden or not drawn at that width.
+    std::vector<SCajaPartido> Cajas(CGFX3DDevice& d) const;
     // A scorer line for the home or away box (a line break before every line after the first; a
     // penalty mark " p" on the line after m_bMarcaPenalti is set, which it clears).
     void AniadirGoleadorLocal(const char* texto);

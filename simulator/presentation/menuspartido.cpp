@@ -525,3 +525,56 @@ void CrearMenusPartido(CSimulador& sim)
         ListaMenus.AniadeMenu(f);
     }
 }
+
+// ---- where the menus stand over the match ----
+
+std::vector<SCajaPartido> CajasSobrePartido(const CSimulador& sim, CGFX3DDevice& d)
+{
+    std::vector<SCajaPartido> cajas;
+    const int* m = sim.m_anCajaMarcador;
+    cajas.push_back({m[0], m[1], m[2], m[3]});
+    if (sim.m_bRadarDibujado) {
+        const int* r = sim.m_anMarcoRadar;
+        cajas.push_back({r[0], r[1], r[2], r[3]});
+    }
+    for (int i = 0; i < ListaMenus.NumMenus(); ++i) {
+        const CGFX3DMenu* menu = ListaMenus.Menu(i);
+        if (!menu || !menu->Visible() || dynamic_cast<const CGFX3DMenuAlfa*>(menu))
+            continue;
+        if (const auto* g = dynamic_cast<const CMarcador3D*>(menu)) {
+            for (const SCajaPartido& c : g->Cajas(d))
+                cajas.push_back(c);
+            continue;
+        }
+        cajas.push_back({menu->X(), menu->Y(), menu->X() + menu->Ancho(), menu->Y() + menu->Alto()});
+    }
+    std::erase_if(cajas, [](const SCajaPartido& c) { return c.Vacia(); });
+    return cajas;
+}
+
+void FranjaMenusPartido(const CSimulador& sim, CGFX3DDevice& d, int& arriba, int& abajo)
+{
+    constexpr int kHolgura = 4;
+    const int H = d.Height(), medio = H / 2;
+    arriba = 0;
+    abajo = H;
+    for (const SCajaPartido& c : CajasSobrePartido(sim, d)) {
+        if (c.y0 <= medio && medio < c.y1)
+            continue;
+        if (c.y1 <= medio)
+            arriba = std::max(arriba, c.y1 + kHolgura);
+        else
+            abajo = std::min(abajo, c.y0 - kHolgura);
+    }
+}
+
+void DibujarMenusPartido(CSimulador& sim, CGFX3DDevice& d)
+{
+    ListaMenus.DibujaEnDosPasadas(d, [&sim](CGFX3DDevice& dev) {
+        int arriba = 0, abajo = 0;
+        FranjaMenusPartido(sim, dev, arriba, abajo);
+        for (int i = 0; i < ListaMenus.NumMenus(); ++i)
+            if (auto* m = dynamic_cast<CGFX3DMenuAlfa*>(ListaMenus.Menu(i)))
+                m->PonFranja(arriba, abajo);
+    });
+}

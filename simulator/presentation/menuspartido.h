@@ -2,6 +2,7 @@
 // option that reports its clicks to its menu, and the pause menu "d".
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/lienzo/gl/menu3d.h"
 
@@ -170,3 +171,25 @@ CMenuCierre* AbrirPreguntaCierre(CSimulador& sim);
 
 // Makes the match's menus ("d", "f" and the scoreboard "g") unless they exist; none in presentation mode 2.
 void CrearMenusPartido(CSimulador& sim);
+
+// ---- where the menus stand over the match ----
+
+// A rectangle of the picture in pixels: left and top inclusive, right and bottom exclusive.
+struct SCajaPartido {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Vacia() const { return x1 <= x0 || y1 <= y0; }
+    bool Corta(const SCajaPartido& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+// What stands over the match's picture as its last frame drew it, besides the menus one chooses
+// from: the score box at the top left, the radar where it was drawn, every shown box and panel of
+// the menu list (incident box, controlled player's panel, tactic panels, indicator, titles,
+// shoot-out board, replay strip and caption) and, after a goal, the board's strip with its scorer
+// boxes.
+std::vector<SCajaPartido> CajasSobrePartido(const CSimulador& sim, CGFX3DDevice& d);
+// The band the menus of bars keep to on that picture: below every box of its top half and above
+// every box of its bottom half, a few pixels clear of both (a box across the middle, such as the
+// goal-saving dialog, is itself a dialog and left out). abajo <= arriba: no band.
+void FranjaMenusPartido(const CSimulador& sim, CGFX3DDevice& d, int& arriba, int& abajo);
+// The menu list drawn over the match: the boxes and panels, then the menus of bars in the band
+// they leave.
+void DibujarMenusPartido(CSimulador& sim, CGFX3DDevice& d);

@@ -209,11 +209,11 @@ void VaciarRadarPartido()
     g_RadarPartido.Vaciar();
 }
 
-void DibujarRadarPartido(CSimulador& sim, CGFX3DDevice& d)
+bool DibujarRadarPartido(CSimulador& sim, CGFX3DDevice& d)
 {
     // The radar comes with the match's window (its menus' resources loaded).
     if (!ActivoMenus)
-        return;
+        return false;
     CRadar& r = g_RadarPartido;
     const int* in = sim.m_anMarcoInteriorRadar;
     const int* ex = sim.m_anMarcoRadar;
@@ -232,11 +232,11 @@ void DibujarRadarPartido(CSimulador& sim, CGFX3DDevice& d)
         r.PonerMarco(campo, marco, marco);
     }
     if (!sim.ModoHardware() || d.Height() != sim.m_nAltoPantalla || ListaMenus.m_bMenuAbierto || sim.m_bMenuAbierto)
-        return;
+        return false;
     // The board after a goal takes the bottom of the picture: a radar in a bottom corner would stand
     // half under its strip and against its scorer boxes, so it waits until the board goes.
     if (ex[3] > d.Height() / 2 && FilasTapadasMarcador3D(d) > 0)
-        return;
+        return false;
     const float L = 2.0f * sim.m_fMitadLargo, W = 2.0f * sim.m_fMitadAncho;
     const float ancho = sim.m_afEscalaRadar[0], alto = sim.m_afEscalaRadar[1];
     auto aMarca = [&](float x, float y, float escala) {
@@ -254,4 +254,5 @@ void DibujarRadarPartido(CSimulador& sim, CGFX3DDevice& d)
                                       aMarca(sim.m_aLinieres[0].m_vPos.x, sim.m_aLinieres[0].m_vPos.y, 1.0f),
                                       aMarca(sim.m_aLinieres[1].m_vPos.x, sim.m_aLinieres[1].m_vPos.y, 1.0f)};
     r.Dibujar(d, lados[0], n[0], lados[1], n[1], balon, oficiales);
+    return true;
 }

@@ -84,8 +84,8 @@ private:
 
 // The simulator's radar: configured on first use from its frames, drawn in open play in hardware
 // mode with no menu open; the player, ball and officials' marks from the match, each side's in its
-// kit colour where that reads on the radar's ground.
-void DibujarRadarPartido(CSimulador& sim, CGFX3DDevice& d);
+// kit colour where that reads on the radar's ground. True when it was drawn.
+bool DibujarRadarPartido(CSimulador& sim, CGFX3DDevice& d);
 // The simulator's radar emptied (the match closes).
 void VaciarRadarPartido();
 CRadar& RadarPartido();

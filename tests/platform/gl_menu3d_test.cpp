@@ -475,6 +475,43 @@ TEST_F(PruebaMenuDibujoM3D, TexturedBarMenuDrawsCentredRowsWithTheCursorLit)
     EXPECT_EQ(Pixel(20, 60), 0u);
 }
 
+// Given a band of rows, the textured-bar menu shows the rows the band holds (the rest scroll),
+// centred on the screen where that stays inside the band, else moved the least into it; a band
+// too low for its title and three rows leaves it centred on the screen.
+TEST_F(PruebaMenuDibujoM3D, TexturedBarMenuKeepsToItsBand)
+{
+    InfoOpcionMenuAlfa fila{100, 10, 0.0f, 1.0f, 0.0f, 1.0f, nullptr}, flecha{};
+    CGFX3DMenuAlfa menu;
+    menu.Create("", fila, fila, fila, flecha, flecha);
+    CGFX3DMenuOption op[8];
+    for (CGFX3DMenuOption& o : op) {
+        o.Create("o", "");
+        menu.Aniade(&o);
+    }
+    menu.PonVisible(true);
+    struct SCaso {
+        int arriba, abajo;
+        int y, alto, filas;
+    };
+    const SCaso casos[] = {
+        {0, 0, 15, 90, 11},      // no band: the screen holds 11 rows, 8 shown in 90 of its 120
+        {30, 100, 30, 70, 6},    // the title and six rows fill the band
+        {25, 80, 30, 50, 4},     // 55 rows hold the title and four, at the band's foot
+        {10, 110, 15, 90, 9},    // centred on the screen, the menu stays inside the band
+        {50, 85, 15, 90, 11},    // 35 rows hold the title and two only: the whole screen
+        {40, 200, 40, 80, 7},    // a band past the bottom ends at the screen's
+    };
+    for (const SCaso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.arriba) + ".." + std::to_string(c.abajo));
+        menu.PonFranja(c.arriba, c.abajo);
+        menu.Dibuja(m_Disp);
+        EXPECT_EQ(menu.Y(), c.y);
+        EXPECT_EQ(menu.Alto(), c.alto);
+        EXPECT_EQ(menu.FilasVisibles(), c.filas);
+        EXPECT_EQ(menu.X(), 30);
+    }
+}
+
 TEST_F(PruebaMenuDibujoM3D, OptionTextIsDrawnInTheColourOfItsState)
 {
     CGFX3DMenu menu;

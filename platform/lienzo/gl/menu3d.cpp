@@ -533,3 +533,17 @@ void CGFX3DMenuList::Dibuja(CGFX3DDevice& d)
             m_aMenus[i]->Dibuja(d);
     d.CierraEncimaFilas();
 }
+
+void CGFX3DMenuList::DibujaEnDosPasadas(CGFX3DDevice& d, const std::function<void(CGFX3DDevice&)>& entre)
+{
+    d.AbreEncimaFilas();
+    for (std::size_t i = 0; i < m_aMenus.size(); ++i)
+        if (m_aMenus[i]->Visible() && !dynamic_cast<const CGFX3DMenuAlfa*>(m_aMenus[i].get()))
+            m_aMenus[i]->Dibuja(d);
+    if (entre)
+        entre(d);
+    for (std::size_t i = 0; i < m_aMenus.size(); ++i)
+        if (m_aMenus[i]->Visible() && dynamic_cast<const CGFX3DMenuAlfa*>(m_aMenus[i].get()))
+            m_aMenus[i]->Dibuja(d);
+    d.CierraEncimaFilas();
+}

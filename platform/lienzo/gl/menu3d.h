@@ -5,6 +5,7 @@
 // the 3D device, in pixels of the device's picture (origin top left).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -335,6 +336,16 @@ public:
     const char* Titulo() const { return m_Opcion.Texto(); }
     // A shown and active menu of this kind holds the match.
     bool QuieroPararJuego() override { return Visible() && Activado(); }
+    // The rows of the screen the menu keeps to when drawn, from `arriba` to `abajo` (exclusive):
+    // between the boxes that stand over the picture above and below it, with the rows that fit
+    // there; centred on the screen where that keeps it inside, else moved the least into it. A band
+    // too low for the title and three rows (or all of them, where fewer), or none given
+    // (abajo <= arriba), leaves the menu centred on the whole screen.
+    void PonFranja(int arriba, int abajo)
+    {
+        m_nFranjaArriba = arriba;
+        m_nFranjaAbajo = abajo;
+    }
     void Dibuja(CGFX3DDevice& d) override;
 
     uint8_t m_bElegido = 0;  // the chosen flag: cleared when built, set by the derived menus
@@ -347,6 +358,7 @@ private:
     void Distribuye();
     InfoOpcionMenuAlfa m_Looks[5];
     int m_nFilas = 14, m_nPrimera = 0;
+    int m_nFranjaArriba = 0, m_nFranjaAbajo = 0;
 };
 
 // The engine's list of 3D menus: found by name, keys to the active one, drawn in order.
@@ -389,6 +401,10 @@ public:
     bool QuieroSalirJuego() const;
     // Draws every shown menu in list order.
     void Dibuja(CGFX3DDevice& d);
+    // Draws the shown menus in two passes: first every one that is not a menu of bars (the boxes
+    // and panels over the picture), then `entre` (which may place the menus of bars by what the
+    // first pass drew), then the menus of bars over them; each pass in list order.
+    void DibujaEnDosPasadas(CGFX3DDevice& d, const std::function<void(CGFX3DDevice&)>& entre);
 
     CGFX3DMenu* m_pMenuActivo = nullptr;  // the menu that Escape closes (written by the program)
     uint8_t m_bMenuAbierto = 0;           // a menu is open (written by the program)

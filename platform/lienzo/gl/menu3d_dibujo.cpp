@@ -156,12 +156,22 @@ void CGFX3DMenuAlfa::Dibuja(CGFX3DDevice& d)
 {
     if (!Visible())
         return;
-    // As many rows as the screen holds below the title (at most 14); centred.
+    // As many rows as its band holds below the title (at most 14); centred on the screen, or moved
+    // the least that keeps it inside its band.
     const int altoFila = std::max(m_Looks[1].nAlto, 1), altoTitulo = std::max(m_Looks[0].nAlto, 1);
-    const int caben = std::clamp((d.Height() - altoTitulo) / altoFila, 1, 14);
+    int techo = 0, suelo = d.Height();
+    {
+        const int a = std::max(m_nFranjaArriba, 0), b = std::min(m_nFranjaAbajo, d.Height());
+        const int minimo = altoTitulo + std::clamp(NumOpciones(), 1, 3) * altoFila;
+        if (b - a >= minimo) {
+            techo = a;
+            suelo = b;
+        }
+    }
+    const int caben = std::clamp((suelo - techo - altoTitulo) / altoFila, 1, 14);
     if (caben != m_nFilas)
         PonFilasVisibles(caben);
-    PonPosicion((d.Width() - Ancho()) / 2, (d.Height() - Alto()) / 2);
+    PonPosicion((d.Width() - Ancho()) / 2, std::clamp((d.Height() - Alto()) / 2, techo, std::max(techo, suelo - Alto())));
     const int x = X(), y = Y();
     const auto barra = [&](const InfoOpcionMenuAlfa& l, int bx, int by, int bw, int bh, uint32_t argb) {
         d.DrawCuadroTextura(static_cast<float>(bx), static_cast<float>(by), static_cast<float>(bx + bw),
