@@ -1032,18 +1032,24 @@ TEST_F(Highlights, TheIncidentsListCoversAMarkBeyondTheNearTouchline)
     EXPECT_EQ(GFXPixel(balon.x + 13, balon.y + 12) & 0xFFFFFF, 0xFFFFFFu) << "the ball shows";
 }
 
-// The foot of the pitch says how to go on whenever the screen waits for the manager, and while the
-// summary is paused: before the kick-off, at half time, after the final whistle; nothing while the
-// match plays.
-TEST_F(Highlights, TheFootOfThePitchSaysHowToGoOn)
+// A hint says how to go on whenever the screen waits for the manager, and while the summary is
+// paused: before the kick-off, at half time, after the final whistle; nothing while the match
+// plays. It stands beside the pitch, in its column above the round buttons, never over the pitch.
+TEST_F(Highlights, AHintBesideThePitchSaysHowToGoOn)
 {
     KLBWinHighlights& p = ConSimulador();
     auto texto = [&p]() -> std::string {
         const CRectangulo& r = p.EtiquetaAyuda().GetRect();
         if (FueraDeVista(p.EtiquetaAyuda()))
             return "";
-        EXPECT_EQ(r, KLBWinHighlights::RectAyuda());
-        return p.EtiquetaAyuda().GetText();
+        const CRectangulo columna = KLBWinHighlights::ColumnaAyuda();
+        EXPECT_EQ(r.Interseccion(columna), r) << "inside its column";
+        EXPECT_EQ(r.bottom, columna.bottom) << "its foot at the column's";
+        EXPECT_TRUE(r.Interseccion(KLBWinHighlights::RectCampo()).IsEmpty()) << "off the pitch";
+        // Its lines read as the text: broken at spaces only.
+        std::string t = p.EtiquetaAyuda().GetText();
+        std::replace(t.begin(), t.end(), '\n', ' ');
+        return t;
     };
     EXPECT_EQ(texto(), tx_klbwinhighlights::TX_AYUDA_SAQUE) << "before the kick-off";
     ASSERT_EQ(CGFXGuion().Click(&p.BotonJugar()).EjecutarModal(p), KLBWinHighlights::kResultadoJugar);
@@ -1074,21 +1080,34 @@ TEST_F(Highlights, TheFootOfThePitchSaysHowToGoOn)
     EXPECT_EQ(p.GetChild(p.GetChildCount() - 1), &p.EtiquetaAyuda()) << "the hint is the top window";
 }
 
-// Each language's hints fit the band whole in one of its faces (none is cut with dots).
-TEST_F(Highlights, EveryLanguagesHintsFitTheBandWhole)
+// Each language's hints fit their column whole in one of its faces, every word on the column's
+// lines, and stand clear of the pitch and of the round buttons below (the play button's among them).
+TEST_F(Highlights, EveryLanguagesHintsFitTheirColumnWhole)
 {
     if (GFXGetFontInfo("helneb11")->GetFace().empty())
         GTEST_SKIP() << "no font faces: texts have no width";
     CIdiomaRestaurado idioma(true);
-    const int ancho = KLBWinHighlights::RectAyuda().Width() - 8;
+    KLBWinHighlights& p = ConSimulador();
+    const CRectangulo columna = KLBWinHighlights::ColumnaAyuda();
+    ASSERT_TRUE(columna.Interseccion(KLBWinHighlights::RectCampo()).IsEmpty());
+    ASSERT_TRUE(columna.Interseccion(p.BotonJugar().GetRect()).IsEmpty());
     for (int32_t l = textos::kIdiomaEspanol; l <= textos::kIdiomaAleman; ++l) {
         textos::principal::AplicarIdiomaJuego(l);
         using namespace tx_klbwinhighlights;
         for (const char* t : {TX_AYUDA_SAQUE, TX_AYUDA_SEGUIR, TX_AYUDA_FINAL, TX_AYUDA_PAUSA}) {
             ASSERT_NE(t, nullptr);
             EXPECT_STRNE(t, "") << "language " << l;
-            const char* fuente = FuenteQueCabenOMicro({"helneb11", "helncb12", "helncb10"}, {t}, ancho);
-            EXPECT_LE(GFXGetFontInfo(fuente)->TextWidth(t), ancho) << "language " << l << ": " << t;
+            const KLBWinHighlights::SAyudaEnLineas a = KLBWinHighlights::AyudaEnLineas(t);
+            SCOPED_TRACE("language " + std::to_string(l) + ": " + a.texto + " in " + a.fuente);
+            const CGFXFontInfo& f = *GFXGetFontInfo(a.fuente);
+            EXPECT_LE(f.TextWidth(a.texto.c_str()), columna.Width() - 8);
+            EXPECT_LE(a.alto, columna.Height());
+            EXPECT_GE(a.alto, f.TextHeight(a.texto.c_str()));
+            std::string junto = a.texto;
+            std::replace(junto.begin(), junto.end(), '\n', ' ');
+            EXPECT_EQ(junto, t) << "nothing cut";
+            // No more than four lines in the widest face that holds them.
+            EXPECT_LE(std::count(a.texto.begin(), a.texto.end(), '\n'), 3);
         }
     }
 }

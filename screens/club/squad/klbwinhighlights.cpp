@@ -442,7 +442,8 @@ void KLBWinHighlights::PintarFondo()
     const int dy = TieneMarco() ? kAltoBarraArriba : 0;
     auto R = [dy](int x0, int y0, int x1, int y1) { return CRectangulo(x0, y0 - dy, x1, y1 - dy); };
     // The pitch: 426 by 257 pixels around the centre spot (312, 329).
-    fondo.FillRect(R(99, 201, 525, 458), CColor(40, 120, 50));
+    const CRectangulo campo = RectCampo();
+    fondo.FillRect(R(campo.left, campo.top, campo.right, campo.bottom), CColor(40, 120, 50));
     const CColor linea(230, 240, 230);
     fondo.FillRect(R(99, 201, 525, 202), linea);
     fondo.FillRect(R(99, 457, 525, 458), linea);
@@ -758,22 +759,46 @@ void KLBWinHighlights::PonerAyuda()
         texto = m_nFase == 6 ? TX_AYUDA_FINAL : (m_nFase == 0 ? TX_AYUDA_SAQUE : TX_AYUDA_SEGUIR);
     else if (m_bPausa)
         texto = TX_AYUDA_PAUSA;
-    const CRectangulo rc = RectAyuda();
+    const CRectangulo antes = m_Ayuda.GetRect();
     if (!texto) {
-        if (m_Ayuda.GetRect() != kFueraHighlights) {
+        if (antes != kFueraHighlights) {
             m_Ayuda.Move(kFueraHighlights, false);
-            Invalidate(rc);
+            Invalidate(antes);
         }
         return;
     }
-    // The largest face the text fits in, less a margin on each side; at the smallest, cut.
-    const int ancho = rc.Width() - 8;
-    const char* fuente = FuenteQueCabenOMicro({"helneb11", "helncb12", "helncb10"}, {texto}, ancho);
-    m_Ayuda.SetFont(fuente);
-    m_Ayuda.SetText(TextoQueCabe(texto, *GFXGetFontInfo(fuente), ancho).c_str(), false);
+    // Beside the pitch, never over it: the band along the pitch's foot hid the men near the
+    // touchline. The text in lines of the column's width, the hint as tall as they are.
+    const SAyudaEnLineas lineas = AyudaEnLineas(texto);
+    const CRectangulo columna = ColumnaAyuda();
+    const CRectangulo rc(columna.left, columna.bottom - lineas.alto, columna.right, columna.bottom);
+    m_Ayuda.SetFont(lineas.fuente);
+    m_Ayuda.SetText(lineas.texto.c_str(), false);
     m_Ayuda.Move(rc, false);
     m_Ayuda.MoveToTop(false);
+    if (antes != kFueraHighlights && antes != rc)
+        Invalidate(antes);
     Invalidate(rc);
+}
+
+KLBWinHighlights::SAyudaEnLineas KLBWinHighlights::AyudaEnLineas(const char* texto)
+{
+    // A margin of 4 points on each side and above and below the lines.
+    const CRectangulo columna = ColumnaAyuda();
+    const int ancho = columna.Width() - 8, alto = columna.Height() - 8;
+    SAyudaEnLineas r;
+    for (const char* fuente : {"helneb11", "helncb12", "helncb10", "Micro8"}) {
+        const CGFXFontInfo& f = *GFXGetFontInfo(fuente);
+        std::string lineas = GFXTextoEnLineas(texto ? texto : "", f, ancho);
+        // The width of its widest line: a word wider than the column stands on a line alone.
+        const bool caben = f.TextWidth(lineas.c_str()) <= ancho && f.TextHeight(lineas.c_str()) <= alto;
+        r.alto = f.TextHeight(lineas.c_str()) + 8;
+        r.texto = std::move(lineas);
+        r.fuente = fuente;
+        if (caben)
+            break;
+    }
+    return r;
 }
 
 void KLBWinHighlights::PonerControlesEncima()

@@ -229,8 +229,20 @@ public:
     CMarcadorBalon& Balon() { return m_Balon; }
     CGFXStaticControl& EtiquetaA() { return m_EtiquetaA; }
     CGFXStaticControl& EtiquetaAyuda() { return m_Ayuda; }
-    // Where the hint stands when shown.
-    static CRectangulo RectAyuda() { return CRectangulo(101, 433, 523, 455); }
+    // The pitch view: 426 by 257 points around the centre spot (312, 329), its lines included.
+    static CRectangulo RectCampo() { return CRectangulo(99, 201, 525, 458); }
+    // The column the hint stands in when shown: right of the pitch and of the away side's buttons,
+    // its foot just above the round buttons at the bottom right it speaks of. The hint takes the
+    // column's width and, from its foot up, the lines its text is broken into.
+    static CRectangulo ColumnaAyuda() { return CRectangulo(674, 62, 798, 462); }
+    // The hint's text broken into the column's lines, the face it is in and the height it takes
+    // (its margins included): the widest face in which every line fits whole.
+    struct SAyudaEnLineas {
+        std::string texto;
+        const char* fuente = "Micro8";
+        int alto = 0;
+    };
+    static SAyudaEnLineas AyudaEnLineas(const char* texto);
     // The phase's caption; in the shoot-out it carries the kicks scored ("PENALTIES 2 - 1").
     std::string TextoFase() const;
     // The line under it: the clock, or after a match the shoot-out decided, the kicks scored
