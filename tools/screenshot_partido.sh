@@ -190,6 +190,33 @@ esperar_highlights() {
   done
   return 1
 }
+# The highlights screen waiting for its play button, up to N seconds: the hint beside the pitch
+# that says to press it shows (its backing's blue at the foot of its column, above the round
+# buttons). Only then does a click on the button reach the screen: one sent while the match's
+# window was stepping aside was lost on a loaded machine.
+esperar_boton_jugar() {
+  local i
+  for i in $(seq 1 $(($1 * 2))); do
+    [ "$(pixel 676 460)" = 142850 ] && return 0
+    kill -0 "$juego_pid" 2>/dev/null || return 1
+    sleep 0.5
+  done
+  return 1
+}
+# From a stop in the match (half time, a substitution): the play button once the screen waits for
+# it, and the match's window waited for; while the window has not come back and the screen still
+# waits, the button is clicked again (three times in all at most).
+seguir_en_3d() {
+  local intento
+  esperar_boton_jugar 60 || true
+  for intento in 1 2 3; do
+    clic 754 556
+    esperar_ventana_3d si 30 && return 0
+    esperar_boton_jugar 1 || break
+    echo "the play button did not take (click $intento): clicked again" >&2
+  done
+  esperar_ventana_3d si 60
+}
 # At the half-time stop: the human side's LINE-UP (left for the home side, right for the away side),
 # a starter then a substitute, back to the highlights screen.
 cambio_en_pantalla() {
@@ -545,10 +572,10 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
       if ! en_ventana_3d; then
         [ "$mitad" = 1 ] || break
         esperar_highlights 60 || true
-        esperar 2;  captura 13_3d_descanso
+        esperar_boton_jugar 30 || true
+        captura 13_3d_descanso
         cambio_en_pantalla
-        clic 754 556              # play the second half
-        esperar_ventana_3d si 60 || true
+        seguir_en_3d || true      # play the second half
         mitad=2; cursor_pausa=0
         esperar 8;  captura 14_3d_segunda_parte
         continue
@@ -618,10 +645,10 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   if [ "$mitad" = 1 ]; then
     esperar_ventana_3d no 400 || true   # half time: the highlights screen in the 2D mode
     esperar_highlights 60 || true
-    esperar 2;  captura 13_3d_descanso
+    esperar_boton_jugar 30 || true
+    captura 13_3d_descanso
     if [ "${KLB_PASEO_GOL:-0}" = 1 ]; then cambio_en_pantalla; fi
-    clic 754 556                  # play the second half
-    esperar_ventana_3d si 60 || true
+    seguir_en_3d || true          # play the second half
     mitad=2; cursor_pausa=0
     esperar 8;  captura 14_3d_segunda_parte
   fi
@@ -648,12 +675,11 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   # The stop for the substitution may come as those pictures end: once the window has gone, the
   # highlights screen is waited for, pictured, and play goes on from it.
   en_parada=0
-  if ! en_ventana_3d && esperar_highlights 30; then en_parada=1; esperar 1; fi
+  if ! en_ventana_3d && esperar_highlights 30; then en_parada=1; esperar_boton_jugar 30 || true; fi
   captura 14e_3d_tras_el_cambio
   marca_sonido 14e_3d_tras_el_cambio
   if [ "$en_parada" = 1 ]; then
-    clic 754 556                  # play on from the stop
-    esperar_ventana_3d si 60 || true
+    seguir_en_3d || true          # play on from the stop
   fi
   # Near the final whistle: the last picture of the window before it closes. A stop met on the way
   # before the match's end is noted (the substitution's, when it came after the pictures above) is
@@ -662,9 +688,9 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
     if ! en_ventana_3d; then
       [ -n "${KLB_PASEO_SUCESOS:-}" ] && [ "$(grep -c '^fin_periodo$' "$KLB_PASEO_SUCESOS" || true)" -lt 2 ] || break
       if esperar_highlights 30; then
-        esperar 1;  captura 14e_3d_tras_el_cambio
-        clic 754 556              # play on from the stop
-        esperar_ventana_3d si 60 || true
+        esperar_boton_jugar 30 || true
+        captura 14e_3d_tras_el_cambio
+        seguir_en_3d || true      # play on from the stop
       fi
       continue
     fi
