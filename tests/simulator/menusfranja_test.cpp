@@ -112,8 +112,9 @@ TEST_F(MenusFranja, LosMenusNoTapanElMarcadorNiLosPaneles)
                         auto* pausa = dynamic_cast<CMenuPausa*>(ListaMenus.ObtenerMenu("d"));
                         ASSERT_NE(pausa, nullptr);
                         if (menus[k].opcion >= 0) {
-                            for (int i = 0; i < CMenuPausa::kNumOpciones && pausa->OpcionActual() != menus[k].opcion; ++i)
-                                PulsarTecla(s, kTeclaAbajo);
+                            for (int i = 0; i < CMenuPausa::kNumOpciones; ++i)
+                                if (pausa->OpcionActual() != menus[k].opcion)
+                                    PulsarTecla(s, kTeclaAbajo);
                             PulsarTecla(s, kTeclaEnter);
                         }
                     } else if (k == static_cast<int>(std::size(menus))) {
@@ -124,8 +125,9 @@ TEST_F(MenusFranja, LosMenusNoTapanElMarcadorNiLosPaneles)
                         s.m_bEsperaEleccion = 1;
                         s.m_pEjecutor = &s.m_aEquipos[0].m_aJugadores[9];
                     }
-                    SCOPED_TRACE(std::to_string(pantalla.ancho) + "x" + std::to_string(pantalla.alto) + ", language " +
-                                 std::to_string(idioma.codigo) + (tablero ? ", the board up" : "") + ", menu " + nombre);
+                    SCOPED_TRACE(std::to_string(pantalla.ancho) + "x" + std::to_string(pantalla.alto) +
+                                 ", language " + std::to_string(idioma.codigo) + (tablero ? ", the board up" : "") +
+                                 ", menu " + nombre);
                     // Two frames: what the first drew settles where the boxes stand.
                     ASSERT_TRUE(s.DibujarFrame(d));
                     ASSERT_TRUE(s.DibujarFrame(d));
@@ -159,7 +161,8 @@ TEST_F(MenusFranja, LosMenusNoTapanElMarcadorNiLosPaneles)
                     if (tablero) {
                         const auto* g = dynamic_cast<const CMarcador3D*>(ListaMenus.ObtenerMenu("g"));
                         // The strip from 402 rows of 480 down; the scorers' box above its left end.
-                        cajas.push_back({"the board's strip", {0, pantalla.alto * 402 / 480, pantalla.ancho, pantalla.alto}});
+                        const SCajaPartido tira{0, pantalla.alto * 402 / 480, pantalla.ancho, pantalla.alto};
+                        cajas.push_back({"the board's strip", tira});
                         ASSERT_TRUE(g->m_CajaLocal.Visible());
                         cajas.push_back({"the scorers' box", CajaDe(g->m_CajaLocal)});
                     }

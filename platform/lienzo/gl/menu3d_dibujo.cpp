@@ -171,7 +171,8 @@ void CGFX3DMenuAlfa::Dibuja(CGFX3DDevice& d)
     const int caben = std::clamp((suelo - techo - altoTitulo) / altoFila, 1, 14);
     if (caben != m_nFilas)
         PonFilasVisibles(caben);
-    PonPosicion((d.Width() - Ancho()) / 2, std::clamp((d.Height() - Alto()) / 2, techo, std::max(techo, suelo - Alto())));
+    const int centrado = (d.Height() - Alto()) / 2;
+    PonPosicion((d.Width() - Ancho()) / 2, std::clamp(centrado, techo, std::max(techo, suelo - Alto())));
     const int x = X(), y = Y();
     const auto barra = [&](const InfoOpcionMenuAlfa& l, int bx, int by, int bw, int bh, uint32_t argb) {
         d.DrawCuadroTextura(static_cast<float>(bx), static_cast<float>(by), static_cast<float>(bx + bw),
