@@ -23,6 +23,7 @@
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/widgets/paginasdetabla.h"
+#include "screens/competitions/widgets/trofeocompeticion.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp_es_t.h"
@@ -246,11 +247,11 @@ void CVentanaPartidoUnico::TituloEnPantalla(const char* texto, CColor color)
 
 void CVentanaPartidoUnico::TrofeoGrande(CCompeticion& propia, bool siExiste)
 {
-    const char* ruta = propia.GetImagenTrofeoGrande(0);
+    const char* ruta = RutaTrofeo(&propia, ETamanoTrofeo::kGrande);
+    if (!ruta && siExiste)
+        return;
     if (!ruta)
         ruta = "";
-    if (siExiste && !CNXFile::ExisteFichero(ruta))
-        return;
     m_imgTrofeo.Create(ruta, 0, -1, GFXGetDepth());
     const int w = m_imgTrofeo.Width(), h = m_imgTrofeo.Height();
     if (!m_trofeo.Create(GetPadre(), CRectangulo(CPunto(188 - w / 2, 383 - h / 2), CTamano(w, h)), "", 0x800, 0))

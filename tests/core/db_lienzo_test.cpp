@@ -196,15 +196,15 @@ TEST(TrofeosMundo, CadaClaseDeCompeticionSuForma)
 
 }
 
-// No two competitions of the champion screen show the same trophy (the Spanish, Belgian and Dutch
-// leagues shared one, and so did six summer tournaments): their designs differ, and so do the
-// pictures drawn (colours and all, not just the outline); the leagues keep to the leagues' shapes.
+// No two competitions of the world show the same trophy (the Spanish, Belgian and Dutch leagues
+// shared one, and so did six summer tournaments): their designs differ, and so do the pictures drawn
+// (colours and all, not just the outline); the leagues keep to the leagues' shapes.
 TEST(TrofeosMundo, CadaCompeticionDelMundoTieneSuTrofeo)
 {
     std::map<int, std::string> disenos;
     std::map<std::vector<uint8_t>, std::string> dibujos;
-    for (int i = 0; i < kNumGraficosCampeonMundo; ++i) {
-        const std::string nombre = kGraficosCampeonMundo[i];
+    for (int i = 0; i < kNumTrofeosMundo; ++i) {
+        const std::string nombre = kTrofeosMundo[i].competicion;
         const int d = DisenoTrofeoMundo(nombre);
         const auto [otro, nuevo] = disenos.emplace(d, nombre);
         EXPECT_TRUE(nuevo) << nombre << " shows the trophy of " << otro->second;
@@ -213,9 +213,63 @@ TEST(TrofeosMundo, CadaCompeticionDelMundoTieneSuTrofeo)
         const auto [igual, distinto] = dibujos.emplace(l.Imagen().Bmp(), nombre);
         EXPECT_TRUE(distinto) << nombre << " is drawn as " << igual->second;
     }
+    EXPECT_GT(disenos.size(), 40u);
     // The leagues keep to the leagues' shapes.
-    for (const char* liga : {"ligaesp_es_fon.jpg", "ligabel_es_fon.jpg", "ligahol_es_fon.jpg", "scudetto_es_fon.jpg"})
+    for (const char* liga : {"ligaesp_es_fon.jpg", "ligabel_es_fon.jpg", "ligahol_es_fon.jpg", "scudetto_es_fon.jpg",
+                             "liga_Portugal.bmp", "league big.bmp"})
         EXPECT_LE(DisenoTrofeoMundo(liga) & 7, 2) << liga;
+}
+
+// Every picture of one competition names that competition, however its file is named: its trophy in
+// three sizes and its results emblem (as the world writes them), its champion background and its hub
+// pictures; the Spanish cup's hub picture showed one trophy, its champion screen another and its cup
+// page a third. A picture of no competition names none of the world's.
+TEST(TrofeosMundo, CadaImagenDeUnaCompeticionMuestraSuTrofeo)
+{
+    std::set<std::string> competiciones;
+    for (int i = 0; i < kNumTrofeosMundo; ++i) {
+        const STrofeoMundo& t = kTrofeosMundo[i];
+        EXPECT_TRUE(competiciones.insert(t.competicion).second) << t.competicion << " twice";
+        for (const char* f : {t.emblema, t.grande, t.mini, t.media})
+            EXPECT_EQ(CompeticionDeFicheroMundo(f), t.competicion) << f;
+        EXPECT_EQ(CompeticionDeFicheroMundo(std::string("Graficos\\copas\\big\\") + t.grande + ".bmp"), t.competicion);
+    }
+    // The champion backgrounds: each of a competition of the world but the generic one.
+    for (int i = 0; i < kNumGraficosCampeonMundo; ++i) {
+        const std::string f = kGraficosCampeonMundo[i];
+        if (f == "generico.bmp")
+            EXPECT_EQ(competiciones.count(CompeticionDeFicheroMundo(f)), 0u);
+        else
+            EXPECT_EQ(competiciones.count(CompeticionDeFicheroMundo(f)), 1u) << f << " gives " << CompeticionDeFicheroMundo(f);
+    }
+    const struct {
+        const char* fichero;
+        const char* competicion;
+    } casos[] = {
+        {"graficos\\campeon\\coparey_es_fon.jpg", "coparey"},
+        {"Graficos\\MenuManager2\\Copas\\pmenu_manager_coparey.jpg", "coparey"},
+        {"pmenu_manager_coparey2.jpg", "coparey"},
+        {"Graficos\\copas\\resultado_competiciones\\r_coparey.bmp", "coparey"},
+        {"copaita_es_fon.jpg", "copaitalia"},
+        {"pmenu_manager_copa_italia.jpg", "copaitalia"},
+        {"pmenu_manager_liga_italiana.jpg", "escudetto"},
+        {"scudetto_es_fon.jpg", "escudetto"},
+        {"apertura_es_fon.jpg", "clausura"},
+        {"clausura_es_fon.jpg", "clausura"},
+        {"pmenu_manager_copa_liga_inglesa.jpg", "cccup"},
+        {"cccup_es_fon.jpg", "cccup"},
+        {"CUEFA.bmp", "uefa"},
+        {"pmenu_manager_sincopa.jpg", "uefa"},
+        {"pmenu_manager_supercopa.jpg", "supercopaspana"},
+        {"supercopesp_es_fon.jpg", "supercopaspana"},
+        {"pmenu_manager_ciudad_mallorca2.jpg", "ciudadmallorca"},
+        {"mallorca_es_fon.jpg", "ciudadmallorca"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(CompeticionDeFicheroMundo(c.fichero), c.competicion) << c.fichero;
+        EXPECT_EQ(DisenoTrofeoMundo(c.fichero), DisenoTrofeoMundo(c.competicion)) << c.fichero;
+    }
+    EXPECT_NE(DisenoTrofeoMundo("pmenu_manager_coparey.jpg"), DisenoTrofeoMundo("pmenu_manager_copa_italia.jpg"));
 }
 
 // A cup's emblem and its final page's trophy show the cup's trophy, the same in both pictures: the

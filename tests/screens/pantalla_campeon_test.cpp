@@ -25,6 +25,7 @@
 #include "screens/competitions/instalarpaginas.h"
 #include "screens/competitions/widgets/paginaspantalla.h"
 #include "tools/makeworld/graficoscampeon.h"
+#include "tools/makeworld/graficoscompeticiones.h"
 #include "tools/makeworld/graficospantallas.h"
 
 namespace {
@@ -71,6 +72,7 @@ public:
         m_aImagenesPedidas.push_back(grupo);
         return m_szImagen;
     }
+    const char* GetImagenTrofeoGrande(int) override { return m_szTrofeo; }
     CPaginaCompeticion* CrearPaginaPrincipal(int) override
     {
         return m_bResultados ? new CResultadosCampeonPrueba(m_bAbre) : nullptr;
@@ -81,6 +83,7 @@ public:
     }
     std::string m_sNombre = "Liga de Prueba";
     const char* m_szImagen = "graficos\\campeon\\ligaesp_es_fon.jpg";
+    const char* m_szTrofeo = "Graficos\\copas\\big\\liga big.bmp";
     std::vector<int> m_aImagenesPedidas;
     bool m_bResultados = true, m_bClasificacion = true, m_bAbre = true;
 };
@@ -367,12 +370,16 @@ TEST_F(PantallaCampeon_, ConSuImagenOConElNombreDeLaCompeticion)
 {
     ASSERT_TRUE(EscribirGraficosCampeonMundo());
     EXPECT_EQ(NumGraficosCampeonMundo(), kNumGraficosCampeonMundo);
+    ASSERT_TRUE(EscribirGraficosCompeticionesMundo());
     {
         CPantallaCampeon& p = Pantalla(1000, 20);
         EXPECT_EQ(m_pLiga->m_aImagenesPedidas, std::vector<int>{2}) << "the champion's group's picture";
         EXPECT_EQ(p.GetData(), (1000u << 16) | 2u);
         EXPECT_EQ(p.Fondo().Width(), 800);
-        EXPECT_FALSE(p.NombreCompeticion().IsCreated()) << "the picture shows the competition";
+        EXPECT_FALSE(p.NombreCompeticion().IsCreated()) << "the picture and the trophy show the competition";
+        // The league's trophy (101 x 151) stands in the middle of the picture.
+        EXPECT_EQ(p.RutaTrofeoMostrado(), m_pLiga->m_szTrofeo);
+        EXPECT_EQ(p.Trofeo().GetRect(), CRectangulo(350, 255, 451, 406));
         EXPECT_STREQ(p.NombreCampeon().GetText(), "Sur");
         EXPECT_EQ(p.NombreCampeon().GetRect(), CRectangulo(250, 505, 470, 525));
         EXPECT_EQ(p.Escudo().GetRect(), CRectangulo(503, 469, 551, 533));

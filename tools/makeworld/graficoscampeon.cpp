@@ -1,5 +1,5 @@
 // The champion screen's backgrounds: each 800 x 548 (the screen below its top bar), tinted by the
-// competition's kind so that the walks tell them apart.
+// competition's kind so that the walks tell them apart; the screen sets the trophy on them.
 #include "tools/makeworld/graficoscampeon.h"
 
 #include <cairo.h>
@@ -10,7 +10,6 @@
 #include "tools/makeworld/graficosbase.h"
 #include "tools/makeworld/imagenmundo.h"
 #include "tools/makeworld/lienzomundo.h"
-#include "tools/makeworld/trofeosmundo.h"
 
 const char* const kGraficosCampeonMundo[] = {
     "CUEFA.bmp", "apertura_es_fon.jpg", "barcelona_es_fon.jpg", "cccup_es_fon.jpg", "charity_es_fon.jpg",
@@ -32,6 +31,7 @@ int g_nGraficosCampeon = 0;
 
 constexpr int kAltoFondoCampeon = 548;  // 600 less the top bar
 constexpr int kBarraArriba = 600 - kAltoFondoCampeon;
+constexpr int kCentroTrofeoY = 330;  // the screen's row of the trophy's middle
 
 // The tint of a picture: leagues green, cups blue, super cups and tournaments purple, the rest red.
 SColorMundo TonoCampeon(const std::string& nombre)
@@ -46,24 +46,35 @@ SColorMundo TonoCampeon(const std::string& nombre)
     return {110, 40, 40};
 }
 
-// A ramp, the competition's trophy in the middle and a plaque under it where the name (250..470,
-// 505..525 on the screen) and the badge (503..551, 469..533) stand; the competition's name goes at
-// 213, 133.
-CImagenMundo FondoCampeon(const std::string& nombre, SColorMundo tono)
+// A ramp with rays of light round the place the screen puts the competition's trophy (its large
+// trophy picture, 101 x 151, centred on (400, 330) of the screen), the stand it stands on and a
+// plaque under it where the name (250..470, 505..525 on the screen) and the badge (503..551,
+// 469..533) stand; the competition's name goes at 213, 133. The trophy is the screen's, not the
+// picture's: each competition shows the one trophy its other pictures show.
+CImagenMundo FondoCampeon(SColorMundo tono)
 {
     CLienzoMundo l(800, kAltoFondoCampeon);
     l.Degradado(0, tono, kAltoFondoCampeon, {8, 10, 20});
     l.Pintar();
-    // Rays of light behind the trophy.
+    const double cy = kCentroTrofeoY - kBarraArriba;
     for (int i = 0; i < 12; ++i) {
         const double a = i * M_PI / 6;
-        double p[] = {400, 250.0 - kBarraArriba, 400 + 600 * std::cos(a), 250 - kBarraArriba + 600 * std::sin(a),
-                      400 + 600 * std::cos(a + 0.18), 250 - kBarraArriba + 600 * std::sin(a + 0.18)};
+        double p[] = {400, cy, 400 + 600 * std::cos(a), cy + 600 * std::sin(a), 400 + 600 * std::cos(a + 0.18),
+                      cy + 600 * std::sin(a + 0.18)};
         l.Color({255, 240, 200}, 0.05);
         l.Poligono(p, 3);
         cairo_fill(l.Cr());
     }
-    DibujarTrofeoMundo(l, DisenoTrofeoMundo(nombre), 400, 415 - kBarraArriba, 250);
+    l.Luz(400, cy, 20, 400, cy, 150, 1, 0.95, 0.8, 0.3);
+    cairo_paint(l.Cr());
+    // The stand under the trophy's picture.
+    const double pie = cy + 151 / 2.0;
+    l.Color({70, 55, 30});
+    l.Rectangulo(330, pie, 140, 10);
+    l.Color({40, 30, 18});
+    l.Rectangulo(340, pie + 10, 120, 22);
+    l.Color({200, 170, 90});
+    l.Rectangulo(330, pie, 140, 2);
     // The plaque.
     l.Color({25, 30, 50});
     l.Rectangulo(230, 460 - kBarraArriba, 340, 80);
@@ -80,7 +91,7 @@ bool EscribirGraficosCampeonMundo()
     bool ok = true;
     for (int i = 0; i < kNumGraficosCampeonMundo; ++i) {
         const std::string nombre = kGraficosCampeonMundo[i];
-        ok = ok && GraficosMundo::Grabar("graficos\\campeon\\" + nombre, FondoCampeon(nombre, TonoCampeon(nombre)),
+        ok = ok && GraficosMundo::Grabar("graficos\\campeon\\" + nombre, FondoCampeon(TonoCampeon(nombre)),
                                          g_nGraficosCampeon);
     }
     return ok;

@@ -1,5 +1,6 @@
 // The sample world's plain stand-ins for the champion screen's backgrounds: one per competition
-// picture, a dark ramp with a trophy and a plaque where the champion's name and badge stand.
+// picture, a dark ramp with a lit stand for the trophy the screen sets on it and a plaque where the
+// champion's name and badge stand.
 #pragma once
 
 // The file names (under "graficos\campeon\") of the pictures the competitions hand the champion screen.

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "tools/makeworld/graficosbase.h"
 #include "tools/makeworld/imagenmundo.h"
@@ -31,12 +32,13 @@ CImagenMundo RampaComp(int ancho, int alto, SColorMundo arriba, SColorMundo abaj
     return GraficosMundo::Rampa(ancho, alto, arriba, abajo, borde, alto > 1 ? alto - 1 : 1);
 }
 
-// The results screen's trophy art (115 x 160): the trophies of the country's competitions, a league's
-// and two cups', standing on a shelf over the panel's gradient (it was the gradient alone).
+// The results screen's trophy art (115 x 160): the trophies of the country's competitions, its league's
+// in the middle, a cup's and a super cup's beside it (each the trophy its own pictures show), standing on a shelf over the panel's gradient (it was the gradient alone).
 // The chosen cup's name is written in white over rows 74 to 84 with the cups button at its left
 // (the screen's places, from the picture's top left at (516, 341)): a dark plate lies under them and
 // the trophies stand below it.
-CImagenMundo ArteTrofeosComp(SColorMundo arriba, SColorMundo abajo, SColorMundo borde)
+CImagenMundo ArteTrofeosComp(SColorMundo arriba, SColorMundo abajo, SColorMundo borde, const char* liga,
+                             const char* copa, const char* supercopa)
 {
     CLienzoMundo l(115, 160);
     l.Degradado(0, arriba, 160, abajo);
@@ -49,9 +51,9 @@ CImagenMundo ArteTrofeosComp(SColorMundo arriba, SColorMundo abajo, SColorMundo 
     l.Rectangulo(0, 67, 115, 1);
     l.Rectangulo(0, 88, 115, 1);
     l.Rectangulo(6, 148, 103, 5);
-    DibujarTrofeoMundo(l, DisenoTrofeoMundo("liga"), 57.5, 147, 54);
-    DibujarTrofeoMundo(l, DisenoTrofeoMundo("copa"), 24, 147, 40);
-    DibujarTrofeoMundo(l, DisenoTrofeoMundo("supercopa"), 91, 147, 40);
+    DibujarTrofeoMundo(l, DisenoTrofeoMundo(liga), 57.5, 147, 54);
+    DibujarTrofeoMundo(l, DisenoTrofeoMundo(copa), 24, 147, 40);
+    DibujarTrofeoMundo(l, DisenoTrofeoMundo(supercopa), 91, 147, 40);
     return l.Imagen(abajo);
 }
 
@@ -161,23 +163,9 @@ CImagenMundo LineaRondaComp(const char* parte, bool mascara)
 
 }  // namespace
 
-// The competition a cup picture's file name stands for, as the trophy designs are chosen by it: the
-// name without its "r_" and " big", in lower case, without spaces and underlines, so that a cup's
-// small and large pictures show the same trophy.
 std::string CompeticionDeFicheroComp(std::string nombre)
 {
-    if (nombre.compare(0, 2, "r_") == 0)
-        nombre.erase(0, 2);
-    const size_t big = nombre.rfind(" big");
-    if (big != std::string::npos && big + 4 == nombre.size())
-        nombre.erase(big);
-    std::string clave;
-    for (char c : nombre) {
-        if (c == ' ' || c == '_')
-            continue;
-        clave += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return clave;
+    return CompeticionDeFicheroMundo(std::move(nombre));
 }
 
 // A cup's emblem over its round pages (60 x 60): its trophy on a dark round plate ringed in gold.
@@ -214,6 +202,36 @@ CImagenMundo VitrinaCopaComp(const std::string& competicion)
     l.Trazo({215, 180, 80}, 2);
     cairo_new_path(cr);
     return l.Imagen({8, 10, 22});
+}
+
+// A competition's small trophy (40 x 56), for the lists and boxes that name it: the trophy on a dark
+// plate ringed in gold.
+CImagenMundo TrofeoMiniComp(const std::string& competicion)
+{
+    CLienzoMundo l(40, 56);
+    l.Color({8, 10, 22});
+    l.Pintar();
+    l.Degradado(0, {35, 45, 80}, 56, {10, 14, 30});
+    l.RectanguloRedondo(1, 1, 38, 54, 5);
+    cairo_t* cr = l.Cr();
+    cairo_new_path(cr);
+    l.Luz(20, 24, 2, 20, 28, 22, 1, 0.95, 0.8, 0.3);
+    cairo_paint(cr);
+    DibujarTrofeoMundo(l, DisenoTrofeoMundo(competicion), 20, 51, 44);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 1.5, 1.5, 37, 53);
+    l.Trazo({215, 180, 80}, 1);
+    cairo_new_path(cr);
+    return l.Imagen({8, 10, 22});
+}
+
+// A competition's medium trophy (74 x 104) alone on black, and its mask (the trophy's outline).
+CImagenMundo TrofeoMedioComp(const std::string& competicion, CImagenMundo& mascara)
+{
+    CLienzoMundo l(74, 104);
+    DibujarTrofeoMundo(l, DisenoTrofeoMundo(competicion), 37, 102, 96);
+    mascara = l.Mascara();
+    return l.Imagen();
 }
 
 bool EscribirGraficosCompeticionesMundo()
@@ -311,9 +329,11 @@ bool EscribirGraficosCompeticionesMundo()
     // The results screen's trophy art, its cups button and the emblems and big trophies of the cups
     // whose pages stand in the results screen.
     ok = ok && GrabarGraficoComp("Graficos\\comps\\selec_trofeos_esp.bmp",
-                                 ArteTrofeosComp({140, 110, 40}, {60, 45, 15}, {200, 170, 90}));
+                                 ArteTrofeosComp({140, 110, 40}, {60, 45, 15}, {200, 170, 90}, "liga", "coparey",
+                                                 "supercopaspana"));
     ok = ok && GrabarGraficoComp("Graficos\\comps\\selec_trofeos_arg.bmp",
-                                 ArteTrofeosComp({90, 140, 190}, {30, 60, 90}, {170, 200, 230}));
+                                 ArteTrofeosComp({90, 140, 190}, {30, 60, 90}, {170, 200, 230}, "clausura",
+                                                 "libertadores", "intercontinental"));
     // The cups button opens the list of the country's cups: a cup and the list's arrow beside it.
     auto botonCopas = [](bool encendido) {
         constexpr int ancho = 42, alto = 19;
@@ -333,37 +353,18 @@ bool EscribirGraficosCompeticionesMundo()
     ok = ok && GrabarGraficoComp("Graficos\\comps\\bot_off.bmp", botonCopas(false));
     ok = ok && GrabarGraficoComp("Graficos\\comps\\bot_on.bmp", botonCopas(true));
     ok = ok && GrabarGraficoComp("Graficos\\comps\\bot_alpha.bmp", MascaraComp(42, 19, 255));
-    const char* const copas[][2] = {
-        {"r_copa_francia", "copa_francia big"}, {"r_copa alemana", "copa alemana big"},
-        {"r_copa_Portugal", "copa_Portugal"},   {"r_copa_Escocia", "copa_Escocia"},
-        {"r_copa_Holandesa", "copa_Holandesa"}, {"r_copa_Belgica", "copa_Belgica"},
-        {"r_cccup", "cccup big"},               {"r_facup", "facup big"},
-        {"r_coparey", "coparey big"},           {"r_uefa", "uefa big"},
-        {"r_virtual", "virtual big"},
-        // The one-match, three-club and two-leg trophies.
-        {"r_charity", "charity big"},           {"r_super_copa spana", "super_copa spana big"},
-        {"r_torvel", "torvel big"},             {"r_solvante", "solvante big"},
-        {"ciutatbarcelona", "ciutatbarcelona"}, {"ciudadvigo", "ciudadvigo"},
-        {"r_villagijon", "villagijon big"},     {"r_villamadrid", "villamadrid big"},
-        {"r_trofeonaranja", "trofeonaranja big"}, {"r_lineaconcepcion", "lineaconcepcion big"},
-        // The four-club tournaments and the Italian cup.
-        {"r_morvela", "morvela big"},           {"r_valderno", "valderno big"},
-        {"r_salineros", "salineros big"},       {"r_ciudadmallorca", "ciudadmallorca big"},
-        {"r_copa_italia", "copa_italia big"},
-        // The super cups and the Intercontinental cup.
-        {"r_supercopa_italia", "supercopa_italia big"}, {"r_supercopa_francia", "supercopa_francia big"},
-        {"r_supercopa_europa", "supercopa_europa big"}, {"r_intercontinental", "intercontinental big"},
-        // The German league cup.
-        {"r_supercopa alemana", "supercopa alemana big"},
-        // The champions' cup.
-        {"r_ligacampeones", "ligacampeones big"},
-    };
-    for (const auto& c : copas) {
-        const std::string competicion = CompeticionDeFicheroComp(c[1]);
-        ok = ok && GrabarGraficoComp(std::string("Graficos\\copas\\resultado_competiciones\\") + c[0] + ".bmp",
-                                     EmblemaCopaComp(competicion));
-        ok = ok && GrabarGraficoComp(std::string("Graficos\\copas\\big\\") + c[1] + ".bmp",
-                                     VitrinaCopaComp(competicion));
+    // Every competition's trophy pictures, each showing the trophy of the competition's other pictures.
+    for (int i = 0; i < kNumTrofeosMundo; ++i) {
+        const STrofeoMundo& t = kTrofeosMundo[i];
+        const std::string copas = "Graficos\\copas\\";
+        ok = ok && GrabarGraficoComp(copas + "resultado_competiciones\\" + t.emblema + ".bmp", EmblemaCopaComp(t.competicion));
+        ok = ok && GrabarGraficoComp(copas + "big\\" + t.grande + ".bmp", VitrinaCopaComp(t.competicion));
+        ok = ok && GrabarGraficoComp(copas + "mini\\" + t.mini + ".bmp", TrofeoMiniComp(t.competicion));
+        // The medium one is drawn through its mask (the end-of-season screens give it a shadow).
+        CImagenMundo mascara(1, 1);
+        const CImagenMundo media = TrofeoMedioComp(t.competicion, mascara);
+        ok = ok && GrabarGraficoComp(copas + "med\\" + t.media + ".bmp", media) &&
+             GrabarGraficoComp(copas + "med\\" + t.media + "_alpha.bmp", mascara);
     }
     return ok;
 }

@@ -12,8 +12,11 @@ bool EscribirGraficosCompeticionesMundo();
 int NumGraficosCompeticionesMundo();
 
 // The competition a cup picture's file name stands for ("r_copa_italia" and "copa_italia big" both
-// "copaitalia"): the trophy of both its pictures is chosen by it.
+// "copaitalia", as CompeticionDeFicheroMundo gives it): the trophy of all its pictures is chosen by it.
 std::string CompeticionDeFicheroComp(std::string nombre);
 // A cup's emblem over its round pages (60 x 60) and the winner's trophy of its final page (101 x 151).
 CImagenMundo EmblemaCopaComp(const std::string& competicion);
 CImagenMundo VitrinaCopaComp(const std::string& competicion);
+// A competition's small trophy (40 x 56) on its plate, and its medium one (74 x 104) with its mask.
+CImagenMundo TrofeoMiniComp(const std::string& competicion);
+CImagenMundo TrofeoMedioComp(const std::string& competicion, CImagenMundo& mascara);

@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "tools/makeworld/graficoscampeon.h"
+#include <string>
 
 namespace trofeos_mundo {
 
@@ -42,14 +42,16 @@ namespace trofeos_mundo {
 
 enum class EClase { Liga, Copa, Otra };
 
+// The kind of a competition: the super cups and the one-match trophies first (their names hold
+// "copa" too), then the leagues, then the cups.
 EClase ClaseDe(const std::string& competicion)
 {
-    const bool liga = competicion.find("liga") != std::string::npos || competicion.find("scudetto") != std::string::npos ||
-                      competicion.find("apertura") != std::string::npos || competicion.find("clausura") != std::string::npos;
-    if (liga)
+    auto tiene = [&](const char* s) { return competicion.find(s) != std::string::npos; };
+    if (tiene("supercop") || tiene("charity") || tiene("intercontinental"))
+        return EClase::Otra;
+    if (tiene("liga") || tiene("league") || tiene("scudetto") || tiene("apertura") || tiene("clausura"))
         return EClase::Liga;
-    if (competicion.find("copa") != std::string::npos || competicion.find("cup") != std::string::npos ||
-        competicion.find("fa_") != std::string::npos)
+    if (tiene("copa") || tiene("cup"))
         return EClase::Copa;
     return EClase::Otra;
 }
@@ -87,15 +89,15 @@ int NumDisenos(EClase c)
 }
 
 // The world's competitions each get a design no other of them has: they take the designs of their
-// kind in the order of the champion pictures' list, starting where their name's hash points and
-// moving on past the designs already taken. Other names take their hash's design.
+// kind in the order of the trophies' list, starting where their name's hash points and moving on
+// past the designs already taken. Other names take their hash's design.
 const std::map<std::string, int>& DisenosDelMundo()
 {
     static const std::map<std::string, int> disenos = [] {
         std::map<std::string, int> m;
         std::set<int> tomados;
-        for (int i = 0; i < kNumGraficosCampeonMundo; ++i) {
-            const std::string nombre = kGraficosCampeonMundo[i];
+        for (int i = 0; i < kNumTrofeosMundo; ++i) {
+            const std::string nombre = kTrofeosMundo[i].competicion;
             const EClase c = ClaseDe(nombre);
             const int n = NumDisenos(c);
             // The first designs of a kind are the plainest to tell apart: the hash picks among them.
@@ -111,11 +113,127 @@ const std::map<std::string, int>& DisenosDelMundo()
     return disenos;
 }
 
+bool TerminaEn(const std::string& s, const std::string& fin)
+{
+    return s.size() >= fin.size() && s.compare(s.size() - fin.size(), fin.size(), fin) == 0;
+}
+
+// The names of a competition's pictures that are not its trophy's, led to the trophy's (after the
+// folder, extension, prefixes, size words, blanks and underlines are taken off).
+const std::map<std::string, std::string>& OtrosNombres()
+{
+    static const std::map<std::string, std::string> nombres = {
+        // champion backgrounds
+        {"ligaesp", "liga"}, {"scudetto", "escudetto"}, {"ligaing", "league"}, {"ligafra", "ligafrancia"},
+        {"ligaale", "ligaalemana"}, {"apertura", "clausura"}, {"clibertadores", "libertadores"},
+        {"ligapor", "ligaportugal"}, {"ligaesc", "ligaescocia"}, {"ligahol", "ligaholandesa"},
+        {"ligabel", "ligabelgica"}, {"copaita", "copaitalia"}, {"copafra", "copafrancia"},
+        {"copaale", "copaalemana"}, {"copaholanda", "copaholandesa"}, {"supercopesp", "supercopaspana"},
+        {"supercopita", "supercopaitalia"}, {"supercopfra", "supercopafrancia"}, {"supercopale", "supercopaalemana"},
+        {"ligacamp", "ligacampeones"}, {"cuefa", "uefa"}, {"supercopeur", "supercopaeuropa"},
+        {"intercon", "intercontinental"}, {"naranja", "trofeonaranja"}, {"morvel", "morvela"},
+        {"mallorca", "ciudadmallorca"}, {"concepcion", "lineaconcepcion"}, {"vigo", "ciudadvigo"},
+        {"barcelona", "ciutatbarcelona"}, {"competvirtual", "virtual"},
+        // the hub's pictures (the Intertoto's, "sincopa", shows the UEFA cup's trophy as its pages do)
+        {"ligainglesa", "league"}, {"ligaitaliana", "escudetto"}, {"ligaescocesa", "ligaescocia"},
+        {"copaligainglesa", "cccup"}, {"supercopa", "supercopaspana"}, {"sincopa", "uefa"},
+        {"supercopaeuropea", "supercopaeuropa"}, {"copalibertadores", "libertadores"},
+        {"copaintercontinental", "intercontinental"}, {"competicionvirtual", "virtual"},
+    };
+    return nombres;
+}
+
 }  // namespace trofeos_mundo
 
-int DisenoTrofeoMundo(const std::string& competicion)
+const STrofeoMundo kTrofeosMundo[] = {
+    // leagues
+    {"liga", "r_liga", "liga big", "liga mini", "liga med"},
+    {"escudetto", "r_escudetto", "escudetto big", "escudetto mini", "escudetto med"},
+    {"league", "r_league", "league big", "league mini", "league med"},
+    {"ligafrancia", "r_liga_francia", "liga_francia big", "liga_francia mini", "liga_francia med"},
+    {"ligaalemana", "r_liga alemana", "liga alemana big", "liga alemana mini", "liga alemana med"},
+    {"clausura", "r_clausura", "clausura_big", "clausura_mini", "clausura_med"},
+    {"ligaportugal", "r_liga_Portugal", "liga_Portugal", "liga_Portugal", "liga_Portugal"},
+    {"ligaescocia", "r_liga_Escocia", "liga_Escocia", "liga_Escocia", "liga_Escocia"},
+    {"ligaholandesa", "r_liga_Holandesa", "liga_Holandesa", "liga_Holandesa", "liga_Holandesa"},
+    {"ligabelgica", "r_liga_Belgica", "liga_Belgica", "liga_Belgica", "liga_Belgica"},
+    {"ligacampeones", "r_ligacampeones", "ligacampeones big", "ligacampeones mini", "ligacampeones med"},
+    // cups
+    {"coparey", "r_coparey", "coparey big", "coparey mini", "coparey med"},
+    {"copaitalia", "r_copa_italia", "copa_italia big", "copa_italia mini", "copa_italia med"},
+    {"facup", "r_facup", "facup big", "facup mini", "facup med"},
+    {"cccup", "r_cccup", "cccup big", "cccup mini", "cccup med"},
+    {"copafrancia", "r_copa_francia", "copa_francia big", "copa_francia mini", "copa_francia med"},
+    {"copaalemana", "r_copa alemana", "copa alemana big", "copa alemana mini", "copa alemana med"},
+    {"copaportugal", "r_copa_Portugal", "copa_Portugal", "copa_Portugal", "copa_Portugal"},
+    {"copaescocia", "r_copa_Escocia", "copa_Escocia", "copa_Escocia", "copa_Escocia"},
+    {"copaholandesa", "r_copa_Holandesa", "copa_Holandesa", "copa_Holandesa", "copa_Holandesa"},
+    {"copabelgica", "r_copa_Belgica", "copa_Belgica", "copa_Belgica", "copa_Belgica"},
+    {"libertadores", "r_libertadores", "Libertadores big", "Libertadores mini", "Libertadores med"},
+    {"uefa", "r_uefa", "uefa big", "uefa mini", "uefa med"},
+    // super cups, the world's cup and the summer trophies
+    {"supercopaspana", "r_super_copa spana", "super_copa spana big", "super_copa spana mini", "super_copa spana med"},
+    {"charity", "r_charity", "charity big", "charity mini", "charity med"},
+    {"supercopaitalia", "r_supercopa_italia", "supercopa_italia big", "supercopa_italia mini", "supercopa_italia med"},
+    {"supercopafrancia", "r_supercopa_francia", "supercopa_francia big", "supercopa_francia mini",
+     "supercopa_francia med"},
+    {"supercopaalemana", "r_supercopa alemana", "supercopa alemana big", "supercopa alemana mini",
+     "supercopa alemana med"},
+    {"supercopaeuropa", "r_supercopa_europa", "supercopa_europa big", "supercopa_europa mini", "supercopa_europa med"},
+    {"intercontinental", "r_intercontinental", "intercontinental big", "intercontinental mini", "intercontinental med"},
+    {"virtual", "r_virtual", "virtual big", "virtual mini", "virtual med"},
+    {"torvel", "r_torvel", "torvel big", "torvel mini", "torvel med"},
+    {"solvante", "r_solvante", "solvante big", "solvante mini", "solvante med"},
+    {"trofeonaranja", "r_trofeonaranja", "trofeonaranja big", "trofeonaranja mini", "trofeonaranja med"},
+    {"morvela", "r_morvela", "morvela big", "morvela mini", "morvela med"},
+    {"valderno", "r_valderno", "valderno big", "valderno mini", "valderno med"},
+    {"salineros", "r_salineros", "salineros big", "salineros mini", "salineros med"},
+    {"ciudadmallorca", "r_ciudadmallorca", "ciudadmallorca big", "ciudadmallorca mini", "ciudadmallorca med"},
+    {"lineaconcepcion", "r_lineaconcepcion", "lineaconcepcion big", "lineaconcepcion mini", "lineaconcepcion med"},
+    {"ciutatbarcelona", "ciutatbarcelona", "ciutatbarcelona", "ciutatbarcelona", "ciutatbarcelona"},
+    {"ciudadvigo", "ciudadvigo", "ciudadvigo", "ciudadvigo", "ciudadvigo"},
+    {"villagijon", "r_villagijon", "villagijon big", "villagijon mini", "villagijon med"},
+    {"villamadrid", "r_villamadrid", "villamadrid big", "villamadrid mini", "villamadrid med"},
+};
+const int kNumTrofeosMundo = static_cast<int>(sizeof kTrofeosMundo / sizeof kTrofeosMundo[0]);
+
+std::string CompeticionDeFicheroMundo(std::string nombre)
 {
     using namespace trofeos_mundo;
+    if (const size_t barra = nombre.find_last_of("\\/"); barra != std::string::npos)
+        nombre.erase(0, barra + 1);
+    if (const size_t punto = nombre.rfind('.'); punto != std::string::npos && nombre.size() - punto <= 4)
+        nombre.erase(punto);
+    for (char& c : nombre)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    if (nombre.rfind("pmenu_manager_", 0) == 0) {
+        nombre.erase(0, 14);
+        // The staff messages' background of the same competition.
+        if (TerminaEn(nombre, "2"))
+            nombre.pop_back();
+    }
+    if (nombre.rfind("r_", 0) == 0)
+        nombre.erase(0, 2);
+    for (const char* fin : {"_es_fon", " big", "_big", " mini", "_mini", " med", "_med"})
+        if (TerminaEn(nombre, fin)) {
+            nombre.erase(nombre.size() - std::char_traits<char>::length(fin));
+            break;
+        }
+    std::string clave;
+    for (char c : nombre)
+        if (c != ' ' && c != '_')
+            clave += c;
+    const auto& otros = OtrosNombres();
+    if (auto it = otros.find(clave); it != otros.end())
+        return it->second;
+    return clave;
+}
+
+int DisenoTrofeoMundo(const std::string& fichero)
+{
+    using namespace trofeos_mundo;
+    const std::string competicion = CompeticionDeFicheroMundo(fichero);
     const auto& mundo = DisenosDelMundo();
     if (auto it = mundo.find(competicion); it != mundo.end())
         return it->second;

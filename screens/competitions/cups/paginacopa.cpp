@@ -10,6 +10,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/competitions/widgets/trofeocompeticion.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
@@ -202,11 +203,7 @@ void CVentanaResultadosCopa::GanadorYTrofeo(const CPunto& pos, uint16_t campeon,
                                             bool bytesTrofeo)
 {
     m_ganador.Crear(m_pPadre, pos, campeon, CColor(200, 220, 240), penaltis);
-    const char* ruta = "";
-    if (CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones)
-        if (l->Existe(idCopa))
-            if (CCompeticion* copa = l->Buscar(idCopa))
-                ruta = copa->GetImagenTrofeoGrande(0);
+    const char* ruta = RutaTrofeo(idCopa, ETamanoTrofeo::kGrande);
     m_imagenTrofeo.Create(ruta ? ruta : "", 0, -1, GFXGetDepth());
     const int w = m_imagenTrofeo.Width(), h = m_imagenTrofeo.Height();
     if (!m_trofeo.Create(m_pPadre, CRectangulo(CPunto(188 - w / 2, 383 - h / 2), CTamano(w, h)), "", 2048, 0))

@@ -21,6 +21,7 @@
 #include "platform/lienzo/fichero.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/competitions/widgets/trofeocompeticion.h"
 #include "screens/pasoscomunes.h"
 
 // ---- the screen ----
@@ -61,7 +62,18 @@ int CPantallaCampeon::Init(CRORIridow* padre, CEquipo* equipo, int)
             conImagen = !Fondo().IsEmpty();
         }
     }
-    if (!conImagen && competicion) {
+    // The competition's trophy on the background's stand: the trophy its cup page and every other
+    // screen show (a champion background of its own draws none).
+    const char* trofeo = RutaTrofeo(competicion, ETamanoTrofeo::kGrande, grupo);
+    m_sTrofeo.clear();
+    if (trofeo && m_ImagenTrofeo.Create(trofeo, 0, -1, GFXGetDepth()) && !m_ImagenTrofeo.IsEmpty()) {
+        m_sTrofeo = trofeo;
+        const int w = m_ImagenTrofeo.Width(), h = m_ImagenTrofeo.Height();
+        const CPunto arriba(kTrofeoX - w / 2, kTrofeoY - h / 2);
+        if (m_Trofeo.Create(this, CRectangulo(arriba, CTamano(w, h)), "", 2048, 0))
+            m_Trofeo.SetImage(&m_ImagenTrofeo, 0);
+    }
+    if ((!conImagen || m_sTrofeo.empty()) && competicion) {
         char nombre[kTamNombre] = {};
         competicion->GetNombre(nombre, kTamNombre - 1);
         nombre[kTamNombre - 1] = '\0';

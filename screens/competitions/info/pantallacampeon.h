@@ -4,6 +4,7 @@
 // results and standings and comes back, until the user continues.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "app/graficosglobales.h"
 #include "app/klbgfxdialog.h"
@@ -16,8 +17,11 @@ class CCompeticion;
 class CPantallaCampeon : public CKlbGFXDialog {
 public:
     static constexpr int kIdPantalla = 966;
-    // Bytes of the competition's name caption (shown when the champion picture is missing).
+    // Bytes of the competition's name caption (shown when the champion picture or the trophy is
+    // missing).
     static constexpr int kTamNombre = 500;
+    // The middle of the competition's trophy, its large trophy picture, over the background.
+    static constexpr int kTrofeoX = 400, kTrofeoY = 330;
 
     // The screen of the champion (the team record) of the current competition; the handed-on value
     // is not read. The result value is the competition id << 16 | the champion's group (0 when it is
@@ -30,6 +34,9 @@ public:
     CGFXStaticControl& NombreCompeticion() { return m_NombreCompeticion; }
     CGFXStaticControl& NombreCampeon() { return m_NombreCampeon; }
     CRORIridow& Escudo() { return m_Escudo; }
+    CRORIridow& Trofeo() { return m_Trofeo; }
+    // The path of the trophy picture shown; empty when the competition has none.
+    const std::string& RutaTrofeoMostrado() const { return m_sTrofeo; }
     CVentanaTexto& TituloCompeticion() { return m_FechaTitulo.m_TituloCompeticion; }
     CRORIridow& Fecha() { return m_FechaTitulo.m_Fecha; }
 
@@ -37,6 +44,9 @@ private:
     CGFXStaticControl m_NombreCompeticion;
     CGFXStaticControl m_NombreCampeon;
     CRORIridow m_Escudo;
+    CRORIridow m_Trofeo;
+    CGFXSurface m_ImagenTrofeo;
+    std::string m_sTrofeo;
     CCabeceraFechaTitulo m_FechaTitulo;
 };
 

@@ -25,6 +25,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/win/cadenas.h"
+#include "screens/competitions/widgets/trofeocompeticion.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -156,7 +157,7 @@ bool CPantallaPretemporada::MostrarPantallaPretemporada(CRORIridow* padre, uint1
         const char* trofeo = nullptr;
         if (torneo) {
             if (CCompeticion* c = CompeticionPorId(static_cast<int32_t>(m_anTorneos[k])))
-                trofeo = c->GetImagenTrofeoMini(0);
+                trofeo = RutaTrofeo(c, ETamanoTrofeo::kMini);
         } else {
             m_aJugar[k].Crear(this, CRectangulo(CPunto(323, 111 + b), CTamano(17, 17)), "", 0x800, kIdJugar);
             auto* ma = SiHay(m_JugarAlfa);
@@ -182,7 +183,7 @@ bool CPantallaPretemporada::MostrarPantallaPretemporada(CRORIridow* padre, uint1
                 d.boton->SetData(static_cast<uintptr_t>(k));
                 d.boton->Enable(false, false);
             }
-            trofeo = pretemporada->GetImagenTrofeoMini(0);
+            trofeo = RutaTrofeo(pretemporada, ETamanoTrofeo::kMini);
         }
         m_aRectTrofeo[k] = CRectangulo();
         if (trofeo && *trofeo) {

@@ -9,6 +9,7 @@
 #include "app/flujos.h"
 #include "app/pantallasonline.h"
 #include "screens/competitions/info/pasosinfo.h"
+#include "screens/competitions/widgets/trofeocompeticion.h"
 #include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
@@ -227,12 +228,11 @@ bool CPantallaResultados::MostrarCompeticion(uint16_t competicion, int indice)
     if (!c)
         return false;
     const bool abierta = AbrirPagina(competicion, indice);
-    const char* ruta = c->GetImagenTrofeoMini(indice);
+    const char* ruta = RutaTrofeo(c, ETamanoTrofeo::kMini, indice);
     char nombre[128];
     NombreEntradaRes(*c, indice, nombre, sizeof nombre);
     m_ImagenTrofeo.Destroy();
-    const bool hayImagen = ruta && *ruta && CNXFile::ExisteFichero(ruta) &&
-                           m_ImagenTrofeo.Create(ruta, 0, -1, GFXGetDepth());
+    const bool hayImagen = ruta && m_ImagenTrofeo.Create(ruta, 0, -1, GFXGetDepth());
     // An international cup's trophy stands lower, its name under it; a national one's name goes above.
     const bool internacional = c->EsCopaInternacional();
     CRORIridow& trofeo = internacional ? m_TrofeoInternacional : m_TrofeoNacional;

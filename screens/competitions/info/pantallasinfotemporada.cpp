@@ -27,6 +27,7 @@
 #include "screens/competitions/info/pasosinfo.h"
 #include "screens/competitions/info/pantallasinfo.h"
 #include "core/opciones.h"
+#include "screens/competitions/widgets/trofeocompeticion.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -47,9 +48,8 @@ void TrofeoMiniInfo(CRORIridow& ventana, CRORIridow* padre, int32_t competicion,
 {
     if (ventana.IsCreated())
         ventana.Close();
-    CCompeticion* c = CompInfoTemporada(competicion);
-    const char* ruta = c ? c->GetImagenTrofeoMini(0) : nullptr;
-    if (!ruta || !*ruta || !CNXFile::ExisteFichero(ruta))
+    const char* ruta = RutaTrofeo(CompInfoTemporada(competicion), ETamanoTrofeo::kMini);
+    if (!ruta)
         return;
     CGFXSurface img;
     if (!img.Create(ruta, 0, -1, GFXGetDepth()) || img.IsEmpty())
@@ -720,8 +720,8 @@ bool CPantallaClasificacionGlobal::Construir(CRORIridow* padre)
                 (kPaises[k] == kPaisPuntosAntesDeJornada ? PuntosDelPartidoGlobal(*c, m_aOrdenes[k][j], m - 1) : 0);
         m_anEquipos[k] = n;
         // The league's trophy through a shadow made from its mask.
-        const char* ruta = c->GetImagenTrofeoMedia(0);
-        if (ruta && *ruta && m_aTrofeos[k].Create(ruta, 0, -1, GFXGetDepth())) {
+        const char* ruta = RutaTrofeo(c, ETamanoTrofeo::kMedio);
+        if (ruta && m_aTrofeos[k].Create(ruta, 0, -1, GFXGetDepth())) {
             std::string mascara = ruta;
             if (mascara.size() > 4 && (mascara.compare(mascara.size() - 4, 4, ".bmp") == 0 ||
                                        mascara.compare(mascara.size() - 4, 4, ".BMP") == 0))

@@ -19,6 +19,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/fichero.h"
 #include "platform/win/cadenas.h"
+#include "screens/competitions/widgets/trofeocompeticion.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_pantallavisionadopartidos.h"
 
@@ -78,8 +79,7 @@ bool CVentanaVisionadoPartido::Crear(CRORIridow* padre, CPartido* partido)
         m_MascaraVisitante.CreateMask(*m_pEscudoVisitante, 256);
 
     if (CCompeticion* c = CContextoJuego::m_pCompeticionActual) {
-        const char* ruta = c->GetImagenTrofeoGrande(0);
-        if (ruta && ruta[0] && CNXFile::ExisteFichero(ruta))
+        if (const char* ruta = RutaTrofeo(c, ETamanoTrofeo::kGrande))
             SetImage(ruta, 0);
     }
     return true;

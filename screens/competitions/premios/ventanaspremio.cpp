@@ -22,6 +22,7 @@
 #include "platform/win/cadenas.h"
 #include "screens/competitions/info/pantallasinfo.h"
 #include "screens/competitions/info/pasosinfo.h"
+#include "screens/competitions/widgets/trofeocompeticion.h"
 #include "screens/imagenesboton.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_pantallascompinfo.h"
@@ -47,13 +48,10 @@ bool CVentanaPremio::Crear(CRORIridow* padre, int x, int y, bool dosPartidos, in
     const int ancho = dosPartidos ? 235 : 205;
     if (!Create(padre, CRectangulo(x, y, x + ancho, y + 60), "", 0, 0, CColor::Ninguno()))
         return false;
-    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
-    CCompeticion* c = lista ? lista->Buscar(competicion) : nullptr;
-    const char* ruta = c ? c->GetImagenTrofeoMini(0) : nullptr;
+    const char* ruta = RutaTrofeo(competicion, ETamanoTrofeo::kMini);
     CGFXSurface& trofeo = m_aImagenes[kTrofeo];
     trofeo.Destroy();
-    if (ruta && *ruta && CNXFile::ExisteFichero(ruta) && trofeo.Create(ruta, 0, -1, GFXGetDepth()) &&
-        !trofeo.IsEmpty()) {
+    if (ruta && trofeo.Create(ruta, 0, -1, GFXGetDepth()) && !trofeo.IsEmpty()) {
         const int w = trofeo.Width(), h = trofeo.Height();
         const int izq = x + 10 - w / 2, arriba = y + 56 - h;
         if (m_Interior.Create(padre, CRectangulo(izq, arriba, izq + w, arriba + h), "", 2048, 0, CColor::Ninguno()))

@@ -1,0 +1,177 @@
+// One competition, one trophy: on a new game with every country, the champion screen of every
+// competition (of each of its groups) shows the large trophy picture that its cup or trophy page
+// shows, and not the generic one; the sizes the other screens show are that competition's trophy too.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "competitions/competicion.h"
+#include "core/cargabasedatos.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/idcompeticion.h"
+#include "core/listacompeticiones.h"
+#include "core/listaequipos.h"
+#include "core/opciones.h"
+#include "entorno_principal.h"
+#include "fichero_juego.h"
+#include "comun/mundo_prueba.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "screens/competitions/info/pantallacampeon.h"
+#include "screens/competitions/widgets/trofeocompeticion.h"
+#include "tools/makeworld/graficoscampeon.h"
+#include "tools/makeworld/graficoscompeticiones.h"
+#include "tools/makeworld/mundo.h"
+#include "tools/makeworld/trofeosmundo.h"
+
+namespace {
+
+// The pixels of a picture, row by row.
+std::vector<uint32_t> Pixeles(const CGFXSurface& s)
+{
+    std::vector<uint32_t> p;
+    for (int y = 0; y < s.Height(); ++y)
+        for (int x = 0; x < s.Width(); ++x)
+            p.push_back(s.GetPixel(x, y));
+    return p;
+}
+
+class TrofeosCompeticiones : public PruebaPantallasConPrincipal {
+protected:
+    void SetUp() override
+    {
+        PruebaPantallasConPrincipal::SetUp();
+        COpcionesMundo opciones;
+        opciones.m_bPequeno = true;
+        opciones.m_bInglaterra = opciones.m_bFrancia = opciones.m_bItalia = opciones.m_bPequenos = true;
+        opciones.m_bAlemania = opciones.m_bEspanaCompleta = opciones.m_bArgentina = true;
+        opciones.m_bSinFotos = true;
+        ASSERT_TRUE(GenerarMundoPrueba(opciones));
+        ASSERT_TRUE(CargarBaseDatos());
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
+        CContextoJuego::m_pCompeticiones->CrearCompeticionesPartida();
+        ASSERT_GT(CContextoJuego::m_pCompeticiones->GetNum(), 30);
+    }
+    void TearDown() override
+    {
+        CContextoJuego::m_pCompeticionActual = nullptr;
+        if (CContextoJuego::m_pCompeticiones)
+            CContextoJuego::m_pCompeticiones->BorrarTodas();
+        PruebaPantallasConPrincipal::TearDown();
+    }
+    // A club of the competition's group, or 0.
+    static uint32_t ClubDelGrupo(CCompeticion& c, int grupo)
+    {
+        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+        for (int i = 0; i < equipos.m_aEquipos.GetNum(); ++i) {
+            const uint32_t id = equipos.m_aEquipos[i].m_nId;
+            if (c.GetNumGrupos() > 1 ? c.EsEquipoDeGrupo(grupo, id) : c.EsParticipante(id))
+                return id;
+        }
+        return 0;
+    }
+};
+
+TEST_F(TrofeosCompeticiones, ElCampeonYLaPaginaDeCopaMuestranElMismoTrofeo)
+{
+    ASSERT_TRUE(EscribirGraficosCompeticionesMundo());
+    ASSERT_TRUE(EscribirGraficosCampeonMundo());
+    CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
+    // The trophy each competition of the world showed, by the competition its pictures stand for.
+    std::map<std::string, std::vector<uint32_t>> vistos;
+    int pantallas = 0;
+    for (int i = 0; i < lista.GetNum(); ++i) {
+        CCompeticion& c = *lista.m_aCompeticiones[i];
+        const int32_t id = c.GetId();
+        for (int g = 0; g < std::max(1, c.GetNumGrupos()); ++g) {
+            SCOPED_TRACE(testing::Message() << "competition " << id << " group " << g);
+            const std::string grande = c.GetImagenTrofeoGrande(g);
+            if (grande.empty()) {
+                // The pre-season, the awards and the Argentine promotion rounds have no trophy: the
+                // champion screen names the competition instead.
+                EXPECT_TRUE(c.GetImagenTrofeoMini(g)[0] == '\0') << "a small trophy but no large one";
+                continue;
+            }
+            const std::string competicion = CompeticionDeFicheroMundo(grande);
+            // Every picture of the competition stands for the same competition, and each is drawn.
+            EXPECT_TRUE(HayFicheroJuego(grande)) << grande;
+            for (const char* otra : {c.GetImagenTrofeoMini(g), c.GetImagenTrofeoMedia(g), c.GetImagenResultados(g)}) {
+                if (!*otra)
+                    continue;
+                EXPECT_EQ(CompeticionDeFicheroMundo(otra), competicion) << otra;
+                EXPECT_TRUE(HayFicheroJuego(otra)) << otra;
+            }
+            const std::string campeon = c.GetImagenCampeon(g);
+            if (CompeticionDeFicheroMundo(campeon) != "generico")
+                EXPECT_EQ(CompeticionDeFicheroMundo(campeon), competicion) << campeon;
+
+            // The champion screen of a club of that group.
+            const uint32_t club = ClubDelGrupo(c, g);
+            CContextoJuego::m_pIdCompeticionActual->m_nValor = id;
+            CContextoJuego::m_pCompeticionActual = &c;
+            CPantallaCampeon p;
+            ASSERT_NE(p.Init(&m_Pantalla, club ? CContextoJuego::m_pListaEquipos->GetEquipo(club) : nullptr, 0), 0);
+            ++pantallas;
+            if (club && c.GetNumGrupos() > 1)
+                EXPECT_EQ(static_cast<int>(p.GetData() & 0xFFFF), g);
+            const int grupo = static_cast<int>(p.GetData() & 0xFFFF);
+            EXPECT_EQ(p.RutaTrofeoMostrado(), std::string(c.GetImagenTrofeoGrande(grupo)));
+            ASSERT_TRUE(p.Trofeo().IsCreated()) << "no trophy on the champion screen";
+            CGFXSurface* mostrado = p.Trofeo().GetImage(0);
+            ASSERT_NE(mostrado, nullptr);
+            ASSERT_FALSE(mostrado->IsEmpty());
+            EXPECT_FALSE(p.NombreCompeticion().IsCreated()) << "the picture and the trophy show the competition";
+            // The same picture as the cup page loads, pixel for pixel, standing on the background's stand.
+            CGFXSurface pagina;
+            ASSERT_TRUE(pagina.Create(RutaTrofeo(id, ETamanoTrofeo::kGrande, grupo), 0, -1, GFXGetDepth()));
+            const std::vector<uint32_t> pixeles = Pixeles(*mostrado);
+            EXPECT_EQ(pixeles, Pixeles(pagina));
+            const CRectangulo rc = p.Trofeo().GetRect();
+            EXPECT_EQ((rc.left + rc.right) / 2, CPantallaCampeon::kTrofeoX);
+            EXPECT_EQ((rc.top + rc.bottom) / 2, CPantallaCampeon::kTrofeoY);
+            // One competition, one trophy; another competition, another.
+            auto [antes, nuevo] = vistos.emplace(competicion, pixeles);
+            if (!nuevo)
+                EXPECT_EQ(antes->second, pixeles) << competicion << " shows two trophies";
+            CContextoJuego::m_pCompeticionActual = nullptr;
+        }
+    }
+    EXPECT_GT(pantallas, 40);
+    std::map<std::vector<uint32_t>, std::string> dueno;
+    for (const auto& [competicion, pixeles] : vistos) {
+        const auto [otro, nuevo] = dueno.emplace(pixeles, competicion);
+        EXPECT_TRUE(nuevo) << competicion << " shows the trophy of " << otro->second;
+    }
+    EXPECT_GT(vistos.size(), 30u);
+}
+
+// A competition without a trophy of its own, or whose trophy's file is missing: the champion screen
+// shows no trophy window and names the competition over its background.
+TEST_F(TrofeosCompeticiones, SinTrofeoElCampeonNombraLaCompeticion)
+{
+    ASSERT_TRUE(EscribirGraficosCampeonMundo());  // the backgrounds only: no trophy file is there
+    CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
+    for (int32_t id : {3000, 1015}) {
+        SCOPED_TRACE(id);
+        CCompeticion* c = lista.Buscar(id);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(RutaTrofeo(c, ETamanoTrofeo::kGrande), nullptr);
+        CContextoJuego::m_pIdCompeticionActual->m_nValor = id;
+        CContextoJuego::m_pCompeticionActual = c;
+        CPantallaCampeon p;
+        ASSERT_NE(p.Init(&m_Pantalla, nullptr, 0), 0);
+        EXPECT_FALSE(p.Trofeo().IsCreated());
+        EXPECT_TRUE(p.RutaTrofeoMostrado().empty());
+        ASSERT_TRUE(p.NombreCompeticion().IsCreated());
+        char nombre[CPantallaCampeon::kTamNombre] = {};
+        c->GetNombre(nombre, sizeof nombre - 1);
+        EXPECT_STREQ(p.NombreCompeticion().GetText(), nombre);
+        CContextoJuego::m_pCompeticionActual = nullptr;
+    }
+    EXPECT_EQ(RutaTrofeo(nullptr, ETamanoTrofeo::kMini), nullptr);
+    EXPECT_EQ(RutaTrofeo(123456, ETamanoTrofeo::kMini), nullptr) << "a competition not in the list";
+}
+
+}  // namespace
