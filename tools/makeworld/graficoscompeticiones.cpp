@@ -32,28 +32,29 @@ CImagenMundo RampaComp(int ancho, int alto, SColorMundo arriba, SColorMundo abaj
     return GraficosMundo::Rampa(ancho, alto, arriba, abajo, borde, alto > 1 ? alto - 1 : 1);
 }
 
-// The results screen's trophy art (115 x 160): the trophies of the country's competitions, its league's
-// in the middle, a cup's and a super cup's beside it (each the trophy its own pictures show), standing on a shelf over the panel's gradient (it was the gradient alone).
-// The chosen cup's name is written in white over rows 74 to 84 with the cups button at its left
-// (the screen's places, from the picture's top left at (516, 341)): a dark plate lies under them and
-// the trophies stand below it.
+// The results screen's trophy art (115 x 160): the chosen competition's small trophy stands on it
+// (the screen's window at 36, 0 of the picture for a national one, at 36, 84 for an international
+// one, 20 wide), so the art leaves both places free: a glow where the national one stands, and on
+// the shelf the country's league trophy at the left and its cup's at the right, each the trophy
+// its own pictures show. The chosen cup's name is written in white over rows 74 to 84 with the cups
+// button at its left (the screen's places, from the picture's top left at (516, 341)): a dark plate
+// lies under them.
 CImagenMundo ArteTrofeosComp(SColorMundo arriba, SColorMundo abajo, SColorMundo borde, const char* liga,
-                             const char* copa, const char* supercopa)
+                             const char* copa)
 {
     CLienzoMundo l(115, 160);
     l.Degradado(0, arriba, 160, abajo);
     l.Pintar();
-    // Above the plate, the ball of the competitions' football.
-    DibujarPictograma(l, EPictograma::Balon, 57.5, 34, 24, borde);
+    l.Luz(46, 24, 2, 46, 30, 34, 1, 0.95, 0.8, 0.35);
+    cairo_paint(l.Cr());
     l.Color({16, 20, 38}, 0.9);
     l.Rectangulo(0, 68, 115, 20);
     l.Color(borde, 0.8);
     l.Rectangulo(0, 67, 115, 1);
     l.Rectangulo(0, 88, 115, 1);
-    l.Rectangulo(6, 148, 103, 5);
-    DibujarTrofeoMundo(l, DisenoTrofeoMundo(liga), 57.5, 147, 54);
-    DibujarTrofeoMundo(l, DisenoTrofeoMundo(copa), 24, 147, 40);
-    DibujarTrofeoMundo(l, DisenoTrofeoMundo(supercopa), 91, 147, 40);
+    l.Rectangulo(4, 148, 107, 5);
+    DibujarTrofeoMundo(l, DisenoTrofeoMundo(liga), 16, 147, 44);
+    DibujarTrofeoMundo(l, DisenoTrofeoMundo(copa), 99, 147, 44);
     return l.Imagen(abajo);
 }
 
@@ -204,25 +205,17 @@ CImagenMundo VitrinaCopaComp(const std::string& competicion)
     return l.Imagen({8, 10, 22});
 }
 
-// A competition's small trophy (40 x 56), for the lists and boxes that name it: the trophy on a dark
-// plate ringed in gold.
+// A competition's small trophy (20 x 44), for the lists and boxes that name it: the trophy lit on a
+// dark plate. Narrow: the clubs-in-competitions screen centres it 18 pixels left of its box's title.
 CImagenMundo TrofeoMiniComp(const std::string& competicion)
 {
-    CLienzoMundo l(40, 56);
-    l.Color({8, 10, 22});
+    CLienzoMundo l(20, 44);
+    l.Degradado(0, {35, 45, 80}, 44, {10, 14, 30});
     l.Pintar();
-    l.Degradado(0, {35, 45, 80}, 56, {10, 14, 30});
-    l.RectanguloRedondo(1, 1, 38, 54, 5);
-    cairo_t* cr = l.Cr();
-    cairo_new_path(cr);
-    l.Luz(20, 24, 2, 20, 28, 22, 1, 0.95, 0.8, 0.3);
-    cairo_paint(cr);
-    DibujarTrofeoMundo(l, DisenoTrofeoMundo(competicion), 20, 51, 44);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, 1.5, 1.5, 37, 53);
-    l.Trazo({215, 180, 80}, 1);
-    cairo_new_path(cr);
-    return l.Imagen({8, 10, 22});
+    l.Luz(10, 20, 1, 10, 22, 16, 1, 0.95, 0.8, 0.3);
+    cairo_paint(l.Cr());
+    DibujarTrofeoMundo(l, DisenoTrofeoMundo(competicion), 10, 42, 38);
+    return l.Imagen({10, 14, 30});
 }
 
 // A competition's medium trophy (74 x 104) alone on black, and its mask (the trophy's outline).
@@ -329,11 +322,10 @@ bool EscribirGraficosCompeticionesMundo()
     // The results screen's trophy art, its cups button and the emblems and big trophies of the cups
     // whose pages stand in the results screen.
     ok = ok && GrabarGraficoComp("Graficos\\comps\\selec_trofeos_esp.bmp",
-                                 ArteTrofeosComp({140, 110, 40}, {60, 45, 15}, {200, 170, 90}, "liga", "coparey",
-                                                 "supercopaspana"));
+                                 ArteTrofeosComp({140, 110, 40}, {60, 45, 15}, {200, 170, 90}, "liga", "coparey"));
     ok = ok && GrabarGraficoComp("Graficos\\comps\\selec_trofeos_arg.bmp",
                                  ArteTrofeosComp({90, 140, 190}, {30, 60, 90}, {170, 200, 230}, "clausura",
-                                                 "libertadores", "intercontinental"));
+                                                 "libertadores"));
     // The cups button opens the list of the country's cups: a cup and the list's arrow beside it.
     auto botonCopas = [](bool encendido) {
         constexpr int ancho = 42, alto = 19;
