@@ -649,6 +649,31 @@ TEST_F(InfoTemporada, EquiposEnCompeticionesCajas)
     EXPECT_EQ(otro->color & 0xFFFFFF, 0x1F5795u);
 }
 
+// The right column's trophies stand on their box's edge (centred 4 pixels right of it): the box's
+// title is written over the trophy and shows whole, as the left column's beside its trophy does.
+TEST_F(InfoTemporada, EquiposEnCompeticionesElTrofeoNoTapaElTitulo)
+{
+    for (int32_t id : {5002, 5000}) {
+        Anadir(id, 0, false).m_aPartes = {{20}};
+        m_aComps.back()->m_sNombre = id == 5000 ? "ue" : "ce";
+        m_aComps.back()->m_sTrofeo = "Graficos\\copas\\mini\\prueba mini.bmp";
+    }
+    m_p949 = std::make_unique<CPantallaEquiposEnCompeticiones>();
+    ASSERT_TRUE(m_p949->Construir(m_pPrincipal.get(), nullptr));
+    ASSERT_TRUE(m_p949->m_aVentanas[1].IsCreated());
+    ASSERT_TRUE(m_p949->m_aVentanas[3].IsCreated());
+    EXPECT_LT(m_p949->m_aVentanas[3].GetRect().left, m_p949->m_aListas[3].GetRect().left + 20)
+        << "the trophy stands on the box's edge";
+    GFXRepintarComprobandoTextos();
+    int vistos = 0;
+    for (const GFXTextoDibujado& t : GFXTextosDibujados())
+        if (t.texto == "UE" || t.texto == "CE") {
+            ++vistos;
+            EXPECT_TRUE(GFXTextoVisible(t, GFXPantallaPruebas())) << t.texto << " is hidden by its trophy";
+        }
+    EXPECT_GE(vistos, 2);
+}
+
 // A list's clubs share one face and its managers another, whatever the length of each name: a name
 // too long for the usual face takes its whole column into the face in which every name fits, a name
 // too long even for the smallest face is shortened with dots after whole words' letters, and no

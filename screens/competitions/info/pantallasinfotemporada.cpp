@@ -56,8 +56,12 @@ void TrofeoMiniInfo(CRORIridow& ventana, CRORIridow* padre, int32_t competicion,
         return;
     const int w = img.Width(), h = img.Height();
     if (ventana.Create(padre, CRectangulo(cx - w / 2, cy - h / 2, cx - w / 2 + w, cy - h / 2 + h), "", 2048, 0,
-                       CColor::Ninguno()))
+                       CColor::Ninguno())) {
         ventana.SetImage(ruta, 0);
+        // Behind the boxes: the right column's trophies stand on their box's edge, and its title is
+        // written over them rather than hidden by them.
+        ventana.MoveToBottom(false);
+    }
 }
 
 }  // namespace
