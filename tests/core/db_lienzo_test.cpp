@@ -270,6 +270,12 @@ TEST(TrofeosMundo, CadaImagenDeUnaCompeticionMuestraSuTrofeo)
         EXPECT_EQ(DisenoTrofeoMundo(c.fichero), DisenoTrofeoMundo(c.competicion)) << c.fichero;
     }
     EXPECT_NE(DisenoTrofeoMundo("pmenu_manager_coparey.jpg"), DisenoTrofeoMundo("pmenu_manager_copa_italia.jpg"));
+    // The hub's general picture (a lower division, a friendly) and the generic champion background
+    // stand for no competition and draw no trophy; every competition's own pictures do.
+    for (const char* ninguna : {"pmenu_manager_general.jpg", "pmenu_manager_general2.jpg", "generico.bmp"})
+        EXPECT_FALSE(EsTrofeoDelMundo(ninguna)) << ninguna;
+    for (const auto& c : casos)
+        EXPECT_TRUE(EsTrofeoDelMundo(c.fichero)) << c.fichero;
 }
 
 // A cup's emblem and its final page's trophy show the cup's trophy, the same in both pictures: the

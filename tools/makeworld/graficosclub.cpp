@@ -91,7 +91,10 @@ CImagenMundo CopaClub(const std::string& nombre)
     // the competition's trophy stands in front of the near stand, in a pool of light.
     l.Luz(270, 360, 10, 270, 360, 120, 1, 1, 0.85, 0.45);
     cairo_paint(l.Cr());
-    DibujarTrofeoMundo(l, DisenoTrofeoMundo(nombre), 270, 394, 96);
+    // The general picture (a league without a picture of its own, a friendly) stands for no
+    // competition: no trophy that no competition has.
+    if (EsTrofeoDelMundo(nombre))
+        DibujarTrofeoMundo(l, DisenoTrofeoMundo(nombre), 270, 394, 96);
     return l.Imagen();
 }
 
@@ -104,10 +107,12 @@ CImagenMundo MensajesClub(const std::string& nombre)
     CLienzoMundo l(268, 297);
     l.Degradado(0, base, 297, {12, 18, 36});
     l.Pintar();
-    cairo_push_group(l.Cr());
-    DibujarTrofeoMundo(l, DisenoTrofeoMundo(nombre), 134, 290, 260);
-    cairo_pop_group_to_source(l.Cr());
-    cairo_paint_with_alpha(l.Cr(), 0.12);
+    if (EsTrofeoDelMundo(nombre)) {
+        cairo_push_group(l.Cr());
+        DibujarTrofeoMundo(l, DisenoTrofeoMundo(nombre), 134, 290, 260);
+        cairo_pop_group_to_source(l.Cr());
+        cairo_paint_with_alpha(l.Cr(), 0.12);
+    }
     l.Color({150, 180, 230});
     cairo_rectangle(l.Cr(), 0.5, 0.5, 267, 296);
     l.Trazo({150, 180, 230}, 1);

@@ -230,6 +230,11 @@ std::string CompeticionDeFicheroMundo(std::string nombre)
     return clave;
 }
 
+bool EsTrofeoDelMundo(const std::string& fichero)
+{
+    return trofeos_mundo::DisenosDelMundo().count(CompeticionDeFicheroMundo(fichero)) > 0;
+}
+
 int DisenoTrofeoMundo(const std::string& fichero)
 {
     using namespace trofeos_mundo;

@@ -29,6 +29,10 @@ struct STrofeoMundo {
 extern const STrofeoMundo kTrofeosMundo[];
 extern const int kNumTrofeosMundo;
 
+// Whether a picture (by its file name) stands for a competition of the world with a trophy: the hub's
+// general picture and the generic champion background do not, and show no trophy.
+bool EsTrofeoDelMundo(const std::string& fichero);
+
 // The trophy's design of a picture (by its file name, through CompeticionDeFicheroMundo): every
 // picture of one competition shows the same trophy; leagues, cups and the other competitions are
 // drawn from different shapes, and no two competitions of the world share a design.
