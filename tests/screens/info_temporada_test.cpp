@@ -36,6 +36,7 @@
 #include "screens/competitions/info/pantallasinfo.h"
 #include "screens/competitions/info/pasosinfo.h"
 #include "texts/tablas.h"
+#include "tools/makeworld/graficoscompeticiones.h"
 #include "texts/tx_pantallascompinfo.h"
 
 namespace {
@@ -295,6 +296,41 @@ TEST_F(InfoTemporada, FinalConSuCampeonYSusPartidos)
         ASSERT_NE(t, nullptr) << e.texto;
         EXPECT_EQ(t->texto, e.texto);
     }
+}
+
+// The world's small trophies fit the cup finals' boxes: each stands under its box's title (its top
+// 16 pixels below the box's, the first 44-pixel trophies reached into the title) and every text of
+// the box shows whole over the picture.
+TEST_F(InfoTemporada, FinalesConLosTrofeosDelMundo)
+{
+    ASSERT_TRUE(EscribirGraficosCompeticionesMundo());
+    CCompInfoPrueba& rey = Copa(3000, kEspanaInfo, 20, {PartidoPrueba(10, 20, 1, 1, true)});
+    rey.m_sNombre = "ucup";
+    rey.m_sTrofeo = "Graficos\\copas\\mini\\coparey mini.bmp";
+    CCompInfoPrueba& uefa = Copa(5000, 0, 10, {PartidoPrueba(10, 30, 2, 0, true)});
+    uefa.m_sNombre = "uefa";
+    uefa.m_sTrofeo = "Graficos\\copas\\mini\\uefa mini.bmp";
+    m_p947 = std::make_unique<CPantallaCompeticiones>();
+    ASSERT_TRUE(m_p947->Construir(m_pPrincipal.get(), nullptr));
+    std::vector<std::string> titulos;
+    for (int32_t id : {3000, 5000}) {
+        CVentanaPremio& caja = m_p947->m_aCajas[CPantallaCompeticiones::CajaDe(id)];
+        ASSERT_TRUE(caja.IsCreated()) << id;
+        ASSERT_TRUE(caja.m_Interior.IsCreated()) << id << ": the world's trophy is shown";
+        EXPECT_GE(caja.m_Interior.GetRect().top, caja.GetRect().top + 16) << id;
+        EXPECT_EQ(caja.m_Interior.GetRect().bottom, caja.GetRect().top + 56) << id;
+        for (const auto& t : TextosDe(caja))
+            titulos.push_back(t.texto);
+    }
+    ASSERT_FALSE(titulos.empty());
+    GFXRepintarComprobandoTextos();
+    int vistos = 0;
+    for (const GFXTextoDibujado& t : GFXTextosDibujados())
+        if (std::find(titulos.begin(), titulos.end(), t.texto) != titulos.end()) {
+            ++vistos;
+            EXPECT_TRUE(GFXTextoVisible(t, GFXPantallaPruebas())) << t.texto << " is hidden by its trophy";
+        }
+    EXPECT_GE(vistos, static_cast<int>(titulos.size()));
 }
 
 // A level final says how it was settled beside its winner's name: the shoot-out's score (the winner's

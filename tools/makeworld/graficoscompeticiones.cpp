@@ -205,16 +205,18 @@ CImagenMundo VitrinaCopaComp(const std::string& competicion)
     return l.Imagen({8, 10, 22});
 }
 
-// A competition's small trophy (20 x 44), for the lists and boxes that name it: the trophy lit on a
-// dark plate. Narrow: the clubs-in-competitions screen centres it 18 pixels left of its box's title.
+// A competition's small trophy (20 x 40), for the lists and boxes that name it: the trophy lit on a
+// dark plate. Narrow and short: the clubs-in-competitions screen centres it 18 pixels left of its box's
+// title, and the cup finals' boxes stand it 10 pixels into the box with its foot at 56, under the
+// title's 16 pixels.
 CImagenMundo TrofeoMiniComp(const std::string& competicion)
 {
-    CLienzoMundo l(20, 44);
-    l.Degradado(0, {35, 45, 80}, 44, {10, 14, 30});
+    CLienzoMundo l(20, 40);
+    l.Degradado(0, {35, 45, 80}, 40, {10, 14, 30});
     l.Pintar();
-    l.Luz(10, 20, 1, 10, 22, 16, 1, 0.95, 0.8, 0.3);
+    l.Luz(10, 18, 1, 10, 20, 15, 1, 0.95, 0.8, 0.3);
     cairo_paint(l.Cr());
-    DibujarTrofeoMundo(l, DisenoTrofeoMundo(competicion), 10, 42, 38);
+    DibujarTrofeoMundo(l, DisenoTrofeoMundo(competicion), 10, 38, 35);
     return l.Imagen({10, 14, 30});
 }
 
