@@ -34,27 +34,30 @@ CImagenMundo RampaComp(int ancho, int alto, SColorMundo arriba, SColorMundo abaj
 
 // The results screen's trophy art (115 x 160): the chosen competition's small trophy stands on it
 // (the screen's window at 36, 0 of the picture for a national one, at 36, 84 for an international
-// one, 20 wide), so the art leaves both places free: a glow where the national one stands, and on
-// the shelf the country's league trophy at the left and its cup's at the right, each the trophy
-// its own pictures show. The chosen cup's name is written in white over rows 74 to 84 with the cups
-// button at its left (the screen's places, from the picture's top left at (516, 341)): a dark plate
-// lies under them.
-CImagenMundo ArteTrofeosComp(SColorMundo arriba, SColorMundo abajo, SColorMundo borde, const char* liga,
-                             const char* copa)
+// one, 20 wide), so the art leaves both places free: a glow with a ball where the national one
+// stands (hidden under it), and on the shelf two trophies' signs at the sides. The signs are no
+// competition's trophy: the art serves every country but Argentina, and a league's or cup's trophy
+// of one country shown on another's competitions would be a trophy they do not have. The chosen
+// cup's name is written in white over rows 74 to 84 with the cups button at its left (the screen's
+// places, from the picture's top left at (516, 341)): a dark plate lies under them.
+CImagenMundo ArteTrofeosComp(SColorMundo arriba, SColorMundo abajo, SColorMundo borde)
 {
     CLienzoMundo l(115, 160);
     l.Degradado(0, arriba, 160, abajo);
     l.Pintar();
     l.Luz(46, 24, 2, 46, 30, 34, 1, 0.95, 0.8, 0.35);
     cairo_paint(l.Cr());
+    // The ball of the competitions' football in the glow, for the international cups: a national
+    // one's trophy stands over it and hides it whole.
+    DibujarPictograma(l, EPictograma::Balon, 46, 20, 8, borde);
     l.Color({16, 20, 38}, 0.9);
     l.Rectangulo(0, 68, 115, 20);
     l.Color(borde, 0.8);
     l.Rectangulo(0, 67, 115, 1);
     l.Rectangulo(0, 88, 115, 1);
     l.Rectangulo(4, 148, 107, 5);
-    DibujarTrofeoMundo(l, DisenoTrofeoMundo(liga), 16, 147, 44);
-    DibujarTrofeoMundo(l, DisenoTrofeoMundo(copa), 99, 147, 44);
+    DibujarPictograma(l, EPictograma::Trofeo, 17, 128, 16, borde);
+    DibujarPictograma(l, EPictograma::Trofeo, 98, 128, 16, borde);
     return l.Imagen(abajo);
 }
 
@@ -324,10 +327,9 @@ bool EscribirGraficosCompeticionesMundo()
     // The results screen's trophy art, its cups button and the emblems and big trophies of the cups
     // whose pages stand in the results screen.
     ok = ok && GrabarGraficoComp("Graficos\\comps\\selec_trofeos_esp.bmp",
-                                 ArteTrofeosComp({140, 110, 40}, {60, 45, 15}, {200, 170, 90}, "liga", "coparey"));
+                                 ArteTrofeosComp({140, 110, 40}, {60, 45, 15}, {200, 170, 90}));
     ok = ok && GrabarGraficoComp("Graficos\\comps\\selec_trofeos_arg.bmp",
-                                 ArteTrofeosComp({90, 140, 190}, {30, 60, 90}, {170, 200, 230}, "clausura",
-                                                 "libertadores"));
+                                 ArteTrofeosComp({90, 140, 190}, {30, 60, 90}, {170, 200, 230}));
     // The cups button opens the list of the country's cups: a cup and the list's arrow beside it.
     auto botonCopas = [](bool encendido) {
         constexpr int ancho = 42, alto = 19;
