@@ -89,12 +89,13 @@ CImagenMundo CopaClub(const std::string& nombre)
     DibujarEstadioMundo(l, 70, 110, 400, 230, AclararClub(base, 40), {200, 200, 210});
     // The pitch's centre, (270, 225), is left to the hub, which shows the managed club's badge there;
     // the competition's trophy stands in front of the near stand, in a pool of light.
-    l.Luz(270, 360, 10, 270, 360, 120, 1, 1, 0.85, 0.45);
-    cairo_paint(l.Cr());
     // The general picture (a league without a picture of its own, a friendly) stands for no
-    // competition: no trophy that no competition has.
-    if (EsTrofeoDelMundo(nombre))
+    // competition: no trophy that no competition has, and no light for one.
+    if (EsTrofeoDelMundo(nombre)) {
+        l.Luz(270, 360, 10, 270, 360, 120, 1, 1, 0.85, 0.45);
+        cairo_paint(l.Cr());
         DibujarTrofeoMundo(l, DisenoTrofeoMundo(nombre), 270, 394, 96);
+    }
     return l.Imagen();
 }
 
