@@ -16,6 +16,8 @@
 #include "competitions/verano/torneoverano.h"
 #include "core/listacompeticiones.h"
 #include "entorno_pantallas.h"
+#include "core/idcompeticion.h"
+#include "screens/competitions/info/pantallacampeon.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "fichero_juego.h"
 #include "platform/lienzo/gfx/contexto.h"
@@ -463,6 +465,23 @@ TEST_F(PartidoUnico, ElMundoGeneradoTieneCadaImagenDeLasPaginas)
         EXPECT_FALSE(p->GetVentanaImagen().GetImagen().IsEmpty());
         EXPECT_GT(p->Trofeo().Width(), 0);
         EXPECT_FALSE(m_Resultados.Fondo().IsEmpty());
+        // The champion screen of the same competition shows the same trophy, pixel for pixel.
+        {
+            CContextoJuego::m_pIdCompeticionActual->m_nValor = c->GetId();
+            CPantallaCampeon campeon;
+            ASSERT_NE(campeon.Init(&m_Pantalla, nullptr, 0), 0);
+            const CGFXSurface* deCampeon = campeon.Trofeo().GetImage(0);
+            const CGFXSurface* dePagina = p->Trofeo().GetImage(0);
+            ASSERT_NE(deCampeon, nullptr);
+            ASSERT_NE(dePagina, nullptr);
+            ASSERT_EQ(deCampeon->Width(), dePagina->Width());
+            ASSERT_EQ(deCampeon->Height(), dePagina->Height());
+            int distintos = 0;
+            for (int y = 0; y < dePagina->Height(); ++y)
+                for (int x = 0; x < dePagina->Width(); ++x)
+                    distintos += deCampeon->GetPixel(x, y) != dePagina->GetPixel(x, y) ? 1 : 0;
+            EXPECT_EQ(distintos, 0) << "the champion screen and the page show two trophies";
+        }
         m_pPagina.reset();
         CContextoJuego::m_pListaCompeticiones->LiberarListas();
     }
