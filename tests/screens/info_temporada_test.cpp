@@ -685,21 +685,26 @@ TEST_F(InfoTemporada, EquiposEnCompeticionesCajas)
     EXPECT_EQ(otro->color & 0xFFFFFF, 0x1F5795u);
 }
 
-// The right column's trophies stand on their box's edge (centred 4 pixels right of it): the box's
-// title is written over the trophy and shows whole, as the left column's beside its trophy does.
+// The trophies stand beside their boxes' titles, in both columns: the right column's stood on its
+// titles' first letters (centred 4 pixels into the box, whose title starts 10 pixels in).
 TEST_F(InfoTemporada, EquiposEnCompeticionesElTrofeoNoTapaElTitulo)
 {
+    ASSERT_TRUE(EscribirGraficosCompeticionesMundo());  // the world's small trophies
     for (int32_t id : {5002, 5000}) {
         Anadir(id, 0, false).m_aPartes = {{20}};
         m_aComps.back()->m_sNombre = id == 5000 ? "ue" : "ce";
-        m_aComps.back()->m_sTrofeo = "Graficos\\copas\\mini\\prueba mini.bmp";
+        m_aComps.back()->m_sTrofeo =
+            id == 5000 ? "Graficos\\copas\\mini\\uefa mini.bmp" : "Graficos\\copas\\mini\\ligacampeones mini.bmp";
     }
     m_p949 = std::make_unique<CPantallaEquiposEnCompeticiones>();
     ASSERT_TRUE(m_p949->Construir(m_pPrincipal.get(), nullptr));
     ASSERT_TRUE(m_p949->m_aVentanas[1].IsCreated());
     ASSERT_TRUE(m_p949->m_aVentanas[3].IsCreated());
-    EXPECT_LT(m_p949->m_aVentanas[3].GetRect().left, m_p949->m_aListas[3].GetRect().left + 20)
-        << "the trophy stands on the box's edge";
+    for (int k : {1, 3}) {
+        const CRectangulo trofeo = m_p949->m_aVentanas[k].GetRect(), caja = m_p949->m_aListas[k].GetRect();
+        EXPECT_LE(trofeo.right, caja.left + 10) << k << ": the trophy reaches into the title";
+        EXPECT_EQ((trofeo.top + trofeo.bottom) / 2, 120) << k;
+    }
     GFXRepintarComprobandoTextos();
     int vistos = 0;
     for (const GFXTextoDibujado& t : GFXTextosDibujados())

@@ -56,12 +56,8 @@ void TrofeoMiniInfo(CRORIridow& ventana, CRORIridow* padre, int32_t competicion,
         return;
     const int w = img.Width(), h = img.Height();
     if (ventana.Create(padre, CRectangulo(cx - w / 2, cy - h / 2, cx - w / 2 + w, cy - h / 2 + h), "", 2048, 0,
-                       CColor::Ninguno())) {
+                       CColor::Ninguno()))
         ventana.SetImage(ruta, 0);
-        // Behind the boxes: the right column's trophies stand on their box's edge, and its title is
-        // written over them rather than hidden by them.
-        ventana.MoveToBottom(false);
-    }
 }
 
 }  // namespace
@@ -77,10 +73,13 @@ struct CCajaEquiposInfo {
 };
 // The anchors of the boxes on the left (264 past their left edge) and on the right (where they start).
 constexpr int kAnclaIzquierda = 297, kAnclaDerecha = 316;
+// The trophies stand left of their boxes' titles, which start 10 pixels into a box: the left
+// column's at x 30 beside boxes from x 33, the right column's at x 306 beside boxes from x 316 (at
+// 320 they stood on the titles' first letters).
 const CCajaEquiposInfo kCajasEquipos[CPantallaEquiposEnCompeticiones::kNumCompeticiones] = {
     {5004, 297, 140, true, 30, 120},  {5002, 297, 140, true, 30, 120},  {5003, 297, 290, true, 30, 270},
-    {5000, 316, 140, false, 320, 120}, {0, 297, 440, true, 30, 420},    {6001, 316, 290, false, 320, 270},
-    {5001, 316, 440, false, 320, 420},
+    {5000, 316, 140, false, 306, 120}, {0, 297, 440, true, 30, 420},    {6001, 316, 290, false, 306, 270},
+    {5001, 316, 440, false, 306, 420},
 };
 
 // The widest a box may grow to hold its names, its anchor at height y with `clubes` rows.
