@@ -269,14 +269,14 @@ bool CClienteServidorIPs::Cerrar()
 
 bool CClienteServidorIPs::Vivo()
 {
-    if (!m_bConectado || !m_Enlace.Escribible())
+    if (!m_bConectado || !m_Enlace.Utilizable())
         return false;
     return m_nRol != 1 || m_Reloj.Ahora() - m_nUltimoVivo <= kPlazoPresencia;
 }
 
 bool CClienteServidorIPs::Mandar(const uint8_t* datos, int bytes)
 {
-    if (!m_Enlace.Escribible()) {
+    if (!m_Enlace.Utilizable()) {
         m_Enlace.Apagar();
         return false;
     }
@@ -307,7 +307,7 @@ bool CClienteServidorIPs::PedirMejorServidor()
 
 bool CClienteServidorIPs::Login(const char* cuenta, const char* contrasena)
 {
-    if (!m_Enlace.Escribible())
+    if (!m_Enlace.Utilizable())
         return false;
     m_bLoginAceptado = false;
     OlvidarBillete();
@@ -325,7 +325,7 @@ bool CClienteServidorIPs::Login(const char* cuenta, const char* contrasena)
 
 bool CClienteServidorIPs::PedirListaServidores()
 {
-    if (!m_Enlace.Escribible())
+    if (!m_Enlace.Utilizable())
         return false;
     if (m_bListaPendiente)
         return true;
@@ -522,7 +522,7 @@ bool CClienteServidorIPs::AnunciarAnfitrion(const char* guid)
     m_bAnfitrionPendiente = true;
     m_eAnfitrion = EEstadoAnfitrion::kSinRespuesta;
     // A link still connecting takes it on a later poll.
-    if (m_Enlace.Escribible()) {
+    if (m_Enlace.Utilizable()) {
         m_Enlace.Enviar(p, sizeof p);
         m_bAnfitrionPendiente = false;
     }
@@ -692,7 +692,7 @@ bool CClienteServidorIPs::ConsumirRespuestas(std::vector<uint8_t>& entrada)
 
 void CClienteServidorIPs::Procesar()
 {
-    if (m_bAnfitrionPendiente && m_bConectado && m_Enlace.Escribible()) {
+    if (m_bAnfitrionPendiente && m_bConectado && m_Enlace.Utilizable()) {
         uint8_t p[41] = {kDirAnfitrion};
         std::memcpy(p + 1, m_szAnfitrion, 40);
         m_Enlace.Enviar(p, sizeof p);
@@ -729,6 +729,6 @@ void CClienteServidorIPs::Procesar()
         else
             RegistrarRed("directorio %s:%u: cerro el enlace", m_szHostRemoto, static_cast<unsigned>(m_nPuertoRemoto));
     }
-    if (eof || !m_Enlace.Escribible())
+    if (eof || !m_Enlace.Utilizable())
         m_Enlace.Apagar();  // the directory went away
 }

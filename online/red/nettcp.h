@@ -183,6 +183,9 @@ public:
     SConexion& AnadirConexionSinSocket();  // a host connection with no socket, for such trials
     // Bytes received from a host's player and not yet taken as frames (0 for no such player).
     size_t BytesEntradaJugador(uint32_t id) const;
+    // Bytes queued and not yet taken by the socket: a host's for its player `id` (0 for no such
+    // player), a client's for its host.
+    size_t PorEnviar(uint32_t id) const;
     std::vector<uint8_t>& EntradaCliente() { return m_aEntradaCliente; }
     size_t NumRecibidos() const { return m_aRecibidos.size(); }
     bool CrearSesionSinEnlace(const char* nombre);  // the host's session state without a socket

@@ -176,7 +176,7 @@ bool CNetTCPSockets::CerrarConexion()
 
 bool CNetTCPSockets::Conectado()
 {
-    if (!m_bAbierto || !m_Enlace.Escribible())
+    if (!m_bAbierto || !m_Enlace.Utilizable())
         return false;
     return m_nRol == 1 || m_Reloj.Ahora() - m_nUltimoVivo < kMaxSinVivoCliente + 1;
 }
@@ -628,7 +628,7 @@ void CNetTCPSockets::CicloVivo(uint32_t ahora)
             continue;
         c->m_bVivoRespondido = false;
         c->m_nVivo = m_nContadorVivo;
-        if (s.Escribible())
+        if (s.Utilizable())
             EncolarConexion(*c, TramaVivoEnlaceTCP(m_nContadorVivo));
         else
             s.Apagar();
@@ -677,7 +677,8 @@ void CNetTCPSockets::ProcesarHost()
         CSocketTCP& s = *c.m_pSocket;
         c.m_bSoltar = false;
         if (!s.EnCierre()) {
-            if (!s.Escribible()) {
+            // A full socket is a peer slow to read, kept while its queue keeps within its bound.
+            if (!s.Utilizable()) {
                 s.Apagar();
             } else {
                 bool leido = false;

@@ -141,7 +141,7 @@ bool CNetTCPSockets::EsperarUnion(int32_t tipo, const char* jugador)
         }
         m_Reloj.Dormir(100);
     }
-    if (!Conectado() || !m_Enlace.Escribible())
+    if (!Conectado())
         return false;
     SSalida e;
     e.m_aTrama.assign(kTamTramaPeticion, 0);
@@ -275,6 +275,20 @@ size_t CNetTCPSockets::BytesEntradaJugador(uint32_t id) const
     for (const auto& c : m_aConexiones)
         if (c->m_nId == id && c->m_nEstado == 2)
             return c->m_aEntrada.size() - c->m_nInicioEntrada;
+    return 0;
+}
+
+size_t CNetTCPSockets::PorEnviar(uint32_t id) const
+{
+    if (m_nRol != 1) {
+        size_t n = 0;
+        for (const SSalida& e : m_aSalidaCliente)
+            n += e.m_aTrama.size() - e.m_nEnviados;
+        return n;
+    }
+    for (const auto& c : m_aConexiones)
+        if (c->m_nId == id && c->m_nEstado == 2)
+            return c->m_nPorEnviar;
     return 0;
 }
 

@@ -182,6 +182,18 @@ bool CSocketTCP::Escribible()
     return r >= 0 && (r & kSondeoEscribible);
 }
 
+bool CSocketTCP::Utilizable()
+{
+    if (m_hSocket == kSocketInvalido || m_bCierre)
+        return false;
+    const int r = SocketSondear(m_hSocket);
+    if (r < 0 || (r & kSondeoRoto))
+        return false;
+    if (r & kSondeoEscribible)
+        m_bConectado = true;
+    return m_bConectado;
+}
+
 bool CSocketTCP::HayDatos()
 {
     if (m_hSocket == kSocketInvalido)

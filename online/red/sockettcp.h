@@ -19,11 +19,19 @@ public:
     CSocketTCP& operator=(const CSocketTCP&) = delete;
 
     SOCKETW GetSocket() const { return m_hSocket; }
-    void SetSocket(SOCKETW s) { m_hSocket = s; }
+    void SetSocket(SOCKETW s)
+    {
+        m_hSocket = s;
+        m_bConectado = false;
+    }
 
     // Zero-timeout polls; false without a socket or when the poll fails. A
     // socket marked closing is not writable.
     bool Escribible();
+    // The link still carries bytes: it has connected (polled writable once) and has neither failed
+    // nor been reset since, however full its buffers are now. A peer that does not read for a while
+    // fills them and the socket stops polling writable until it reads again: that is no lost link.
+    bool Utilizable();
     bool HayDatos();
     // The peer has closed its side or the link failed (bytes it sent before may still wait).
     bool Colgado();
@@ -78,4 +86,5 @@ private:
     std::shared_ptr<CContextoTLS> m_pContexto;
     std::string m_sServidor;  // the pin's name, held while the handshake may read it
     bool m_bNadaEsperando = false;
+    bool m_bConectado = false;  // it has polled writable since its socket was set
 };

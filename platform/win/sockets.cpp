@@ -151,6 +151,8 @@ int SocketSondear(SOCKETW s)
     // A connection refused or reset polls writable too, with an error: it is no link to write to.
     if ((p.revents & POLLOUT) && !(p.revents & (POLLERR | POLLHUP)))
         bits |= kSondeoEscribible;
+    if (p.revents & (POLLERR | POLLHUP | POLLNVAL))
+        bits |= kSondeoRoto;
     return bits;
 }
 

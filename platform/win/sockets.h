@@ -53,6 +53,7 @@ int SocketSondear(SOCKETW s);
 inline constexpr int kSondeoLegible = 1;
 inline constexpr int kSondeoEscribible = 2;
 inline constexpr int kSondeoColgado = 4;
+inline constexpr int kSondeoRoto = 8;  // failed, reset or hung up in both directions: no link any more
 
 // Shuts the socket down in both directions.
 bool SocketApagar(SOCKETW s);

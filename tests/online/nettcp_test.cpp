@@ -882,6 +882,43 @@ TEST_F(ProveedorTCP, UnMensajeGrandeLlegaEnteroPorPartes)
     EXPECT_TRUE(m.carga == grande);
 }
 
+// A peer busy elsewhere for a while (a slow machine, a screen that does not pump) stops reading:
+// the socket's buffers fill and it no longer polls writable. Either side keeps the link and sends
+// the rest once the other reads again; only the bound of what is queued drops a peer.
+TEST_F(ProveedorTCP, UnLadoQueNoLeeUnRatoLlenaElSocketYElEnlaceSigue)
+{
+    auto a = Cliente("Ana");
+    ASSERT_EQ(Siguiente(*m_pHost).tipo, kMensajeJugadorEntra);
+    std::vector<uint8_t> grande(24u << 20);
+    for (size_t i = 0; i < grande.size(); ++i)
+        grande[i] = static_cast<uint8_t>((i * 2654435761u) >> 24);
+    // Host to client, the client not read meanwhile; then client to host, the host not read.
+    for (const bool delHost : {true, false}) {
+        CNetTCPSockets& emisor = delHost ? *m_pHost : *a;
+        CNetTCPSockets& receptor = delHost ? *a : *m_pHost;
+        ASSERT_TRUE(emisor.Enviar(delHost ? 2 : CNetTCPSockets::kIdServidor, grande.data(),
+                                  static_cast<uint32_t>(grande.size()), 0));
+        // The sender alone pumps: its socket takes what the buffers hold, the rest waits queued.
+        for (int i = 0; i < 200; ++i) {
+            emisor.Procesar();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ASSERT_EQ(m_pHost->GetJugadores().size(), 1u) << (delHost ? "host" : "client") << ": the full socket dropped the player";
+        ASSERT_TRUE(a->Conectado()) << (delHost ? "host" : "client") << ": the client took its link for lost";
+        ASSERT_GT(emisor.PorEnviar(delHost ? 2 : CNetTCPSockets::kIdServidor), 0u)
+            << (delHost ? "host" : "client") << ": the socket took it all, it never filled";
+        // The reader comes back: the message arrives whole.
+        SMensaje m;
+        for (int i = 0; i < 20000 && !receptor.HayMensajes(); ++i) {
+            m_pHost->Procesar();
+            a->Procesar();
+        }
+        m = Siguiente(receptor, {a.get()});
+        EXPECT_EQ(m.tipo, kMensajeDatos) << (delHost ? "host" : "client");
+        EXPECT_TRUE(m.carga == grande) << (delHost ? "host" : "client");
+    }
+}
+
 TEST_F(ProveedorTCP, ConAdmisionLosNoAdmitidosNoTomanPlazaNiMasDe64KiBYCaenAlPlazo)
 {
     m_pHost->PonerAdmision(true);

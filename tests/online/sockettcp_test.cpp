@@ -146,6 +146,54 @@ bool EsperarDatos(CSocketTCP& s)
     return false;
 }
 
+// A peer that does not read fills the socket, which then polls unwritable: the link is still one
+// (its bytes go once the peer reads); reset by the peer, or never connected, it is none.
+TEST(SocketTCP, LlenoPorUnPeerQueNoLeeSigueUtilizableYReseteadoNo)
+{
+    CSocketTCP sinSocket;
+    EXPECT_FALSE(sinSocket.Utilizable());
+    SPar p;
+    ASSERT_NE(p.b.GetSocket(), kSocketInvalido);
+    EXPECT_TRUE(p.a.Utilizable());
+    const std::vector<uint8_t> bloque(1u << 16, 3);
+    size_t enviados = 0;
+    for (int i = 0; i < 4096; ++i) {
+        const int n = p.a.EnviarDatos(bloque.data(), static_cast<int>(bloque.size()));
+        ASSERT_GE(n, 0);
+        if (n == 0)
+            break;
+        enviados += static_cast<size_t>(n);
+    }
+    ASSERT_FALSE(p.a.Escribible()) << "the socket never filled (" << enviados << " bytes taken)";
+    EXPECT_TRUE(p.a.Utilizable()) << "full is not lost";
+    // The peer reads it all: writable again.
+    std::vector<uint8_t> leido(1u << 16);
+    size_t recibidos = 0;
+    for (int i = 0; i < 20000 && recibidos < enviados; ++i) {
+        const int n = p.b.RecibirDatos(leido.data(), static_cast<int>(leido.size()));
+        if (n > 0)
+            recibidos += static_cast<size_t>(n);
+        else
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    EXPECT_EQ(recibidos, enviados);
+    EXPECT_TRUE(p.a.Escribible());
+    // Reset by the peer.
+    SocketCerrarAbortivo(p.b.GetSocket());
+    p.b.SetSocket(kSocketInvalido);
+    bool perdido = false;
+    for (int i = 0; i < 500 && !perdido; ++i) {
+        perdido = !p.a.Utilizable();
+        if (!perdido)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    EXPECT_TRUE(perdido) << "a reset link is none";
+    // Marked closing, it is none either.
+    SPar q;
+    q.a.Apagar();
+    EXPECT_FALSE(q.a.Utilizable());
+}
+
 TEST(SocketTCP, LeerUnByteDistingueUnByteDelCierre)
 {
     {
