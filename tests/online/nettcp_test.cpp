@@ -903,8 +903,9 @@ TEST_F(ProveedorTCP, UnLadoQueNoLeeUnRatoLlenaElSocketYElEnlaceSigue)
             emisor.Procesar();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
-        ASSERT_EQ(m_pHost->GetJugadores().size(), 1u) << (delHost ? "host" : "client") << ": the full socket dropped the player";
+        // (Asked first: the host's list pumps the host, which then reads.)
         ASSERT_TRUE(a->Conectado()) << (delHost ? "host" : "client") << ": the client took its link for lost";
+        ASSERT_EQ(m_pHost->GetJugadores().size(), 1u) << (delHost ? "host" : "client") << ": the full socket dropped the player";
         ASSERT_GT(emisor.PorEnviar(delHost ? 2 : CNetTCPSockets::kIdServidor), 0u)
             << (delHost ? "host" : "client") << ": the socket took it all, it never filled";
         // The reader comes back: the message arrives whole.
