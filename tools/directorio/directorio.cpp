@@ -987,7 +987,8 @@ void CDirectorioLocal::Procesar()
                 RegistrarRed("directorio: enlace %s cerrado con una peticion a medias (%zu bytes): descartada", SPar(e).t,
                              e.m_aEntrada.size());
         }
-        if (eof || e.m_bSoltar || !e.m_Socket.Escribible()) {
+        // A full socket is a peer slow to read: its answers wait for it (within their bound).
+        if (eof || e.m_bSoltar || !e.m_Socket.Utilizable()) {
             // The user's session ends with its link: what it was handed and did not use yet is void.
             AnularBilletes(e, "su enlace se cierra");
             sodium_memzero(e.m_aEntrada.data(), e.m_aEntrada.size());  // a request cut short may hold a key
