@@ -6,9 +6,10 @@
 # The game is started in English as a user chooses it: with the digit 3 held down on the display's
 # keyboard while it starts (KLB_IDIOMA_TECLA names another digit; empty holds none, for Spanish).
 # The game is started only once the display shows the digit down (a holder slow to start under load
-# would otherwise leave the game in Spanish). The display's key auto-repeat is off while the digit is
-# held and the digit is let go before the first click, so the game sees one press of it and nothing
-# of it reaches a text field later. The first screenshot is taken with the key still held, once the
+# would otherwise leave the game in Spanish). The display has no key auto-repeat at all (Xvfb -r;
+# `xset r off` does not reach its keyboard's own repeat), and the digit is let go before the first
+# click, so the game sees one press of it and nothing of it reaches a text field later; nor does a
+# typed letter whose key-up comes late on a loaded machine come out again and again. The first screenshot is taken with the key still held, once the
 # start menu is up, and the language's name is printed.
 #
 # KLB_XVFB_DISPLAY is the display's number; KLB_PASEO_PANTALLA its size (800x600 by default: any
@@ -29,7 +30,7 @@ paseo_iniciar() {
   mkdir -p "$salida"
   rm -f "$salida/sonido_marcas.txt"
 
-  Xvfb "$pantalla_x" -screen 0 "${KLB_PASEO_PANTALLA:-800x600}x24" -nolisten tcp >/dev/null 2>&1 &
+  Xvfb "$pantalla_x" -screen 0 "${KLB_PASEO_PANTALLA:-800x600}x24" -nolisten tcp -r >/dev/null 2>&1 &
   xvfb_pid=$!
   juego_pid=
   tecla_pid=
@@ -58,12 +59,11 @@ paseo_arrancar_juego() {
   DISPLAY=$pantalla_x xdotool getdisplaygeometry >/dev/null 2>&1 ||
     { echo "the display $pantalla_x did not come up" >&2; exit 1; }
   # The key is held by an xdotool that stays connected until the first screenshot (the server lets
-  # go of a key when the client that pressed it goes); without auto-repeat the held key is one
-  # press, not a stream of them that a later text field would take. The game reads the digit once,
+  # go of a key when the client that pressed it goes); the display has no auto-repeat, so the held
+  # key is one press, not a stream of them that a later text field would take. The game reads the digit once,
   # as it starts: it is started only once the display shows the digit held, as the game asks it
   # (tecla_abajo), however slowly the holder starts.
   if [ -n "$tecla_idioma" ]; then
-    DISPLAY=$pantalla_x xset r off
     local intento
     for intento in 1 2 3; do
       DISPLAY=$pantalla_x command xdotool keydown "$tecla_idioma" sleep 3600 keyup "$tecla_idioma" &
@@ -400,15 +400,13 @@ sys.exit(0 if codigo and (mapa.raw[codigo // 8] >> (codigo % 8)) & 1 else 1)
 PY
 }
 
-# Lets go of the language key (its holder is ended, and a key-up of its own makes sure) and gives the
-# display its auto-repeat back.
+# Lets go of the language key (its holder is ended, and a key-up of its own makes sure).
 soltar_tecla_idioma() {
   if [ -n "$tecla_pid" ]; then
     kill "$tecla_pid" 2>/dev/null || true
     wait "$tecla_pid" 2>/dev/null || true
     tecla_pid=
     DISPLAY=$pantalla_x xdotool keyup "$tecla_idioma"
-    DISPLAY=$pantalla_x xset r on
   fi
 }
 
@@ -436,8 +434,12 @@ paseo_ligas_extranjeras() {
   esperar 2
 }
 
+# paseo_teclear TEXT: TEXT typed into the field that has the focus. The display repeats no key
+# held (Xvfb -r above), so an xdotool stalled between a key-down and its key-up types no letter twice.
+paseo_teclear() { DISPLAY=$pantalla_x xdotool type --delay 60 "$1"; }
+
 # paseo_escribir X Y TEXT: a click on the field at (X, Y), then TEXT typed into it.
-paseo_escribir() { clic "$1" "$2"; DISPLAY=$pantalla_x xdotool type --delay 60 "$3"; }
+paseo_escribir() { clic "$1" "$2"; paseo_teclear "$3"; }
 
 # On the LOGIN window: its REGISTER opens REGISTRO where LOGIN stood, at (200, 100) (screenshot
 # 03_registro), whose fields are filled in for the account ACCOUNT, with the walk's own password
@@ -519,7 +521,7 @@ paseo_opciones_sin_entrenador() {
 # The manager's name (KLB_NOMBRE_MANAGER, Ramiro by default) typed in the field that has the focus
 # and taken.
 paseo_nombre_manager() {
-  DISPLAY=$pantalla_x xdotool type --delay 80 "${KLB_NOMBRE_MANAGER:-Ramiro}"
+  paseo_teclear "${KLB_NOMBRE_MANAGER:-Ramiro}"
   DISPLAY=$pantalla_x xdotool key Return
 }
 
@@ -576,7 +578,7 @@ paseo_nueva_partida() {
   esperar 4;  captura 02_ofertas
   clic 120 139                      # the first manager row takes the name
   esperar 1
-  DISPLAY=$pantalla_x xdotool type --delay 80 "${KLB_NOMBRE_MANAGER:-Ramiro}"
+  paseo_teclear "${KLB_NOMBRE_MANAGER:-Ramiro}"
   esperar 1;  captura 03_nombre
   DISPLAY=$pantalla_x xdotool key Return
   esperar 1
