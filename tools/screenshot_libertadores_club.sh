@@ -65,7 +65,7 @@ abrir_libertadores() {
   paseo_resultados;  captura "$1_resultados"
   paseo_menu_copas;  captura "$1_menu_copas"
   # shellcheck disable=SC2086
-  clic ${KLB_LIBERTADORES:-460 366}
+  clic ${KLB_LIBERTADORES:-525 366}
   esperar 3;  captura "$1_libertadores"
 }
 # Continues until the hub stays in front: a screen of the day (the match
