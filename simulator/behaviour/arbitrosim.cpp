@@ -68,12 +68,14 @@ bool EnZonaArbitro(const C3DPoint& p, int fila, int columna, float L2, float W2)
 
 // The referee's place in open play. He reads the ball and the players some ticks ahead (the ball
 // by its last step, a player by his pace and heading), and weighs each place he might make for
-// (rings of 8.5 and 11 m about the middle of play, in 16 headings, and the place he was already
-// making for) by its costs: off his diagonal, off the 10 m he keeps from the middle of play (the
-// ball's place ahead, which he follows slowly: a pass does not send him after it), on the ball's
-// way to the goal its side attacks, in a player's path, near the lines, the metres to walk there
-// and a way there that crosses the ball. He changes place only for one clearly better.
-constexpr int kTicksPrevisionJuego = 15;    // the ball's place ahead he follows
+// (rings of 6 and 9 m about the middle of play, in 16 headings, where he stands and the place he
+// was already making for) by its costs: off his diagonal, outside the 6 to 14 m he keeps from the
+// middle of play (the ball's place two thirds of a second ahead), on the ball's way to the goal
+// its side attacks, in a player's path, near the lines, the metres to walk there and a way there
+// that crosses the ball. So he stands while play stays within that band of him, and when it
+// leaves it he makes for the nearest good place: a pass to and fro does not send him after it. He
+// changes place only for one clearly better.
+constexpr int kTicksPrevisionJuego = 20;    // the ball's place ahead he follows
 // A ball running free faster than this (metres a tick), its kick's target ahead of it within this
 // reach and within some 30 degrees of its way, is read at that target.
 constexpr float kRapidezDestino = 0.15f;
@@ -81,12 +83,14 @@ constexpr float kAlcanceDestino = 70.0f;
 constexpr float kCosenoDestino = 0.87f;
 constexpr int kTicksCaminoBalon = 20;       // the ball's way he keeps off
 constexpr int kTicksPrevisionJugador = 20;  // a player's path he keeps out of
-constexpr float kAnillosJuego[2] = {8.5f, 11.0f};
+constexpr float kAnillosJuego[2] = {6.0f, 9.0f};
 constexpr int kRumbosJuego = 16;
 constexpr float kDistanciaJuego = 10.0f;
-constexpr float kHolguraDistancia = 2.0f;  // 8 to 12 m are as good
-constexpr float kPesoDistanciaJuego = 0.3f;
-constexpr float kPesoDiagonal = 0.04f;
+constexpr float kHolguraDistancia = 4.0f;  // 6 to 14 m are as good
+constexpr float kPesoDistanciaJuego = 1.5f;
+// Off his diagonal: three times its weight of 0.04 with a metre's walk at 0.4, so that, walking no
+// further than his band needs, he still goes round to the ball's side of it.
+constexpr float kPesoDiagonal = 0.12f;
 constexpr float kTopeDiagonal = 12.0f;
 constexpr float kHolguraLinea = 5.0f;    // metres off the ball's way to goal
 constexpr float kTramoPorteria = 25.0f;  // how much of the way to goal he keeps off
@@ -95,7 +99,7 @@ constexpr float kHolguraJugador = 4.0f;  // metres off a player's path
 constexpr float kPesoJugador = 2.0f;
 constexpr float kMargenCampo = 2.0f;     // he keeps this far inside the lines
 constexpr float kPesoCampo = 10.0f;
-constexpr float kPesoCamino = 0.4f;      // a metre to walk
+constexpr float kPesoCamino = 1.6f;      // a metre to walk
 constexpr float kHolguraCruce = 3.0f;    // his way there passes this near the ball
 constexpr float kPesoCruce = 5.0f;
 constexpr float kHolguraPaso = 2.0f;     // his way there passes this near a player
@@ -104,17 +108,12 @@ constexpr float kMejoraCambio = 1.0f;    // how much better a new place must be
 constexpr float kLlegadaJuego = 0.5f;
 // His pace: he walks to a place within 5 m, jogs to one farther, and runs only when play has got
 // away from him (his place over 25 m off), running on until he is within 15 m of it; with the ball
-// within 6 m of him he jogs out of its way, within 3.5 m he runs.
+// within 4 m of him he jogs out of its way, within 2.5 m he runs.
 constexpr float kTroteJuego = 5.0f;
 constexpr float kCarreraJuego = 25.0f;
 constexpr float kFinCarreraJuego = 15.0f;
-constexpr float kApuroJuego = 6.0f;
-constexpr float kApuroCarrera = 3.5f;
-// He follows the middle of play, not each pass: the place he keeps his distance from moves this
-// share of the way to the ball's place ahead each tick (some 0.8 s to follow it), and never lies
-// farther than kCorreaJuego from it (a long ball or a switch of play sends him after it at once).
-constexpr float kSeguimientoJuego = 0.04f;
-constexpr float kCorreaJuego = 12.0f;
+constexpr float kApuroJuego = 4.0f;
+constexpr float kApuroCarrera = 2.5f;
 constexpr int kTicksEleccion = 8;        // he weighs his place again this often
 constexpr float kGiroJuego = 0.25f;      // radians a tick he turns on the move
 constexpr float kGiroLibreJuego = 2.0f;  // nearer his place than this he turns at once
@@ -369,7 +368,7 @@ CArbitroSim::SJuegoVisto CArbitroSim::LeerJuego(bool jugadores) const
         hastaMeta > rapidez * kTicksPrevisionJuego &&
         falta.x * paso.x + falta.y * paso.y > kCosenoDestino * hastaMeta * rapidez)
         v.prevista = C3DPoint(std::clamp(meta.x, -L2, L2), std::clamp(meta.y, -W2, W2), 0.0f);
-    v.juego = m_bCentroJuego ? m_vCentroJuego : v.prevista;
+    v.juego = v.prevista;
     v.camino = C3DPoint(std::clamp(v.balon.x + paso.x * kTicksCaminoBalon, -L2, L2),
                         std::clamp(v.balon.y + paso.y * kTicksCaminoBalon, -W2, W2), 0.0f);
     const CJugadorSim* lado = balon.m_pPoseedor ? balon.m_pPoseedor : balon.m_pUltimoToque;
@@ -459,19 +458,6 @@ void CArbitroSim::SeguirJuego()
 {
     const C3DPoint aqui(m_vPos.x, m_vPos.y, 0.0f);
     const SJuegoVisto balon = LeerJuego(false);
-    if (!m_bCentroJuego) {
-        m_vCentroJuego = balon.prevista;
-        m_bCentroJuego = 1;
-    } else {
-        m_vCentroJuego.x += (balon.prevista.x - m_vCentroJuego.x) * kSeguimientoJuego;
-        m_vCentroJuego.y += (balon.prevista.y - m_vCentroJuego.y) * kSeguimientoJuego;
-        const float lejos = m_vCentroJuego.DistanciaXY(balon.prevista);
-        if (lejos > kCorreaJuego) {
-            const float f = (lejos - kCorreaJuego) / lejos;
-            m_vCentroJuego.x += (balon.prevista.x - m_vCentroJuego.x) * f;
-            m_vCentroJuego.y += (balon.prevista.y - m_vCentroJuego.y) * f;
-        }
-    }
     // With the ball on him he gets out of its way, whatever the distance, choosing his way every tick.
     const float cercania = std::min(aqui.DistanciaXY(balon.balon), aqui.DistanciaXY(balon.prevista));
     const bool apuro = cercania < kApuroJuego;
@@ -569,7 +555,6 @@ void CArbitroSim::ResetPosition(uint32_t estado)
 {
     m_nTicksSecuencia = 0;
     m_bSitioJuego = 0;
-    m_bCentroJuego = 0;
     m_nTicksEleccion = 0;
     m_bParadaB = 0;
     m_nPasoParada = 0;

@@ -111,20 +111,16 @@ public:
     // Raised when his part of a stoppage sequence has run a while (the camera's shots wait for it
     // and clear it); nothing in the match reads it.
     uint8_t m_bSenal = 0;
-    // In open play: the place he is making for (his diagonal, some 10 m from the middle of play, off
+    // In open play: the place he is making for (his diagonal, 4 to 16 m from the middle of play, off
     // the ball's way to goal and out of the players' paths) and whether he has one; a change of state
     // clears it.
     C3DPoint m_vSitioJuego;
     uint8_t m_bSitioJuego = 0;
     int m_nTicksEleccion = 0;  // ticks since he last weighed his place
-    // The middle of play as he follows it (the ball's place ahead, followed slowly), and whether he
-    // has one; a change of state clears it.
-    C3DPoint m_vCentroJuego;
-    uint8_t m_bCentroJuego = 0;
 
     // The play as he reads it for his open-play place: the ball on the ground, where its last step
     // takes it in a few ticks and a while later (its way), the middle of play he keeps his distance
-    // from (his slow following of the ball's place ahead), the x of the goal its side attacks (the
+    // from (the ball's place ahead itself), the x of the goal its side attacks (the
     // holder's or the last touch's; 0 for nobody's ball), the end of the stretch of its way to that
     // goal that play goes through next; the paths of the players on the pitch that may pass near a
     // place he weighs (from where each is to where his pace takes him in a while, with the circle

@@ -54,10 +54,15 @@ constexpr int kElevacionLargoAzar = 16;
 // over the near touchline (a quarter left throw-ins at the foot of their band, 35 left the weakest
 // side's below it once a ball at a man's feet was taken before he played it on, and 45 left the
 // equal sides' above it once a high ball's receiver ran for it away from the halfway line); the
-// rest go upfield. The slices give some three corners in four; a fifth of the clearances gave a
-// corner every six minutes of play between equal sides, one in eight gives one every eight or
-// nine, and every 20-minute match still has corners.
-constexpr int kDespejeDetras = 12;
+// rest go upfield. The slices give some three corners in five; a fifth of the clearances gave a
+// corner every six minutes of play between equal sides, one in eight gave one every eight or
+// nine, and every 20-minute match still has corners. One in eight at every length left the corners
+// a minute falling with the match's length (some 0.12 at 4 minutes, 0.10 at 8, 0.084 at 20: the
+// longer match shoots from further out, and fewer of its attacks reach the goal line), those of the
+// strongest club against the weakest at the band's floor and the short match's near its top; the
+// short match slices one in ten, the others three in twenty.
+constexpr int kDespejeDetras = 15;
+constexpr int kDespejeDetrasCorto = 10;  // in the match shorter than the default
 constexpr int kDespejeBanda = 35;
 constexpr int kParadaSinAtrapar = 35;       // in 100: a ball he cannot hold he still pushes away
 // A ball pushed round the post crosses the goal line this far out from the middle at least (the post
@@ -1032,9 +1037,10 @@ void CJugadorSim::Despejar()
     const float sentido = -SignoJugador(propia.x);  // towards the rival goal
     const float ladoY = bp.y < 0.0f ? -1.0f : 1.0f;
     const int r = AzarJugador(100);
+    const int detras = s->m_nTicksMitad < CSimulador::kTicksMitadDefecto ? kDespejeDetrasCorto : kDespejeDetras;
     C3DPoint objetivo(bp.x + sentido * static_cast<float>(30 + AzarJugador(20)), static_cast<float>(AzarJugador(41) - 20),
                       0.0f);
-    if (r < kDespejeDetras) {
+    if (r < detras) {
         // Sliced behind his own goal line, wide of the goal: where the ball crosses the line must
         // lie well outside the posts, else he clears upfield.
         const C3DPoint detras(propia.x - sentido * 4.0f, ladoY * (std::fabs(bp.y) + 6.0f + static_cast<float>(AzarJugador(10))),
@@ -1043,7 +1049,7 @@ void CJugadorSim::Despejar()
         const float yLinea = bp.y + (detras.y - bp.y) * antes / (antes + despues);
         if (std::fabs(yLinea) > 5.0f && std::fabs(detras.y) < s->m_fMitadAncho - 1.0f)
             objetivo = detras;
-    } else if (r < kDespejeDetras + kDespejeBanda) {
+    } else if (r < detras + kDespejeBanda) {
         // Out over the near touchline.
         objetivo = C3DPoint(bp.x + sentido * static_cast<float>(10 + AzarJugador(20)), ladoY * (s->m_fMitadAncho + 6.0f),
                             0.0f);

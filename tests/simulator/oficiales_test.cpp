@@ -443,9 +443,10 @@ CSimulador& ArbitroEnJuego(CPartidoPrueba& p)
 
 // In open play the referee takes his place some 10 m from the ball on his diagonal (the one whose
 // ends lie at the corners the linesmen do not watch: +x, +y and -x, -y), off the ball's way to the
-// goal and out of the players' paths, and stands there facing the ball. He follows the middle of
-// play slowly, so a place he reached while it was on its way stays his while it lies within a few
-// metres of the best: he ends 7.5 to 15 m from the ball. Each case is a duel: the
+// goal and out of the players' paths, and stands there facing the ball. He keeps 6 to 14 m from the
+// ball's place ahead and walks no further than that needs, so a place he reached while play was on
+// its way stays his while it lies about that band: he ends 5 to 18 m from the ball, on its side
+// towards his diagonal or behind it (after a long run, at the band's edge on the ball's line). Each case is a duel: the
 // holder on the ball with a rival on him and another closing, a team-mate in support; the
 // referee starts in the middle of it, and each later case takes him from where the one before left
 // him (he moves with play). {ball, holder's side, where the duel's men stand about the ball}
@@ -490,8 +491,8 @@ TEST(Arbitro, EnJuegoGuardaSuDiagonalFueraDelJuego)
         const C3DPoint r(s.m_Arbitro.m_vPos.x, s.m_Arbitro.m_vPos.y, 0.0f);
         const C3DPoint b(c.balon.x, c.balon.y, 0.0f);
         const float d = r.DistanciaXY(b);
-        EXPECT_GE(d, 7.5f);
-        EXPECT_LE(d, 15.0f);
+        EXPECT_GE(d, 5.0f);
+        EXPECT_LE(d, 18.0f);
         EXPECT_GE(DistanciaTramo(r, b, HaciaPorteria(s, b, poseedor)), 3.0f) << "off the ball's way to goal";
         for (const CEquipoSim& e : s.m_aEquipos)
             for (int i = 0; i < e.m_nNumJugadores; ++i)
@@ -499,9 +500,10 @@ TEST(Arbitro, EnJuegoGuardaSuDiagonalFueraDelJuego)
                     << "player " << i << " of side " << e.m_nLado;
         EXPECT_LE(std::fabs(r.x), L2 - 1.0f);
         EXPECT_LE(std::fabs(r.y), W2 - 1.0f);
-        // On the ball's side towards his diagonal, where it is well off it.
+        // On the ball's side towards his diagonal, where it is well off it, or behind play on its
+        // line (within 3 m of it across).
         const float diagonal = b.x * (W2 - 10.0f) / (L2 - 16.5f);
-        if (std::fabs(diagonal - b.y) > 5.0f) {
+        if (std::fabs(diagonal - b.y) > 5.0f && std::fabs(r.y - b.y) > 3.0f) {
             EXPECT_EQ(r.y > b.y, diagonal > b.y) << "the diagonal's side of the ball";
         }
         EXPECT_EQ(s.m_Arbitro.m_nRitmo, 0) << "there, he stands";
@@ -511,8 +513,8 @@ TEST(Arbitro, EnJuegoGuardaSuDiagonalFueraDelJuego)
     }
 }
 
-// The ball's place ahead he reads: its last step carried on 15 ticks, or, for a ball running free
-// to the target of the kick that sent it (ahead along its way, beyond those 15 ticks), that
+// The ball's place ahead he reads: its last step carried on 20 ticks, or, for a ball running free
+// to the target of the kick that sent it (ahead along its way, beyond those 20 ticks), that
 // target, kept inside the pitch; he makes for where a pass or a long ball will be met.
 TEST(Arbitro, LeeElBalonSueltoEnElDestinoDeSuGolpe)
 {
@@ -530,7 +532,7 @@ TEST(Arbitro, LeeElBalonSueltoEnElDestinoDeSuGolpe)
         {"the target behind it", C3DPoint(0.5f, 0.0f, 0.0f), C3DPoint(-30.0f, 0.0f, 0.0f), false},
         {"the target well off its way", C3DPoint(0.5f, 0.0f, 0.0f), C3DPoint(30.0f, 25.0f, 0.0f), false},
         {"a slow ball", C3DPoint(0.1f, 0.0f, 0.0f), C3DPoint(30.0f, 0.0f, 0.0f), false},
-        {"the target within its 15 ticks", C3DPoint(0.5f, 0.0f, 0.0f), C3DPoint(6.0f, 0.0f, 0.0f), false},
+        {"the target within its 20 ticks", C3DPoint(0.5f, 0.0f, 0.0f), C3DPoint(9.0f, 0.0f, 0.0f), false},
         {"the target out of reach", C3DPoint(0.6f, 0.0f, 0.0f), C3DPoint(75.0f, 0.0f, 0.0f), false},
         {"a shot past the goal line", C3DPoint(0.9f, 0.0f, 0.0f), C3DPoint(L2 + 4.0f, 1.0f, 0.0f), true},
     };
@@ -543,7 +545,7 @@ TEST(Arbitro, LeeElBalonSueltoEnElDestinoDeSuGolpe)
         s.m_Balon.m_vObjetivoGolpe = c.meta;
         const CArbitroSim::SJuegoVisto v = s.m_Arbitro.LeerJuego(false);
         const C3DPoint esperada = c.destino ? C3DPoint(std::clamp(c.meta.x, -L2, L2), c.meta.y, 0.0f)
-                                            : C3DPoint(15.0f * c.paso.x, 15.0f * c.paso.y, 0.0f);
+                                            : C3DPoint(20.0f * c.paso.x, 20.0f * c.paso.y, 0.0f);
         EXPECT_NEAR(v.prevista.x, esperada.x, 1e-3f);
         EXPECT_NEAR(v.prevista.y, esperada.y, 1e-3f);
     }
@@ -556,7 +558,7 @@ TEST(Arbitro, LeeElBalonSueltoEnElDestinoDeSuGolpe)
     s.m_Balon.m_vAntes = C3DPoint(s.m_Balon.m_vPos.x - 0.2f, s.m_Balon.m_vPos.y, 0.0f);
     s.m_Balon.m_vObjetivoGolpe = C3DPoint(30.0f, 0.0f, 0.0f);
     const CArbitroSim::SJuegoVisto v = s.m_Arbitro.LeerJuego(false);
-    EXPECT_NEAR(v.prevista.x, s.m_Balon.m_vPos.x + 3.0f, 1e-3f);
+    EXPECT_NEAR(v.prevista.x, s.m_Balon.m_vPos.x + 4.0f, 1e-3f);
 }
 
 // Play turning round while he runs to his place: he turns towards his new place at most 0.25 rad a
@@ -597,9 +599,12 @@ TEST(Arbitro, EnJuegoGiraPocoAPocoEnCarrera)
 
 // What the referee's place looks like over the open play of whole matches: the ticks sampled, those
 // with the ball within 5 m of him, with a player within 1.5 m of him (in a man's way) and with him
-// within 3 m of the first 20 m of the ball's way to the goal its side attacks.
+// within 3 m of the first 20 m of the ball's way to the goal its side attacks, and the kicks and
+// rebounds whose ball, free and under 2 m up, passed within 1 m of him (each counted once: a pass or
+// shot he would have stood in the way of).
 struct SArbitroVisto {
-    int ticks = 0, cercaBalon = 0, estorbo = 0, enLinea = 0;
+    int ticks = 0, cercaBalon = 0, estorbo = 0, enLinea = 0, cruces = 0;
+    int ultimoCruce = -1;
     double metrosBalon = 0;
 };
 
@@ -622,16 +627,25 @@ void MirarArbitro(const CSimulador& s, void* datos)
     const CJugadorSim* lado = s.m_Balon.m_pPoseedor ? s.m_Balon.m_pPoseedor : s.m_Balon.m_pUltimoToque;
     if (lado && DistanciaTramo(r, b, HaciaPorteria(s, b, *lado)) < 3.0f)
         ++v.enLinea;
+    const CBalon& balon = s.m_Balon;
+    if (!balon.m_pPoseedor && !balon.m_bEnManos && balon.m_vPos.z < 2.0f && balon.m_nLanzamientos != v.ultimoCruce) {
+        const C3DPoint antes(balon.m_vAntes.x, balon.m_vAntes.y, 0.0f);
+        if (antes.DistanciaXY(b) < 1.5f && DistanciaTramo(r, antes, b) < 1.0f) {
+            ++v.cruces;
+            v.ultimoCruce = balon.m_nLanzamientos;
+        }
+    }
 }
 
 // Over three whole matches of the shortest length the referee keeps near play and out of it: he
-// stands under 19 m from the ball on average (17.5 m as he plays now), the ball comes within 5 m of
-// him in under 4 % of the open play's ticks (3.2 %), a player within 1.5 m of him in under 4.5 %
-// (2.8 %), and he stands on the ball's way to goal in under 11 % (8.1 %). Reading a ball running
-// free only along its last step, he stood 20.2 m from it on average; following the ball at 5 to
-// 10 m, as he did before that, he let it come within 5 m in 5.9 % of them, had a player on him in
-// 6.2 % and stood on its way in 12.5 %. (The ball travels faster than he runs: some of it comes at
-// him whatever he does.)
+// stands under 18 m from the ball on average (16.2 m as he plays now), the ball comes within 5 m of
+// him in under 6 % of the open play's ticks (4.2 %), a player within 1.5 m of him in under 5 %
+// (4.0 %), he stands on the ball's way to goal in under 11 % (10.0 %), and a ball passes within 1 m
+// of him at most six times (once). Following the middle of play slowly at 8 to 12 m, as he did
+// before, he stood 17.5 m from the ball, with 3.2, 2.8 and 8.1 % and three balls; reading a ball
+// running free only along its last step, 20.2 m; following the ball at 5 to 10 m, as he did before
+// that, he let it come within 5 m in 5.9 % of them, had a player on him in 6.2 % and stood on its
+// way in 12.5 %. (The ball travels faster than he runs: some of it comes at him whatever he does.)
 TEST(Arbitro, EnLosPartidosNoSeMeteEnElJuego)
 {
     SArbitroVisto v;
@@ -644,10 +658,11 @@ TEST(Arbitro, EnLosPartidosNoSeMeteEnElJuego)
     }
     ASSERT_GT(v.ticks, 10000);
     const double n = v.ticks;
-    EXPECT_LT(v.metrosBalon / n, 19.0);
-    EXPECT_LT(v.cercaBalon / n, 0.04);
-    EXPECT_LT(v.estorbo / n, 0.045);
+    EXPECT_LT(v.metrosBalon / n, 18.0);
+    EXPECT_LT(v.cercaBalon / n, 0.06);
+    EXPECT_LT(v.estorbo / n, 0.05);
     EXPECT_LT(v.enLinea / n, 0.11);
+    EXPECT_LE(v.cruces, 6);
 }
 
 // How the referee runs over whole matches, from the first kick-off while he is on the pitch: his

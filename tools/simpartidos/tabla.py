@@ -91,6 +91,15 @@ def media(valores):
 # where the table being printed was played (its length and seeds).
 FUERA = []
 DONDE = ["", 1]
+# Whether the table being printed holds the bands of a match's outcomes (the draws and goalless
+# matches between equals, the strong sides' wins, the saves against the goals): those bands are
+# the default length's. A match of another length holds as many minutes of play at real pace, so
+# its rates a minute keep their bands, but its goals do not (1.5-5.5 at every length, 1.5-4.5 at
+# 8 minutes), and the outcomes that follow from how many goals a match holds move with them: at 4
+# minutes some 1.7 goals a match leave about one match in six goalless and a third drawn whatever
+# the football, and at 20 minutes some 48 shots a match against at most 5.5 goals leave more
+# saves than two and a half a goal.
+POR_PARTIDO = [True]
 
 
 def comprobar(nombre, valor, error, minimo, maximo, formato="%.2f"):
@@ -175,8 +184,8 @@ def informe(nombre, por_variante, causas=False, marcadores=False):
     comprobar("share of shots on target %", 100.0 * cuota, 100.0 * error_cuota, 28.0, 45.0, "%.1f")
     fila("  simulator's count of shots aimed on target %",
          100.0 * sum(f["tirospuerta"] for f in todos) / t if t else 0, None, "", "%.1f")
-    fila("saves a match", *media(paradas), "at most 2.5x goals: %.2fx" % (p / g if g else 0))
-    if g:
+    fila("saves a match", *media(paradas), "at most 2.5x goals (8 min): %.2fx" % (p / g if g else 0))
+    if g and POR_PARTIDO[0]:
         comprobar("saves a match, times the goals", p / g, None, None, 2.5)
     fila("matches with a save %", 100.0 * sum(1 for v in paradas if v > 0) / n, None, "most", "%.0f")
     comprobar("matches with a save %", 100.0 * sum(1 for v in paradas if v > 0) / n, None, 50.0, None, "%.0f")
@@ -217,11 +226,11 @@ def informe(nombre, por_variante, causas=False, marcadores=False):
     visitantes = n - locales - empates
     fila("home wins / draws / away wins %", 100.0 * locales / n, None,
          "%.0f / %.0f / %.0f" % (100.0 * locales / n, 100.0 * empates / n, 100.0 * visitantes / n), "%.0f")
-    fila("goalless matches %", 100.0 * sum(1 for v in goles if v == 0) / n, None, "3-12 % between equals", "%.0f")
-    if nombre == "iguales":
+    fila("goalless matches %", 100.0 * sum(1 for v in goles if v == 0) / n, None, "3-12 % between equals (8 min)", "%.0f")
+    if nombre == "iguales" and POR_PARTIDO[0]:
         comprobar("draws %", 100.0 * empates / n, None, 20.0, 32.0, "%.0f")
         comprobar("goalless matches %", 100.0 * sum(1 for v in goles if v == 0) / n, None, 3.0, 12.0, "%.0f")
-    elif nombre == "extremos":
+    elif nombre == "extremos" and POR_PARTIDO[0]:
         comprobar("the strong side's wins %", 100.0 * locales / n, None, 80.0, None, "%.0f")
     margenes = [abs(f["gl"] - f["gv"]) for f in todos]
     fila("  matches by the winning margin 0 / 1 / 2 / 3+ %%: %s" % " / ".join(
@@ -236,9 +245,9 @@ def informe(nombre, por_variante, causas=False, marcadores=False):
         fila("first club over both grounds: wins / draws / losses %", 100.0 * gana / n, None,
              "%.0f / %.0f / %.0f" % (100.0 * gana / n, 100.0 * (n - gana - pierde) / n, 100.0 * pierde / n), "%.0f")
         casa = sum(1 for f in a if f["gl"] > f["gv"])
-        fila("first club at home: wins %", 100.0 * casa / len(a) if a else 0, None, "50-72 %, the underdog at least 8 %",
-             "%.0f")
-        if nombre == "fuerte":
+        fila("first club at home: wins %", 100.0 * casa / len(a) if a else 0, None,
+             "50-72 %, the underdog at least 8 % (8 min)", "%.0f")
+        if nombre == "fuerte" and POR_PARTIDO[0]:
             comprobar("first club at home: wins %", 100.0 * casa / len(a) if a else 0, None, 50.0, 72.0, "%.0f")
             comprobar("second club's wins over both grounds %", 100.0 * pierde / n, None, 8.0, None, "%.0f")
         if "ajustel" in todos[0]:
@@ -329,7 +338,9 @@ def informe(nombre, por_variante, causas=False, marcadores=False):
         con = [f for f in todos if f["arbticks"] > 0]
         if con:
             fila("referee: metres from the ball in open play", *media([f["arbbalon"] / f["arbticks"] for f in con]),
-                 "", "%.1f")
+                 "10-20", "%.1f")
+            comprobar("referee: metres from the ball in open play", *media([f["arbbalon"] / f["arbticks"] for f in con]),
+                      10.0, 20.0, "%.1f")
             fila("referee: metres from the nearest player", *media([f["arbjugador"] / f["arbticks"] for f in con]), "",
                  "%.1f")
             fila("referee within 3 m of a contest, % of ticks",
@@ -341,6 +352,9 @@ def informe(nombre, por_variante, causas=False, marcadores=False):
                  *media([100.0 * f["arbestorbo"] / f["arbticks"] for f in con]), "", "%.2f")
             fila("referee on the ball's way to goal (3 m, 20 m of it), %",
                  *media([100.0 * f["arblinea"] / f["arbticks"] for f in con]), "", "%.2f")
+            if "arbcruces" in con[0]:
+                fila("balls played within 1 m of the referee (under 2 m up) a match",
+                     *media([f["arbcruces"] for f in con]), "", "%.2f")
     if "arbcticks" in todos[0]:
         # The referee's running: a real one covers some 10-12 km in ninety minutes (110-135 m a
         # minute), walking and jogging most of it, with a sprint now and then.
@@ -394,6 +408,16 @@ def informe_causas(todos):
         celdas = [sum(f["esq%d_%d" % (t, p)] for f in todos) / minutos for p in range(len(PREVIOS))]
         print("    %-26s %s   all %.4f" % (nombre, " ".join("%.4f" % c for c in celdas), sum(celdas)))
     print("    %-26s %.4f" % ("without a defending touch", sum(f["esqsin"] for f in todos) / minutos))
+    if "esquinasl" in todos[0]:
+        # Which side gave them away: each side's corners won, and the defending side's touches.
+        print("  corners won a minute: home side %.4f, away side %.4f" % tuple(
+            sum(f["esquinas" + c] for f in todos) / minutos for c in ("l", "v")))
+        for c, lado in (("l", "home"), ("v", "away")):
+            print("  corners a minute given away by the %s side, by its last touch; the rival's touch before it" % lado)
+            for t, nombre in enumerate(TOQUES):
+                celdas = [sum(f["esq%s%d_%d" % (c, t, p)] for f in todos) / minutos for p in range(len(PREVIOS))]
+                if sum(celdas) > 0:
+                    print("    %-26s %s   all %.4f" % (nombre, " ".join("%.4f" % v for v in celdas), sum(celdas)))
     print("  open play by the quarter of the match clock, a minute of it: corners, fouls, standing tackles, slides, "
           "slides meeting the man; share in a keeper's hands; outfield energy")
     for q in range(4):
@@ -578,6 +602,7 @@ def tablas(binario, nombres, largo, semillas, primera, trabajos, extra, ajuste, 
     for nombre in nombres:
         DONDE[0] = "%s minutes, seeds %d-%d, %s" % (minutos, primera, primera + semillas - 1, nombre.split("=")[0])
         DONDE[1] = largo
+        POR_PARTIDO[0] = largo == 1
         if "=" in nombre:
             nombre, resto = nombre.split("=", 1)
             variantes = [resto.split()]

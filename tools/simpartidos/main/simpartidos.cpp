@@ -291,6 +291,9 @@ struct SCausas {
     // rival's last touch before it did with the ball (`EPrevio`), and by the quarter of the match
     // clock it came in; corners whose last touch was not the defending side's are counted apart.
     double esquinas[kNumToques][kNumPrevios] = {};
+    // The same by the defending side (0 home, 1 away), and the corners each side won.
+    double esquinasLado[2][kNumToques][kNumPrevios] = {};
+    double esquinasGanadas[2] = {};
     double esquinasCuarto[4] = {};
     double esquinasSinToque = 0;
     // Open play by the quarter of the match clock (0-22, 23-44, 45-67, 68 on): its ticks, fouls,
@@ -306,6 +309,8 @@ struct SCausas {
                 a[i] += b[i];
         };
         sumar(&esquinas[0][0], &o.esquinas[0][0], static_cast<int>(kNumToques) * static_cast<int>(kNumPrevios));
+        sumar(&esquinasLado[0][0][0], &o.esquinasLado[0][0][0], 2 * static_cast<int>(kNumToques) * static_cast<int>(kNumPrevios));
+        sumar(esquinasGanadas, o.esquinasGanadas, 2);
         sumar(esquinasCuarto, o.esquinasCuarto, 4);
         esquinasSinToque += o.esquinasSinToque;
         sumar(cuartoTicks, o.cuartoTicks, 4);
@@ -369,8 +374,13 @@ struct SForma {
     // ball.
     struct SArbitro {
         double ticks = 0, metrosBalon = 0, metrosJugador = 0, contienda = 0, estorbo = 0, linea = 0, cerca = 0;
+        // Kicks and rebounds whose ball, free and under 2 m up, passed within 1 m of him (each
+        // counted once): the passes and shots he would have stood in the way of.
+        double cruces = 0;
+        int ultimoCruce = -1;
         void Sumar(const SArbitro& o)
         {
+            cruces += o.cruces;
             ticks += o.ticks;
             metrosBalon += o.metrosBalon;
             metrosJugador += o.metrosJugador;
@@ -727,9 +737,11 @@ void AnotarToques(const CSimulador& s, SForma& f)
         f.toques.despejesVistos[lado] = e.m_nDespejesParada;
         f.toques.rebotesVistos[lado] = e.m_nRebotesCuerpo;
         if (e.m_nCorners > f.toques.cornersVistos[lado]) {
-            if (f.toques.toqueEquipo == 1 - lado)
+            ++f.causas.esquinasGanadas[lado];
+            if (f.toques.toqueEquipo == 1 - lado) {
                 ++f.causas.esquinas[f.toques.toqueTipo][f.toques.toquePrevio];
-            else
+                ++f.causas.esquinasLado[1 - lado][f.toques.toqueTipo][f.toques.toquePrevio];
+            } else
                 ++f.causas.esquinasSinToque;
             ++f.causas.esquinasCuarto[CuartoPartido(s)];
         }
@@ -1010,6 +1022,17 @@ void MuestrearArbitro(const CSimulador& s, SForma::SArbitro& a)
     a.contienda += contienda ? 1 : 0;
     a.estorbo += cercano < 1.5f ? 1 : 0;
     a.cerca += b.DistanciaXY(r) < 5.0f ? 1 : 0;
+    if (!poseedor && !s.m_Balon.m_bEnManos && b.z < 2.0f && s.m_Balon.m_nLanzamientos != a.ultimoCruce) {
+        // This tick's stretch of the ball's way against where he stands.
+        const C3DPoint antes = s.m_Balon.m_vAntes;
+        const float dx = b.x - antes.x, dy = b.y - antes.y, l2 = dx * dx + dy * dy;
+        const float t = l2 > 1e-8f ? std::clamp(((r.x - antes.x) * dx + (r.y - antes.y) * dy) / l2, 0.0f, 1.0f) : 1.0f;
+        const float px = antes.x + t * dx - r.x, py = antes.y + t * dy - r.y;
+        if (l2 < 2.25f && px * px + py * py < 1.0f) {
+            a.cruces += 1;
+            a.ultimoCruce = s.m_Balon.m_nLanzamientos;
+        }
+    }
     const CJugadorSim* lado = poseedor ? poseedor : s.m_Balon.m_pUltimoToque;
     if (lado) {
         // The segment from the ball towards the middle of the goal its side attacks, its first 20 m.
@@ -1502,6 +1525,7 @@ void ImprimirCausas(const SCausas& c)
         std::printf("\n");
     }
     std::printf("  without a defending touch %.1f%%\n", total > 0 ? 100.0 * c.esquinasSinToque / total : 0.0);
+    std::printf("corners won: home side %.0f, away side %.0f\n", c.esquinasGanadas[0], c.esquinasGanadas[1]);
     std::printf("open play by the quarter of the match clock: minutes, corners, fouls, standing tackles, slides, "
                 "slides meeting the man (a minute of it), minutes in a keeper's hands (share), outfield energy:\n");
     for (int q = 0; q < 4; ++q) {
@@ -1934,8 +1958,9 @@ int main(int argc, char** argv)
             // The referee's place in open play (SForma::SArbitro).
             const SForma::SArbitro& arb = forma.arbitroPartido;
             std::printf(" arbticks=%.0f arbbalon=%.1f arbjugador=%.1f arbcontienda=%.0f arbestorbo=%.0f arblinea=%.0f "
-                        "arbcerca=%.0f",
-                        arb.ticks, arb.metrosBalon, arb.metrosJugador, arb.contienda, arb.estorbo, arb.linea, arb.cerca);
+                        "arbcerca=%.0f arbcruces=%.0f",
+                        arb.ticks, arb.metrosBalon, arb.metrosJugador, arb.contienda, arb.estorbo, arb.linea, arb.cerca,
+                        arb.cruces);
             // His running (SForma::SCarreraArbitro) and how close the players stand at the
             // restarts' waits by kind (SForma::SJuntos; juntosK_*: K as in ESaque).
             const SForma::SCarreraArbitro& ca = forma.carreraArbitroPartido;
@@ -1957,6 +1982,13 @@ int main(int argc, char** argv)
                 for (int q = 0; q < kNumPrevios; ++q)
                     std::printf(" esq%d_%d=%.0f", t, q, c.esquinas[t][q]);
             std::printf(" esqsin=%.0f", c.esquinasSinToque);
+            // By the defending side (esqlT_P home, esqvT_P away) and the corners each side won.
+            for (int lado = 0; lado < 2; ++lado) {
+                for (int t = 0; t < kNumToques; ++t)
+                    for (int q = 0; q < kNumPrevios; ++q)
+                        std::printf(" esq%c%d_%d=%.0f", lado == 0 ? 'l' : 'v', t, q, c.esquinasLado[lado][t][q]);
+                std::printf(" esquinas%c=%.0f", lado == 0 ? 'l' : 'v', c.esquinasGanadas[lado]);
+            }
             for (int q = 0; q < 4; ++q)
                 std::printf(" esqc%d=%.0f qmin%d=%.3f qfaltas%d=%.0f qpie%d=%.0f qsuelo%d=%.0f qcontacto%d=%.0f "
                             "qmanos%d=%.3f qenergia%d=%.4f",
@@ -2302,9 +2334,10 @@ int main(int argc, char** argv)
         const double n = std::max(1.0, arb.ticks);
         std::printf("the referee in open play: %.1f m from the ball, %.1f m from the nearest player; within 3 m of a "
                     "contest in %.2f%% of ticks, of the ball within 5 m in %.2f%%, a player within 1.5 m of him in "
-                    "%.2f%%, within 3 m of the ball's way to the goal (its first 20 m) in %.2f%%\n",
+                    "%.2f%%, within 3 m of the ball's way to the goal (its first 20 m) in %.2f%%; balls played within 1 m "
+                    "of him (under 2 m up) %.0f\n",
                     arb.metrosBalon / n, arb.metrosJugador / n, 100.0 * arb.contienda / n, 100.0 * arb.cerca / n,
-                    100.0 * arb.estorbo / n, 100.0 * arb.linea / n);
+                    100.0 * arb.estorbo / n, 100.0 * arb.linea / n, arb.cruces);
     }
     {
         const SForma::SCarreraArbitro& c = forma.carreraArbitro;
