@@ -60,9 +60,10 @@ constexpr int kElevacionLargoAzar = 16;
 // a minute falling with the match's length (some 0.12 at 4 minutes, 0.10 at 8, 0.084 at 20: the
 // longer match shoots from further out, and fewer of its attacks reach the goal line), those of the
 // strongest club against the weakest at the band's floor and the short match's near its top; the
-// short match slices one in ten, the others three in twenty.
+// short match slices 11 in 100 (10 left the strongest club's corners under the band there), the
+// others 15.
 constexpr int kDespejeDetras = 15;
-constexpr int kDespejeDetrasCorto = 10;  // in the match shorter than the default
+constexpr int kDespejeDetrasCorto = 11;  // in the match shorter than the default
 constexpr int kDespejeBanda = 35;
 constexpr int kParadaSinAtrapar = 35;       // in 100: a ball he cannot hold he still pushes away
 // A ball pushed round the post crosses the goal line this far out from the middle at least (the post

@@ -26,7 +26,9 @@ and how many seeds played the very same match (every counted figure equal) as wi
 plays the fixtures at every length named and over as many sets of --seeds seeds (from --first on,
 one set after another: 201-400 follows 1-200), and prints each table. Every run without --setting
 ends with the figures that lie outside their bands (real football's, as the tables give them; the
-draws and goalless matches between equals, the strong sides' wins in fuerte and extremos), each
+referee 10-20 m from the ball; at the default length only, where their bands hold, the saves against
+the goals, the draws and goalless matches between equals and the strong sides' wins in fuerte and
+extremos), each
 with where it was played and how many standard errors beyond its band's edge it lies.
 """
 import math
@@ -356,14 +358,14 @@ def informe(nombre, por_variante, causas=False, marcadores=False):
                 fila("balls played within 1 m of the referee (under 2 m up) a match",
                      *media([f["arbcruces"] for f in con]), "", "%.2f")
     if "arbcticks" in todos[0]:
-        # The referee's running: a real one covers some 10-12 km in ninety minutes (110-135 m a
+        # The referee's running: a real one covers some 10-13 km in ninety minutes (110-145 m a
         # minute), walking and jogging most of it, with a sprint now and then.
         con = [f for f in todos if f["arbcticks"] > 0]
         if con:
             fila("referee: metres a minute on the pitch", *media([1800.0 * f["arbcmetros"] / f["arbcticks"] for f in con]),
-                 "110-135", "%.0f")
+                 "110-145", "%.0f")
             comprobar("referee: metres a minute on the pitch",
-                      *media([1800.0 * f["arbcmetros"] / f["arbcticks"] for f in con]), 110.0, 135.0, "%.0f")
+                      *media([1800.0 * f["arbcmetros"] / f["arbcticks"] for f in con]), 110.0, 145.0, "%.0f")
             jc = [f for f in con if f["arbcticksjuego"] > 0]
             fila("referee: metres a minute of open play",
                  *media([1800.0 * f["arbcmetrosjuego"] / f["arbcticksjuego"] for f in jc]), "", "%.0f")
