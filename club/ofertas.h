@@ -77,8 +77,9 @@ bool FinContrato(CJugador& jugador, CEquipo& equipo, int quedan);
 bool CambioTemporadaContrato(CJugador& jugador, bool humano, int quedan, int media, bool descenso, bool ascenso,
                              bool continental);
 
-// A retiring player becomes a new young player: 10 to 12 years younger, some
-// skills back to their base, a new name of his nationality and a new id.
+// A retiring player becomes a new young player: born 17 to 20 years before
+// the current year on his own birthday, some skills back to their base, a new
+// name of his nationality and a new id.
 void Regenerar(CJugador& jugador);
 
 // The status line of one bidder's offer for the offer screens into `salida`

@@ -244,8 +244,14 @@ void Regenerar(CJugador& j)
     j.SetTransferible(false);
     j.SetCedible(false);
 
+    // He comes back a youth player born 17 to 20 years before the current
+    // year, on his own birthday (16 on the day when it is still to come).
+    // Coming back only some years younger, no one would be under 21 after a
+    // few seasons. With ages held (or no current date) the year is 2000.
+    const CNXDate* hoy = CContextoJuego::m_pFechaActual;
+    const int ano = hoy && !OpcionActiva(OPCION_ENVEJECER) ? hoy->GetYear() : 2000;
     CNXDate nacimiento = j.m_FechaNacimiento;
-    nacimiento.m_nAno = static_cast<int16_t>(nacimiento.m_nAno + 10 + static_cast<int>(Azar(3)));
+    nacimiento.m_nAno = static_cast<int16_t>(ano - 17 - static_cast<int>(Azar(4)));
     // A birthday on 29 February moves to the 28th in a year that has none.
     if (nacimiento.m_nMes == 2 && nacimiento.m_nDia == 29 && !CNXDate::EsBisiesto(nacimiento.m_nAno))
         nacimiento.m_nDia = 28;

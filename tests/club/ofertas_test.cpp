@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -950,9 +951,12 @@ TEST_F(Ofertas, RetiradaYRegeneracion)
             EXPECT_NE(j->m_nId, id) << "a regenerated player gets a new id";
             EXPECT_EQ(JugadorPorId(j->m_nId), j);
             EXPECT_EQ(JugadorPorId(id), nullptr);
-            const int anos = j->m_FechaNacimiento.m_nAno - nacimiento.m_nAno;
-            EXPECT_GE(anos, 10);
-            EXPECT_LE(anos, 12);
+            // Born on 1 January 17 to 20 years before the current year (2000).
+            EXPECT_GE(j->GetEdad(), 17);
+            EXPECT_LE(j->GetEdad(), 20);
+            EXPECT_EQ(j->GetEdad(), 2000 - j->m_FechaNacimiento.m_nAno);
+            EXPECT_EQ(j->m_FechaNacimiento.m_nMes, 1);
+            EXPECT_EQ(j->m_FechaNacimiento.m_nDia, 1);
             EXPECT_EQ(j->m_nNacionalidad, 22);
             EXPECT_EQ(j->m_nVelocidad, 70) << "skills back to their base";
             // A computer club keeps him on a new contract.
@@ -964,6 +968,57 @@ TEST_F(Ofertas, RetiradaYRegeneracion)
         }
         id += 100;
     }
+}
+
+// A regenerated player is born 17 to 20 years before the current year, each
+// of the four years drawn, on his own birthday: 16 on the day when his
+// birthday is still to come that year. A 29 February birthday falls on the
+// 28th in a year without one. Whatever his age before, the new one is young.
+TEST_F(Ofertas, UnRegeneradoVuelveConDiecisieteAVeinteAnos)
+{
+    struct Caso {
+        CNXDate hoy;
+        CNXDate nacimiento;  // before the regeneration
+        int faltaCumple;     // 1 when his birthday is still to come on `hoy`, -1 when that hangs on the year drawn
+    };
+    const Caso casos[] = {
+        {CNXDate(3, 7, 2000), CNXDate(1, 1, 1967), 0},
+        {CNXDate(3, 7, 2000), CNXDate(31, 12, 1961), 1},
+        {CNXDate(3, 7, 2000), CNXDate(3, 7, 1965), 0},
+        {CNXDate(3, 7, 2000), CNXDate(4, 7, 1940), 1},
+        {CNXDate(1, 7, 2009), CNXDate(29, 2, 1976), 0},
+        {CNXDate(28, 2, 2001), CNXDate(29, 2, 1968), -1},  // the 28th in 1981-1983, still the 29th in 1984
+    };
+    // Ids above the low ones the table hands out to the regenerated.
+    uint32_t id = 30000;
+    for (const Caso& c : casos) {
+        *CContextoJuego::m_pFechaActual = c.hoy;
+        const int ano = c.hoy.GetYear();
+        std::set<int> anos;
+        for (int vez = 0; vez < 100; ++vez, ++id) {
+            SCOPED_TRACE(id);
+            CJugador* j = Jugador(id, kO, 70, 40);
+            j->m_FechaNacimiento = c.nacimiento;
+            Regenerar(*j);
+            const CNXDate& n = j->m_FechaNacimiento;
+            ASSERT_GE(ano - n.m_nAno, 17);
+            ASSERT_LE(ano - n.m_nAno, 20);
+            anos.insert(ano - n.m_nAno);
+            const int falta = c.faltaCumple >= 0 ? c.faltaCumple : n.m_nDia == 29;
+            EXPECT_EQ(j->GetEdad(), ano - n.m_nAno - falta);
+            EXPECT_EQ(n.m_nMes, c.nacimiento.m_nMes);
+            const bool sin29 = c.nacimiento.m_nMes == 2 && c.nacimiento.m_nDia == 29 && !CNXDate::EsBisiesto(n.m_nAno);
+            EXPECT_EQ(n.m_nDia, sin29 ? 28 : c.nacimiento.m_nDia);
+        }
+        EXPECT_EQ(anos, (std::set<int>{17, 18, 19, 20})) << "every year drawn";
+    }
+    // With ages held (option 11) an age is 2000 minus the birth year.
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENVEJECER, 1);
+    *CContextoJuego::m_pFechaActual = CNXDate(3, 7, 2005);
+    CJugador* j = Jugador(id, kO, 70, 40);
+    Regenerar(*j);
+    EXPECT_GE(j->GetEdad(), 17);
+    EXPECT_LE(j->GetEdad(), 20);
 }
 
 // Season after season a club's players retire and come back regenerated
