@@ -277,7 +277,8 @@ int KLBWinSeleccionPro::Init(CRORIridow* padre, CEquipo* equipo, int)
     for (CGFXStaticControl* t : {&m_Estadio, &m_Aforo, &m_Presupuesto})
         t->SetFont("helncb12", false);
     m_Escudo.Create(this, CRectangulo(72, 458, 72, 458), "", 0x800, 0);
-    m_Caption.Create(this, CRectangulo(256, 277, 380, 300), "", 0x800, 0, CColor(180, 255, 246));
+    // As wide as the offers below it: a manager's name of the longest, in capitals, is drawn whole.
+    m_Caption.Create(this, CRectangulo(175, 277, 453, 300), "", 0x800, 0, CColor(180, 255, 246));
     m_Caption.SetFont("helneb15", false);
     m_OpcOff.Create("Graficos\\botones\\General\\bot16_off.bmp", 0, -1, prof);
     m_OpcOn.Create("Graficos\\botones\\General\\bot16_on.bmp", 0, -1, prof);

@@ -546,6 +546,45 @@ TEST_F(SeleccionPro, ElObjetivoDeUnaOfertaDejaMargenAnteElMarco)
     EXPECT_GT(porPuesto, 0) << "no club whose place names another objective than its board";
 }
 
+// The caption over the offers names the manager served, in capitals: a name of the longest a
+// manager may have (kTamNombre - 1 letters), of wide letters too, is drawn whole; empty, it says
+// "OFERTAS" in every language.
+TEST_F(SeleccionPro, ElNombreSobreLasOfertasCabeEntero)
+{
+    PonerPoolOfertas();
+    Fecha(2000);
+    KLBWinSeleccionPro& s = Abrir();
+    static_assert(CManager::kTamNombre - 1 == 14, "the names below are of the longest a manager has");
+    for (const char* nombre : {"ROSALIE MARTIN", "JERRY THOMPSON", "MAXIMILIANO WU", "WWWWWWWWWWWWWW"}) {
+        SCOPED_TRACE(nombre);
+        s.Caption().SetText(nombre);
+        GFXRepintarComprobandoTextos();
+        bool visto = false;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            visto = visto || t.texto == nombre;
+        EXPECT_TRUE(visto);
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_FALSE(f.tipo == GFXFaltaTexto::kCortado && f.texto == nombre) << "cut";
+    }
+    s.Caption().SetText("");
+    for (int32_t idioma : {textos::kIdiomaEspanol, textos::kIdiomaArgentino, textos::kIdiomaIngles,
+                           textos::kIdiomaItaliano, textos::kIdiomaFrances, textos::kIdiomaCatalan,
+                           textos::kIdiomaAleman}) {
+        textos::principal::AplicarIdiomaJuego(idioma);
+        SCOPED_TRACE("language " + std::to_string(idioma));
+        GFXRepintarComprobandoTextos();
+        const std::string ofertas = tx_MIXED::TX_OFERTAS;
+        bool visto = false;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            visto = visto || t.texto == ofertas;
+        EXPECT_TRUE(visto) << ofertas;
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_FALSE(f.tipo == GFXFaltaTexto::kCortado && f.texto == ofertas) << "cut";
+    }
+    GFXBorrarFaltasTexto();
+    textos::principal::AplicarIdiomaJuego(textos::principal::g_nIdioma);
+}
+
 class HistorialManager : public SeleccionPro {};
 
 TEST_F(HistorialManager, VeinteTemporadasMuestranLasUltimas16)
