@@ -16,8 +16,9 @@
 # paseo_elegir_club in tools/paseo_comun.sh), KLB_FILAS_OFERTA the rows of the transfer list offered
 # for ("15 8 20" by default: cheaper players further down are likelier to agree; ROW:STEPS takes the
 # fee offered to his club down by STEPS clicks of its minus, for a refusal or a counter), KLB_DIAS
-# the continues (default 230: a season's close near the 150th, the next season's autumn after it),
-# KLB_REVISTA_CADA the continues between two reviews (default 15). A dismissal by the board or the
+# the continues (default 230: a season's close some 125 to 135 continues in, the next season's autumn
+# after it), KLB_REVISTA_CADA the continues between two reviews (default 15; 16 ends a stretch at the
+# 128th continue, inside the close). A dismissal by the board or the
 # fans ends the game on the start menu: the walk says so and ends there (a dismissed coach, in coach
 # mode, takes the first job offered and goes on). The language, the display and the waits: see
 # tools/paseo_comun.sh (English by default; KLB_IDIOMA_TECLA= for Spanish). The game folder is
@@ -52,10 +53,20 @@ aviso() {
 
 # The review of a season under way: NAME_estado (the state of offers) and its first row's details,
 # NAME_fichajes (the latest transfers), NAME_caja, NAME_directiva; back to the hub.
+# The state of offers keeps each offer in its own slot of four (95 + 102 * SLOT from the top, its
+# DETAILS button 34 below), an ended offer's slot left empty: the first slot whose row's light
+# ground is drawn is the one whose details are opened (none when no offer stands).
 revista() {
+  local hueco y
   entrada "$1_estado" 684 279 3
-  clic 554 146; esperar 3;  captura "$1_detalles"
-  clic 598 437; esperar 2
+  for hueco in 0 1 2 3; do
+    y=$((95 + 102 * hueco))
+    if [ "$(pixel 100 $((y + 17)) | cut -c1)" \> 9 ]; then
+      clic 554 $((y + 51)); esperar 3;  captura "$1_detalles"
+      clic 598 437; esperar 2
+      break
+    fi
+  done
   al_hub
   entrada "$1_fichajes" 684 279 6
   al_hub
