@@ -1,6 +1,7 @@
 // The state of offers (958) driven by clicks on its own controls: rows only for open negotiations,
 // the latest notice and the scroll bar over a thread's notices, OFFER opening the card's offers page
 // with the request's flags, CANCEL closing only its slot, and the terms popup's five lines.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -354,6 +355,48 @@ TEST_F(EstadoOfertas, TheTermsPopupsDatesAndNoticesStandWhole)
                           << (f.tipo == GFXFaltaTexto::kContraste ? f.contraste : f.pixelesFuera);
     GFXBorrarFaltasTexto();
     d.Close();
+}
+
+// The popup's current state stands whole left of BACK in every language, on two lines at most: the
+// longest states ran past the box in German and lost both their ends.
+TEST_F(EstadoOfertas, TheTermsPopupsStateStandsWholeLeftOfBackInEveryLanguage)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    const std::vector<CJugador*> r = Rivales(1);
+    CNegociacion* h = Hilo(*r[0], 1);
+    ASSERT_NE(h, nullptr);
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua = textos::kIdiomaEspanol; lengua <= textos::kIdiomaAleman; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        namespace tx = tx_plantilla;
+        const char* const estados[] = {
+            tx::TX_ACEPTADAEQUIPO, tx::TX_ACEPTADAEQUIPORECHAZADAJUGADOR, tx::TX_ACEPTADAJUGADOR,
+            tx::TX_ACEPTADAJUGADORRECHAZADAEQUIPO, tx::TX_ACEPTADAPORLOSDOS, tx::TX_NINGUNACOMPROBADA,
+            tx::TX_NINGUNAVALIDA, tx::TX_NOACEPTADAEQUIPO, tx::TX_NOACEPTADAJUGADOR, tx::TX_NOCOMPROBADAEQUIPO,
+            tx::TX_NOCOMPROBADAEQUIPOACEPTADAJUGADOR, tx::TX_NOCOMPROBADAEQUIPORECHAZADAJUGADOR,
+            tx::TX_NOCOMPROBADAJUGADOR, tx::TX_NOCOMPROBADAJUGADORACEPTADAEQUIPO,
+            tx::TX_NOCOMPROBADAJUGADORRECHAZADAEQUIPO, tx::TX_NOVALIDAEQUIPOACEPTADAJUGADOR,
+            tx::TX_NOVALIDAEQUIPONOCOMPROBADAJUGADOR, tx::TX_NOVALIDAEQUIPORECHAZADAJUGADOR, tx::TX_NOVALIDAJUGADOR,
+            tx::TX_NOVALIDAJUGADORACEPTADAEQUIPO, tx::TX_NOVALIDAJUGADORNOCOMPROBADAEQUIPO,
+            tx::TX_NOVALIDAJUGADORRECHAZADAEQUIPO, tx::TX_RECHAZADAPORLOSDOS};
+        CDlgDetallesOferta d;
+        ASSERT_NE(d.Crear(&m_Pantalla, r[0], h, kClub), 0);
+        EXPECT_LE(d.Estado().GetRect().right, d.BotonVolver().GetRect().left) << "language " << lengua;
+        for (const char* estado : estados) {
+            SCOPED_TRACE(testing::Message() << "language " << lengua << ": " << estado);
+            d.MostrarEstado(estado);
+            const std::string lineas = d.Estado().GetText();
+            EXPECT_EQ(SinSaltos(lineas), estado);
+            EXPECT_LE(std::count(lineas.begin(), lineas.end(), '\n'), 1);
+            GFXBorrarFaltasTexto();
+            GFXRepintarComprobandoTextos();
+            for (const GFXFaltaTexto& f : GFXFaltasTexto())
+                ADD_FAILURE() << f.texto << (f.tipo == GFXFaltaTexto::kContraste ? " at contrast " : " cut by ")
+                              << (f.tipo == GFXFaltaTexto::kContraste ? f.contraste : f.pixelesFuera);
+            GFXBorrarFaltasTexto();
+        }
+        d.Close();
+    }
 }
 
 TEST_F(EstadoOfertas, TheTermsPopupShowsFiveNoticesFromTheScrollPosition)

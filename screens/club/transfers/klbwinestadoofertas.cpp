@@ -1,8 +1,10 @@
 // The state of offers: the four negotiation rows, OFFER, DETAILS and CANCEL, and the terms popup.
 #include "screens/club/transfers/klbwinestadoofertas.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "app/enlacewidgets.h"
@@ -185,8 +187,9 @@ int CDlgDetallesOferta::Crear(CRORIridow* padre, CJugador* jugador, const CNegoc
     char estado[512] = "";
     if (jugador)
         TextoEstadoOferta(*jugador, estado, sizeof estado, equipo);
-    m_Estado.Create(this, CRectangulo(12, 280, 12 + 400, 280 + 33), estado, 0x800, 0, CColor(255, 255, 255));
-    m_Estado.SetFont("helncb12", false);
+    // The state's box ends short of BACK (at 403), which it ran under.
+    m_Estado.Create(this, CRectangulo(12, 280, 398, 280 + 33), "", 0x800, 0, CColor(255, 255, 255));
+    MostrarEstado(estado);
     m_Volver.Crear(this, EnImagen(CRectangulo(403, 282, 403 + 95, 282 + 34), m_Bot.m_Off), tx_klbwinestadoofertas::texto_Volver, 0x800,
                    kIdVolver, CColor(255, 255, 255));
     m_Volver.SetFont("helncb12", false);
@@ -213,6 +216,25 @@ void CDlgDetallesOferta::MostrarAvisos(int i)
             m_aTextos[k].SetText("");
         }
     }
+}
+
+void CDlgDetallesOferta::MostrarEstado(const char* estado)
+{
+    // The control draws a line as it stands, centred: a state wider than the box lost both its ends
+    // ("Weder das Angebot ... ist gültig." in German). It is broken into lines here.
+    const std::string texto = estado ? estado : "";
+    std::string lineas = texto;
+    const int ancho = m_Estado.Width() - 2 * m_Estado.GetMargin() - 2;
+    for (const char* nombre : {"helncb12", "helncb11", "helncb10", "helncr10"}) {
+        CGFXFontInfo* fuente = GFXGetFontInfo(nombre);
+        if (!fuente)
+            continue;
+        lineas = GFXTextoEnLineas(texto.c_str(), *fuente, ancho);
+        m_Estado.SetFont(fuente, false);
+        if (std::count(lineas.begin(), lineas.end(), '\n') < 2)
+            break;
+    }
+    m_Estado.SetText(lineas.c_str());
 }
 
 void CDlgDetallesOferta::OnScroll(CRORIridow*)

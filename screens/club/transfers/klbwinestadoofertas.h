@@ -54,6 +54,9 @@ public:
     int Crear(CRORIridow* padre, CJugador* jugador, const CNegociacion* hilo, uint32_t equipo);
     // The five lines from notice i.
     void MostrarAvisos(int i);
+    // The offer's current state under the notices, left of BACK, on two lines at most: in the largest
+    // face that holds it so (a language whose words run longer takes a narrower one).
+    void MostrarEstado(const char* estado);
     CGFXStaticControl& Fecha(int k) { return m_aFechas[k]; }
     CGFXStaticControl& Linea(int k) { return m_aTextos[k]; }
     CGFXStaticControl& Estado() { return m_Estado; }
