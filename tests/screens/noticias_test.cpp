@@ -172,6 +172,45 @@ TEST_F(Noticias, TheArticlesBodyLiesOnALightPlate)
     EXPECT_EQ(pocas, 0) << "pixels of the body's area where its text would not read";
 }
 
+// A headline longer than its row and than the article (a German final's names the competition in
+// full) stands whole: on its row in a smaller face, shortened with its dots only where even that does
+// not hold it, and over the article on lines in its band (both were cut off at their right edges).
+TEST_F(Noticias, ALongHeadlineStandsOnItsRowAndWholeOverTheArticle)
+{
+    CConsultasNoticias c;
+    c.m_pEquipo = &EquipoNoticiasPrueba;
+    c.m_pNombreEquipo = [](uint32_t id, bool) -> const char* {
+        return id == 10 ? "Real Club Deportivo Norte de la Sierra Alta y de la Costa" : "Sur";
+    };
+    c.m_pNombreEntrenador = &NombreEntrenadorNoticiasPrueba;
+    c.m_pNombreCompeticion = &NombreCompeticionNoticiasPrueba;
+    m_Noticias.SetConsultas(c);
+    KLBWinNoticias& p = Abrir();
+    ASSERT_NE(p.Fila(0).Evento(), nullptr);
+    char titular[CNoticias::kTamTextoNoticia];
+    ASSERT_NE(m_Noticias.TextoTitular(titular, sizeof titular, *p.Fila(0).Evento()), nullptr);
+    const CGFXFontInfo* fila = GFXGetFontInfo("helncb10");
+    ASSERT_GT(GFXGetFontInfo("helncb12")->TextWidth(titular), CArticuloNoticia::kAnchoTitular) << titular;
+    ASSERT_GT(fila->TextWidth(titular), CBotonNoticia::kAnchoTexto) << titular;
+    // The row: a prefix of the headline, its dots after it where it is shortened.
+    const std::string enFila = p.Fila(0).GetText();
+    const bool entero = enFila == titular;
+    EXPECT_TRUE(entero || (enFila.size() > 3 && enFila.compare(enFila.size() - 3, 3, "...") == 0 &&
+                           std::string(titular).compare(0, enFila.size() - 3, enFila, 0, enFila.size() - 3) == 0))
+        << enFila;
+    ASSERT_TRUE(PulsarId(&p, KLBWinNoticias::kIdPrimeraFila));
+    GFXBorrarFaltasTexto();
+    GFXRepintarComprobandoTextos();
+    bool visto = false;
+    for (const GFXTextoDibujado& t : GFXTextosDibujados())
+        visto = visto || (SinSaltos(t.texto) == titular && t.lineas.size() > 1);
+    for (const GFXFaltaTexto& f : GFXFaltasTexto())
+        ADD_FAILURE() << f.texto << (f.tipo == GFXFaltaTexto::kContraste ? " at contrast " : " cut by ")
+                      << (f.tipo == GFXFaltaTexto::kContraste ? f.contraste : f.pixelesFuera);
+    GFXBorrarFaltasTexto();
+    EXPECT_TRUE(visto) << "the article's headline on lines: " << titular;
+}
+
 TEST_F(Noticias, EachKindOfNewsHasItsPicture)
 {
     const struct {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "club/noticias.h"
 #include "core/contexto.h"
@@ -15,6 +16,7 @@
 #include "core/listaequipos.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
@@ -64,7 +66,7 @@ void CBotonNoticia::PaintWindow(CGFXDrawContext& dc)
         }
     }
     dc.SetColorFG(IsEnabled() && Encendido() ? CColor(0, 0, 0) : kColorTitularNoticias);
-    dc.Text(CRectangulo(10, 2, 10 + 281, 2 + 14), GetText(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.Text(CRectangulo(10, 2, 10 + kAnchoTexto, 2 + 14), GetText(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
 }
 
 // ---- article -------------------------------------------------------------------------------------
@@ -112,9 +114,22 @@ void CArticuloNoticia::PaintWindow(CGFXDrawContext& dc)
         if (CNoticias* noticias = CContextoJuego::m_pNoticias) {
             char titular[CNoticias::kTamTextoNoticia];
             if (noticias->TextoTitular(titular, sizeof titular, *m_pEvento)) {
-                dc.SetFont("helncb12");
+                // One line where it holds the headline, else lines at the spaces (a German final's
+                // "... gewinnt das Finale des Wettbewerbs SOLVANTE POKAL" ran past the article) in
+                // the first face whose lines stand in the headline's band.
+                const CRectangulo banda(0, 0, kAnchoTitular, kAltoTitular);
+                std::string lineas = titular;
+                for (const char* cara : {"helncb12", "helncb10", "micro8"}) {
+                    const CGFXFontInfo* f = GFXGetFontInfo(cara);
+                    if (!f)
+                        continue;
+                    lineas = GFXTextoEnLineas(titular, *f, banda.Width() - 1);
+                    dc.SetFont(cara);
+                    if (f->TextHeight(lineas.c_str()) <= banda.Height())
+                        break;
+                }
                 dc.SetColorFG(CColor(255, 255, 255));
-                dc.Text(CRectangulo(0, 0, 317, 48), titular, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+                dc.Text(banda, lineas.c_str(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
             }
         }
         const CEventoNoticia& e = *m_pEvento;
@@ -208,9 +223,14 @@ void KLBWinNoticias::Listar(uint32_t competicion, int grupo)
         CBotonNoticia& f = m_aFilas[fila];
         const int y = 199 + 19 * fila;
         f.SetPantalla(this);
-        f.Create(this, CRectangulo(22, y, 22 + 291, y + 17), texto, (fila == 0 ? 0x70000u : 0x60000u) | 0x200820u,
-                 kIdPrimeraFila + static_cast<uint32_t>(fila));
-        f.SetFont("helncb10", false);
+        // A headline too wide for the row's face takes the smallest, as the hub's list does, and is
+        // shortened with dots only where even that does not hold it (the rows cut it off).
+        const char* cara = FuenteQueCabeOMicro({"helncb10"}, texto, CBotonNoticia::kAnchoTexto);
+        const CGFXFontInfo* fuente = GFXGetFontInfo(cara);
+        const std::string visible = fuente ? TextoQueCabe(texto, *fuente, CBotonNoticia::kAnchoTexto) : texto;
+        f.Create(this, CRectangulo(22, y, 22 + 291, y + 17), visible.c_str(),
+                 (fila == 0 ? 0x70000u : 0x60000u) | 0x200820u, kIdPrimeraFila + static_cast<uint32_t>(fila));
+        f.SetFont(cara, false);
         // A row made again for another division keeps no headline chosen from the last one: the
         // article is empty until a row is clicked.
         f.SetCheck(0, false);

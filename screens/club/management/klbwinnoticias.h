@@ -18,6 +18,8 @@ class KLBWinNoticias;
 // A headline row: the event it shows (or none) and its look by state.
 class CBotonNoticia : public CGFXButtonControl {
 public:
+    // The headline's room on the row, from 10 pixels in.
+    static constexpr int kAnchoTexto = 281;
     const CEventoNoticia* Evento() const { return m_pEvento; }
     void SetEvento(const CEventoNoticia* evento) { m_pEvento = evento; }
     void SetPantalla(KLBWinNoticias* pantalla) { m_pPantalla = pantalla; }
@@ -33,6 +35,8 @@ private:
 // The article: the headline, the picture of its kind and the body with its links.
 class CArticuloNoticia : public CTextoEnlaces {
 public:
+    // The headline's band across the article's top, above its picture.
+    static constexpr int kAnchoTitular = 317, kAltoTitular = 48;
     const CEventoNoticia* Evento() const { return m_pEvento; }
     // Shows an event (its body), or clears the view with null.
     void Mostrar(const CEventoNoticia* evento);
