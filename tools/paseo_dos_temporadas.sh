@@ -4,11 +4,11 @@
 # the line-up with a starter and a substitute swapped, a preset tactic, the cash and the board's
 # targets, offers to several listed players (each from his card's market bar; the notice that
 # answers it caught, a message that asks for an answer answered OK), a player of the squad put on
-# the transfer list, then the hub's continue day after day (each day's picture kept) with, every
-# KLB_REVISTA_CADA continues, the state of offers with its first details, the latest transfers, the
-# cash (the week and the season) and the board; through the season's close (awards, promotions and
-# relegations; a review that falls inside it waits for the hub, the close's screens pictured on the
-# way) into the next season.
+# the transfer list, the state of offers with its first offer's details, then the hub's continue day
+# after day (each day's picture kept) with, every KLB_REVISTA_CADA continues, the state of offers
+# with its first offer's details, the latest transfers, the cash (the week and the season) and the
+# board; through the season's close (awards, promotions and relegations; a review that falls inside
+# it waits for the hub, the close's screens pictured on the way) into the next season.
 #
 #     tools/paseo_dos_temporadas.sh [output folder]
 #
@@ -18,9 +18,9 @@
 # fee offered to his club down by STEPS clicks of its minus, for a refusal or a counter), KLB_DIAS
 # the continues (default 230: a season's close some 125 to 135 continues in, the next season's autumn
 # after it), KLB_REVISTA_CADA the continues between two reviews (default 15; 16 ends a stretch at the
-# 128th continue, inside the close). A dismissal by the board or the
-# fans ends the game on the start menu: the walk says so and ends there (a dismissed coach, in coach
-# mode, takes the first job offered and goes on). The language, the display and the waits: see
+# 128th continue, inside the close). A dismissal by the board or the fans ends the game on the start
+# menu: the walk says so and ends there (a dismissed coach, in coach mode, takes the first job
+# offered and goes on). The language, the display and the waits: see
 # tools/paseo_comun.sh (English by default; KLB_IDIOMA_TECLA= for Spanish). The game folder is
 # KLB_GAME_DIR (build/juego_dos_temporadas_KEY by default, KEY the language digit, es for none).
 set -euo pipefail
@@ -51,22 +51,27 @@ aviso() {
   echo "$1: no notice came up (in front: $(ventana_delante))"
 }
 
-# The review of a season under way: NAME_estado (the state of offers) and its first row's details,
-# NAME_fichajes (the latest transfers), NAME_caja, NAME_directiva; back to the hub.
-# The state of offers keeps each offer in its own slot of four (95 + 102 * SLOT from the top, its
-# DETAILS button 34 below), an ended offer's slot left empty: the first slot whose row's light
-# ground is drawn is the one whose details are opened (none when no offer stands).
-revista() {
+# On the state of offers: the details of the first offer it shows, pictured as NAME, then BACK. Each
+# offer keeps its own slot of four (95 + 102 * SLOT from the top, its DETAILS button 34 below), an
+# ended offer's slot left empty: the first slot whose row's light ground is drawn is the one opened
+# (none when no offer stands).
+detalles_primera() {
   local hueco y
-  entrada "$1_estado" 684 279 3
   for hueco in 0 1 2 3; do
     y=$((95 + 102 * hueco))
     if [ "$(pixel 100 $((y + 17)) | cut -c1)" \> 9 ]; then
-      clic 554 $((y + 51)); esperar 3;  captura "$1_detalles"
+      clic 554 $((y + 51)); esperar 3;  captura "$1"
       clic 598 437; esperar 2
-      break
+      return 0
     fi
   done
+}
+
+# The review of a season under way: NAME_estado (the state of offers) and its first offer's details,
+# NAME_fichajes (the latest transfers), NAME_caja, NAME_directiva; back to the hub.
+revista() {
+  entrada "$1_estado" 684 279 3
+  detalles_primera "$1_detalles"
   al_hub
   entrada "$1_fichajes" 684 279 6
   al_hub
@@ -124,6 +129,7 @@ aviso 10c_transferible
 esperar 3
 al_hub
 entrada 11_estado_ofertas 684 279 3
+detalles_primera 11b_detalles
 al_hub
 
 # The days, reviewed every KLB_REVISTA_CADA continues; a dismissal takes the first job offered.
