@@ -400,6 +400,20 @@ const CGFXSurface* CGFXFontInfo::Cobertura(const char* linea) const
     return &m_lCache.front().second;
 }
 
+std::pair<int, int> CGFXFontInfo::FilasDeTinta(const char* linea) const
+{
+    const CGFXSurface* c = Cobertura(linea);
+    int arriba = -1, abajo = -1;
+    for (int y = 0; c && y < c->Height(); ++y)
+        for (int x = 0; x < c->Width(); ++x)
+            if (c->GetPixel(x, y) >= 128) {
+                arriba = arriba < 0 ? y : arriba;
+                abajo = y + 1;
+                break;
+            }
+    return {arriba, abajo};
+}
+
 void CGFXFontInfo::OlvidarLineas()
 {
     m_mCache.clear();

@@ -4,6 +4,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/lienzo/gfx/superficie.h"
@@ -51,6 +52,9 @@ public:
     // same texts again and again); null for an empty line or without a face.
     // The picture stays valid until the next call.
     const CGFXSurface* Cobertura(const char* linea) const;
+    // The first and one past the last row of a line's ink (coverage of half or more) in that
+    // picture; -1 and -1 for a line without ink.
+    std::pair<int, int> FilasDeTinta(const char* linea) const;
     // Forgets the widths and the pictures of the lines it keeps.
     void OlvidarLineas();
 

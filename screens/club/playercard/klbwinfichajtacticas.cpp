@@ -223,15 +223,7 @@ const char* CEstadisticasTactica::FuenteTitulo(const char* texto)
     // losing its end under the values, and so does one whose accented capitals ("MATCHS JOUÉS") rise
     // above the row.
     auto altoTinta = [](const CGFXFontInfo& f, const char* t) {
-        const CGFXSurface* c = *t ? f.Cobertura(t) : nullptr;
-        int arriba = -1, abajo = -1;
-        for (int y = 0; c && y < c->Height(); ++y)
-            for (int x = 0; x < c->Width(); ++x)
-                if (c->GetPixel(x, y) >= 128) {
-                    arriba = arriba < 0 ? y : arriba;
-                    abajo = y + 1;
-                    break;
-                }
+        const auto [arriba, abajo] = f.FilasDeTinta(t);
         return arriba < 0 ? 0 : abajo - arriba;
     };
     const char* t = texto ? texto : "";

@@ -122,25 +122,6 @@ SRotuloEnBoton RotuloQueCabe(const char* texto, int ancho, int alto)
     return {entero, kFuentes[std::size(kFuentes) - 1]};
 }
 
-namespace {
-
-// The first and one past the last row of a line's ink in a face (-1, -1 without ink).
-std::pair<int, int> FilasDeTinta(const CGFXFontInfo& fuente, const std::string& linea)
-{
-    const CGFXSurface* c = linea.empty() ? nullptr : fuente.Cobertura(linea.c_str());
-    int arriba = -1, abajo = -1;
-    for (int y = 0; c && y < c->Height(); ++y)
-        for (int x = 0; x < c->Width(); ++x)
-            if (c->GetPixel(x, y) >= 128) {
-                arriba = arriba < 0 ? y : arriba;
-                abajo = y + 1;
-                break;
-            }
-    return {arriba, abajo};
-}
-
-}  // namespace
-
 SRotuloEnBoton RotuloEstadisticasDe(const char* club, int ancho, int alto, int margen)
 {
     const std::string titulo = tx_MIXED::TX_ESTADISTICAS;
@@ -155,7 +136,7 @@ SRotuloEnBoton RotuloEstadisticasDe(const char* club, int ancho, int alto, int m
             return false;
         const int caja = f.TextHeight((primera + "\n" + titulo).c_str());
         const int y0 = (alto - caja) / 2;
-        const int arriba = FilasDeTinta(f, primera).first, abajo = FilasDeTinta(f, titulo).second;
+        const int arriba = f.FilasDeTinta(primera.c_str()).first, abajo = f.FilasDeTinta(titulo.c_str()).second;
         if (arriba < 0 || abajo < 0)
             return caja <= alto;
         return y0 + arriba >= margen && y0 + f.GetLineSkip() + abajo <= alto - margen;
