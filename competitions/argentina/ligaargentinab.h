@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "competitions/argentina/reglasargentina.h"
+#include "competitions/imagenescompeticion.h"
 #include "competitions/ligabase.h"
 
 // One group of the second division: its teams, draw numbers, standings order and calendar, with
@@ -117,6 +118,8 @@ public:
     CPaginaCompeticion* CrearPaginaPrincipal(int grupo) override;
     CPaginaBase* CrearPaginaClasificacion(int grupo) override;
     CPaginaBase* CrearPaginaFinTemporada(int grupo) override;
+    // The first division's trophy, calendar and results pictures; the generic champion background.
+    const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(kId); }
     static int GrupoPagina(int grupo) { return grupo < 0 ? 0 : (grupo >= kGrupos ? kGrupos - 1 : grupo); }
 
     // ---- Statistics and objectives ----

@@ -6,6 +6,7 @@
 
 #include "competitions/arrayscompeticion.h"
 #include "competitions/bombo.h"
+#include "competitions/imagenescompeticion.h"
 #include "competitions/inglaterra/copaeliminatoria.h"
 #include "core/fecha.h"
 
@@ -58,9 +59,9 @@ public:
     const char* GetTextoNivel(int nivel) override;
     void AlLesionar(CJugador* pJugador) override;
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
-    // The results page's emblem and big trophy, from the framework's table of pictures.
-    const char* GetImagenTrofeoGrande(int grupo) override;
-    const char* GetImagenResultados(int grupo) override;
+    // Its eight pictures (trophy in three sizes, draw, calendar in two sizes, results emblem and
+    // champion background), from the framework's table of pictures.
+    const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(kId); }
 
 private:
     // Round 1's list from pools 4, 5 and 2.

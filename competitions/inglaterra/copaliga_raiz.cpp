@@ -5,7 +5,6 @@
 #include "competitions/actualizacion.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/esquemacolores.h"
-#include "competitions/imagenescompeticion.h"
 #include "competitions/inglaterra/copaliga.h"
 #include "competitions/inglaterra/copasing.h"
 #include "competitions/inglaterra/premierbase.h"
@@ -175,5 +174,3 @@ bool CCopaLigaInglesa::Cargar(CNXInputStream& fichero)
     });
 }
 
-const char* CCopaLigaInglesa::GetImagenTrofeoGrande(int) { return ImagenesCompeticion(kId)->m_szTrofeoGrande; }
-const char* CCopaLigaInglesa::GetImagenResultados(int) { return ImagenesCompeticion(kId)->m_szResultados; }

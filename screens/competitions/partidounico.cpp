@@ -372,7 +372,7 @@ bool CVentanaPartidoUnico::Abrir(CGFXDialog* padre, CCompeticion* competicion, u
         TituloEnPantalla(nombre, CColor(200, 220, 240));
         break;
     }
-    const char* banner = propia->GetImagenResultados(0);
+    const char* banner = RutaEmblemaResultados(propia);
     const CPunto rotulo(m_miembro.xRotulo, 424);
     const CColor colorRotulo(200, 220, 240);
     const CPartido& primero = *l.partidos[0];

@@ -20,6 +20,7 @@
 #include "comun/mundo_prueba.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/competitions/info/pantallacampeon.h"
+#include "screens/competitions/premios/ventanaspremio.h"
 #include "screens/competitions/widgets/trofeocompeticion.h"
 #include "tools/makeworld/graficoscampeon.h"
 #include "tools/makeworld/graficoscompeticiones.h"
@@ -97,6 +98,9 @@ TEST_F(TrofeosCompeticiones, ElCampeonYLaPaginaDeCopaMuestranElMismoTrofeo)
             const std::string competicion = CompeticionDeFicheroMundo(grande);
             // Every picture of the competition stands for the same competition, and each is drawn.
             EXPECT_TRUE(HayFicheroJuego(grande)) << grande;
+            EXPECT_NE(RutaTrofeo(&c, ETamanoTrofeo::kMini, g), nullptr) << "a large trophy but no small one";
+            EXPECT_NE(RutaTrofeo(&c, ETamanoTrofeo::kMedio, g), nullptr) << "a large trophy but no medium one";
+            EXPECT_NE(RutaEmblemaResultados(&c, g), nullptr) << "a large trophy but no results emblem";
             for (const char* otra : {c.GetImagenTrofeoMini(g), c.GetImagenTrofeoMedia(g), c.GetImagenResultados(g)}) {
                 if (!*otra)
                     continue;
@@ -147,6 +151,48 @@ TEST_F(TrofeosCompeticiones, ElCampeonYLaPaginaDeCopaMuestranElMismoTrofeo)
     EXPECT_GT(vistos.size(), 30u);
 }
 
+// The League Cup and the Argentine second division: each of their pictures their own (the cup's) or
+// the first division's (the second division's), drawn in the game folder, the small trophy in the
+// award boxes; the second division keeps the generic champion background.
+TEST_F(TrofeosCompeticiones, LaCopaDeLaLigaYLaSegundaArgentinaTienenSusTrofeos)
+{
+    ASSERT_TRUE(EscribirGraficosCompeticionesMundo());
+    ASSERT_TRUE(EscribirGraficosCampeonMundo());
+    const struct {
+        int32_t id;
+        const char* competicion;  // the competition its pictures stand for
+        const char* campeon;      // its champion background
+    } casos[] = {
+        {3002, "cccup", "graficos\\campeon\\cccup_es_fon.jpg"},
+        {1015, "clausura", "graficos\\campeon\\generico.bmp"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.id);
+        CCompeticion* c = CContextoJuego::m_pCompeticiones->Buscar(caso.id);
+        ASSERT_NE(c, nullptr);
+        for (int g = 0; g < std::max(1, c->GetNumGrupos()); ++g) {
+            SCOPED_TRACE(g);
+            for (ETamanoTrofeo t : {ETamanoTrofeo::kMini, ETamanoTrofeo::kMedio, ETamanoTrofeo::kGrande}) {
+                const char* ruta = RutaTrofeo(caso.id, t, g);
+                ASSERT_NE(ruta, nullptr) << "size " << static_cast<int>(t);
+                EXPECT_EQ(CompeticionDeFicheroMundo(ruta), caso.competicion) << ruta;
+            }
+            const char* emblema = RutaEmblemaResultados(caso.id, g);
+            ASSERT_NE(emblema, nullptr);
+            EXPECT_EQ(CompeticionDeFicheroMundo(emblema), caso.competicion) << emblema;
+            EXPECT_STREQ(c->GetImagenCampeon(g), caso.campeon);
+        }
+        // The award box stands the small trophy left of its bars.
+        CVentanaPremio caja;
+        ASSERT_TRUE(caja.Crear(&m_Pantalla, 40, 142, false, caso.id));
+        ASSERT_TRUE(caja.m_Interior.IsCreated()) << "no small trophy in the award box";
+        EXPECT_FALSE(caja.m_aImagenes[CVentanaPremio::kTrofeo].IsEmpty());
+    }
+    // The second division shows the first's trophy, pixel for pixel.
+    for (ETamanoTrofeo t : {ETamanoTrofeo::kMini, ETamanoTrofeo::kMedio, ETamanoTrofeo::kGrande})
+        EXPECT_STREQ(RutaTrofeo(1015, t), RutaTrofeo(1014, t));
+}
+
 // A competition without a trophy of its own, or whose trophy's file is missing: the champion screen
 // shows no trophy window and names the competition over its background.
 TEST_F(TrofeosCompeticiones, SinTrofeoElCampeonNombraLaCompeticion)
@@ -172,6 +218,13 @@ TEST_F(TrofeosCompeticiones, SinTrofeoElCampeonNombraLaCompeticion)
     }
     EXPECT_EQ(RutaTrofeo(nullptr, ETamanoTrofeo::kMini), nullptr);
     EXPECT_EQ(RutaTrofeo(123456, ETamanoTrofeo::kMini), nullptr) << "a competition not in the list";
+    // The results emblems on the same terms: named but not in the folder, no competition, not listed.
+    CCompeticion* copa = lista.Buscar(3000);
+    ASSERT_NE(copa, nullptr);
+    EXPECT_STRNE(copa->GetImagenResultados(0), "");
+    EXPECT_EQ(RutaEmblemaResultados(copa), nullptr);
+    EXPECT_EQ(RutaEmblemaResultados(nullptr), nullptr);
+    EXPECT_EQ(RutaEmblemaResultados(123456), nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/contexto.h"
 #include "core/listacompeticiones.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/competitions/widgets/trofeocompeticion.h"
 #include "screens/mapamensajes.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "screens/pasoscomunes.h"
@@ -85,7 +86,7 @@ bool CCabeceraRondas::Crear(CRORIridow* pantalla, int x, int y, CPaginaRondas* p
         if (CCompeticion* propia = pagina->CopaRondas())
             if (propia->GetId() != m_config.idCopa)
                 copa = propia;
-    const char* ruta = copa ? copa->GetImagenResultados(0) : "";
+    const char* ruta = RutaEmblemaResultados(copa);
     if (m_config.conEmblema && !m_emblema.CrearCentrada(pantalla, m_config.emblema.x, m_config.emblema.y, ruta ? ruta : ""))
         return false;
     CGFXButtonControl* botones[2] = {&m_anterior, &m_siguiente};

@@ -10,6 +10,7 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/widgets/paginasliga.h"
+#include "screens/competitions/widgets/trofeocompeticion.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -138,7 +139,7 @@ bool CSelectorResultadosBase::CrearTira(CRORIridow* padre, int x, int y, CPagina
                                         uint32_t maximo, const char* titulo, bool conJornada)
 {
     CCompeticion* competicion = pagina ? pagina->GetCompeticion() : nullptr;
-    const char* emblema = competicion ? competicion->GetImagenResultados(0) : "";
+    const char* emblema = RutaEmblemaResultados(competicion);
     if (!emblema)
         emblema = "";
     // The emblem is centred on the strip's left end: a strip so near the screen's left edge that the

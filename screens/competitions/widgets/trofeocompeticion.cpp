@@ -6,23 +6,40 @@
 #include "core/listacompeticiones.h"
 #include "platform/lienzo/fichero.h"
 
+namespace {
+// A path the competition names, when its file is in the game folder.
+const char* SiExiste(const char* ruta) { return ruta && *ruta && CNXFile::ExisteFichero(ruta) ? ruta : nullptr; }
+
+CCompeticion* DeLaLista(int32_t competicion)
+{
+    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
+    return lista && lista->Existe(competicion) ? lista->Buscar(competicion) : nullptr;
+}
+}  // namespace
+
 const char* RutaTrofeo(CCompeticion* competicion, ETamanoTrofeo tamano, int grupo)
 {
     if (!competicion)
         return nullptr;
-    const char* ruta = nullptr;
     switch (tamano) {
-    case ETamanoTrofeo::kMini: ruta = competicion->GetImagenTrofeoMini(grupo); break;
-    case ETamanoTrofeo::kMedio: ruta = competicion->GetImagenTrofeoMedia(grupo); break;
-    case ETamanoTrofeo::kGrande: ruta = competicion->GetImagenTrofeoGrande(grupo); break;
+    case ETamanoTrofeo::kMini: return SiExiste(competicion->GetImagenTrofeoMini(grupo));
+    case ETamanoTrofeo::kMedio: return SiExiste(competicion->GetImagenTrofeoMedia(grupo));
+    case ETamanoTrofeo::kGrande: return SiExiste(competicion->GetImagenTrofeoGrande(grupo));
     }
-    return ruta && *ruta && CNXFile::ExisteFichero(ruta) ? ruta : nullptr;
+    return nullptr;
 }
 
 const char* RutaTrofeo(int32_t competicion, ETamanoTrofeo tamano, int grupo)
 {
-    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
-    if (!lista || !lista->Existe(competicion))
-        return nullptr;
-    return RutaTrofeo(lista->Buscar(competicion), tamano, grupo);
+    return RutaTrofeo(DeLaLista(competicion), tamano, grupo);
+}
+
+const char* RutaEmblemaResultados(CCompeticion* competicion, int grupo)
+{
+    return competicion ? SiExiste(competicion->GetImagenResultados(grupo)) : nullptr;
+}
+
+const char* RutaEmblemaResultados(int32_t competicion, int grupo)
+{
+    return RutaEmblemaResultados(DeLaLista(competicion), grupo);
 }
