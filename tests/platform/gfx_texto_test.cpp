@@ -1,4 +1,5 @@
 // Engine fonts: the names table, measuring, alignment flags, clipping and Windows-1252 glyphs.
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,11 @@ TEST_F(PruebaTexto, FontNamesMapToFacesAndSizes)
         EXPECT_EQ(f->GetFace(), c.cara);
         EXPECT_EQ(f->GetPixelSize(), c.tamano);
         EXPECT_GT(f->GetHeight(), c.tamano / 2);
+        // Its name in lower case, whichever spelling made it first.
+        std::string minusculas = c.nombre;
+        for (char& ch : minusculas)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(f->GetName(), minusculas);
     }
     // One font object per name whatever the case; null and "" give the default.
     EXPECT_EQ(GFXGetFontInfo("helneb10"), GFXGetFontInfo("HELNEB10"));

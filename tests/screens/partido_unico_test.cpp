@@ -337,7 +337,7 @@ TEST_F(PartidoUnico, TresPartidosConSusMarcadoresSoloSiSeJugaron)
         // Match 2's away score stands on black in its own face; the others share theirs.
         EXPECT_EQ(p->Goles(1, 1).GetStyle(), 0u);
         EXPECT_EQ(p->Goles(1, 1).GetColorBG(), CColor(0, 0, 0));
-        EXPECT_EQ(Fuente(p->Goles(1, 1)), "Ascenda10");
+        EXPECT_EQ(Fuente(p->Goles(1, 1)), "ascenda10");
         EXPECT_EQ(p->Goles(0, 1).GetStyle(), 0x800u);
         EXPECT_EQ(Fuente(p->Goles(0, 1)), "helneb11");
         EXPECT_EQ(p->Goles(1, 0).GetRect(), CRectangulo(453, 288, 468, 302));

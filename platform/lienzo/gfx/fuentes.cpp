@@ -159,9 +159,9 @@ std::string GFXAnsiAUtf8(const char* texto)
     return AnsiAUtf8(texto);
 }
 
-CGFXFontInfo::CGFXFontInfo(const std::string& nombre) : m_sNombre(nombre)
+CGFXFontInfo::CGFXFontInfo(const std::string& nombre) : m_sNombre(Minusculas(nombre.c_str()))
 {
-    const std::string n = Minusculas(nombre.c_str());
+    const std::string& n = m_sNombre;
     std::string cara;
     int tamano = 10;
     const auto* e = std::find_if(std::begin(kTablaFuentes), std::end(kTablaFuentes),

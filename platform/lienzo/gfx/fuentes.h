@@ -24,6 +24,8 @@ public:
     CGFXFontInfo(const CGFXFontInfo&) = delete;
     CGFXFontInfo& operator=(const CGFXFontInfo&) = delete;
 
+    // The name in lower case, as the font table writes it: one font whatever case its callers
+    // spell it in, and one name, not the spelling of whichever caller asked for it first.
     const char* GetName() const { return m_sNombre.c_str(); }
     // Size of a Windows-1252 text: the widest line and the lines' total
     // height ('\n' starts a line). An empty text is 0 wide and one line high.
