@@ -95,6 +95,29 @@ protected:
     {
         g.Accion([&f, control] { ASSERT_TRUE(GFXPostClickControl(control(f))); });
     }
+    // A country list (names "P") long enough for the membership tables: Spain (22) is European, so
+    // the page shows every bonus row. The caller frees the list.
+    void PaisesEuropeos()
+    {
+        std::filesystem::create_directories(m_Carpeta / "dbdat" / "textos");
+        std::FILE* fichero = std::fopen((m_Carpeta / "dbdat" / "textos" / "paises.22").string().c_str(), "wb");
+        ASSERT_NE(fichero, nullptr);
+        auto u32 = [fichero](uint32_t v) {
+            for (int i = 0; i < 4; ++i)
+                std::fputc(static_cast<int>((v >> (8 * i)) & 0xFF), fichero);
+        };
+        constexpr int kPaises = 60;
+        std::fwrite("NXLT", 1, 4, fichero);
+        u32(2 * kPaises);
+        u32(kPaises);
+        for (int i = 0; i < kPaises; ++i) {
+            const uint8_t entrada[] = {2, 0, 'P', 0};
+            std::fwrite(entrada, 1, sizeof entrada, fichero);
+        }
+        std::fclose(fichero);
+        CContextoJuego::m_pListaPaises->Cargar();
+        ASSERT_TRUE(EsPaisEuropeo(22));
+    }
     // Sets the club's balance and transfer money of the current week.
     void Caja(double saldo, double disponible)
     {
@@ -505,6 +528,62 @@ TEST_F(FichaContrato, TheSigningPanelsCaptionsFitInEveryLanguage)
     }
 }
 
+// Every bonus caption ends clear of its row's minus arrow, whole, in every language: "Prämie
+// internationaler Pokal", "Spiele bis zur Verlängerung" and "Prima per Copa Internacional" ran
+// right up to the arrow.
+TEST_F(FichaContrato, TheBonusCaptionsStopShortOfTheirMinusArrows)
+{
+    ASSERT_TRUE(EscribirGraficosFichajesMundo());
+    ASSERT_NO_FATAL_FAILURE(PaisesEuropeos());
+    CIdiomaRestaurado idioma(true);
+    Caja(50e6, 50e6);
+    static constexpr int kHuecoMinimo = 4;
+    for (const char* caso : {"renewal", "signing"}) {
+        const bool renovacion = std::string(caso) == "renewal";
+        for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+            SCOPED_TRACE(testing::Message() << caso << ", language " << lengua);
+            textos::principal::AplicarIdiomaJuego(lengua);
+            CJugador& j = Jugador(renovacion ? kClub : kRival, 5, 25, 1, 1);
+            KLBWinFichaj f;
+            ASSERT_TRUE(Pedir(f, j));
+            CGFXGuion g;
+            AbrirContrato(g, f);
+            g.Accion([&f] {
+                P& p = Panel(f);
+                GFXBorrarFaltasTexto();
+                GFXRepintarComprobandoTextos();
+                int filas = 0;
+                for (int k = 0; k < P::kNumPrimas; ++k) {
+                    CCasillaContrato& casilla = p.CasillaPrima(k);
+                    ASSERT_TRUE(casilla.IsCreated()) << "bonus row " << k;
+                    const std::string texto = casilla.GetText();
+                    for (const GFXFaltaTexto& falta : GFXFaltasTexto())
+                        EXPECT_FALSE(falta.tipo == GFXFaltaTexto::kCortado && falta.texto == texto) << texto << " is cut";
+                    const CRectangulo rc = casilla.GetAbsRect();
+                    // The caption's ink on the screen, found by its text inside its box.
+                    int fin = -1;
+                    for (const GFXTextoDibujado& t : GFXTextosDibujados())
+                        if (t.texto == texto)
+                            for (const CRectangulo& l : t.lineas)
+                                if (l.left >= rc.left && l.top >= rc.top && l.bottom <= rc.bottom + 1)
+                                    fin = std::max(fin, l.right);
+                    ASSERT_GE(fin, 0) << texto << " is drawn";
+                    const int flecha = p.NumeroPrima(k).FlechaIzquierda().GetAbsRect().left;
+                    EXPECT_GE(flecha - fin, kHuecoMinimo) << "'" << texto << "' ends at " << fin
+                                                          << ", its minus arrow starts at " << flecha;
+                    ++filas;
+                }
+                EXPECT_EQ(filas, P::kNumPrimas);
+                GFXBorrarFaltasTexto();
+            });
+            g.Terminar(0);
+            g.EjecutarModal(f);
+            Club().LiberarNegociaciones();
+        }
+    }
+    CContextoJuego::m_pListaPaises->Liberar();
+}
+
 // The signing panel's money boxes (clause, wage, the fee to his club) read alike: one face, one money
 // form, each fitted inside its box. A wage of 104.000.000 stood bare and cut at its box's edge under
 // a clause of "1.596 millones".
@@ -748,27 +827,7 @@ TEST_F(FichaContrato, TheExchangeListFillsTheClubOffer)
 // for another club's.
 TEST_F(FichaContrato, TheOfferButtonStandsClearOfTheTerms)
 {
-    // A country list (names "P") long enough for the membership tables: Spain (22) is European.
-    std::filesystem::create_directories(m_Carpeta / "dbdat" / "textos");
-    {
-        std::FILE* fichero = std::fopen((m_Carpeta / "dbdat" / "textos" / "paises.22").string().c_str(), "wb");
-        ASSERT_NE(fichero, nullptr);
-        auto u32 = [fichero](uint32_t v) {
-            for (int i = 0; i < 4; ++i)
-                std::fputc(static_cast<int>((v >> (8 * i)) & 0xFF), fichero);
-        };
-        constexpr int kPaises = 60;
-        std::fwrite("NXLT", 1, 4, fichero);
-        u32(2 * kPaises);
-        u32(kPaises);
-        for (int i = 0; i < kPaises; ++i) {
-            const uint8_t entrada[] = {2, 0, 'P', 0};
-            std::fwrite(entrada, 1, sizeof entrada, fichero);
-        }
-        std::fclose(fichero);
-    }
-    CContextoJuego::m_pListaPaises->Cargar();
-    ASSERT_TRUE(EsPaisEuropeo(22));
+    ASSERT_NO_FATAL_FAILURE(PaisesEuropeos());
     struct Caso {
         uint32_t equipo;
         const char* nombre;

@@ -39,6 +39,8 @@ const CColor kColorDineroContrato(255, 223, 0);
 const CColor kColorFondoContrato(24, 44, 78);
 // Narrow enough for the longest captions beside their controls.
 constexpr const char* kFuenteContrato = "helncb10";
+// The clear pixels a check box's caption keeps before the box's right edge.
+constexpr int kHuecoCasilla = 6;
 // The money boxes' face: the clause's, the wage's and the fee's alike.
 constexpr const char* kFuenteDinero = "helcb11";
 // The number controls' ids (the panel's own; the card never routes them).
@@ -105,11 +107,13 @@ void CCasillaContrato::PaintWindow(CGFXDrawContext& dc)
         }
     }
     dc.SetColorFG(IsEnabled() ? GetColorFG() : kColorGrisContrato);
-    // A clause that runs longer in a language takes a narrower face rather than losing its end.
-    const CRectangulo rc(15, 0, CliRect().Width(), alto);
+    // A clause that runs longer in a language takes a narrower face rather than losing its end, and
+    // stops short of the box's right edge: the bonus rows have their minus arrow just past it.
+    const CRectangulo rc(15, 0, CliRect().Width() - kHuecoCasilla, alto);
     const CGFXFontInfo* fuente = GetFont();
     const char* cara = fuente ? fuente->GetName() : "helncb12";
-    dc.SetFont(GFXFuenteQueCabe({cara, "helncb11", "helncb10", "helncr10", "helncr9"}, GetText(), rc.Width()));
+    dc.SetFont(GFXFuenteQueCabe({cara, "helncb11", "helncb10", "helncr10", "helncb9", "helncr9", "helncr8"},
+                                GetText(), rc.Width()));
     dc.Text(rc, GetText(), GFX_TXT_IZQUIERDA);
 }
 
