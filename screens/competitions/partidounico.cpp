@@ -20,12 +20,14 @@
 #include "platform/lienzo/fichero.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/dialogo.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/widgets/paginasdetabla.h"
 #include "screens/competitions/widgets/trofeocompeticion.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
+#include "texts/tx_comp.h"
 #include "texts/tx_comp_es_t.h"
 #include "texts/tx_comp_fr.h"
 #include "texts/tx_comp_it.h"
@@ -111,6 +113,23 @@ bool JugadosPartidoUnico(const CLecturaPartidoUnico& l)
         if (!l.partidos[i] || !l.partidos[i]->m_bJugado)
             return false;
     return l.n > 0;
+}
+
+// Whether the two legs ended level on aggregate and the goals scored away settled the tie (the
+// second leg carries the first leg's score): the winner's caption says so, the aggregate being
+// on no box.
+bool DecididaPorGolesFuera(const CPartido& vuelta)
+{
+    if (!vuelta.m_bJugado || !vuelta.m_bPenaltis || vuelta.m_nIdaLocal == CPartido::kSinIda ||
+        vuelta.m_nIdaVisitante == CPartido::kSinIda)
+        return false;
+    const int idaLocal = vuelta.m_nIdaLocal, idaVisitante = vuelta.m_nIdaVisitante;
+    if (idaLocal + vuelta.m_nGolesLocal != idaVisitante + vuelta.m_nGolesVisitante)
+        return false;
+    // As the match record decides: none at a neutral venue, and in a tie that counts them only after
+    // extra time, none before it.
+    const bool cuentan = !vuelta.m_bCampoNeutral && (!vuelta.m_bGolesFueraTrasProrroga || vuelta.m_bProrrogaJugada);
+    return cuentan && idaLocal != vuelta.m_nGolesVisitante;
 }
 
 // The three-club rows: the label of each match, then each side's badge, name and score, as
@@ -391,6 +410,16 @@ bool CVentanaPartidoUnico::Abrir(CGFXDialog* padre, CCompeticion* competicion, u
         return false;
     if (m_miembro.forma != EFormaPartidoUnico::kCharity)
         m_ganador.Crear(padre, rotulo, ganador, colorRotulo, penaltis);
+    if (m_miembro.forma == EFormaPartidoUnico::kIdaVuelta && ganador && l.n == 2 &&
+        DecididaPorGolesFuera(*l.partidos[1])) {
+        char titulo[256];
+        std::snprintf(titulo, sizeof titulo, "%s%s", tx_comp::TX_GANADOR, tx_comp::TX_PORGOLESFUERA);
+        CTextoPanel& t = m_ganador.Titulo();
+        t.SetText(titulo);
+        // The shadow takes a pixel of the caption's box.
+        t.SetFont(GFXFuenteQueCabe({"Helneb11", "helneb10", "helneb9", "helncb10", "helncb9"}, titulo, t.Width() - 1),
+                  false);
+    }
     TrofeoGrande(*propia, m_miembro.forma == EFormaPartidoUnico::kTres);
     switch (m_miembro.forma) {
     case EFormaPartidoUnico::kTrofeo:

@@ -35,6 +35,8 @@
 #include "texts/tx_comp_uk.h"
 #include "texts/tx_supercopaespresult.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/idioma_restaurado.h"
+#include "comun/pintado_comprobado.h"
 
 namespace {
 
@@ -420,6 +422,62 @@ TEST_F(PartidoUnico, LaSupercopaNombraAlCampeonTrasLasDosVueltas)
 }
 
 // ---- the pictures ------------------------------------------------------------------------------------
+
+// A super cup level on aggregate and settled by the goals scored away says so under the winner, whole
+// in every language (1-1 and 3-3 named the winner alone); won on aggregate, on penalties or at a
+// neutral venue the caption is the winner's only.
+TEST_F(PartidoUnico, LaSupercopaDecididaPorGolesFueraLoDice)
+{
+    CIdiomaRestaurado idioma(true);
+    CConGanador<CSupercopaEspana> sc;
+    EnLista(sc);
+    const struct {
+        const char* nombre;
+        int ida[2], vuelta[2];
+        bool neutral, penaltis, golesFuera;
+    } casos[] = {
+        {"1-1, 3-3", {1, 1}, {3, 3}, false, false, true},
+        {"2-3, 0-1: the second leg's home side goes through", {2, 3}, {0, 1}, false, false, true},
+        {"2-1, 0-0", {2, 1}, {0, 0}, false, false, false},
+        {"1-1, 1-1 and penalties", {1, 1}, {1, 1}, false, true, false},
+        {"1-1, 3-3 at a neutral venue", {1, 1}, {3, 3}, true, true, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // Club 40 at home first; the second leg at club 20's, carrying the first leg's score.
+        Jugar(sc.Ida(), 40, 20, c.ida[0], c.ida[1]);
+        CPartido& vuelta = sc.Vuelta();
+        Jugar(vuelta, 20, 40, c.vuelta[0], c.vuelta[1], c.penaltis);
+        vuelta.m_nIdaLocal = static_cast<uint8_t>(c.ida[1]);
+        vuelta.m_nIdaVisitante = static_cast<uint8_t>(c.ida[0]);
+        vuelta.m_bProrroga = vuelta.m_bPenaltis = 1;
+        vuelta.m_bCampoNeutral = c.neutral;
+        vuelta.m_nPenaltisLocal = 0;
+        vuelta.m_nPenaltisVisitante = c.penaltis ? 4 : 0;
+        ASSERT_NE(vuelta.Ganador(), 0);
+        sc.m_nGanador = vuelta.Ganador() == 1 ? 20 : 40;
+        for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+            SCOPED_TRACE(testing::Message() << "language " << lengua);
+            textos::principal::AplicarIdiomaJuego(lengua);
+            CVentanaPartidoUnico* p = Abrir(sc);
+            ASSERT_NE(p, nullptr);
+            EXPECT_STRNE(p->Ganador().Nombre().GetText(), "") << "the winner is named";
+            const std::string esperado =
+                std::string(tx_comp::TX_GANADOR) + (c.golesFuera ? tx_comp::TX_PORGOLESFUERA : "");
+            CTextoPanel& titulo = p->Ganador().Titulo();
+            EXPECT_EQ(titulo.GetText(), esperado);
+            CGFXSurface lienzo;
+            ASSERT_TRUE(lienzo.Create(titulo.Width(), titulo.Height(), 32));
+            int vistos = 0;
+            for (const GFXTextoDibujado& t : PintarComprobandoTextos(titulo, lienzo))
+                vistos += t.texto == esperado;
+            EXPECT_GE(vistos, 1) << esperado << " is drawn";
+            ASSERT_NE(titulo.GetFont(), nullptr);
+            EXPECT_LE(titulo.GetFont()->TextWidth(esperado.c_str()), titulo.Width() - 1)
+                << esperado << " in " << titulo.GetFont()->GetName() << " fits its box with its shadow";
+        }
+    }
+}
 
 TEST_F(PartidoUnico, ElMundoGeneradoTieneCadaImagenDeLasPaginas)
 {

@@ -33,11 +33,11 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_dinero", 6, 14, 5, 0},
     {ETabla::Principal, "tx_dinero", 7, 15, 4, 0},
     // Texts shared by all competitions.
-    {ETabla::Principal, "tx_comp", 3, 171, 61, 0},
-    {ETabla::Principal, "tx_comp", 4, 160, 72, 0},
-    {ETabla::Principal, "tx_comp", 5, 167, 65, 0},
-    {ETabla::Principal, "tx_comp", 6, 131, 101, 0},
-    {ETabla::Principal, "tx_comp", 7, 205, 27, 0},
+    {ETabla::Principal, "tx_comp", 3, 172, 61, 0},
+    {ETabla::Principal, "tx_comp", 4, 161, 72, 0},
+    {ETabla::Principal, "tx_comp", 5, 168, 65, 0},
+    {ETabla::Principal, "tx_comp", 6, 132, 101, 0},
+    {ETabla::Principal, "tx_comp", 7, 206, 27, 0},
     // Main window: database loading progress and settings-file line names.
     {ETabla::Principal, "tx_gfxklbmainwnd", 3, 51, 0, 0},
     {ETabla::Principal, "tx_gfxklbmainwnd", 4, 50, 1, 0},

@@ -520,7 +520,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Edicion, "tx_comp", 1, 1, 0, 0, 1, 0},
         {ETabla::Edicion, "tx_pantallaestadisticas", 1, 1, 0, 0, 1, 0},
         {ETabla::Edicion, "tx_noticias", 4, 10, 0, 6, 4, 0},
-        {ETabla::Principal, "tx_comp", 207, 232, 0, 7, 225, 0},
+        {ETabla::Principal, "tx_comp", 208, 233, 0, 7, 226, 0},
         {ETabla::Principal, "tx_comp_ar", 21, 23, 0, 2, 21, 0},
         {ETabla::Principal, "tx_comp_de", 12, 17, 0, 0, 17, 0},
         {ETabla::Principal, "tx_comp_es", 19, 19, 0, 0, 19, 0},
