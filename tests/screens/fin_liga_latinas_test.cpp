@@ -20,6 +20,7 @@
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/win/cadenas.h"
 #include "screens/competitions/ventanafinalliga.h"
+#include "texts/tablas.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp_it.h"
 #include "tools/makeworld/graficospremios.h"
@@ -438,6 +439,63 @@ TEST_F(FinLigaLatina, SerieC1PorGrupo)
         EXPECT_EQ(v->PintaFondo(), c.imagenes) << "group B's window is drawn over group A's";
         p->Liberar();
     }
+}
+
+// Every regional group's top four play in four different promotion groups, so a group whose four
+// clubs all lose promotes nobody. The end of the leagues lays the odd group's window over the even
+// one's: with neither group promoting, each shows its name and the promoted head alone, readable, in
+// each language.
+TEST_F(FinLigaLatina, TerceraSinAscendidosEnDosIdiomas)
+{
+    ASSERT_TRUE(EscribirGraficosPremiosMundo());
+    CGruposElegidos<CLiga3A> l;
+    // Seventeen promoted clubs, none from groups 0 and 1.
+    for (int p = 0; p < 17; ++p) {
+        const auto t = static_cast<uint16_t>(640 + p);
+        l.suben.push_back(t);
+        l.grupoDe[t] = 2 + p % 15;
+    }
+    l.decidida = true;
+    const int32_t antes = textos::principal::g_nIdioma;
+    std::set<std::string> cabeceras;
+    for (int32_t idioma : {1, 5}) {
+        SCOPED_TRACE(idioma);
+        textos::principal::AplicarIdiomaJuego(idioma);
+        CVentanaFinalLiga* ventanas[2] = {};
+        for (int g = 0; g < 2; ++g) {
+            ventanas[g] = dynamic_cast<CVentanaFinalLiga*>(l.CrearPaginaFinTemporada(g));
+            ASSERT_NE(ventanas[g], nullptr);
+            ASSERT_TRUE(ventanas[g]->Crear(&m_Pantalla, 0, 0, &l));
+        }
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(275, 144, 32));
+        lienzo.FillRect(CRectangulo(0, 0, 275, 144), CColor(0x10, 0x18, 0x30));
+        CGFXDrawContext dc(lienzo);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        for (CVentanaFinalLiga* v : ventanas)
+            v->PaintWindow(dc);
+        GFXComprobarTextos(false);
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            ADD_FAILURE() << (f.tipo == GFXFaltaTexto::kCortado ? "cut: " : "contrast: ") << f.texto << " "
+                          << f.contraste;
+        const std::string cabecera = tx_comp::TX_ASCIENDEN;
+        cabeceras.insert(cabecera);
+        std::multiset<std::string> vistos;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados()) {
+            vistos.insert(t.texto);
+            EXPECT_TRUE(GFXTextoVisible(t, lienzo)) << t.texto << " is painted over";
+        }
+        EXPECT_EQ(vistos, (std::multiset<std::string>{"GRUPO 0", "GRUPO 1", cabecera, cabecera}));
+        // Each window on its own: the name and the head where they belong, no row under the head.
+        EXPECT_EQ(PintarTextos(*ventanas[0], 275, 144), (Textos{{{38, 4}, "GRUPO 0"}, {{7, 26}, cabecera}}));
+        EXPECT_EQ(PintarTextos(*ventanas[1], 275, 144), (Textos{{{160, 4}, "GRUPO 1"}, {{138, 26}, cabecera}}));
+        GFXBorrarFaltasTexto();
+        for (CVentanaFinalLiga* v : ventanas)
+            v->Liberar();
+    }
+    textos::principal::AplicarIdiomaJuego(antes);
+    EXPECT_EQ(cabeceras.size(), 2u) << "the head is in each language's own words";
 }
 
 // The end of the leagues lays group B's window over group A's at one place: on group A's pictures
