@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Walks a saved game under a virtual X display as a user would, with a screenshot at each step: a new
 # career game to its hub, the tactics screen's own tactics (the save window with the name typed, the
-# tactic saved in slot 1, the load window listing it, the tactic loaded back), the hub's save button and the save window, slot 1 chosen, the day played so
-# that the save is written (past the match information screen at half time and at the end), back to the start menu, the program ended and started again, the start menu's LOAD GAME, the load window with
+# tactic saved in slot 1, the load window listing it, the tactic loaded back), the hub's save button and the save window, slot 1 chosen (the
+# game is saved at once and says so), the day played (past the match information screen at half time and at the end) back to the hub,
+# back to the start menu, the program ended and started again, the start menu's LOAD GAME, the load window with
 # the saved slot, and the loaded game's hub (the same club and date as when it was saved).
 #
 #     tools/screenshot_partidas.sh [output folder]
@@ -37,17 +38,23 @@ clic 768 238                      # back to the hub
 esperar 3
 clic 661 483                      # the hub's save button
 esperar 3;  captura 06_ventana_grabar
-clic 400 201                      # slot 1
-esperar 2;  captura 07_grabacion_pedida
+clic 400 201                      # slot 1: the game is saved at once and says so
+# The message's OK button (its face at (560, 401)) comes up as soon as the save is written.
+for vez in $(seq 1 10); do
+  sleep 1
+  [ "$(pixel 560 401)" = 294370 ] && break
+done
+[ "$(pixel 560 401)" = 294370 ] || echo "no message came up after choosing slot 1" >&2
+esperar 1;  captura 07_grabada
 clic 578 401                      # the message's OK
-esperar 3;  captura 08_hub_tras_pedir
-clic 748 548                      # CONTINUE: the day is played and the save is written at its end
+esperar 3;  captura 08_hub_tras_grabar
+clic 748 548                      # CONTINUE: the day is played
 # The user's match stops on the match information screen (942) at half time and at the final
 # whistle: it is up while its light score box shows at (284, 109); its CONTINUE stands where the
-# hub's does. It is passed each time (a screenshot of each) until the message that the game was
-# saved comes up (its OK button's face at (560, 401)).
+# hub's does. It is passed each time (a screenshot of each); once it has been passed at the end the
+# next day opens on the hub.
 informacion=0
-for vez in $(seq 1 20); do
+for vez in $(seq 1 40); do
   esperar 3
   case "$(pixel 284 109)" in
     [C-F]?[C-F]?[C-F]?)
@@ -56,11 +63,10 @@ for vez in $(seq 1 20); do
       clic 748 549
       continue ;;
   esac
-  [ "$(pixel 560 401)" = 294370 ] && break
+  [ "$informacion" -ge 2 ] && en_el_hub && break
 done
-esperar 4;  captura 09_grabada
-clic 578 401                      # the message's OK
-esperar 6;  captura 09b_dia_siguiente   # the next day opens on the hub
+en_el_hub || echo "the hub did not come back after the day (in front: $(ventana_delante))" >&2
+esperar 2;  captura 09_dia_siguiente   # the next day opens on the hub
 clic 676 564                      # MEN: back to the start menu
 esperar 2;  captura 10_salir_pregunta
 clic 462 401                      # YES
