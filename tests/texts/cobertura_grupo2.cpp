@@ -131,7 +131,7 @@ const cobertura::SFila aFilasGrupo2[] = {
     {ETabla::Principal, "tx_klbwinseleccionpro", 3, 5, 1, 0},
     {ETabla::Principal, "tx_klbwinseleccionpro", 4, 5, 1, 0},
     {ETabla::Principal, "tx_klbwinseleccionpro", 5, 5, 1, 0},
-    {ETabla::Principal, "tx_klbwinseleccionpro", 6, 5, 1, 0},
+    {ETabla::Principal, "tx_klbwinseleccionpro", 6, 6, 0, 0},
     {ETabla::Principal, "tx_klbwinseleccionpro", 7, 5, 1, 0},
 
     // cartera_directiva: transfer portfolio, board, shirt numbers, marking pairs and offer status
@@ -143,7 +143,7 @@ const cobertura::SFila aFilasGrupo2[] = {
     {ETabla::Principal, "tx_klbwindirectiva", 3, 18, 2, 1},
     {ETabla::Principal, "tx_klbwindirectiva", 4, 19, 2, 0},
     {ETabla::Principal, "tx_klbwindirectiva", 5, 18, 3, 0},
-    {ETabla::Principal, "tx_klbwindirectiva", 6, 16, 5, 0},
+    {ETabla::Principal, "tx_klbwindirectiva", 6, 18, 3, 0},
     {ETabla::Principal, "tx_klbwindirectiva", 7, 19, 2, 0},
     {ETabla::Principal, "tx_klbwindorsales", 3, 2, 0, 0},
     {ETabla::Principal, "tx_klbwindorsales", 4, 2, 0, 0},

@@ -29,7 +29,7 @@ const cobertura::SFila aFilasGrupo4[] = {
     {ETabla::Principal, "tx_klbwinhistorialmanager", 3, 9, 1, 0},
     {ETabla::Principal, "tx_klbwinhistorialmanager", 4, 8, 2, 0},
     {ETabla::Principal, "tx_klbwinhistorialmanager", 5, 8, 2, 0},
-    {ETabla::Principal, "tx_klbwinhistorialmanager", 6, 4, 6, 0},
+    {ETabla::Principal, "tx_klbwinhistorialmanager", 6, 5, 5, 0},
     {ETabla::Principal, "tx_klbwinhistorialmanager", 7, 10, 0, 0},
     {ETabla::Principal, "tx_klbwininfotvmerchandising", 3, 11, 0, 0},
     {ETabla::Principal, "tx_klbwininfotvmerchandising", 4, 10, 1, 0},

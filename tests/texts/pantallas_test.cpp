@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -527,6 +528,34 @@ TEST_F(TextosPantallas, LasCabecerasDelHistorialSonDistintas)
             vistas.push_back(texto);
         }
     }
+}
+
+// Catalan writes "mànager" with its accent wherever it names the player (the board's rating and the
+// manager history's title read "MANAGER" beside "MÀNAGER" on the load window), the name of the
+// settings file and the IPManager aside, and its switches say "SÍ" and "NO" as Italian and French say theirs, not the
+// English "ON" and "OFF" of the sound options.
+TEST_F(TextosPantallas, ElCatalanAcentuaManagerYTraduceLosInterruptores)
+{
+    Aplicar(6);
+    int nVistos = 0;
+    for (size_t i = 0; i < textos::g_nCatalogo; ++i) {
+        const auto& e = textos::g_aCatalogo[i];
+        for (size_t k = 0; k < e.nElementos; ++k) {
+            for (const char* q = e.ppTextos[k]; *q; q += std::strlen(q) + 1) {
+                std::string s = q;
+                for (char& c : s)
+                    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                for (size_t n = s.find("MANAGER"); n != std::string::npos; n = s.find("MANAGER", n + 1))
+                    if (s.compare(n, 11, "MANAGER.INI") != 0 && (n < 2 || s.compare(n - 2, 2, "IP") != 0))
+                        ADD_FAILURE() << e.pszClave << "#" << k << ": " << q;
+                nVistos += s.find("NAGER") != std::string::npos;
+            }
+        }
+    }
+    EXPECT_GT(nVistos, 10) << "no Catalan text names the manager: the check checks nothing";
+    EXPECT_STREQ(tx_klbwindirectiva::TEXTO_EVALUACION_DIRECTIVA[2], "MÀNAGER");
+    EXPECT_STREQ(tx_MIXED::TX_ON, "SÍ");
+    EXPECT_STREQ(tx_MIXED::TX_OFF, "NO");
 }
 
 TEST_F(TextosPantallas, OtrosIdiomasCitados)
