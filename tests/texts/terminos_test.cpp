@@ -12,6 +12,7 @@
 #include "texts/tablas.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj_ofertas.h"
+#include "texts/tx_klbwininfotvmerchandising.h"
 
 namespace {
 
@@ -78,6 +79,21 @@ TEST(Terminos, LaLeyendaDeLasOfertasNombraLasPrimasComoElFormulario)
         idiomas_prueba::Aplicar(idioma);
         for (const auto& p : pares)
             EXPECT_STREQ(p.leyenda, p.formulario) << "code " << idioma;
+    }
+    idiomas_prueba::Restaurar();
+}
+
+TEST(Terminos, LasTiendasYElCateringSeLlamanComoEnLaInformacionComercial)
+{
+    // The merchandising and catering screens' titles (and their finance menu entries) are the words
+    // the commercial information screen heads their figures with: Catalan read "MERCHANDISING" and
+    // "CATERING" there beside "INFO MARXANDATGE" and "INFO CÀTERING".
+    for (int32_t idioma : {textos::kIdiomaEspanol, textos::kIdiomaCatalan}) {
+        idiomas_prueba::Aplicar(idioma);
+        EXPECT_NE(std::strstr(tx_klbwininfotvmerchandising::TX_INFOMERCHAN, tx_MIXED::TX_MERCHANDISING), nullptr)
+            << "code " << idioma << ": " << tx_MIXED::TX_MERCHANDISING;
+        EXPECT_NE(std::strstr(tx_MIXED::TX_INFOCATERING, tx_MIXED::TX_CATERING), nullptr)
+            << "code " << idioma << ": " << tx_MIXED::TX_CATERING;
     }
     idiomas_prueba::Restaurar();
 }
