@@ -558,6 +558,24 @@ TEST_F(TextosPantallas, ElCatalanAcentuaManagerYTraduceLosInterruptores)
     EXPECT_STREQ(tx_MIXED::TX_OFF, "NO");
 }
 
+// The stadium's pitch states are only ever said of the pitch, which is feminine in Catalan ("GESPA
+// BO" read on the stadium screen).
+TEST_F(TextosPantallas, ElEstadoDelCespedConcuerdaConLaGespaCatalana)
+{
+    Aplicar(6);
+    ASSERT_STREQ(tx_klbwinestadioneo::TEXTO_CESPED, "GESPA");
+    const struct {
+        const char* const& estado;
+        const char* psz;
+    } aCasos[] = {
+        {tx_klbwinestadioneo::TEXTO_IMPRACTICABLE, "IMPRACTICABLE"}, {tx_klbwinestadioneo::TEXTO_MALO, "DOLENTA"},
+        {tx_klbwinestadioneo::TEXTO_REGULAR, "REGULAR"},             {tx_klbwinestadioneo::TEXTO_BUENO, "BONA"},
+        {tx_klbwinestadioneo::TEXTO_OPTIMO, "ÒPTIMA"},
+    };
+    for (const auto& c : aCasos)
+        EXPECT_STREQ(c.estado, c.psz);
+}
+
 TEST_F(TextosPantallas, OtrosIdiomasCitados)
 {
     struct SCita {
