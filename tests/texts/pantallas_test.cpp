@@ -576,6 +576,22 @@ TEST_F(TextosPantallas, ElEstadoDelCespedConcuerdaConLaGespaCatalana)
         EXPECT_STREQ(c.estado, c.psz);
 }
 
+// Catalan writes the start menu's name in lower case, as its other texts do ("tornes al menú
+// principal"): the question before leaving a game read "Menú Principal" in Spanish fashion.
+TEST_F(TextosPantallas, ElCatalanEscribeElMenuPrincipalEnMinusculas)
+{
+    Aplicar(6);
+    int nNombrado = 0;
+    for (size_t i = 0; i < textos::g_nCatalogo; ++i) {
+        const auto& e = textos::g_aCatalogo[i];
+        for (size_t k = 0; k < e.nElementos; ++k) {
+            EXPECT_EQ(std::strstr(e.ppTextos[k], "Menú Principal"), nullptr) << e.pszClave << ": " << e.ppTextos[k];
+            nNombrado += std::strstr(e.ppTextos[k], "menú principal") != nullptr;
+        }
+    }
+    EXPECT_GE(nNombrado, 3);
+}
+
 TEST_F(TextosPantallas, OtrosIdiomasCitados)
 {
     struct SCita {
