@@ -231,8 +231,8 @@ TEST_F(SeleccionOnline, LasOpcionesDelServidorLlenanLos13Campos)
     ASSERT_STREQ(p.Fila(0).GetText(), "Juego 0 (127.0.0.1)");
     p.OnElegirPartida(&p.Fila(0));
     // The last two, player statistics and coach mode, as the server plays them: off.
-    const char* esperado[13] = {"Sin l\xEDmite", "3", "600", "45", "2", "MENSAJES A MOVILES", "SI", "NO", "SI",
-                                "SI", "NO", "NO", "NO"};
+    const char* esperado[13] = {"Sin l\xEDmite", "3", "600", "45", "2", "MENSAJES A MOVILES", "S\xCD", "NO", "S\xCD",
+                                "S\xCD", "NO", "NO", "NO"};
     for (int i = 0; i < 13; ++i)
         EXPECT_STREQ(p.Valor(i).GetText(), esperado[i]) << i;
     EXPECT_TRUE(g_aAvisosSeleccion.size() == 1u) << "only the list's message";

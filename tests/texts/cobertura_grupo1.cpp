@@ -14,7 +14,7 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_MIXED", 3, 294, 33, 1},
     {ETabla::Principal, "tx_MIXED", 4, 289, 39, 0},
     {ETabla::Principal, "tx_MIXED", 5, 294, 34, 0},
-    {ETabla::Principal, "tx_MIXED", 6, 259, 69, 0},
+    {ETabla::Principal, "tx_MIXED", 6, 258, 70, 0},
     {ETabla::Principal, "tx_MIXED", 7, 307, 21, 0},
     {ETabla::Principal, "tx_busqueda", 3, 10, 0, 0},
     {ETabla::Principal, "tx_busqueda", 4, 10, 0, 0},

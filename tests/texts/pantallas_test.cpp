@@ -121,6 +121,7 @@ TEST_F(TextosPantallas, EspanolYArgentino)
         {&tx_klbwincatering::TX_CFT_PERRITO[0], "PERRITO CALIENTE", "PANCHO"},
         {&tx_klbwincatering::TX_CFT_PERRITO[1], "perrito caliente", "pancho"},
         {&tx_klbwinestadioneo::TX_VERESTADIO, "ver estadio", "ver estadio"},
+        {&tx_MIXED::TX_SI, "SÍ", "SÍ"},  // the answer beside a criterion, an objective, an injury
         {&tx_klbwinestadioneo::TX_T_REMODELACINO, "TOTAL REMODELACION", "TOTAL REMODELACION"},
         {&tx_klbwinestremodelar::TX_CONSTRUIR_GRADA, "CONSTRUIR GRADA", "CONSTRUIR GRADA"},
         {&tx_klbwinestvallas::TX_RELLENA, "RELLENA", "RELLENA"},
