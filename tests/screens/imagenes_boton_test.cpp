@@ -278,6 +278,32 @@ TEST_F(ImagenesBoton, TheUpAndDownButtonsPointTheirWay)
         }
 }
 
+// The scorers' and keepers' series buttons, which the chart's empty note names as "the arrows on the
+// right", carry an arrow pointing left at the chart (they were plain bars): off, white ink on the
+// button; on, dark ink on yellow. The ink's columns grow from the tip on the left to the base.
+TEST_F(ImagenesBoton, TheScorersSeriesButtonsAreArrowsPointingAtTheChart)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    for (const auto& [estado, tintaClara] : {std::pair{"on", false}, std::pair{"off", true}}) {
+        CGFXSurface s;
+        const std::string ruta = std::string("graficos\\clasificacion_goleadores\\fle_jug_") + estado + ".bmp";
+        ASSERT_TRUE(s.Create(ruta.c_str(), 0, -1, 32)) << ruta;
+        // Inside the button's one-pixel border.
+        std::vector<int> columnas;
+        for (int x = 1; x + 1 < s.Width(); ++x) {
+            int n = 0;
+            for (int y = 1; y + 1 < s.Height(); ++y) {
+                const double l = GFXLuminancia(CColor(s.GetPixel(x, y) & 0xFFFFFF));
+                n += tintaClara ? l > 0.9 : l < 0.2;
+            }
+            if (n > 0)
+                columnas.push_back(n);
+        }
+        ASSERT_GE(columnas.size(), 3u) << ruta << ": no arrow";
+        EXPECT_LT(columnas.front(), columnas.back()) << ruta << " does not point left";
+    }
+}
+
 // Each pitch role's icon shows where the role plays: a dot on a small pitch attacking up (they were
 // one disc in eighteen shades, four marks between them). The bare pitch is what most icons have at a
 // pixel; an icon's dot is where it differs from that. Every icon has one, no two icons are alike, and

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/makeworld/graficosbase.h"
+#include "tools/makeworld/pictogramasmundo.h"
 
 namespace {
 
@@ -292,10 +293,14 @@ bool EscribirGraficosSorteoMundo()
             ok = ok && GrabarSorteo(g + f, img);
         }
         ok = ok && FilasLucesSorteo(g + "linea3_", "", 331, 16, {228, 234, 244}, {205, 214, 230});
-        ok = ok && GrabarSorteo(g + "fle_jug_on.bmp",
-                                GraficosMundo::Rampa(23, 15, {250, 210, 80}, {220, 170, 40}, {120, 90, 20}, 4));
-        ok = ok && GrabarSorteo(g + "fle_jug_off.bmp",
-                                GraficosMundo::Rampa(23, 15, {150, 160, 180}, {110, 120, 140}, {70, 80, 100}, 4));
+        // The series buttons stand right of the chart, and the chart's empty note tells the player to
+        // press one of these arrows: each points left, at the chart its player's goals go to.
+        ok = ok && GrabarSorteo(g + "fle_jug_on.bmp", BotonFlechaMundo(23, 15, {250, 210, 80}, {220, 170, 40},
+                                                                       {120, 90, 20}, {40, 30, 10},
+                                                                       EFlechaBoton::Izquierda));
+        ok = ok && GrabarSorteo(g + "fle_jug_off.bmp", BotonFlechaMundo(23, 15, {150, 160, 180}, {110, 120, 140},
+                                                                        {70, 80, 100}, {255, 255, 255},
+                                                                        EFlechaBoton::Izquierda));
         ok = ok && GrabarSorteo(g + "fle_jug_alpha.bmp", GraficosMundo::Mascara(23, 15, 255));
     }
     return ok;
