@@ -153,6 +153,19 @@ protected:
         for (int c : clubes)
             t[{x, 44 + 18 * r++}] = Club(c);
     }
+    // Two windows painted together over the screen's dark ground, on a canvas `ancho` by 144, with
+    // the texts' checks on: what they find is left in GFXFaltasTexto.
+    static void PintarJuntasComprobando(CVentanaFinalLiga* const (&ventanas)[2], CGFXSurface& lienzo, int ancho)
+    {
+        ASSERT_TRUE(lienzo.Create(ancho, 144, 32));
+        lienzo.FillRect(CRectangulo(0, 0, ancho, 144), CColor(0x10, 0x18, 0x30));
+        CGFXDrawContext dc(lienzo);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        for (CVentanaFinalLiga* v : ventanas)
+            v->PaintWindow(dc);
+        GFXComprobarTextos(false);
+    }
     static std::string Mayusculas(const char* s)
     {
         char b[256];
@@ -468,14 +481,7 @@ TEST_F(FinLigaLatina, TerceraSinAscendidosEnDosIdiomas)
             ASSERT_TRUE(ventanas[g]->Crear(&m_Pantalla, 0, 0, &l));
         }
         CGFXSurface lienzo;
-        ASSERT_TRUE(lienzo.Create(275, 144, 32));
-        lienzo.FillRect(CRectangulo(0, 0, 275, 144), CColor(0x10, 0x18, 0x30));
-        CGFXDrawContext dc(lienzo);
-        GFXBorrarFaltasTexto();
-        GFXComprobarTextos(true);
-        for (CVentanaFinalLiga* v : ventanas)
-            v->PaintWindow(dc);
-        GFXComprobarTextos(false);
+        PintarJuntasComprobando(ventanas, lienzo, 275);
         for (const GFXFaltaTexto& f : GFXFaltasTexto())
             ADD_FAILURE() << (f.tipo == GFXFaltaTexto::kCortado ? "cut: " : "contrast: ") << f.texto << " "
                           << f.contraste;
@@ -520,15 +526,7 @@ TEST_F(FinLigaLatina, SerieC1LosDosGruposEnUnaVentana)
         ASSERT_TRUE(ventanas[k]->Crear(&m_Pantalla, 0, 0, &g));
     }
     CGFXSurface lienzo;
-    lienzo.Create(543, 144, 32);
-    // The screen's dark ground under both.
-    lienzo.FillRect(CRectangulo(0, 0, 543, 144), CColor(0x10, 0x18, 0x30));
-    CGFXDrawContext dc(lienzo);
-    GFXBorrarFaltasTexto();
-    GFXComprobarTextos(true);
-    for (CVentanaFinalLiga* v : ventanas)
-        v->PaintWindow(dc);
-    GFXComprobarTextos(false);
+    PintarJuntasComprobando(ventanas, lienzo, 543);
     // Both windows write the two heads at the same places: group B's heads are drawn over group A's
     // ink of the same text, which the contrast check reads as black on black.
     const std::string cabecera = tx_comp::TX_ASCIENDEN;
