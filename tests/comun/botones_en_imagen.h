@@ -60,23 +60,36 @@ inline CRectangulo AreaVivaDeBoton(const CGFXButtonControl& b)
     return interior.Width() > 0 && interior.Height() > 0 ? interior : b.CliRect();
 }
 
-// Every shown button under `raiz` (itself included) whose live area reaches past its resting picture.
-inline void BuscarBotonesFueraDeImagen(const CRORIridow& raiz, std::vector<SBotonFueraDeImagen>& fuera)
+// Calls `f` on every shown button under `raiz` (itself included); a hidden window hides what it holds.
+template <class F>
+inline void ParaCadaBotonMostrado(const CRORIridow& raiz, F&& f)
 {
     if (!raiz.IsCreated() || !raiz.IsShown())
         return;
-    if (const auto* b = dynamic_cast<const CGFXButtonControl*>(&raiz)) {
-        const CRectangulo imagen = ImagenDeBoton(*b);
-        const CRectangulo vivo = AreaVivaDeBoton(*b);
-        if (imagen.Width() > 0 && (vivo.left < imagen.left || vivo.top < imagen.top || vivo.right > imagen.right ||
-                                   vivo.bottom > imagen.bottom))
-            fuera.push_back({GFXNombreVentana(b->GetParent()) + " > " + GFXNombreVentana(b) + " at " +
-                                 std::to_string(b->GetAbsRect().left) + "," + std::to_string(b->GetAbsRect().top),
-                             b->GetText(), vivo, imagen});
-    }
+    if (const auto* b = dynamic_cast<const CGFXButtonControl*>(&raiz))
+        f(*b);
     for (int i = 0; i < raiz.GetChildCount(); ++i)
         if (const CRORIridow* hijo = raiz.GetChild(i))
-            BuscarBotonesFueraDeImagen(*hijo, fuera);
+            ParaCadaBotonMostrado(*hijo, f);
+}
+
+// A button as a report names it: its window's name, its own and where it stands.
+inline std::string DondeBoton(const CGFXButtonControl& b)
+{
+    return GFXNombreVentana(b.GetParent()) + " > " + GFXNombreVentana(&b) + " at " +
+           std::to_string(b.GetAbsRect().left) + "," + std::to_string(b.GetAbsRect().top);
+}
+
+// Every shown button under `raiz` (itself included) whose live area reaches past its resting picture.
+inline void BuscarBotonesFueraDeImagen(const CRORIridow& raiz, std::vector<SBotonFueraDeImagen>& fuera)
+{
+    ParaCadaBotonMostrado(raiz, [&](const CGFXButtonControl& b) {
+        const CRectangulo imagen = ImagenDeBoton(b);
+        const CRectangulo vivo = AreaVivaDeBoton(b);
+        if (imagen.Width() > 0 && (vivo.left < imagen.left || vivo.top < imagen.top || vivo.right > imagen.right ||
+                                   vivo.bottom > imagen.bottom))
+            fuera.push_back({DondeBoton(b), b.GetText(), vivo, imagen});
+    });
 }
 
 inline std::vector<SBotonFueraDeImagen> BotonesFueraDeImagen(const CRORIridow& raiz)
@@ -90,31 +103,24 @@ inline std::vector<SBotonFueraDeImagen> BotonesFueraDeImagen(const CRORIridow& r
 // button's right or bottom edge: the part of the plate beyond it, its border among it, is cut.
 inline void BuscarBotonesConPlacaCortada(const CRORIridow& raiz, std::vector<SBotonFueraDeImagen>& cortados)
 {
-    if (!raiz.IsCreated() || !raiz.IsShown())
-        return;
-    const auto* b = dynamic_cast<const CGFXButtonControl*>(&raiz);
-    // A button parked out of its parent's sight until it is wanted (the highlights' replay) shows nothing.
-    if (b && b->GetParent()) {
-        const CRectangulo r = b->GetAbsRect(), p = b->GetParent()->GetAbsRect();
-        if (r.right <= p.left || r.left >= p.right || r.bottom <= p.top || r.top >= p.bottom)
-            b = nullptr;
-    }
-    if (b) {
-        CRectangulo imagen = ImagenDeBoton(*b);
+    ParaCadaBotonMostrado(raiz, [&](const CGFXButtonControl& b) {
+        // A button parked out of its parent's sight until it is wanted (the highlights' replay) shows
+        // nothing.
+        if (b.GetParent()) {
+            const CRectangulo r = b.GetAbsRect(), p = b.GetParent()->GetAbsRect();
+            if (r.right <= p.left || r.left >= p.right || r.bottom <= p.top || r.top >= p.bottom)
+                return;
+        }
+        CRectangulo imagen = ImagenDeBoton(b);
         // The pressed picture is drawn where the resting one is.
-        if (const CGFXSurface* pulsada = b->GetImage(2); imagen.Width() > 0 && pulsada && !pulsada->IsEmpty()) {
+        if (const CGFXSurface* pulsada = b.GetImage(2); imagen.Width() > 0 && pulsada && !pulsada->IsEmpty()) {
             imagen.right = std::max(imagen.right, imagen.left + pulsada->Width());
             imagen.bottom = std::max(imagen.bottom, imagen.top + pulsada->Height());
         }
-        const CRectangulo boton = b->CliRect();
+        const CRectangulo boton = b.CliRect();
         if (imagen.Width() > 0 && (imagen.right > boton.right || imagen.bottom > boton.bottom))
-            cortados.push_back({GFXNombreVentana(b->GetParent()) + " > " + GFXNombreVentana(b) + " at " +
-                                    std::to_string(b->GetAbsRect().left) + "," + std::to_string(b->GetAbsRect().top),
-                                b->GetText(), boton, imagen});
-    }
-    for (int i = 0; i < raiz.GetChildCount(); ++i)
-        if (const CRORIridow* hijo = raiz.GetChild(i))
-            BuscarBotonesConPlacaCortada(*hijo, cortados);
+            cortados.push_back({DondeBoton(b), b.GetText(), boton, imagen});
+    });
 }
 
 inline std::vector<SBotonFueraDeImagen> BotonesConPlacaCortada(const CRORIridow& raiz)

@@ -79,6 +79,16 @@ protected:
     {
         ASSERT_TRUE(m_Partido.SetEventos(v.data(), static_cast<int>(v.size())));
     }
+    // A 1-1 draw decided by a shoot-out of `local` to `visitante`, player 3 the man of the match.
+    void TandaJugada(uint8_t local, uint8_t visitante)
+    {
+        m_Partido.m_nMejorJugador = 3;
+        m_Partido.m_nGolesLocal = m_Partido.m_nGolesVisitante = 1;
+        m_Partido.m_bPenaltis = 1;
+        m_Partido.m_bPenaltisJugados = 1;
+        m_Partido.m_nPenaltisLocal = local;
+        m_Partido.m_nPenaltisVisitante = visitante;
+    }
     // Nine goals and four cards for each side: every column longer than its windows, with a bar.
     void ColumnasLargas()
     {
@@ -658,12 +668,7 @@ TEST_F(PantallaPartido, ElGanadorDeLaTandaNoPisaAlJugadorDelPartido)
 {
     if (GFXGetFontInfo("helneb10")->GetFace().empty())
         GTEST_SKIP() << "no font faces: texts draw no ink";
-    m_Partido.m_nMejorJugador = 3;
-    m_Partido.m_nGolesLocal = m_Partido.m_nGolesVisitante = 1;
-    m_Partido.m_bPenaltis = 1;
-    m_Partido.m_bPenaltisJugados = 1;
-    m_Partido.m_nPenaltisLocal = 10;
-    m_Partido.m_nPenaltisVisitante = 9;
+    TandaJugada(10, 9);
     const auto separados = [](const CRectangulo& a, const CRectangulo& b) {
         return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
     };
@@ -708,12 +713,7 @@ TEST_F(PantallaPartido, ElGanadorDeLaTandaSeLeeEntero)
     CJugador* mejor = CContextoJuego::m_pListaJugadores->GetJugador(3);
     ASSERT_NE(mejor, nullptr);
     mejor->AsignarNombres("Abdelkader-Moussaoui", "Abdelkader-Moussaoui");
-    m_Partido.m_nMejorJugador = 3;
-    m_Partido.m_nGolesLocal = m_Partido.m_nGolesVisitante = 1;
-    m_Partido.m_bPenaltis = 1;
-    m_Partido.m_bPenaltisJugados = 1;
-    m_Partido.m_nPenaltisLocal = 5;
-    m_Partido.m_nPenaltisVisitante = 4;
+    TandaJugada(5, 4);
     CIdiomaRestaurado idioma(true);
     constexpr int32_t kEspanol = 1, kIngles = 3;
     for (int32_t lengua : {kIngles, kEspanol}) {
