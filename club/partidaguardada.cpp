@@ -338,15 +338,15 @@ constexpr int kAdelantoListas = 4;
 // (a record is some 250 bytes).
 constexpr std::size_t kAdelantoFlujo = 2048;
 
-// The entries of his competition cards and states, his agreed contract and the offers for him (to
-// him and to his club), which lie in blocks of their own; his record was asked for earlier, so that
-// reading where they lie does not wait.
+// The entries of his competition cards and states (where more than two lie in a block), his agreed
+// contract and the offers for him (to him and to his club), which lie in blocks of their own; his
+// record was asked for earlier, so that reading where they lie does not wait.
 [[gnu::always_inline]] inline void AnticiparListas(const CJugador* j)
 {
-    if (const void* p = j->m_aTarjetas.GetDatos())
-        __builtin_prefetch(p);
-    if (const void* p = j->m_aEstados.GetDatos())
-        __builtin_prefetch(p);
+    if (j->m_aTarjetas.EnBloque())
+        __builtin_prefetch(j->m_aTarjetas.GetDatos());
+    if (j->m_aEstados.EnBloque())
+        __builtin_prefetch(j->m_aEstados.GetDatos());
     if (const void* p = j->m_pCesion)
         __builtin_prefetch(p);
     if (const void* p = j->m_aOfertasJugador.GetDatos())

@@ -148,12 +148,13 @@ void AvisarCompeticion(void (CCompeticion::*aviso)(CJugador*), const CJugadorCon
     if (!j)
         return;
     (competicion->*aviso)(j);
-    // The competitions count the match's cards from his cards' list after the match (its head in
-    // his record and its block, which nothing of the match reads before): asked for now, they come
+    // The competitions count the match's cards from his cards' list after the match (in his record,
+    // or its block when he has cards in more than two competitions, which nothing of the match reads
+    // before): asked for now, they come
     // while the rest of the match is simulated instead of being waited for then.
     __builtin_prefetch(&j->m_aTarjetas);
-    if (const CTarjetasCompeticion* t = j->m_aTarjetas.GetDatos())
-        __builtin_prefetch(t);
+    if (j->m_aTarjetas.EnBloque())
+        __builtin_prefetch(j->m_aTarjetas.GetDatos());
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "core/peticioncesion.h"
 #include "core/sinsaltos.h"
 #include "platform/lienzo/lista.h"
+#include "platform/lienzo/listacorta.h"
 
 class CEquipo;
 class CCompeticion;
@@ -111,7 +112,7 @@ public:
     // the names, the link's block and the looks, which screens, the transfer market and the saved
     // game read (and a week only of a few players), come last: the Sunday's walk asks for one
     // line fewer of most records than with the offers to his club at the end.
-    CLista<CEstadoCompeticion> m_aEstados;
+    CListaCorta<CEstadoCompeticion> m_aEstados;  // two held in the record, more in a block
     CEstadisticasJugador m_Estadisticas;  // season counters c0..c16
     uint32_t m_nId = 0;                // 1..65535; 0 = not yet given
     CIncidencia* m_pIncidencia = nullptr;  // owned call-up, or none
@@ -163,7 +164,7 @@ public:
     CPeticionCesion m_PeticionCesion;  // a club's request to take him on loan
     CNXDate m_FechaNacimiento;
     CLista<COfertaJugador> m_aOfertasJugador;  // offers to him, sorted by team
-    CLista<CTarjetasCompeticion> m_aTarjetas;
+    CListaCorta<CTarjetasCompeticion> m_aTarjetas;  // two held in the record, more in a block
     CLista<COfertaClub> m_aOfertasClub;        // offers to his club for him, sorted by team
     uint16_t m_nEquipoProximo = 0;     // team he joins next season; 0 none
     uint8_t m_nTemporadaProxima = 0;

@@ -23,8 +23,8 @@ constexpr uint32_t kLigasEspanolas[] = {1000, 1001, 1002, 1026};
 
 // Index of the first entry of a competition in a list sorted by competition,
 // or where one would go (as -(place) - 1).
-template <class T>
-int BuscarCompeticion(const CLista<T>& lista, uint32_t competicion)
+template <class L>
+int BuscarCompeticion(const L& lista, uint32_t competicion)
 {
     const int i = PrimeroQueCumple(lista.GetNum(), [&](int k) { return lista[k].m_nCompeticion >= competicion; });
     return i < lista.GetNum() && lista[i].m_nCompeticion == competicion ? i : -i - 1;
@@ -34,8 +34,8 @@ int BuscarCompeticion(const CLista<T>& lista, uint32_t competicion)
 // does, without its zeroing and starting of the new room first: the later entries move up over it
 // and the value is written into its place, so that every byte of the grown list is written. A card
 // or a state put after a match takes this step (some hundred thousand a season).
-template <class T>
-void InsertarEntrada(CLista<T>& lista, int sitio, const T& entrada)
+template <class L, class T>
+void InsertarEntrada(L& lista, int sitio, const T& entrada)
 {
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
     const T copia = entrada;  // the value may live in this list
@@ -49,8 +49,8 @@ void InsertarEntrada(CLista<T>& lista, int sitio, const T& entrada)
 
 // Inserts an entry after every entry of a lower or equal competition, so that
 // entries of one competition keep the order in which they came.
-template <class T>
-void InsertarOrdenado(CLista<T>& lista, const T& entrada)
+template <class L, class T>
+void InsertarOrdenado(L& lista, const T& entrada)
 {
     int sitio = lista.GetNum();
     while (sitio > 0 && lista[sitio - 1].m_nCompeticion > entrada.m_nCompeticion)
@@ -58,7 +58,7 @@ void InsertarOrdenado(CLista<T>& lista, const T& entrada)
     InsertarEntrada(lista, sitio, entrada);
 }
 
-CTarjetasCompeticion* Tarjetas(CLista<CTarjetasCompeticion>& lista, uint32_t competicion, bool crear)
+CTarjetasCompeticion* Tarjetas(CListaCorta<CTarjetasCompeticion>& lista, uint32_t competicion, bool crear)
 {
     const int i = BuscarCompeticion(lista, competicion);
     if (i >= 0)
@@ -73,7 +73,7 @@ CTarjetasCompeticion* Tarjetas(CLista<CTarjetasCompeticion>& lista, uint32_t com
 
 // One of a player's card counts in a competition (`cifra`: the yellow cards or the disciplinary
 // points), 0 without an entry of it.
-int CifraTarjetas(const CLista<CTarjetasCompeticion>& lista, uint32_t competicion,
+int CifraTarjetas(const CListaCorta<CTarjetasCompeticion>& lista, uint32_t competicion,
                   uint8_t CTarjetasCompeticion::*cifra)
 {
     const int i = BuscarCompeticion(lista, competicion);
@@ -81,7 +81,7 @@ int CifraTarjetas(const CLista<CTarjetasCompeticion>& lista, uint32_t competicio
 }
 
 // That count set to n; the competition's entry is made for a count other than 0 only.
-void PonerCifraTarjetas(CLista<CTarjetasCompeticion>& lista, uint32_t competicion,
+void PonerCifraTarjetas(CListaCorta<CTarjetasCompeticion>& lista, uint32_t competicion,
                         uint8_t CTarjetasCompeticion::*cifra, int n)
 {
     if (CTarjetasCompeticion* t = Tarjetas(lista, competicion, n != 0))

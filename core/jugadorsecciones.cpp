@@ -22,8 +22,8 @@ namespace {
 constexpr int kMaxCuentaJugador = 255;
 constexpr int kTamMaxNombresJugador = 2 * 1024;  // both names with their terminators, at most
 
-template <class T>
-uint8_t CuentaCortaJugador(const CLista<T>& lista)
+template <class L>
+uint8_t CuentaCortaJugador(const L& lista)
 {
     if (lista.GetNum() > kMaxCuentaJugador)
         throw 1;

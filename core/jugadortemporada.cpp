@@ -122,7 +122,7 @@ int AcotarTemporadaJugador(int v, int minimo, int maximo)
 // Removes a state entry. The last one going, the list keeps its block: a player is booked and
 // serves the booking again and again over a season, and each time the list would be freed and
 // made again.
-void QuitarEstado(CLista<CEstadoCompeticion>& estados, int i)
+void QuitarEstado(CListaCorta<CEstadoCompeticion>& estados, int i)
 {
     if (estados.GetNum() == 1)
         estados.Vaciar();
@@ -134,7 +134,7 @@ void QuitarEstado(CLista<CEstadoCompeticion>& estados, int i)
 // loses a match. Most players have no state at all (see CJugador::ProcesarPartido).
 [[gnu::noinline]] void ServirEstados(CJugador& j, uint32_t actual)
 {
-    CLista<CEstadoCompeticion>& estados = j.m_aEstados;
+    CListaCorta<CEstadoCompeticion>& estados = j.m_aEstados;
     int i = 0;
     while (i < estados.GetNum() && estados[i].m_nCompeticion < actual)
         ++i;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/lienzo/lista.h"
+#include "platform/lienzo/listacorta.h"
 #include "platform/lienzo/memoria.h"
 
 namespace {
@@ -591,4 +592,124 @@ TEST(CLista, AFailedFillOfAnEmptiedListLeavesItEmpty)
         orden.clear();
     }
     EXPECT_EQ(orden.size(), 3u);
+}
+
+// A short list against a vector: the same edits leave the same entries, whether they lie in the
+// list itself (two of four bytes) or in a block; a copy is its own, and an emptied list keeps its
+// block while a copy that fits in place gives it back.
+struct Corto {
+    uint16_t id = 7;  // a member's initial value, as a state entry has
+    uint8_t a = 0;
+    uint8_t b = 0;
+    bool operator==(const Corto& o) const { return id == o.id && a == o.a && b == o.b; }
+};
+
+TEST(CListaCorta, EditsMatchAVectorInPlaceAndInABlock)
+{
+    static_assert(sizeof(CListaCorta<Corto>) == sizeof(CLista<Corto>));
+    static_assert(CListaCorta<Corto>::kEnSitio == 2);
+    CListaCorta<Corto> l;
+    std::vector<Corto> v;
+    bool bloque = false;  // once past two entries, the list keeps its block
+    auto igual = [&](const char* paso) {
+        ASSERT_EQ(l.GetNum(), static_cast<int>(v.size())) << paso;
+        bloque = bloque || v.size() > 2;
+        EXPECT_EQ(l.EnBloque(), bloque) << paso;
+        for (int i = 0; i < l.GetNum(); ++i)
+            EXPECT_EQ(l[i], v[static_cast<size_t>(i)]) << paso << " entry " << i;
+        EXPECT_EQ(std::vector<Corto>(l.begin(), l.end()), v) << paso;
+    };
+    // Edits that cross the two entries in place both ways.
+    uint16_t n = 100;
+    const struct {
+        char op;
+        int sitio;
+    } pasos[] = {{'a', 0}, {'i', 0}, {'a', 0}, {'i', 1}, {'i', 4}, {'r', 0}, {'r', 2}, {'r', 1},
+                 {'s', 5}, {'r', 4}, {'v', 0}, {'a', 0}, {'i', 0}, {'i', 1}, {'r', 0}, {'r', 0}};
+    for (const auto& p : pasos) {
+        const Corto c{n, static_cast<uint8_t>(n % 7), static_cast<uint8_t>(n % 11)};
+        ++n;
+        switch (p.op) {
+        case 'a':
+            l.Anadir(c);
+            v.push_back(c);
+            break;
+        case 'i':
+            l.Insert(p.sitio, c);
+            v.insert(v.begin() + p.sitio, c);
+            break;
+        case 'r':
+            l.RemoveAt(p.sitio);
+            v.erase(v.begin() + p.sitio);
+            break;
+        case 's':
+            l.SetSize(p.sitio);
+            v.resize(static_cast<size_t>(p.sitio));
+            break;
+        case 'v':
+            l.Vaciar();
+            v.clear();
+            break;
+        }
+        igual(std::string(1, p.op).c_str());
+    }
+    EXPECT_EQ(l[l.GetNum() - 1].id, v.back().id);
+    // New entries from SetSize take the type's initial values, in place and in a block.
+    CListaCorta<Corto> nuevos;
+    nuevos.SetSize(1);
+    EXPECT_EQ(nuevos[0], Corto{});
+    nuevos.SetSize(4);
+    for (const Corto& c : nuevos)
+        EXPECT_EQ(c, Corto{});
+}
+
+TEST(CListaCorta, CopiesAreTheirOwnAndEmptyingKeepsTheBlock)
+{
+    CListaCorta<Corto> l;
+    for (uint16_t i = 0; i < 5; ++i)
+        l.Anadir(Corto{i, 1, 2});
+    ASSERT_TRUE(l.EnBloque());
+    const Corto* bloque = l.GetDatos();
+
+    CListaCorta<Corto> copia(l);
+    ASSERT_EQ(copia.GetNum(), 5);
+    EXPECT_NE(copia.GetDatos(), bloque);
+    copia[0].a = 9;
+    EXPECT_EQ(l[0].a, 1) << "a copy shares no entry with its source";
+    CListaCorta<Corto> asignada;
+    asignada.Anadir(Corto{50, 0, 0});
+    asignada = l;
+    asignada = asignada;  // itself: nothing changes
+    ASSERT_EQ(asignada.GetNum(), 5);
+    EXPECT_EQ(asignada[4].id, 4);
+    asignada[4].id = 40;
+    EXPECT_EQ(l[4].id, 4);
+
+    // Emptied, the list keeps its block and fills it again.
+    l.Vaciar();
+    EXPECT_TRUE(l.IsEmpty());
+    l.Anadir(Corto{60, 0, 0});
+    EXPECT_EQ(l.GetDatos(), bloque);
+    EXPECT_EQ(l[0].id, 60);
+
+    // A copy of one or two entries, from a short list or a list, goes back in place.
+    CListaCorta<Corto> corta;
+    corta.Anadir(Corto{70, 3, 4});
+    l.Copiar(corta);
+    EXPECT_FALSE(l.EnBloque());
+    ASSERT_EQ(l.GetNum(), 1);
+    EXPECT_EQ(l[0], (Corto{70, 3, 4}));
+    CLista<Corto> larga;
+    for (uint16_t i = 0; i < 3; ++i)
+        larga.Anadir(Corto{static_cast<uint16_t>(80 + i), 0, 0});
+    asignada.Copiar(larga);
+    ASSERT_EQ(asignada.GetNum(), 3);
+    EXPECT_EQ(asignada[2].id, 82);
+    larga.RemoveAll();
+    asignada.Copiar(larga);
+    EXPECT_TRUE(asignada.IsEmpty());
+    EXPECT_FALSE(asignada.EnBloque());
+    l.RemoveAll();
+    EXPECT_TRUE(l.IsEmpty());
+    EXPECT_FALSE(l.EnBloque());
 }
