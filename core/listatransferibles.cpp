@@ -28,7 +28,7 @@ void CListaTransferibles::Anadir(CJugador* jugador)
     if (!jugador || Buscar(jugador->m_nId) >= 0)
         return;
     const int sitio = -Buscar(jugador->m_nId) - 1;
-    const bool vigentes = CuentasVigentes();
+    const bool contados = ParesContados();
     if (static_cast<int>(m_nNum) >= m_aPares.GetNum()) {
         const int antes = m_aPares.GetNum();
         m_aPares.SetSize(static_cast<int>(m_nNum) + kPasoCapacidad);
@@ -43,8 +43,8 @@ void CListaTransferibles::Anadir(CJugador* jugador)
     m_aPares[sitio].m_pJugador = jugador;
     ++m_nNum;
     Cambiado();
-    if (vigentes)
-        AjustarCuentas(jugador, 1);
+    if (contados)
+        AjustarCuentasAnadido(sitio, jugador);
 }
 
 void CListaTransferibles::Quitar(CJugador* jugador)
@@ -54,16 +54,15 @@ void CListaTransferibles::Quitar(CJugador* jugador)
     const int i = Buscar(jugador->m_nId);
     if (i < 0)
         return;
-    const bool vigentes = CuentasVigentes() && m_aPares[i].m_pJugador;
-    CJugador* quitado = m_aPares[i].m_pJugador;
+    const bool contados = ParesContados();
     for (int k = i; k + 1 < static_cast<int>(m_nNum); ++k)
         m_aPares[k] = m_aPares[k + 1];
     --m_nNum;
     m_aPares[static_cast<int>(m_nNum)].m_nId = CParJugador::kVacio;
     m_aPares[static_cast<int>(m_nNum)].m_pJugador = nullptr;
     Cambiado();
-    if (vigentes)
-        AjustarCuentas(quitado, -1);
+    if (contados)
+        AjustarCuentasQuitado(i);
 }
 
 bool CListaTransferibles::Contiene(uint32_t id) const
@@ -111,9 +110,16 @@ void CListaTransferibles::ContarEquipos() const
     for (uint16_t equipo : c.contados)
         c.porEquipo[equipo] = 0;
     c.contados.clear();
-    for (uint32_t i = 0; i < m_nNum; ++i)
-        if (const CJugador* jugador = m_aPares[static_cast<int>(i)].m_pJugador)
-            ++CuentaDe(c, jugador->m_Contrato.m_nEquipo);
+    c.equipos.resize(m_nNum);
+    for (uint32_t i = 0; i < m_nNum; ++i) {
+        int32_t contado = kSinJugador;
+        if (const CJugador* jugador = m_aPares[static_cast<int>(i)].m_pJugador) {
+            const uint16_t equipo = jugador->m_Contrato.m_nEquipo;
+            ++CuentaDe(c, equipo);
+            contado = equipo;
+        }
+        c.equipos[i] = contado;
+    }
     c.valida = true;
     c.sello = m_nSello;
     c.pares = m_aPares.begin();
@@ -121,17 +127,47 @@ void CListaTransferibles::ContarEquipos() const
     c.cambios = CEquipoContrato::Cambios();
 }
 
-bool CListaTransferibles::CuentasVigentes() const
-{
-    const CCuentas& c = m_Cuentas;
-    return c.valida && c.sello == m_nSello && c.pares == m_aPares.begin() && c.num == m_nNum &&
-           c.cambios == CEquipoContrato::Cambios();
-}
-
-void CListaTransferibles::AjustarCuentas(const CJugador* jugador, int delta)
+void CListaTransferibles::ContarCambiosDeEquipo() const
 {
     CCuentas& c = m_Cuentas;
-    CuentaDe(c, jugador->m_Contrato.m_nEquipo) += delta;
+    for (uint32_t i = 0; i < m_nNum; ++i) {
+        const int32_t contado = c.equipos[i];
+        if (contado == kSinJugador)
+            continue;
+        const uint16_t equipo = m_aPares[static_cast<int>(i)].m_pJugador->m_Contrato.m_nEquipo;
+        if (equipo == contado)
+            continue;
+        --c.porEquipo[static_cast<size_t>(contado)];
+        ++CuentaDe(c, equipo);
+        c.equipos[i] = equipo;
+    }
+    c.cambios = CEquipoContrato::Cambios();
+}
+
+bool CListaTransferibles::ParesContados() const
+{
+    const CCuentas& c = m_Cuentas;
+    return c.valida && c.sello == m_nSello && c.pares == m_aPares.begin() && c.num == m_nNum;
+}
+
+void CListaTransferibles::AjustarCuentasAnadido(int sitio, const CJugador* jugador)
+{
+    CCuentas& c = m_Cuentas;
+    const uint16_t equipo = jugador->m_Contrato.m_nEquipo;
+    ++CuentaDe(c, equipo);
+    c.equipos.insert(c.equipos.begin() + sitio, equipo);
+    c.sello = m_nSello;
+    c.pares = m_aPares.begin();
+    c.num = m_nNum;
+}
+
+void CListaTransferibles::AjustarCuentasQuitado(int sitio)
+{
+    CCuentas& c = m_Cuentas;
+    const int32_t contado = c.equipos[static_cast<size_t>(sitio)];
+    if (contado != kSinJugador)
+        --c.porEquipo[static_cast<size_t>(contado)];
+    c.equipos.erase(c.equipos.begin() + sitio);
     c.sello = m_nSello;
     c.pares = m_aPares.begin();
     c.num = m_nNum;
@@ -140,8 +176,10 @@ void CListaTransferibles::AjustarCuentas(const CJugador* jugador, int delta)
 int CListaTransferibles::ContarDeEquipo(uint32_t equipo) const
 {
     const CCuentas& c = m_Cuentas;
-    if (!CuentasVigentes())
+    if (!ParesContados())
         ContarEquipos();
+    else if (c.cambios != CEquipoContrato::Cambios())
+        ContarCambiosDeEquipo();
     return equipo < c.porEquipo.size() ? c.porEquipo[equipo] : 0;
 }
 

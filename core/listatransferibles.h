@@ -53,9 +53,11 @@ public:
 
 private:
     // Each team's count of listed players, at the team's id (a contract's team is 16 bits; ids
-    // past the end count 0), and the teams given a count since the last recount, so that a
-    // recount clears only those; valid while the stamp, the pair array, the length and the
-    // thread's count of contract team changes are those it was made with.
+    // past the end count 0), the teams given a count since the last recount, so that a recount
+    // clears only those, and the team each pair was counted in (kSinJugador for an empty pair).
+    // The pairs are those counted while the stamp, the pair array and the length are those the
+    // counts were made with; the teams, while the thread's count of contract team changes is too.
+    static constexpr int32_t kSinJugador = -1;
     struct CCuentas {
         bool valida = false;
         uint64_t sello = 0;
@@ -64,15 +66,21 @@ private:
         uint64_t cambios = 0;
         std::vector<int> porEquipo;
         std::vector<uint16_t> contados;
+        std::vector<int32_t> equipos;
     };
     // The count of a team, made room for (and noted) when the team has none yet.
     static int& CuentaDe(CCuentas& c, uint16_t equipo);
     mutable CCuentas m_Cuentas;
-    bool CuentasVigentes() const;
+    bool ParesContados() const;
     void ContarEquipos() const;
-    // After a player was added (+1) or taken off (-1) while the counts were valid: his team's
-    // count moved, and the counts made valid for the list as it is now.
-    void AjustarCuentas(const CJugador* jugador, int delta);
+    // With the pairs those counted and some contract's team changed since: each pair whose
+    // player's team is not the one he was counted in moves to his team's count. A list's players
+    // are a few of those whose contracts change, and the walk reads only their teams.
+    void ContarCambiosDeEquipo() const;
+    // After the player at `sitio` was added, or the one there taken off, while the pairs were those
+    // counted: the counts follow, for the list as it is now.
+    void AjustarCuentasAnadido(int sitio, const CJugador* jugador);
+    void AjustarCuentasQuitado(int sitio);
     int Buscar(uint32_t id) const;
     void Cambiado();
     uint64_t m_nSello = NuevoSello();

@@ -546,6 +546,23 @@ TEST_F(ListaJugadores, LaCuentaDeUnEquipoSigueCadaCambio)
              lista.Quitar(js[22]);
              lista.Anadir(js[22]);
          }},
+        {"teams changed, then a player added before a count",
+         [&] {
+             js[25]->m_Contrato.m_nEquipo = 8;
+             js[30]->m_Contrato.m_nEquipo = 8;
+             lista.Anadir(js[5]);
+         }},
+        {"a team changed, then that player taken off before a count",
+         [&] {
+             js[13]->m_Contrato.m_nEquipo = 9;
+             lista.Quitar(js[13]);
+         }},
+        {"teams of many listed players changed, back and forth",
+         [&] {
+             for (size_t i = 11; i < 40; ++i)
+                 js[i]->m_Contrato.m_nEquipo = static_cast<uint16_t>(3 + i % 4);
+             js[12]->m_Contrato.m_nEquipo = 4;
+         }},
         {"the length cut by hand", [&] { lista.m_nNum = 5; }},
         {"emptied", [&] { lista.Vaciar(); }},
         {"added again", [&] { lista.Anadir(js[0]); }},
