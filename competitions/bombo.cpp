@@ -42,13 +42,21 @@ void CBombo::ListaPaisesEuropeos()
 
 void CBombo::AnadirEquiposDePaises(const CBombo& paises, const CBombo& excluidos)
 {
+    // The ids already in the pool or excluded, marked once: a continent's clubs are a thousand or
+    // more, and asking the growing pool's list for each of them walked it every time.
+    std::bitset<65536> fuera;
+    for (uint16_t id : m_aIds)
+        fuera.set(id);
+    for (uint16_t id : excluidos.m_aIds)
+        fuera.set(id);
     for (uint16_t pais : paises.m_aIds) {
         const int n = EquiposPais::NumEquipos(pais);
         for (int j = 0; j < n; ++j) {
             const uint16_t equipo = EquiposPais::Equipo(pais, j);
-            if (Contiene(equipo) || excluidos.Contiene(equipo) || !Admite(equipo))
+            if (fuera.test(equipo) || !Admite(equipo))
                 continue;
-            Anadir(equipo);
+            m_aIds.Anadir(equipo);
+            fuera.set(equipo);
         }
     }
 }

@@ -84,6 +84,10 @@ TEST_F(BomboSorteo, EquiposDePaisesYPaisesEuropeos)
     bombo.AnadirSinFiltro(200);
     bombo.AnadirEquiposDePaises(De({20, 10, 40}), De({102}));
     EXPECT_EQ(Ids(bombo), (std::vector<uint16_t>{200, 202, 100}));
+    // A country asked for again adds none of its clubs twice.
+    CBombo otra;
+    otra.AnadirEquiposDePaises(De({30, 20, 30, 20}), CBombo());
+    EXPECT_EQ(Ids(otra), (std::vector<uint16_t>{300, 200, 202}));
 
     // The European countries of the table from 1 up, never country 0, none twice.
     m_paises.m_nNumPaises = 8;
