@@ -36,6 +36,20 @@ const char* TextoMes(int mes)
     return tx_nxdate::mesesm[mes];
 }
 
+// The month as the long forms write it after the day (with its preposition where the language
+// joins them with one that changes before a vowel: "3 de gener", "3 d'abril").
+const char* TextoMesFecha(int mes)
+{
+    const char* texto = tx_nxdate::mesesfecha[mes];
+    return texto && *texto ? texto : TextoMes(mes);
+}
+
+// The month of a date for the long forms, "" for a month that does not exist.
+const char* MesFecha(int mes)
+{
+    return mes >= 1 && mes <= 12 ? TextoMesFecha(mes - 1) : "";
+}
+
 // The long form's layout: the day, the month's name and the year (the Spanish one has "de" between
 // the day and the month).
 const char* FormatoFechaLarga()
@@ -279,7 +293,8 @@ int CNXDate::Formatear(char* buffer, std::size_t tamano) const
     if (!buffer || tamano == 0)
         return 0;
     char texto[300];
-    std::snprintf(texto, sizeof texto, FormatoFechaLarga(), static_cast<int>(m_nDia), NombreMes(), static_cast<int>(m_nAno));
+    std::snprintf(texto, sizeof texto, FormatoFechaLarga(), static_cast<int>(m_nDia), MesFecha(m_nMes),
+                  static_cast<int>(m_nAno));
     return CopiarCortado(texto, buffer, tamano);
 }
 
@@ -288,8 +303,8 @@ int CNXDate::FormatearConDia(char* buffer, std::size_t tamano) const
     if (!buffer || tamano == 0)
         return 0;
     char texto[300];
-    std::snprintf(texto, sizeof texto, FormatoFechaConDia(), NombreDiaSemana(), static_cast<int>(m_nDia), NombreMes(),
-                  static_cast<int>(m_nAno));
+    std::snprintf(texto, sizeof texto, FormatoFechaConDia(), NombreDiaSemana(), static_cast<int>(m_nDia),
+                  MesFecha(m_nMes), static_cast<int>(m_nAno));
     return CopiarCortado(texto, buffer, tamano);
 }
 

@@ -335,6 +335,7 @@ TEST(Fecha, FormaLarga)
     } idiomas[] = {{textos::kIdiomaIngles, "22 February 2002"},
                    {textos::kIdiomaItaliano, "22 febbraio 2002"},
                    {textos::kIdiomaAleman, "22. Februar 2002"},
+                   {textos::kIdiomaCatalan, "22 de febrer de 2002"},
                    {textos::kIdiomaArgentino, "22 de Febrero, 2002"},
                    {textos::kIdiomaEspanol, "22 de Febrero, 2002"}};
     for (const auto& c : idiomas) {
@@ -349,6 +350,32 @@ TEST(Fecha, FormaLarga)
     EXPECT_EQ(CNXDate(3, 3, 2002).Formatear(nullptr, 10), 0);
 }
 
+// Catalan joins the day, the month and the year with "de", shortened to "d'" before a month that
+// starts with a vowel, in the long form and with the weekday: the hub read "Diumenge 3 gener 2027".
+TEST(Fecha, ElCatalanUneElMesConDe)
+{
+    char buffer[64];
+    const struct {
+        CNXDate fecha;
+        const char* larga;
+        const char* conDia;
+    } casos[] = {{CNXDate(3, 1, 2027), "3 de gener de 2027", "Diumenge, 3 de gener de 2027"},
+                 {CNXDate(1, 4, 2001), "1 d'abril de 2001", "Diumenge, 1 d'abril de 2001"},
+                 {CNXDate(15, 8, 2001), "15 d'agost de 2001", "Dimecres, 15 d'agost de 2001"},
+                 {CNXDate(10, 10, 2000), "10 d'octubre de 2000", "Dimarts, 10 d'octubre de 2000"},
+                 {CNXDate(27, 9, 2000), "27 de setembre de 2000", "Dimecres, 27 de setembre de 2000"}};
+    textos::principal::AplicarIdioma(textos::kIdiomaCatalan);
+    for (const auto& c : casos) {
+        c.fecha.Formatear(buffer, sizeof buffer);
+        EXPECT_STREQ(buffer, c.larga);
+        c.fecha.FormatearConDia(buffer, sizeof buffer);
+        EXPECT_STREQ(buffer, c.conDia);
+        // The month's own name stays bare where it stands alone (headings, the calendar).
+        EXPECT_EQ(std::string(c.fecha.NombreMes()).find("de "), std::string::npos) << c.fecha.NombreMes();
+    }
+    textos::principal::AplicarIdioma(textos::kIdiomaEspanol);
+}
+
 // The date with its weekday, as the hub's header and the news page show it: each language's own
 // layout (the German weekday followed by a comma and the day by a full stop), cut like the long form.
 TEST(Fecha, FormaConDiaDeLaSemana)
@@ -360,6 +387,7 @@ TEST(Fecha, FormaConDiaDeLaSemana)
     } idiomas[] = {{textos::kIdiomaEspanol, "Domingo 10 Septiembre 2000"},
                    {textos::kIdiomaIngles, "Sunday 10 September 2000"},
                    {textos::kIdiomaFrances, "Dimanche 10 septembre 2000"},
+                   {textos::kIdiomaItaliano, "Domenica 10 settembre 2000"},
                    {textos::kIdiomaAleman, "Sonntag, 10. September 2000"}};
     for (const auto& c : idiomas) {
         textos::principal::AplicarIdioma(c.idioma);

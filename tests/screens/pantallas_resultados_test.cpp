@@ -452,7 +452,7 @@ TEST_F(PantallasResultados, LaFechaDeUnaCopaSinEmpezarSeEscribeComoEnCadaIdioma)
         {3, "This competition has not started yet\nDATE: 5 September 2000."},
         {4, "Questa competizione non \xe8 ancora iniziata\nDATA: 5 settembre 2000."},
         {5, "Cette comp\xe9tition n'a pas commenc\xe9\nDATE : 5 septembre 2000."},
-        {6, "Aquesta competici\xf3 no ha comen\xe7" "at\nDATA: 5 setembre 2000."},
+        {6, "Aquesta competici\xf3 no ha comen\xe7" "at\nDATA: 5 de setembre de 2000."},
         {7, "Dieser Wettbewerb hat noch nicht begonnen\nDATUM: 5. September 2000."},
     };
     CPantallaResultados& p = Pantalla<CPantallaResultados>();
