@@ -530,7 +530,8 @@ TEST_F(FichaContrato, TheSigningPanelsCaptionsFitInEveryLanguage)
 
 // Every bonus caption ends clear of its row's minus arrow, whole, in every language: "Prämie
 // internationaler Pokal", "Spiele bis zur Verlängerung" and "Prima per Copa Internacional" ran
-// right up to the arrow.
+// right up to the arrow. Each keeps the page's face, on two lines where one is too long: those
+// three fitted one line only in the smallest face.
 TEST_F(FichaContrato, TheBonusCaptionsStopShortOfTheirMinusArrows)
 {
     ASSERT_TRUE(EscribirGraficosFichajesMundo());
@@ -556,7 +557,10 @@ TEST_F(FichaContrato, TheBonusCaptionsStopShortOfTheirMinusArrows)
                 for (int k = 0; k < P::kNumPrimas; ++k) {
                     CCasillaContrato& casilla = p.CasillaPrima(k);
                     ASSERT_TRUE(casilla.IsCreated()) << "bonus row " << k;
-                    const std::string texto = casilla.GetText();
+                    const CCasillaContrato::SRotulo rotulo = casilla.Rotulo();
+                    const std::string texto = rotulo.sTexto;
+                    EXPECT_STREQ(rotulo.szCara, casilla.GetFont()->GetName()) << casilla.GetText();
+                    EXPECT_LE(std::count(texto.begin(), texto.end(), '\n'), 1) << texto;
                     for (const GFXFaltaTexto& falta : GFXFaltasTexto())
                         EXPECT_FALSE(falta.tipo == GFXFaltaTexto::kCortado && falta.texto == texto) << texto << " is cut";
                     const CRectangulo rc = casilla.GetAbsRect();

@@ -107,14 +107,41 @@ void CCasillaContrato::PaintWindow(CGFXDrawContext& dc)
         }
     }
     dc.SetColorFG(IsEnabled() ? GetColorFG() : kColorGrisContrato);
-    // A clause that runs longer in a language takes a narrower face rather than losing its end, and
-    // stops short of the box's right edge: the bonus rows have their minus arrow just past it.
-    const CRectangulo rc(15, 0, CliRect().Width() - kHuecoCasilla, alto);
+    const SRotulo rotulo = Rotulo();
+    dc.SetFont(rotulo.szCara);
+    dc.Text(CajaRotulo(), rotulo.sTexto.c_str(), GFX_TXT_IZQUIERDA);
+}
+
+// The caption stops short of the box's right edge: the bonus rows have their minus arrow just past it.
+CRectangulo CCasillaContrato::CajaRotulo() const
+{
+    return CRectangulo(15, 0, CliRect().Width() - kHuecoCasilla, CliRect().Height());
+}
+
+CCasillaContrato::SRotulo CCasillaContrato::Rotulo() const
+{
+    const CRectangulo rc = CajaRotulo();
+    const char* texto = GetText();
     const CGFXFontInfo* fuente = GetFont();
     const char* cara = fuente ? fuente->GetName() : "helncb12";
-    dc.SetFont(GFXFuenteQueCabe({cara, "helncb11", "helncb10", "helncr10", "helncb9", "helncr9", "helncr8"},
-                                GetText(), rc.Width()));
-    dc.Text(rc, GetText(), GFX_TXT_IZQUIERDA);
+    if (!fuente)
+        fuente = GFXGetFontInfo(cara);
+    if (fuente->TextWidth(texto) + 1 <= rc.Width())
+        return {texto, cara};
+    // A long clause keeps the page's face on two lines where the row has room for them ("Prämie
+    // internationaler Pokal" fitted one line only in the smallest face) ...
+    if (rc.Height() >= 2 * fuente->GetLineSkip()) {
+        const std::string lineas = GFXTextoEnLineas(texto, *fuente, rc.Width() - 1);
+        const size_t salto = lineas.find('\n');
+        if (salto != std::string::npos && lineas.find('\n', salto + 1) == std::string::npos &&
+            fuente->TextWidth(lineas.substr(0, salto).c_str()) + 1 <= rc.Width() &&
+            fuente->TextWidth(lineas.substr(salto + 1).c_str()) + 1 <= rc.Width() &&
+            fuente->TextHeight(lineas.c_str()) <= rc.Height())
+            return {lineas, cara};
+    }
+    // ... and takes a narrower face on one line where it has not, rather than losing its end.
+    return {texto, GFXFuenteQueCabe({cara, "helncb11", "helncb10", "helncr10", "helncb9", "helncr9", "helncr8"},
+                                    texto, rc.Width())};
 }
 
 // ---- the renewal panel ---------------------------------------------------------------------------
@@ -274,7 +301,8 @@ void CPanelRenovacion::CrearTerminos(bool redondear)
             continue;
         const int y = 14 + 28 * fila++;
         const int32_t valor = k == kPartidos ? m_Terminos.m_nPartidosRenovacion : Millones(importes[k], false);
-        m_aPrimas[k].Crear(this, CRectangulo(x1, y + 7, x1 + 133, y + 21), primas[k], idsPrimas[k], &m_Cruz,
+        // The row's height: a caption too long for one line takes two beside its number.
+        m_aPrimas[k].Crear(this, CRectangulo(x1, y + 1, x1 + 133, y + 27), primas[k], idsPrimas[k], &m_Cruz,
                            &m_CruzAlfa);
         CrearNumero(m_aNumeros[k], this, x1 + 134, y, kIdNumeroPrima0 + static_cast<uint32_t>(k), valor, 1,
                     50, k != kPartidos);

@@ -6,6 +6,7 @@
 // The card handles the page's commands (the years and incorporation arrows, the bonus boxes, 501).
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/botones.h"
@@ -26,10 +27,21 @@ class CJugador;
 // when disabled). A click toggles it and then tells the card.
 class CCasillaContrato : public CGFXButtonControl {
 public:
+    // The caption as the box draws it: its lines and its face.
+    struct SRotulo {
+        std::string sTexto;
+        const char* szCara = nullptr;
+    };
     int Crear(CRORIridow* padre, const CRectangulo& rc, const char* texto, uint32_t id, CGFXSurface* cruz,
               CGFXSurface* cruzAlfa);
     void Clicked() override;
     void PaintWindow(CGFXDrawContext& dc) override;
+    // In the box's own face on one line; on two, broken at a space, where it is too long for one and
+    // the box is tall enough for two (the bonus rows are); else in the first narrower face it fits.
+    SRotulo Rotulo() const;
+
+private:
+    CRectangulo CajaRotulo() const;
 };
 
 class CPanelRenovacion : public CRORIridow {
