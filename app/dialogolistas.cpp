@@ -116,10 +116,17 @@ void CPestanas::PaintWindow(CGFXDrawContext& dc)
             dc.DrawBitmap(*img, 0, 0);
     }
     const int f = (dc.GetTextFlags() & ~(GFX_TXT_MEDIO | GFX_TXT_LLENO)) | GFX_TXT_LLENO;
-    const CRectangulo rcPestanas[3] = {CRectangulo(1, 1, 43, 11), CRectangulo(48, 1, 91, 11), CRectangulo(95, 1, 137, 12)};
     const char* const textos[3] = {tx_klb8dlgordenacion::TX_GENERALES, tx_klb8dlgordenacion::TX_ESPECIFICOS,
                                    tx_klb8dlgordenacion::TX_TIRO};
+    // Each caption across its own third of the strip (a pixel clear at either side), in the largest
+    // face it fits: in the strip's own small face the accent of "Específics" did not show.
+    const int tercio = Width() / 3;
+    CRectangulo rcPestanas[3] = {CRectangulo(1, 1, 43, 11), CRectangulo(48, 1, 91, 11), CRectangulo(95, 1, 137, 12)};
+    if (img && !img->IsEmpty() && tercio > 2)
+        for (int i = 0; i < 3; ++i)
+            rcPestanas[i] = CRectangulo(i * tercio + 1, 0, (i + 1) * tercio - 1, Height());
     for (int i = 0; i < 3; ++i) {
+        dc.SetFont(GFXFuenteQueCabe({"helncr10", "helncr9", "helner8"}, textos[i], rcPestanas[i].Width()));
         // The chosen tab is light and the others dark: each caption in black or white by the
         // picture beneath its middle.
         if (img && !img->IsEmpty()) {

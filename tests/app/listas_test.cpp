@@ -2,7 +2,9 @@
 // jump), the column sets of the eighteen kinds, the list-screen base and the tab strip.
 #include "app_entorno.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "app/dialogolistas.h"
 #include "app/graficosglobales.h"
@@ -12,6 +14,10 @@
 #include "core/partido.h"
 #include "comun/graficos_pantallas.h"
 #include "comun/idioma_restaurado.h"
+#include "comun/pintado_comprobado.h"
+#include "platform/lienzo/gfx/fuentes.h"
+#include "texts/tablas.h"
+#include "texts/tx_klb8dlgordenacion.h"
 
 namespace {
 
@@ -487,7 +493,7 @@ TEST_F(Listas, PestanasCambianLasListas)
     m_pPantalla->AnadirLista(20, 300, 15, 3, 1);
     m_pPantalla->AnadirLista(420, 300, 6, 0, 1);
     CPestanas* p = m_pPantalla->GetPestanas(0);
-    ASSERT_EQ(p->Width(), 138);
+    ASSERT_EQ(p->Width(), 168);
     for (int i = 0; i < 3; ++i)
         m_pPantalla->AnadirListaAPestanas(i, 0);
     EXPECT_EQ(m_pPantalla->GetLista(2)->GetTipo(), 0) << "a kind 6 list attached on tab 0 becomes kind 0";
@@ -496,7 +502,7 @@ TEST_F(Listas, PestanasCambianLasListas)
         int x;
         int pestana;
         int tipoClicable, tipoFijo;
-    } casos[] = {{60, 1, 1, 16}, {92, 2, 2, 17}, {45, 0, 0, 15}, {91, 1, 1, 16}, {137, 2, 2, 17}};
+    } casos[] = {{60, 1, 1, 16}, {112, 2, 2, 17}, {55, 0, 0, 15}, {111, 1, 1, 16}, {167, 2, 2, 17}};
     for (const auto& c : casos) {
         const int vistas = m_pPantalla->m_nVistas;
         GFXPostClick(p, CPunto(c.x, 5));
@@ -507,6 +513,41 @@ TEST_F(Listas, PestanasCambianLasListas)
         EXPECT_EQ(m_aVentanas[0]->m_nTipoLista, c.tipoFijo - 15) << c.x;
         // The two clickable lists are refreshed with notice; the fixed one is not.
         EXPECT_EQ(m_pPantalla->m_nVistas, vistas + 2) << c.x;
+    }
+}
+
+// Each tab's caption stands inside its own third of the strip, whole, and as tall as a face of 10
+// pixels draws it, in every language: in the strip's own 8-pixel face the accent of the Catalan
+// "Específics" did not show.
+TEST_F(Listas, CadaPestanaRotulaEnUnaCaraDeDiezPixeles)
+{
+    m_pPantalla->AnadirPestanas(400, 60);
+    CPestanas* p = m_pPantalla->GetPestanas(0);
+    ASSERT_NE(p, nullptr);
+    const int tercio = p->Width() / 3;
+    const CGFXFontInfo* diez = GFXGetFontInfo("helncr10");
+    ASSERT_NE(diez, nullptr);
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        textos::principal::AplicarIdiomaJuego(lengua);
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(p->Width(), p->Height(), 32));
+        const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(*p, lienzo);
+        const char* const rotulos[3] = {tx_klb8dlgordenacion::TX_GENERALES, tx_klb8dlgordenacion::TX_ESPECIFICOS,
+                                        tx_klb8dlgordenacion::TX_TIRO};
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(rotulos[i]);
+            const auto t = std::find_if(dibujados.begin(), dibujados.end(),
+                                        [&](const GFXTextoDibujado& d) { return d.texto == rotulos[i]; });
+            ASSERT_NE(t, dibujados.end());
+            ASSERT_EQ(t->lineas.size(), 1u);
+            const CRectangulo& tinta = t->lineas[0];
+            EXPECT_GE(tinta.left, i * tercio);
+            EXPECT_LE(tinta.right, (i + 1) * tercio);
+            const auto [arriba, abajo] = diez->FilasDeTinta(rotulos[i]);
+            EXPECT_GE(tinta.Height(), abajo - arriba) << "ink " << tinta.top << " to " << tinta.bottom;
+        }
     }
 }
 

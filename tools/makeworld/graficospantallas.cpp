@@ -576,13 +576,15 @@ bool EscribirGraficosWidgets()
         ok = ok && GrabarGrafico(base + ".bmp", GraficosMundo::RampaPaletaEntera(m.lado, m.lado, {60, 200, 60}, {30, 140, 30}, {20, 90, 20}));
         ok = ok && GrabarGrafico(base + "_alpha.bmp", GraficosMundo::Mascara(m.lado, m.lado, 255));
     }
-    // The tab strip: the whole strip with each tab selected, and its mask.
+    // The tab strip: the whole strip with each tab selected, and its mask. Each tab is wide enough
+    // for the longest caption ("Específicos") in a face whose accents show.
+    constexpr int kAnchoPestana = 56;
     for (int t = 1; t <= 3; ++t) {
-        CImagenMundo pest = GraficosMundo::RampaPaletaEntera(138, 13, {40, 70, 120}, {20, 40, 80}, {120, 150, 200});
-        pest.Rectangulo((t - 1) * 46, 0, t * 46, 13, pest.Color({200, 170, 60}));
+        CImagenMundo pest = GraficosMundo::RampaPaletaEntera(3 * kAnchoPestana, 13, {40, 70, 120}, {20, 40, 80}, {120, 150, 200});
+        pest.Rectangulo((t - 1) * kAnchoPestana, 0, t * kAnchoPestana, 13, pest.Color({200, 170, 60}));
         ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\pest_" + std::to_string(t) + ".bmp", pest);
     }
-    ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\pest_alpha.bmp", GraficosMundo::Mascara(138, 13, 255));
+    ok = ok && GrabarGrafico("Graficos\\botones\\Otros\\pest_alpha.bmp", GraficosMundo::Mascara(3 * kAnchoPestana, 13, 255));
     // The country and division selector: background, the ten league flags, the bar.
     ok = ok && GrabarGrafico("graficos\\CtlPaisDiv\\fondo.bmp", GraficosMundo::RampaPaletaEntera(136, 192, {40, 60, 100}, {15, 25, 45}, {140, 170, 220}));
     ok = ok && GrabarGrafico("graficos\\CtlPaisDiv\\fondo_alpha.bmp", GraficosMundo::Mascara(136, 192, 255));
