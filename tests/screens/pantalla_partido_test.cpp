@@ -5,6 +5,7 @@
 // end-of-matchday results nested.
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -355,7 +356,8 @@ TEST_F(PantallaPartido, CadaBotonLlevaSuTextoCentradoConMargen)
 // The two statistics buttons read apart: each names its club over the caption, whole where it fits
 // the plate (in a narrower face where it must), else its start with dots, and the two lines' ink
 // keeps the plate's margins in every language (an accent above, a Q's tail below), with the clubs'
-// names short or long.
+// names short or long. Every language draws them in the face the Spanish ones take: the French and
+// Catalan captions, whose Q has a tail, fell to the smallest face on a plate shorter than the button.
 TEST_F(PantallaPartido, CadaBotonDeEstadisticasNombraSuClub)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
@@ -374,6 +376,7 @@ TEST_F(PantallaPartido, CadaBotonDeEstadisticasNombraSuClub)
         {"Real Sociedad Deportiva Laarmarca", "Club Atletico Oramarca de Abajo", false},
     };
     CIdiomaRestaurado idioma(true);
+    std::map<std::string, std::string> carasEspanol;  // by club name, in Spanish
     for (int32_t lengua : {1, 3, 4, 5, 6, 7}) {
         textos::principal::AplicarIdiomaJuego(lengua);
         for (const Caso& c : casos) {
@@ -405,14 +408,21 @@ TEST_F(PantallaPartido, CadaBotonDeEstadisticasNombraSuClub)
                 EXPECT_LE(tinta.right, b.Width() - 5) << rotulo;
                 EXPECT_GE(tinta.top, 3) << rotulo;
                 EXPECT_LE(tinta.bottom, b.Height() - 3) << rotulo;
+                ASSERT_NE(b.GetFont(), nullptr);
+                const std::string club = lado == 0 ? c.local : c.visitante;
+                if (lengua == 1)
+                    carasEspanol[club] = b.GetFont()->GetName();
+                else
+                    EXPECT_EQ(b.GetFont()->GetName(), carasEspanol[club]) << rotulo;
             }
         }
     }
 }
 
 // Each button shows its whole plate: the general plate is wider than the buttons, and its right border
-// was cut at the button's edge. Its pictures at rest and pressed are as wide as the button, and the
-// button painted at rest shows the plate's own borders in its first and last columns.
+// was cut at the button's edge; it is shorter than them, and is made as tall. Its pictures at rest
+// and pressed are as big as the button, and the button painted at rest shows the plate's own
+// borders in its first and last columns.
 TEST_F(PantallaPartido, CadaBotonMuestraSuPlacaEntera)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
@@ -440,10 +450,14 @@ TEST_F(PantallaPartido, CadaBotonMuestraSuPlacaEntera)
         ASSERT_TRUE(lienzo.Create(b->Width(), b->Height(), 32));
         CGFXDrawContext dc(lienzo);
         b->PaintWindow(dc);
-        const int ultima = b->Width() - 1;
+        // The plate is as tall as the button: its upper half at the top, its lower half at the bottom
+        // (top and bottom borders and all), its middle row between them.
+        EXPECT_GE(b->Height(), placa.Height());
+        const int ultima = b->Width() - 1, mitad = placa.Height() / 2;
         for (int y = 0; y < b->Height(); ++y) {
-            EXPECT_EQ(lienzo.GetPixel(ultima, y), placa.GetPixel(placa.Width() - 1, y)) << "right border, row " << y;
-            EXPECT_EQ(lienzo.GetPixel(0, y), placa.GetPixel(0, y)) << "left border, row " << y;
+            const int fila = y < mitad ? y : y >= b->Height() - (placa.Height() - mitad) ? y - (b->Height() - placa.Height()) : mitad;
+            EXPECT_EQ(lienzo.GetPixel(ultima, y), placa.GetPixel(placa.Width() - 1, fila)) << "right border, row " << y;
+            EXPECT_EQ(lienzo.GetPixel(0, y), placa.GetPixel(0, fila)) << "left border, row " << y;
         }
     }
 }

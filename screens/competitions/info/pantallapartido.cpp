@@ -10,6 +10,7 @@
 #include <new>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/fabricapantallas.h"
 #include "core/contexto.h"
@@ -87,8 +88,43 @@ bool EsGolDelPartido(const CEventoPartido& e)
 
 // The clear pixels a club button's caption keeps at either end of its plate.
 constexpr int kMargenRotulo = 6;
-// The width of the clubs' buttons and of the overall results button.
+// The width of the clubs' buttons and of the overall results button, and their height.
 constexpr int kAnchoBotonClub = 95;
+constexpr int kAltoBotonClub = 34;
+
+// Makes a button's plate (or its mask) `alto` pixels tall where it is shorter, repeating its middle
+// row between its upper and lower halves, so that both its edges, borders and all, stand at the
+// button's top and bottom. False, the picture left as it was, where it is empty or tall enough.
+bool EstirarPlaca(CGFXSurface& imagen, int alto)
+{
+    const int ancho = imagen.Width(), antes = imagen.Height();
+    if (imagen.IsEmpty() || antes < 2 || alto <= antes)
+        return false;
+    CGFXSurface alta;
+    if (!alta.Create(ancho, alto, imagen.Depth()))
+        return false;
+    if (imagen.HasPalette()) {
+        std::vector<CColor> paleta(256);
+        for (int i = 0; i < 256; ++i)
+            paleta[static_cast<size_t>(i)] = imagen.GetPaletteEntry(i);
+        alta.SetPalette(paleta.data(), 256);
+        alta.SetColorKeyIndex(imagen.GetColorKeyIndex());
+    }
+    const size_t bytes = static_cast<size_t>(ancho) * (imagen.Depth() == 8 ? 1u : 4u);
+    const int arriba = antes / 2, abajo = antes - arriba;
+    int paso = 0;
+    uint8_t* destino = alta.Lock(&paso);
+    const uint8_t* origen = imagen.Bits();
+    for (int y = 0; y < alto; ++y) {
+        const int desde = y < arriba ? y : y >= alto - abajo ? y - (alto - antes) : arriba;
+        std::memcpy(destino + static_cast<size_t>(y) * static_cast<size_t>(paso),
+                    origen + static_cast<size_t>(desde) * static_cast<size_t>(imagen.Pitch()), bytes);
+    }
+    alta.Unlock();
+    alta.RevisarAlfa();
+    imagen = std::move(alta);
+    return true;
+}
 // The small faces a long caption takes on a button, from the largest.
 const char* const kCarasRotulo[] = {"helneb9", "helncb9", "helncr9", "helncr8"};
 
@@ -358,6 +394,11 @@ int CPantallaPartido::Init(CRORIridow* padre, CEquipo*, int estado)
     // The general plate is wider than the buttons laid out here: narrowed to their width, so that its
     // right border shows instead of being cut at the button's edge.
     EstrecharPlacas({&m_BotonOn, &m_BotonOff, &m_BotonOnAlfa, &m_BotonOffAlfa}, kAnchoBotonClub);
+    // And made as tall as the buttons: a statistics button's two lines (its club over the caption)
+    // keep their margins there in the buttons' usual face, where a shorter plate sent a caption
+    // with a tail below it (STATISTIQUES, ESTADÍSTIQUES) down to the smallest face.
+    for (CGFXSurface* placa : {&m_BotonOn, &m_BotonOff, &m_BotonOnAlfa, &m_BotonOffAlfa})
+        EstirarPlaca(*placa, kAltoBotonClub);
     const bool enJuego = estado < 5 || estado == 7;
     const CEquipo* local = ClubPorId(partido->m_nLocal);
     const CEquipo* visitante = ClubPorId(partido->m_nVisitante);
