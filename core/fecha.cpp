@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/lienzo/flujo.h"
 #include "texts/tx_MIXED.h"
@@ -48,6 +49,31 @@ const char* TextoMesFecha(int mes)
 const char* MesFecha(int mes)
 {
     return mes >= 1 && mes <= 12 ? TextoMesFecha(mes - 1) : "";
+}
+
+// The day of the month as the long forms write it: the first in the language's own way ("1er" in
+// French), every other as its number.
+std::string DiaFecha(int dia)
+{
+    if (dia == 1 && tx_nxdate::DIA_PRIMERO && *tx_nxdate::DIA_PRIMERO)
+        return tx_nxdate::DIA_PRIMERO;
+    return std::to_string(dia);
+}
+
+// A long form's layout with its day taken as a text: its first "%d" (the day, in both forms) becomes
+// "%s".
+std::string ConDiaEnTexto(const char* formato)
+{
+    std::string f = formato;
+    for (size_t i = 0; i + 1 < f.size(); ++i) {
+        if (f[i] != '%')
+            continue;
+        if (f[++i] == 'd') {
+            f[i] = 's';
+            break;
+        }
+    }
+    return f;
 }
 
 // The long form's layout: the day, the month's name and the year (the Spanish one has "de" between
@@ -293,8 +319,8 @@ int CNXDate::Formatear(char* buffer, std::size_t tamano) const
     if (!buffer || tamano == 0)
         return 0;
     char texto[300];
-    std::snprintf(texto, sizeof texto, FormatoFechaLarga(), static_cast<int>(m_nDia), MesFecha(m_nMes),
-                  static_cast<int>(m_nAno));
+    std::snprintf(texto, sizeof texto, ConDiaEnTexto(FormatoFechaLarga()).c_str(), DiaFecha(m_nDia).c_str(),
+                  MesFecha(m_nMes), static_cast<int>(m_nAno));
     return CopiarCortado(texto, buffer, tamano);
 }
 
@@ -303,8 +329,8 @@ int CNXDate::FormatearConDia(char* buffer, std::size_t tamano) const
     if (!buffer || tamano == 0)
         return 0;
     char texto[300];
-    std::snprintf(texto, sizeof texto, FormatoFechaConDia(), NombreDiaSemana(), static_cast<int>(m_nDia),
-                  MesFecha(m_nMes), static_cast<int>(m_nAno));
+    std::snprintf(texto, sizeof texto, ConDiaEnTexto(FormatoFechaConDia()).c_str(), NombreDiaSemana(),
+                  DiaFecha(m_nDia).c_str(), MesFecha(m_nMes), static_cast<int>(m_nAno));
     return CopiarCortado(texto, buffer, tamano);
 }
 

@@ -376,6 +376,33 @@ TEST(Fecha, ElCatalanUneElMesConDe)
     textos::principal::AplicarIdioma(textos::kIdiomaEspanol);
 }
 
+// French writes the first of a month as an ordinal, in the long form and with the weekday ("1er
+// janvier"), and every other day as its number; the other languages write the first as a number.
+TEST(Fecha, ElFrancesEscribeElPrimeroDelMesComoOrdinal)
+{
+    char buffer[64];
+    const struct {
+        int32_t idioma;
+        CNXDate fecha;
+        const char* larga;
+        const char* conDia;
+    } casos[] = {{textos::kIdiomaFrances, CNXDate(1, 1, 2001), "1er janvier 2001", "Lundi 1er janvier 2001"},
+                 {textos::kIdiomaFrances, CNXDate(2, 1, 2001), "2 janvier 2001", "Mardi 2 janvier 2001"},
+                 {textos::kIdiomaFrances, CNXDate(11, 1, 2001), "11 janvier 2001", "Jeudi 11 janvier 2001"},
+                 {textos::kIdiomaEspanol, CNXDate(1, 1, 2001), "1 de Enero, 2001", "Lunes 1 Enero 2001"},
+                 {textos::kIdiomaAleman, CNXDate(1, 1, 2001), "1. Januar 2001", "Montag, 1. Januar 2001"},
+                 {textos::kIdiomaCatalan, CNXDate(1, 10, 2001), "1 d'octubre de 2001", "Dilluns, 1 d'octubre de 2001"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.larga);
+        textos::principal::AplicarIdioma(c.idioma);
+        c.fecha.Formatear(buffer, sizeof buffer);
+        EXPECT_STREQ(buffer, c.larga);
+        c.fecha.FormatearConDia(buffer, sizeof buffer);
+        EXPECT_STREQ(buffer, c.conDia);
+    }
+    textos::principal::AplicarIdioma(textos::kIdiomaEspanol);
+}
+
 // The date with its weekday, as the hub's header and the news page show it: each language's own
 // layout (the German weekday followed by a comma and the day by a full stop), cut like the long form.
 TEST(Fecha, FormaConDiaDeLaSemana)

@@ -534,7 +534,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_liga2bpromres", 1, 1, 0, 0, 1, 0},
         {ETabla::Principal, "tx_liga2bresult", 2, 2, 0, 0, 2, 0},
         {ETabla::Principal, "tx_contratostv", 9, 9, 0, 0, 9, 0},
-        {ETabla::Principal, "tx_nxdate", 4, 26, 0, 0, 26, 0},
+        {ETabla::Principal, "tx_nxdate", 5, 27, 0, 0, 27, 0},
         {ETabla::Principal, "tx_empleados", 39, 60, 9, 19, 32, 9},
         {ETabla::Principal, "tx_equipo", 3, 19, 7, 0, 12, 7},
         {ETabla::Principal, "tx_jugador", 3, 14, 1, 0, 13, 1},
