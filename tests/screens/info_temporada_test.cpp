@@ -650,18 +650,18 @@ TEST_F(InfoTemporada, EquiposEnCompeticionesCajas)
     // Spain: the Champions League (one club: 40 high, 17 above the anchor), the UEFA cup, and the super
     // cup moved up into the empty European super cup's place.
     EXPECT_EQ(cajas(), (Cajas{{1, CRectangulo(33, 123, 256, 163)},
-                              {3, CRectangulo(316, 123, 539, 163)},
+                              {3, CRectangulo(295, 123, 518, 163)},
                               {4, CRectangulo(33, 290 - 25, 256, 290 - 25 + 56)}}));
     EXPECT_EQ(m_p949->m_aListas[4].m_Equipos.GetNum(), 2);
     // Argentina: the South American cup in box 1; the Intertoto cup moved up into the empty
     // Intercontinental place... here the Intercontinental has the club, so it stays below it.
     m_p949->MostrarPais(kArgentinaInfo);
     EXPECT_EQ(cajas(), (Cajas{{0, CRectangulo(33, 123, 256, 163)},
-                              {5, CRectangulo(316, 273, 539, 313)},
-                              {6, CRectangulo(316, 423, 539, 463)}}));
+                              {5, CRectangulo(295, 273, 518, 313)},
+                              {6, CRectangulo(295, 423, 518, 463)}}));
     m_aComps[m_aComps.size() - 2]->m_aPartes = {{}};  // no club in the Intercontinental cup
     m_p949->MostrarPais(kArgentinaInfo);
-    EXPECT_EQ(cajas(), (Cajas{{0, CRectangulo(33, 123, 256, 163)}, {6, CRectangulo(316, 273, 539, 313)}}));
+    EXPECT_EQ(cajas(), (Cajas{{0, CRectangulo(33, 123, 256, 163)}, {6, CRectangulo(295, 273, 518, 313)}}));
     EXPECT_STREQ(m_p949->m_aListas[6].GetText(), "intertoto");
 
     // The rows: the human-managed club in black from x 27 on the first row, its manager
@@ -715,10 +715,10 @@ TEST_F(InfoTemporada, EquiposEnCompeticionesElTrofeoNoTapaElTitulo)
     EXPECT_GE(vistos, 2);
 }
 
-// A list's clubs share one face and its managers another, whatever the length of each name: a name
-// too long for the usual face takes its whole column into the face in which every name fits, a name
-// too long even for the smallest face is shortened with dots after whole words' letters, and no
-// name is cut by its box or runs into the other column.
+// Every club and manager of a list is drawn in the rows' face, whatever the length of each name: a
+// manager's name went down to a small thin face beside the other boxes' names. A row the box cannot
+// grow to hold shortens the manager's name with dots after whole letters, down to half the row, and
+// past that the club's; no name is cut by its box or runs into the other one.
 TEST_F(InfoTemporada, EquiposEnCompeticionesUnaCaraParaLosManagers)
 {
     Anadir(5002, 0, false).m_aPartes = {{10, 20}};
@@ -726,6 +726,7 @@ TEST_F(InfoTemporada, EquiposEnCompeticionesUnaCaraParaLosManagers)
     CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
     for (int i = 0; i < 2; ++i)
         equipos.m_aEquipos[i].m_pEntrenador = &entrenadores[i];
+    const CGFXFontInfo& cara = *GFXGetFontInfo("helcb11");
     // The same letters over and over: in one face every line of them lays ink as high.
     const std::string manager = "Ana Gil", club = "Rio Sol";
     auto repetido = [](const std::string& s, int veces) {
@@ -736,17 +737,14 @@ TEST_F(InfoTemporada, EquiposEnCompeticionesUnaCaraParaLosManagers)
     };
     const struct {
         int clubVeces, managerVeces;
-        bool managerAcortado;
+        bool managerAcortado, clubAcortado;
     } casos[] = {
-        // Alike, then a second manager who needs the narrow face, then the smallest.
-        {1, 1, false}, {1, 3, false}, {1, 4, false}, {1, 5, false},
-        // Longer than even the smallest face holds: shortened.
-        {1, 12, true},
-        // A long club's name beside short managers takes the room they leave; beside long ones the
-        // box grows as far as the screen lets it, and past that the club takes a smaller face, the
-        // managers' column where it stands otherwise, too narrow then for a twelve-part name even in
-        // the smallest face.
-        {2, 1, false}, {3, 1, false}, {6, 12, true},
+        // Alike; a second manager whose row the box grows for; then rows longer than the box can
+        // grow to: the manager shortened.
+        {1, 1, false, false}, {1, 3, false, false}, {1, 4, true, false}, {1, 12, true, false},
+        // A long club's name beside short managers takes the room they leave; beside a long one
+        // both are shortened, the manager keeping half the row.
+        {2, 1, false, false}, {3, 1, false, false}, {6, 12, true, true},
     };
     for (const auto& caso : casos) {
         const std::string clubLargo = repetido(club, caso.clubVeces), managerLargo = repetido(manager, caso.managerVeces);
@@ -767,7 +765,7 @@ TEST_F(InfoTemporada, EquiposEnCompeticionesUnaCaraParaLosManagers)
         GFXComprobarTextos(true);
         lista.Invalidate(true);
         GFXComprobarTextos(false);
-        // Each name drawn whole or as its start and dots; the heights of each column's lines.
+        // Each name drawn whole (1) or as its start and dots (2).
         auto comoSeDibujo = [](const std::string& dibujado, const std::string& nombre) {
             if (dibujado == nombre)
                 return 1;
@@ -777,22 +775,27 @@ TEST_F(InfoTemporada, EquiposEnCompeticionesUnaCaraParaLosManagers)
                        : 0;
         };
         std::vector<int> altosManagers, altosClubes;
-        bool acortado = false;
+        bool managerAcortado = false, clubAcortado = false;
         int clubesVistos = 0, managersVistos = 0;
         for (const GFXTextoDibujado& t : GFXTextosDibujados()) {
             if (t.lineas.size() != 1)
                 continue;
             const int comoManager = std::max(comoSeDibujo(t.texto, manager), comoSeDibujo(t.texto, managerLargo));
             const int comoClub = std::max(comoSeDibujo(t.texto, club), comoSeDibujo(t.texto, clubLargo));
+            if (!comoManager && !comoClub)
+                continue;
+            // In the rows' face: its ink as wide as that face lays the text, not a smaller face's.
+            EXPECT_GE(t.lineas[0].Width(), cara.TextWidth(t.texto.c_str()) - 3) << t.texto << " in a smaller face";
             if (comoManager) {
                 altosManagers.push_back(t.lineas[0].Height());
-                acortado = acortado || comoManager == 2;
+                managerAcortado = managerAcortado || comoManager == 2;
                 ++managersVistos;
                 if (comoManager == 2) {
                     EXPECT_GE(t.texto.size(), manager.size() + 3) << "shortened past its first name";
                 }
-            } else if (comoClub) {
+            } else {
                 altosClubes.push_back(t.lineas[0].Height());
+                clubAcortado = clubAcortado || comoClub == 2;
                 ++clubesVistos;
             }
         }
@@ -802,10 +805,11 @@ TEST_F(InfoTemporada, EquiposEnCompeticionesUnaCaraParaLosManagers)
             EXPECT_EQ(alto, altosManagers[0]) << "the managers' names in two faces";
         for (int alto : altosClubes)
             EXPECT_EQ(alto, altosClubes[0]) << "the clubs' names in two faces";
-        EXPECT_EQ(acortado, caso.managerAcortado);
+        EXPECT_EQ(managerAcortado, caso.managerAcortado);
+        EXPECT_EQ(clubAcortado, caso.clubAcortado);
         for (const GFXFaltaTexto& f : GFXFaltasTexto())
             EXPECT_NE(f.tipo, GFXFaltaTexto::kCortado) << f.texto << " is cut";
-        // The managers' column, however wide, stops short of the clubs' names.
+        // The manager's name, however long, stops short of the club's.
         const auto& dibujados = GFXTextosDibujados();
         if (!dibujados.empty() && dibujados[0].superficie)
             for (const auto& [a, b] : GFXTextosSolapados(dibujados, *dibujados[0].superficie))
@@ -821,12 +825,46 @@ TEST_F(InfoTemporada, EquiposEnCompeticionesUnaCaraParaLosManagers)
     }
 }
 
+// A row shares its line between its club and its manager in the rows' face: both whole where they
+// fit, else the manager shortened down to half the line and only then the club; each part fits the
+// width it is given and the two never take more than the line.
+TEST(InfoTemporadaFuentes, UnaFilaRepartePrimeroElNombreDelManager)
+{
+    GFXIniciarPruebas();
+    const CGFXFontInfo& cara = *GFXGetFontInfo("helcb11");
+    const int ancho = CVentanaListaEquipos::kAncho;
+    const int linea = ancho - 12 - 27 - 8;  // from the club's start to the manager's end, less the gap
+    const struct {
+        const char *club, *manager;
+        bool clubEntero, managerEntero;
+    } casos[] = {
+        {"Peodena", "Luis Lorino", true, true},
+        {"Peodena", "\xC1lvaro Escales Mendena Mendena", true, false},
+        {"Villaescusa de los Altos del Monte", "Ana Gil", false, true},
+        {"Villaescusa de los Altos del Monte", "\xC1lvaro Escales Mendena Mendena", false, false},
+        {"", "", true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.club) + " / " + c.manager);
+        const SFilaListaEquipos f = CVentanaListaEquipos::RepartirFila(c.club, c.manager, ancho);
+        EXPECT_EQ(f.club == c.club, c.clubEntero);
+        EXPECT_EQ(f.manager == c.manager, c.managerEntero);
+        EXPECT_LE(f.anchoClub + f.anchoManager, linea);
+        EXPECT_LE(cara.TextWidth(f.club.c_str()), f.anchoClub);
+        EXPECT_LE(cara.TextWidth(f.manager.c_str()), f.anchoManager);
+        if (!c.managerEntero) {
+            EXPECT_GE(f.anchoManager, linea / 2) << "the manager shortened to less than half the line";
+        }
+    }
+}
+
 // A box whose clubs and managers do not fit side by side in the rows' face grows to the right to hold
-// them, as far as the screen leaves room, so that the managers read in the face the other boxes'
-// names take: the South American cup's box showed its managers in the smallest face. Its bars are
-// drawn to its new edge, a box on the left stays a gap short of the right column's boxes, and one on
-// the right beside the country selector ends a gap short of the selector, moved to the left where it
-// must (it ran under the selector's panel), and shrinks below its usual width nowhere.
+// them, as far as the screen leaves room, and its names stay in the face the other boxes' names take
+// (shortened with dots where the room ends): the South American cup's box showed its managers in the
+// smallest face. Its bars are drawn to its new edge, a box on the left stays a gap short of the right
+// column's trophies, one on the right beside the country selector ends a gap short of the selector,
+// the right column's boxes stand at one x (the Intercontinental cup's had been moved out of line to
+// clear the selector), and no box shrinks below its usual width.
 TEST_F(InfoTemporada, UnaCajaCreceParaSusNombresHastaDondeHaySitio)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
@@ -889,18 +927,17 @@ TEST_F(InfoTemporada, UnaCajaCreceParaSusNombresHastaDondeHaySitio)
         if (c.creceHastaSusNombres) {
             EXPECT_GT(caja.Width(), CVentanaListaEquipos::kAncho);
         }
-        if (enLaIzquierda(c.caja)) {
-            EXPECT_LE(caja.right, 316 - 8) << "clear of the right column";
-        }
+        // The right column's trophies stand 20 pixels wide just left of its boxes.
+        for (int k = 0; k < CPantallaEquiposEnCompeticiones::kNumCompeticiones; ++k)
+            if (const CVentanaListaEquipos& otra = m_p949->m_aListas[k]; otra.IsCreated()) {
+                if (enLaIzquierda(k)) {
+                    EXPECT_LE(otra.GetRect().right, 295 - 20 - 8) << k << ": against the right column's trophies";
+                } else {
+                    EXPECT_EQ(otra.GetRect().left, 295) << k << ": out of line with the right column";
+                }
+            }
         if (caja.bottom > selector.top && caja.top < selector.bottom) {
             EXPECT_LE(caja.right, selector.left - 8) << "under the country selector";
-            // Moved left for it no nearer than a gap to the left column's box at its height.
-            for (int k = 0; k < CPantallaEquiposEnCompeticiones::kNumCompeticiones; ++k)
-                if (const CVentanaListaEquipos& otra = m_p949->m_aListas[k];
-                    enLaIzquierda(k) && otra.IsCreated() && otra.GetRect().bottom > caja.top &&
-                    otra.GetRect().top < caja.bottom) {
-                    EXPECT_GE(caja.left - otra.GetRect().right, 8) << "against the box beside it";
-                }
         }
         EXPECT_GE(caja.Width(), CVentanaListaEquipos::kAncho);
         GFXBorrarFaltasTexto();
@@ -912,16 +949,20 @@ TEST_F(InfoTemporada, UnaCajaCreceParaSusNombresHastaDondeHaySitio)
         ASSERT_FALSE(GFXTextosDibujados().empty());
         const CGFXSurface* lienzo = GFXTextosDibujados().front().superficie;
         for (const std::string& m : c.managers) {
+            // Whole, or its start and dots.
             const GFXTextoDibujado* t = nullptr;
-            for (const GFXTextoDibujado& d : GFXTextosDibujados())
-                if (d.texto == m && d.lineas.size() == 1)
+            for (const GFXTextoDibujado& d : GFXTextosDibujados()) {
+                const size_t n = d.texto.size();
+                if (d.lineas.size() == 1 &&
+                    (d.texto == m || (n > 3 && d.texto.compare(n - 3, 3, "...") == 0 && m.compare(0, n - 3, d.texto, 0, n - 3) == 0)))
                     t = &d;
-            ASSERT_NE(t, nullptr) << m << " drawn whole";
-            // In the rows' face: its ink as wide as the face lays the name, not a smaller face's.
-            const int ancho = cara.TextWidth(m.c_str());
-            if (c.creceHastaSusNombres || caja.Width() >= lista.AnchoParaLosNombres()) {
-                EXPECT_GE(t->lineas[0].Width(), ancho - 3) << m;
             }
+            ASSERT_NE(t, nullptr) << m << " not drawn";
+            if (caja.Width() >= lista.AnchoParaLosNombres()) {
+                EXPECT_EQ(t->texto, m) << "shortened in a box wide enough for it";
+            }
+            // In the rows' face: its ink as wide as the face lays the text, not a smaller face's.
+            EXPECT_GE(t->lineas[0].Width(), cara.TextWidth(t->texto.c_str()) - 3) << t->texto;
             EXPECT_LE(t->lineas[0].right, caja.right) << m;
         }
         // The rows' bar reaches the box's right end: the pixel just inside it is the bar's, not the

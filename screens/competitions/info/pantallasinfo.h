@@ -55,9 +55,6 @@ public:
     CGFXStaticControl m_aTextos[2];
     CRORIridow m_aVentanas[kNumCompeticiones];
     CVentanaListaEquipos m_aListas[kNumCompeticiones];
-    // Box k on the right moved left out from under the country selector where its rows stand beside
-    // it; the pixels it moved.
-    int ApartarDelSelector(int k);
 
     // The screen built for the user's club's country (Spain when it is not played); the received list
     // (online) is copied first. False when the base screen cannot be made.

@@ -72,28 +72,30 @@ struct CCajaEquiposInfo {
     int tx, ty;           // the trophy's centre
 };
 // The anchors of the boxes on the left (264 past their left edge) and on the right (where they start).
-constexpr int kAnclaIzquierda = 297, kAnclaDerecha = 316;
+// The right column starts where a box of the usual width ends a gap short of the country selector
+// (at x 526): each of its boxes stands at the same x whether or not its rows are beside the selector.
+constexpr int kAnclaIzquierda = 297, kAnclaDerecha = 295;
 // The trophies stand left of their boxes' titles, which start 10 pixels into a box: the left
-// column's at x 30 beside boxes from x 33, the right column's at x 306 beside boxes from x 316 (at
-// 320 they stood on the titles' first letters).
+// column's centred at x 30 beside boxes from x 33, the right column's at x 285 beside boxes from x 295.
+constexpr int kTrofeoDerecha = kAnclaDerecha - 10;
+// The small trophies' width, and the gap kept between a box and what stands beside it.
+constexpr int kAnchoTrofeo = 20, kHuecoCajas = 8;
 const CCajaEquiposInfo kCajasEquipos[CPantallaEquiposEnCompeticiones::kNumCompeticiones] = {
-    {5004, 297, 140, true, 30, 120},  {5002, 297, 140, true, 30, 120},  {5003, 297, 290, true, 30, 270},
-    {5000, 316, 140, false, 306, 120}, {0, 297, 440, true, 30, 420},    {6001, 316, 290, false, 306, 270},
-    {5001, 316, 440, false, 306, 420},
+    {5004, kAnclaIzquierda, 140, true, 30, 120},  {5002, kAnclaIzquierda, 140, true, 30, 120},
+    {5003, kAnclaIzquierda, 290, true, 30, 270},  {5000, kAnclaDerecha, 140, false, kTrofeoDerecha, 120},
+    {0, kAnclaIzquierda, 440, true, 30, 420},     {6001, kAnclaDerecha, 290, false, kTrofeoDerecha, 270},
+    {5001, kAnclaDerecha, 440, false, kTrofeoDerecha, 420},
 };
 
 // The widest a box may grow to hold its names, its anchor at height y with `clubes` rows.
 int AnchoMaximoCaja(const CCajaEquiposInfo& caja, int y, int clubes, const CRORIridow& selectorPais)
 {
-    // A box on the left grows up to a gap short of the right column's boxes; one on the right up to
-    // a gap short of the country selector where its rows stand beside it, else to the selector's
-    // right edge (the page's own column). None is made narrower than its usual width: a right box
-    // beside the selector moves left out from under it instead (ApartarDelSelector), so that its
-    // names keep their face.
-    constexpr int kHuecoCajas = 8;
+    // A box on the left grows up to a gap short of the right column's trophies; one on the right up
+    // to a gap short of the country selector where its rows stand beside it, else to the selector's
+    // right edge (the page's own column). None is made narrower than its usual width.
     const int izquierda = caja.izquierda ? caja.x - 264 : caja.x;
     if (caja.izquierda)
-        return kAnclaDerecha - kHuecoCajas - izquierda;
+        return kTrofeoDerecha - kAnchoTrofeo / 2 - kHuecoCajas - izquierda;
     const CRectangulo selector = selectorPais.IsCreated() ? selectorPais.GetRect() : CRectangulo();
     if (selector.Width() <= 0 || selector.Height() <= 0)
         return CVentanaListaEquipos::kAncho;
@@ -162,33 +164,6 @@ void CPantallaEquiposEnCompeticiones::EquiposOnline(std::vector<uint32_t>& equip
                     equipos.push_back(id & 0xFFFF);
 }
 
-int CPantallaEquiposEnCompeticiones::ApartarDelSelector(int k)
-{
-    // A box on the right whose rows stand beside the country selector ran under the selector's panel:
-    // it moves left until it ends a gap short of the panel, as far as the boxes on the left at its
-    // height (or the left column's usual edge) leave a gap.
-    constexpr int kHueco = 8;
-    CVentanaListaEquipos& lista = m_aListas[k];
-    const CRectangulo selector = m_Selector.IsCreated() ? m_Selector.GetRect() : CRectangulo();
-    if (!lista.IsCreated() || selector.Width() <= 0 || selector.Height() <= 0)
-        return 0;
-    const CRectangulo rc = lista.GetRect();
-    if (rc.bottom <= selector.top || rc.top >= selector.bottom || rc.right + kHueco <= selector.left)
-        return 0;
-    int izquierda = kAnclaIzquierda - 264 + CVentanaListaEquipos::kAncho + kHueco;
-    // The boxes before it are this country's already.
-    for (int j = 0; j < k; ++j) {
-        const CRectangulo otra = m_aListas[j].IsCreated() ? m_aListas[j].GetRect() : CRectangulo();
-        if (kCajasEquipos[j].izquierda && otra.Width() > 0 && otra.bottom > rc.top && otra.top < rc.bottom)
-            izquierda = std::max(izquierda, otra.right + kHueco);
-    }
-    const int dx = std::min(rc.right + kHueco - selector.left, rc.left - izquierda);
-    if (dx <= 0)
-        return 0;
-    lista.Move(CRectangulo(rc.left - dx, rc.top, rc.right - dx, rc.bottom), false);
-    return dx;
-}
-
 void CPantallaEquiposEnCompeticiones::MostrarPais(int pais)
 {
     bool vacia3 = false, vacia6 = false;
@@ -216,8 +191,7 @@ void CPantallaEquiposEnCompeticiones::MostrarPais(int pais)
             titulo = c->GetNombre(nombre, sizeof nombre);
         m_aListas[k].Crear(this, caja.x, y, titulo ? titulo : "", caja.izquierda, equipos,
                            AnchoMaximoCaja(caja, y, static_cast<int>(equipos.size()), m_Selector));
-        const int dx = caja.izquierda ? 0 : ApartarDelSelector(k);
-        TrofeoMiniInfo(m_aVentanas[k], this, id, caja.tx - dx, ty);
+        TrofeoMiniInfo(m_aVentanas[k], this, id, caja.tx, ty);
     }
     Invalidate();
 }

@@ -196,9 +196,9 @@ CVentanaListaEquipos::~CVentanaListaEquipos()
 namespace {
 
 // The rows' layout: the clubs from x 27, the managers right-aligned up to 12 pixels short of the
-// box's edge, at least 8 pixels between the columns.
-constexpr int kClubIzquierda = 27, kManagerIzquierda = 117, kHueco = 8, kMargenDerecho = 12;
-// The face of the rows' names where they fit.
+// box's edge, at least 8 pixels between a club and its manager.
+constexpr int kClubIzquierda = 27, kHueco = 8, kMargenDerecho = 12;
+// The face of the rows' names, the one every box of the screen shows them in.
 constexpr const char* kCaraFilas = "helcb11";
 // The pixels of a bar's right end (its border) kept whole when the bar is drawn wider or narrower
 // than its picture.
@@ -262,13 +262,29 @@ int CVentanaListaEquipos::AnchoParaLosNombres() const
     std::vector<const char*> nombres;
     NombresDeFilas(clubes, nombres);
     const CGFXFontInfo* cara = GFXGetFontInfo(kCaraFilas);
-    int anchoClubes = 0, anchoManagers = 0;
+    int fila = 0;
     for (size_t i = 0; cara && i < clubes.size(); ++i)
-        if (clubes[i]) {
-            anchoClubes = std::max(anchoClubes, cara->TextWidth(clubes[i]->GetNombreCorto()) + 1);
-            anchoManagers = std::max(anchoManagers, cara->TextWidth(nombres[i]) + 1);
-        }
-    return kClubIzquierda + anchoClubes + kHueco + anchoManagers + kMargenDerecho;
+        if (clubes[i])
+            fila = std::max(fila, cara->TextWidth(clubes[i]->GetNombreCorto()) + 1 + kHueco +
+                                      cara->TextWidth(nombres[i]) + 1);
+    return kClubIzquierda + fila + kMargenDerecho;
+}
+
+SFilaListaEquipos CVentanaListaEquipos::RepartirFila(const char* club, const char* manager, int ancho)
+{
+    const CGFXFontInfo& cara = *GFXGetFontInfo(kCaraFilas);
+    const int disponible = std::max(0, ancho - kMargenDerecho - kClubIzquierda - kHueco);
+    const int anchoClub = cara.TextWidth(club ? club : "") + 1, anchoManager = cara.TextWidth(manager ? manager : "") + 1;
+    SFilaListaEquipos r;
+    // Both whole where they fit; else the manager shortened, down to half the row, and only then the
+    // club.
+    r.anchoClub = anchoClub + anchoManager <= disponible ? anchoClub
+                                                         : std::max(std::min(anchoClub, disponible / 2),
+                                                                    disponible - anchoManager);
+    r.anchoManager = disponible - r.anchoClub;
+    r.club = TextoQueCabe(club, cara, r.anchoClub);
+    r.manager = TextoQueCabe(manager, cara, r.anchoManager);
+    return r;
 }
 
 bool CVentanaListaEquipos::Crear(CRORIridow* padre, int x, int y, const char* titulo, bool izquierda,
@@ -304,47 +320,27 @@ void CVentanaListaEquipos::PaintWindow(CGFXDrawContext& dc)
     dc.SetColorFG(CColor(255, 255, 255));
     const int altoBarra = m_Barra.IsEmpty() ? 16 : m_Barra.Height();
     dc.Text(CRectangulo(10, 0, ancho, altoBarra), CopiaMayusculasConOrdinales(GetText()).c_str(), 0x20);
-    // The rows' clubs and managers first. Each column shows its names in one face, the largest in
-    // which every one of them fits (a name too long even for the smallest is shortened with dots):
-    // the clubs from x 27, the managers right-aligned up to 12 pixels short of the edge. Where the
-    // longest club's name and the longest manager's both fit in the clubs' face side by side, the
-    // managers' column starts just past the longest club; otherwise at x 117 at the latest, the
-    // clubs taking what is left before it. The box was made wide enough for both where the screen
+    // The rows: each club from x 27 and its manager right-aligned up to 12 pixels short of the edge,
+    // both in the rows' face; a row too long for the box shortens the manager's name with dots, then
+    // the club's (RepartirFila). The box was made wide enough for every row whole where the screen
     // had the room.
     const int managerDerecha = ancho - kMargenDerecho;
     std::vector<const CEquipo*> clubes;
     std::vector<const char*> nombres;
     NombresDeFilas(clubes, nombres);
-    std::vector<const char*> cortos, presentes;
-    int anchoClubes = 0, anchoManagers = 0;
-    const CGFXFontInfo& fuenteClub = *GFXGetFontInfo(kCaraFilas);
-    for (size_t i = 0; i < clubes.size(); ++i)
-        if (clubes[i]) {
-            cortos.push_back(clubes[i]->GetNombreCorto());
-            presentes.push_back(nombres[i]);
-            anchoClubes = std::max(anchoClubes, fuenteClub.TextWidth(cortos.back()));
-            anchoManagers = std::max(anchoManagers, fuenteClub.TextWidth(nombres[i]));
-        }
-    int izquierdaManager = kClubIzquierda + anchoClubes + kHueco;
-    if (izquierdaManager + anchoManagers > managerDerecha)
-        izquierdaManager = std::min(izquierdaManager, kManagerIzquierda);
-    const STextosEnUnaFuente textosClubes = TextosQueCabenInfo(cortos, izquierdaManager - kHueco - kClubIzquierda);
-    const STextosEnUnaFuente textosManagers = TextosQueCabenInfo(presentes, managerDerecha - izquierdaManager);
-    size_t fila = 0;
+    dc.SetFont(kCaraFilas);
     for (int i = 0; i < m_Equipos.GetNum(); ++i) {
         const int v = 17 + 16 * i;
         DibujarBarraAncha(dc, m_Fila, m_FilaAlfa, v, ancho);
         const CEquipo* e = clubes[static_cast<size_t>(i)];
         if (!e)
             continue;
-        dc.SetFont(textosClubes.fuente);
+        const SFilaListaEquipos fila = RepartirFila(e->GetNombreCorto(), nombres[static_cast<size_t>(i)], ancho);
         dc.SetColorFG(e->EsHumano() ? CColor(0, 0, 0) : kColorCampeon);
-        dc.Text(CRectangulo(kClubIzquierda, v, izquierdaManager - kHueco, v + 13), textosClubes.textos[fila].c_str(),
-                0x20);
+        dc.Text(CRectangulo(kClubIzquierda, v, kClubIzquierda + fila.anchoClub, v + 13), fila.club.c_str(), 0x20);
         dc.SetColorFG(kColorTexto);
-        dc.SetFont(textosManagers.fuente);
-        dc.Text(CRectangulo(izquierdaManager, v, managerDerecha, v + 13), textosManagers.textos[fila].c_str(), 0x40);
-        ++fila;
+        dc.Text(CRectangulo(managerDerecha - fila.anchoManager, v, managerDerecha, v + 13), fila.manager.c_str(),
+                0x40);
     }
     if (EnlaceVentanasPremio().m_pPintarListaEquipos)
         EnlaceVentanasPremio().m_pPintarListaEquipos(*this, dc);

@@ -62,21 +62,32 @@ public:
 
 // A window owning the list of clubs it shows (filled by the teams-in-competitions screen), titled by
 // its window text.
+// One row of a clubs window as it is drawn: the club's name and its manager's, each as it fits the
+// width it is given (whole, or shortened with dots).
+struct SFilaListaEquipos {
+    std::string club, manager;
+    int anchoClub = 0, anchoManager = 0;
+};
+
 class CVentanaListaEquipos : public CRORIridow {
 public:
     static constexpr int kAncho = 223;
     ~CVentanaListaEquipos() override;
     CLista<uint16_t> m_Equipos;
     // The box placed from its anchor: 223 wide, 16 a club (at least one) + 24 high, left of the anchor
-    // (its x less 264) or right of it, its middle about the anchor's y. Where its clubs and their
-    // managers do not fit side by side in the rows' face it grows to the right to hold them, to
-    // `anchoMaximo` at most (an `anchoMaximo` under 223 narrows it). False when it cannot be made.
+    // (its x less 264) or right of it, its middle about the anchor's y. Where a club and its manager
+    // do not fit side by side in the rows' face it grows to the right to hold them, to `anchoMaximo`
+    // at most (an `anchoMaximo` under 223 narrows it). False when it cannot be made.
     bool Crear(CRORIridow* padre, int x, int y, const char* titulo, bool izquierda, const std::vector<uint32_t>& equipos,
                int anchoMaximo = kAncho);
     void PaintWindow(CGFXDrawContext& dc) override;
 
     // The width the rows need for every club and its manager whole, side by side in the rows' face.
     int AnchoParaLosNombres() const;
+    // How a row of a box `ancho` wide shares its line between a club and its manager in the rows'
+    // face: both whole where they fit; else the manager's name shortened, down to half the line, and
+    // past that the club's too.
+    static SFilaListaEquipos RepartirFila(const char* club, const char* manager, int ancho);
 
 private:
     // Each row's club (null for an id the game does not know) and the name of its manager.
