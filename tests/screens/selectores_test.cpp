@@ -361,6 +361,39 @@ TEST_F(Selectores, TheBarsWordKeepsClearOfTheBackArrowInEveryLanguage)
     }
 }
 
+// A long caption ends short of the word beside it in every language, on the standings' bar and on
+// the date bar: "LEAGUE - 2nd DIVISION B" fitted its field and ran into "Matchday", its field
+// reaching under the word's.
+TEST_F(Selectores, TheBarsCaptionEndsShortOfTheWordBesideIt)
+{
+    CCompeticionFalsa liga(1000);
+    CPaginaTablaTira pagina(&liga);
+    CIdiomaRestaurado idioma(true);
+    for (int32_t codigo = 1; codigo <= 7; ++codigo) {
+        textos::principal::AplicarIdiomaJuego(codigo);
+        for (const char* titulo : {"LEAGUE - 2nd DIVISION B", "LIGA - 2\xAA DIVISI\xD3N B", "CHAMPIONNAT - 2e DIVISION B"}) {
+            CBarraJornada barra;
+            ASSERT_TRUE(barra.Crear(&m_Pantalla, 98, 118, titulo, &pagina, 1, 40));
+            CSelectorDia dia;
+            ASSERT_TRUE(dia.Crear(&m_Pantalla, 98, 150, titulo, &pagina, 1, 40));
+            for (CSelectorBase* b : {static_cast<CSelectorBase*>(&barra), static_cast<CSelectorBase*>(&dia)}) {
+                CGFXStaticControl& t = b->EtiquetaTitulo();
+                CGFXStaticControl& palabra = b->EtiquetaSegunda();
+                SCOPED_TRACE(testing::Message() << "code " << codigo << ": " << titulo << " / " << palabra.GetText());
+                const auto [tituloIzquierda, tituloDerecha] = Tinta(t);
+                const auto [palabraIzquierda, palabraDerecha] = Tinta(palabra);
+                ASSERT_GE(tituloDerecha, 0) << "the caption is painted";
+                ASSERT_GE(palabraDerecha, 0) << "the word is painted";
+                EXPECT_LE(t.GetRect().left + tituloDerecha + 4, palabra.GetRect().left + palabraIzquierda)
+                    << "the caption runs into the word";
+                ASSERT_NE(t.GetFont(), nullptr);
+                EXPECT_LE(t.GetFont()->TextWidth(t.GetText()), t.GetRect().Width() - 2 * t.GetMargin())
+                    << "the caption is cut";
+            }
+        }
+    }
+}
+
 TEST_F(Selectores, TheBarShowsTheSecondHalfOfTheSeasonFromOneOnRequest)
 {
     CCompeticionFalsa liga(1000);

@@ -25,6 +25,8 @@ constexpr int kSelectorTituloIzquierda = 42;
 constexpr int kSelectorMargenEmblema = 4;
 // The room a bar's word, set against the right of its field, keeps from the back arrow beside it.
 constexpr int kSelectorMargenFlecha = 4;
+// Between a bar's caption and the word beside it.
+constexpr int kSelectorHuecoTitulo = 6;
 // Where the standings' bar's back arrow starts.
 constexpr int kBarraFlechaJornada = 233;
 const CColor kSelectorColorTitulo(200, 220, 240);
@@ -234,27 +236,33 @@ bool CBarraBase::CrearBarra(CRORIridow* padre, int x, int y, const char* titulo,
     else
         SelectorCargar(m_fondo, m_fondoMascara, "Graficos\\comps\\clasificacion primera division\\", "barra_arriba04");
     SetImage(&m_fondo, SiHay(m_fondoMascara), 0, 0, 50, 0);
-    // A long caption ("CHAMPIONNAT - 3e DIVISION") takes a smaller face rather than be cut at the
-    // word beside it.
-    const CRectangulo rcTitulo = dia ? CRectangulo(8, 1, 155, 18) : CRectangulo(8, 1, 178, 18);
-    const char* fuenteTitulo =
-        GFXFuenteQueCabe({"helneb11", "helneb10", "helneb9", "helncb10", "helncb9", "helncb8"}, titulo ? titulo : "",
-                         rcTitulo.Width() - 4);
+    // The word ("Matchday", "Day") and the value first: the caption ends a gap short of where the
+    // word's letters start ("LEAGUE - 2nd DIVISION B" ran into "Matchday"), and a long caption
+    // ("CHAMPIONNAT - 3e DIVISION") takes a smaller face rather than be cut at it.
     if (dia) {
         char diaTexto[kTamTexto];
         Capitalizar(diaTexto, tx_MIXED::TX_DIA);
-        if (!CrearEtiqueta(m_titulo, rcTitulo, titulo, 0x820, fuenteTitulo, kSelectorColorTitulo, false) ||
-            !CrearEtiqueta(m_segunda, CRectangulo(130, 1, 206, 18), diaTexto, 0x800, "helneb11",
+        if (!CrearEtiqueta(m_segunda, CRectangulo(130, 1, 206, 18), diaTexto, 0x800, "helneb11",
                            kSelectorColorTitulo, false) ||
             !CrearEtiqueta(m_valor, CRectangulo(212, 1, 278, 18), "", 0x800, "helncb10", kSelectorColorBlanco, false))
             return false;
-    } else if (!CrearEtiqueta(m_titulo, rcTitulo, titulo, 0x820, fuenteTitulo, kSelectorColorTitulo, false) ||
-               !CrearEtiqueta(m_segunda, CRectangulo(156, 0, kBarraFlechaJornada - kSelectorMargenFlecha, 17),
+    } else if (!CrearEtiqueta(m_segunda, CRectangulo(156, 0, kBarraFlechaJornada - kSelectorMargenFlecha, 17),
                               tx_MIXED::TX_JORNADA, 0x840, "helneb11", kSelectorColorTitulo, false) ||
                !CrearEtiqueta(m_valor, CRectangulo(252, 0, 275, 17), "", 0x800, "helneb11", kSelectorColorBlanco,
                               true)) {
         return false;
     }
+    const CRectangulo rcPalabra = m_segunda.GetRect();
+    const int anchoPalabra = m_segunda.GetFont() ? m_segunda.GetFont()->TextWidth(m_segunda.GetText()) : 0;
+    // Centred in its field on the date bar, against its right edge on the standings' bar.
+    const int inicioPalabra = dia ? rcPalabra.left + (rcPalabra.Width() - anchoPalabra) / 2
+                                  : rcPalabra.right - m_segunda.GetMargin() - anchoPalabra;
+    const CRectangulo rcTitulo(8, 1, std::min(dia ? 155 : 178, inicioPalabra - kSelectorHuecoTitulo), 18);
+    const char* fuenteTitulo =
+        GFXFuenteQueCabe({"helneb11", "helneb10", "helneb9", "helncb10", "helncb9", "helncb8"}, titulo ? titulo : "",
+                         rcTitulo.Width() - 4);
+    if (!CrearEtiqueta(m_titulo, rcTitulo, titulo, 0x820, fuenteTitulo, kSelectorColorTitulo, false))
+        return false;
     m_titulo.SetStyle(m_titulo.GetStyle() | 8);
     m_valor.SetStyle(m_valor.GetStyle() | 8);
     const bool flechas = dia ? CrearFlechas(CRectangulo(197, 0, 218, 19), CRectangulo(273, 0, 294, 19))
