@@ -31,7 +31,10 @@ clic 720 578                      # back to the hub
 esperar 3
 paseo_resultados;  captura 10_resultados   # the follow-up section again
 paseo_menu_copas;  captura 11_menu_copas
-clic 460 379                      # the right column's second cup: the Intertoto cup
+# The menu's two columns: the left one at x 340 to 485, the right one at 494 to 640, rows of 12 from
+# y 360 (Spain's cups in the list's order: the Copa del Rey first on the left, the Intertoto cup the
+# right column's eighth).
+clic 560 450                      # the Intertoto cup
 esperar 3;  captura 12_copa
 clic 302 94                       # the round header's previous round
 esperar 2;  captura 13_copa_ronda_anterior
@@ -45,6 +48,6 @@ paseo_pagina_copa() {
   clic "$1" "$2"
   esperar 3;  captura "$3"
 }
-paseo_pagina_copa 375 379 15_supercopa
-paseo_pagina_copa 460 391 16_trofeo_tres
-paseo_pagina_copa 460 367 17_trofeo_un_partido
+paseo_pagina_copa 400 378 15_supercopa            # the left column's second
+paseo_pagina_copa 400 462 16_trofeo_tres          # its ninth
+paseo_pagina_copa 400 438 17_trofeo_un_partido    # its seventh
