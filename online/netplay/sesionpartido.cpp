@@ -6,11 +6,29 @@
 #include "online/red/registrored.h"
 #include "simulator/mensajesred.h"
 
-CSesionRedPartido::CSesionRedPartido(CSesionRed& sesion, int maquina) : m_Sesion(sesion), m_nMaquina(maquina)
+CSesionRedPartido::CSesionRedPartido(CSesionRed& sesion, int maquina, int maquinas)
+    : m_Sesion(sesion), m_nMaquina(maquina)
 {
-    m_anJugador[1] = sesion.IdServidor();
-    if (maquina > 1 && maquina < 256)
-        m_anJugador[maquina] = sesion.IdPropio();
+    const uint32_t servidor = sesion.IdServidor();
+    m_anJugador[1] = servidor;
+    // The others in the list's order, as the server's start message numbers them.
+    int numero = 2;
+    for (const CEntradaJugadorRed& j : sesion.Jugadores()) {
+        if (numero > maquinas || numero > 255)
+            break;
+        if (j.m_nId != servidor && j.m_nId != 0)
+            m_anJugador[numero++] = j.m_nId;
+    }
+    if (maquina > 1 && (maquina > 255 || m_anJugador[maquina] != sesion.IdPropio()))
+        RegistrarRed("red: esta maquina juega el partido como la %d, que la lista de la sesion no le da", maquina);
+}
+
+bool CSesionRedPartido::DecirDescarte()
+{
+    if (m_nDescartesDichos >= kMaxAjenosDichos)
+        return false;
+    ++m_nDescartesDichos;
+    return true;
 }
 
 int CSesionRedPartido::MaquinaDe(uint32_t jugador) const
@@ -47,33 +65,37 @@ bool CSesionRedPartido::Tomar()
             return algo;
         const uint32_t remitente = m_Sesion.UltimoRemitente();
         const bool deAutoridad = remitente == m_Sesion.IdServidor();
+        const int suya = MaquinaDe(remitente);
         while (const uint8_t* p = m_Sesion.SiguienteMensaje()) {
             const uint32_t n = m_Sesion.BytesMensaje();
+            const bool listo = red::TipoMensaje(p, n) == red::kListo;
             // A follower plays the match as the authoritative side sends it: another machine of the
             // session (the host relays its frames) says it is ready, and nothing more, so that no
-            // player moves, scores or stops the match on this machine for the other side.
-            if (m_nMaquina != 1 && !deAutoridad && red::TipoMensaje(p, n) != red::kListo) {
-                if (m_nAjenosDichos < kMaxAjenosDichos) {
-                    ++m_nAjenosDichos;
-                    RegistrarRed("red: mensaje del partido del jugador %u, que no es el lado que lo dirige: descartado",
+            // player moves, scores or stops the match on this machine for the other side. The
+            // authoritative side takes its followers' keys, heartbeats and requests, and nothing from
+            // a player of the session that plays no part in the match.
+            if ((m_nMaquina != 1 && !deAutoridad && !listo) || (m_nMaquina == 1 && suya == 0)) {
+                if (DecirDescarte())
+                    RegistrarRed(m_nMaquina == 1
+                                     ? "red: mensaje del partido del jugador %u, que no es una maquina del partido: descartado"
+                                     : "red: mensaje del partido del jugador %u, que no es el lado que lo dirige: descartado",
                                  remitente);
-                }
                 ++m_nAjenos;
+                continue;
+            }
+            // A ready message names its sender's machine, which only the server's numbering gives:
+            // one naming another (the authority's, a rival's seat, one of no machine) is dropped.
+            if (listo && (suya == 0 || n < 8 || red::LeerU32(p + 4) != static_cast<uint32_t>(suya))) {
+                if (DecirDescarte())
+                    RegistrarRed("red: el jugador %u dice estar listo como la maquina %u, que no es la suya: descartado",
+                                 remitente, n >= 8 ? red::LeerU32(p + 4) : 0u);
+                ++m_nListosFalsos;
                 continue;
             }
             SPendiente e;
             e.m_aDatos.assign(p, p + n);
             e.m_nLote = static_cast<uint32_t>(m_Sesion.TickLote());
-            // A ready message names its machine: the first machine number a player claims is his,
-            // the server's is always 1, and a number already taken by another player is not given.
-            if (red::TipoMensaje(p, n) == red::kListo && n >= 8) {
-                const uint32_t dice = red::LeerU32(p + 4);
-                const bool servidor = remitente == m_Sesion.IdServidor();
-                if (!servidor && MaquinaDe(remitente) == 0 && dice >= 2 && dice < 256 &&
-                    static_cast<int>(dice) != m_nMaquina && m_anJugador[dice] == 0)
-                    m_anJugador[dice] = remitente;
-            }
-            e.m_nMaquina = MaquinaDe(remitente);
+            e.m_nMaquina = suya;
             m_aCola.push_back(std::move(e));
             algo = true;
         }

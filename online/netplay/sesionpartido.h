@@ -1,6 +1,12 @@
 // A networked match's link as the simulator sees it, over the network session: the ready
 // messages of the wait, the match messages in numbered batches stamped with the match tick, and
 // the machines' numbers told apart by who sent what.
+//
+// The machines' numbers are the server's to give, never a peer's to claim: the session's server is
+// machine 1 and the other players of its list follow it in the list's order, 2, 3, ..., as its start
+// message numbers them (CSesionRedServidor::Arrancar); the list is the host's, the same on every
+// machine. A ready message that names another number than its sender's is dropped, and the
+// players of the session beyond the match's machines take no part in it.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -12,8 +18,9 @@
 class CSesionRedPartido : public CSesionRedSim {
 public:
     // The session must be connected (its player list taken); `maquina` is this machine's number
-    // (1 the authoritative side) and `nombre` the name its ready message announces.
-    CSesionRedPartido(CSesionRed& sesion, int maquina);
+    // (1 the authoritative side; a follower's is the one the server's start message gave it) and
+    // `maquinas` how many machines play the match (the first of the session's list, 1 to 255).
+    CSesionRedPartido(CSesionRed& sesion, int maquina, int maquinas);
 
     void EnviarListo(int jugador) override;
     bool Recibir(SMensajeRedSim& m, uint32_t ms) override;
@@ -30,9 +37,12 @@ public:
 
     // The machine number a player of the session was found to be (0 when not known).
     int MaquinaDe(uint32_t jugador) const;
-    // The match messages a follower dropped because they came from another machine than the
-    // authoritative side's.
+    // The match messages dropped because of their sender: on a follower another machine than the
+    // authoritative side (a ready message aside), on the authoritative side a player of the session
+    // that is no machine of the match.
     uint32_t Ajenos() const { return m_nAjenos; }
+    // The ready messages dropped because they named another machine than their sender's.
+    uint32_t ListosFalsos() const { return m_nListosFalsos; }
 
 private:
     struct SPendiente {
@@ -45,12 +55,15 @@ private:
 
     CSesionRed& m_Sesion;
     int m_nMaquina;
-    // Player id of each machine number (0 unknown); machine 1 is the session's server.
+    // Player id of each machine number (0 none); machine 1 is the session's server.
     uint32_t m_anJugador[256] = {};
+    // True for the first few dropped messages, which are said on standard error.
+    bool DecirDescarte();
     std::deque<SPendiente> m_aCola;
     bool m_bPerdida = false;
     // The first of them are said on standard error; a flood is only counted.
     static constexpr uint32_t kMaxAjenosDichos = 8;
     uint32_t m_nAjenos = 0;
-    uint32_t m_nAjenosDichos = 0;
+    uint32_t m_nListosFalsos = 0;
+    uint32_t m_nDescartesDichos = 0;
 };

@@ -781,9 +781,15 @@ int CSesionRedCliente::Arrancar()
         if (r == kFin)
             return 0;
         if (r == kMensaje) {
+            // Only the server numbers the machines: a start message relayed from another player
+            // of the session, or one giving a number no machine has, is not this machine's.
+            const bool delServidor = UltimoRemitente() == IdServidor();
             while (const uint8_t* m = SiguienteMensaje()) {
-                if (BytesMensaje() >= 8 && (LeerPalabra(m) & 0x7F) == kMensajeArranqueRed)
-                    return static_cast<int>(LeerPalabra(m + 4));
+                if (delServidor && BytesMensaje() >= 8 && (LeerPalabra(m) & 0x7F) == kMensajeArranqueRed) {
+                    const uint32_t numero = LeerPalabra(m + 4);
+                    if (numero >= 2 && numero <= 255)
+                        return static_cast<int>(numero);
+                }
                 if (!m_bModoLote)
                     break;
             }

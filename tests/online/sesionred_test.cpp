@@ -381,12 +381,20 @@ TEST(SesionRed, PaceNamesAndTheStartHandshake)
     }
     EXPECT_EQ(red.m_aEnviados[0].m_nId, 2u);
     EXPECT_EQ(red.m_aEnviados[1].m_nId, 5u);
-    // The client takes its number from the message the server sent it.
+    // The client takes its number from the message the server sent it: not from one another player
+    // relays (ana's, giving 2), nor one giving a number no machine has.
     CRedMemoria otra;
     otra.m_bHost = false;
     otra.m_aJ = red.m_aJ;
     CSesionRedCliente c(&otra);
     ASSERT_TRUE(c.Conectar(nullptr, 1, "bea", "x", 3, nullptr));
+    otra.Llega(2, red.m_aEnviados[0].m_aBytes);
+    for (uint32_t imposible : {0u, 1u, 256u, 0xFFFFFFFFu}) {
+        Bytes arranque;
+        Poner(arranque, kMensajeArranqueRed);
+        Poner(arranque, imposible);
+        otra.Llega(1, Comprimido(LoteCrudo(0, 0, {arranque})));
+    }
     otra.Llega(1, red.m_aEnviados[1].m_aBytes);
     EXPECT_EQ(c.Arrancar(), 3);
 }
@@ -593,13 +601,15 @@ TEST(SesionRed, TheHostsListOfMachinesIsReadBackAndBadListsAreRefused)
     }
 }
 
-// The simulator's link over the session: machine numbers learnt from the ready messages, each
-// message with the tick of its batch and its sender's machine, flushes stamped with the match tick,
-// and a machine of the match leaving ends it.
-TEST_F(SesionServidor, TheMatchLinkTellsMachinesByTheirReadyMessagesAndEndsWhenOneGoes)
+// The simulator's link over the session: machine numbers as the server gives them (the players of
+// its list in order after it), each message with the tick of its batch and its sender's machine,
+// flushes stamped with the match tick, and a machine of the match leaving ends it.
+TEST_F(SesionServidor, TheMatchLinkNumbersMachinesByTheSessionListAndEndsWhenOneGoes)
 {
-    CSesionRedPartido enlace(sesion, 1);
+    CSesionRedPartido enlace(sesion, 1, 2);
     EXPECT_EQ(enlace.MaquinaDe(1), 1);
+    EXPECT_EQ(enlace.MaquinaDe(2), 2);  // ana, the first after the server
+    EXPECT_EQ(enlace.MaquinaDe(3), 0);  // bea: the session's, not the match's
     enlace.EnviarListo(1);
     ASSERT_EQ(red.m_aEnviados.size(), 1u);
     const Bytes listo = Expandido(red.m_aEnviados[0].m_aBytes);
@@ -611,21 +621,15 @@ TEST_F(SesionServidor, TheMatchLinkTellsMachinesByTheirReadyMessagesAndEndsWhenO
     Poner(teclas, 9);
     Poner(teclas, 0x55);
     Poner(teclas, 2);
-    Bytes listo2, listoFalso;
+    Bytes listo2;
     Poner(listo2, 6);
     Poner(listo2, 2);
-    Poner(listoFalso, 6);
-    Poner(listoFalso, 1);  // bea claims the authority's number
     red.Llega(2, Comprimido(LoteCrudo(0, 40, {listo2, teclas})));
-    red.Llega(3, Comprimido(LoteCrudo(0, 41, {listoFalso, Texto("de bea")})));
     SMensajeRedSim m;
     ASSERT_TRUE(enlace.Recibir(m, 50));
     EXPECT_EQ(m.nTipo, 6);
     EXPECT_EQ(m.nMaquina, 2);
     EXPECT_EQ(m.sNombre, "ana");
-    EXPECT_EQ(enlace.MaquinaDe(2), 2);
-    EXPECT_FALSE(enlace.Recibir(m, 5));  // bea's ready names no machine she may be: not counted
-    EXPECT_EQ(enlace.MaquinaDe(3), 0);
 
     // The other messages wait in order, each with its batch's tick and its sender's machine.
     std::vector<uint8_t> d;
@@ -635,9 +639,6 @@ TEST_F(SesionServidor, TheMatchLinkTellsMachinesByTheirReadyMessagesAndEndsWhenO
     EXPECT_EQ(d, teclas);
     EXPECT_EQ(lote, 40u);
     EXPECT_EQ(maquina, 2);
-    ASSERT_TRUE(enlace.RecibirMensaje(d, lote, maquina));
-    EXPECT_EQ(std::string(d.begin(), d.end()), "de bea");
-    EXPECT_EQ(maquina, 0);
     EXPECT_FALSE(enlace.RecibirMensaje(d, lote, maquina));
 
     // To a machine by its number; a number nobody holds is refused.
@@ -660,6 +661,82 @@ TEST_F(SesionServidor, TheMatchLinkTellsMachinesByTheirReadyMessagesAndEndsWhenO
     EXPECT_TRUE(enlace.Perdida());
 }
 
+// Nobody takes a seat of the match by saying so first. Bea, a player of the session that the match
+// leaves out, sends her ready message naming the rival's machine (or the authority's, or one of no
+// machine) before ana's comes, then keys as that machine: the authority counts ana's ready alone,
+// sends to ana what is machine 2's, and takes nothing of bea's. In a match of three machines bea is
+// machine 3 and a ready of hers naming 2 is dropped all the same.
+TEST_F(SesionServidor, APlayerCannotClaimAnotherMachinesSeatByBeingReadyFirst)
+{
+    std::string registro;
+    static std::string* s_pRegistro = nullptr;
+    s_pRegistro = &registro;
+    PonerRegistroRed([](const char* l) { *s_pRegistro += l; });
+    auto listo = [](uint32_t numero) {
+        Bytes b;
+        Poner(b, 6);
+        Poner(b, numero);
+        return b;
+    };
+    auto teclas = [](uint32_t numero) {
+        Bytes b;
+        Poner(b, 9);
+        Poner(b, 0xFF);
+        Poner(b, numero);
+        return b;
+    };
+    {
+        CSesionRedPartido autoridad(sesion, 1, 2);
+        red.Llega(3, Comprimido(LoteCrudo(0, 10, {listo(2), teclas(2), listo(1), listo(0), listo(255)})));
+        SMensajeRedSim m;
+        EXPECT_FALSE(autoridad.Recibir(m, 5)) << "bea's claims count for no machine";
+        red.Llega(2, Comprimido(LoteCrudo(0, 11, {listo(2), teclas(2)})));
+        ASSERT_TRUE(autoridad.Recibir(m, 50));
+        EXPECT_EQ(m.nMaquina, 2);
+        EXPECT_EQ(m.sNombre, "ana");
+        EXPECT_EQ(autoridad.MaquinaDe(2), 2);
+        EXPECT_EQ(autoridad.MaquinaDe(3), 0);
+        std::vector<uint8_t> d;
+        uint32_t lote = 0;
+        int maquina = -1;
+        ASSERT_TRUE(autoridad.RecibirMensaje(d, lote, maquina));
+        EXPECT_EQ(lote, 11u) << "ana's keys, not bea's";
+        EXPECT_EQ(maquina, 2);
+        EXPECT_FALSE(autoridad.RecibirMensaje(d, lote, maquina));
+        EXPECT_EQ(autoridad.Ajenos(), 5u);
+        red.m_aEnviados.clear();
+        ASSERT_TRUE(autoridad.EnviarA(2, "x", 1));
+        EXPECT_FALSE(autoridad.EnviarA(3, "x", 1));
+        autoridad.Vaciar(12);
+        ASSERT_EQ(red.m_aEnviados.size(), 1u);
+        EXPECT_EQ(red.m_aEnviados[0].m_nId, 2u);
+        EXPECT_NE(registro.find("jugador 3"), std::string::npos) << registro;
+    }
+    {
+        CSesionRedPartido autoridad(sesion, 1, 3);
+        red.Llega(3, Comprimido(LoteCrudo(0, 20, {listo(2), listo(1), listo(3)})));
+        red.Llega(2, Comprimido(LoteCrudo(0, 21, {listo(3), listo(2)})));
+        SMensajeRedSim m;
+        std::vector<int> vistas;
+        while (autoridad.Recibir(m, 5))
+            vistas.push_back(m.nMaquina);
+        EXPECT_EQ(vistas, (std::vector<int>{3, 2}));
+        EXPECT_EQ(autoridad.ListosFalsos(), 3u);
+        EXPECT_NE(registro.find("como la maquina 2"), std::string::npos) << registro;
+    }
+    // A follower takes the other followers' ready messages under the server's numbers too.
+    {
+        CSesionRedPartido seguidor(sesion, 2, 3);
+        red.Llega(3, Comprimido(LoteCrudo(0, 30, {listo(2), listo(3)})));
+        SMensajeRedSim m;
+        ASSERT_TRUE(seguidor.Recibir(m, 50));
+        EXPECT_EQ(m.nMaquina, 3);
+        EXPECT_FALSE(seguidor.Recibir(m, 5));
+        EXPECT_EQ(seguidor.ListosFalsos(), 1u);
+    }
+    PonerRegistroRed(nullptr);
+}
+
 // A follower plays the match as the authoritative side (the session's server, machine 1) sends it.
 // Another machine of the session, whose frames the host relays, may say it is ready and nothing
 // more: its players' states, the score or the match's state, sent as the authority's would be, are
@@ -670,7 +747,7 @@ TEST_F(SesionServidor, AFollowerTakesTheMatchFromTheAuthoritativeSideAlone)
     static std::string* s_pRegistro = nullptr;
     s_pRegistro = &registro;
     PonerRegistroRed([](const char* l) { *s_pRegistro += l; });
-    CSesionRedPartido seguidor(sesion, 2);
+    CSesionRedPartido seguidor(sesion, 2, 3);
     Bytes listoBea, marcador, estado;
     Poner(listoBea, 6);
     Poner(listoBea, 3);
@@ -696,7 +773,7 @@ TEST_F(SesionServidor, AFollowerTakesTheMatchFromTheAuthoritativeSideAlone)
     EXPECT_EQ(seguidor.Ajenos(), 3u);
     EXPECT_NE(registro.find("jugador 3"), std::string::npos) << registro;
     // The authoritative side itself takes its followers' messages, as before.
-    CSesionRedPartido autoridad(sesion, 1);
+    CSesionRedPartido autoridad(sesion, 1, 3);
     red.Llega(3, Comprimido(LoteCrudo(1, 42, {Texto("teclas de bea")})));
     ASSERT_TRUE(autoridad.RecibirMensaje(d, lote, maquina));
     EXPECT_EQ(std::string(d.begin(), d.end()), "teclas de bea");
@@ -708,7 +785,7 @@ TEST_F(SesionServidor, AFollowerTakesTheMatchFromTheAuthoritativeSideAlone)
 // leave at the end of each of its ticks, stamped with it.
 TEST_F(SesionServidor, AFollowersMessagesLeaveAtTheEndOfItsTick)
 {
-    CSesionRedPartido autoridad(sesion, 1);
+    CSesionRedPartido autoridad(sesion, 1, 3);
     ASSERT_TRUE(autoridad.Enviar("a", 1));
     autoridad.FinTick(5);
     EXPECT_TRUE(red.m_aEnviados.empty());
@@ -716,7 +793,7 @@ TEST_F(SesionServidor, AFollowersMessagesLeaveAtTheEndOfItsTick)
     ASSERT_EQ(red.m_aEnviados.size(), 1u);
     red.m_aEnviados.clear();
 
-    CSesionRedPartido seguidor(sesion, 2);
+    CSesionRedPartido seguidor(sesion, 2, 3);
     ASSERT_TRUE(seguidor.Enviar("k", 1));
     seguidor.FinTick(9);
     ASSERT_EQ(red.m_aEnviados.size(), 1u);

@@ -156,7 +156,7 @@ int Maquina(int rol, int puerto, uint32_t semilla, const char* salida, const cha
         std::fprintf(stderr, "machine %d: no connection\n", rol);
         return 3;
     }
-    CSesionRedPartido enlace(*sesion, rol);
+    CSesionRedPartido enlace(*sesion, rol, 2);
     auto control = std::make_unique<CControlPartido>();
     control->CopiarOpciones();
     control->Actualizar(true);
