@@ -60,9 +60,11 @@ CEleccionEquipoRed::EResultado CEleccionEquipoRed::Esperar(uint32_t tipo, uint16
                 m_bPerdida = true;
                 return kPerdida;
             }
+            // Only the server answers: another machine of the session (whose messages the host
+            // relays) neither grants a team nor takes one away.
             SRespuestaEquipo r;
-            if (clase == kMensajeDatos && LeerRespuestaEquipo(buffer.data(), bytes, r) && r.m_nTipo == tipo &&
-                r.m_nEquipo == equipo)
+            if (clase == kMensajeDatos && remitente == m_pRed->GetIdServidor() &&
+                LeerRespuestaEquipo(buffer.data(), bytes, r) && r.m_nTipo == tipo && r.m_nEquipo == equipo)
                 return r.Concede() ? kConcedido : kDenegado;
             continue;  // other messages are read and dropped
         }

@@ -114,6 +114,27 @@ TEST_F(EleccionEquipoRed, ReclamosConcedidoDenegadoYSinRespuesta)
     EXPECT_EQ(AvisosEquipo()[0], tx_Online::TX_VTN_ERROR_NO_CONNECT_SERVER);
 }
 
+// Another machine of the session sends answers as the server would: a grant of a team the server
+// refuses, a refusal of one it grants, a grant of a claim. None counts; the server's do.
+TEST_F(EleccionEquipoRed, SoloElServidorContesta)
+{
+    m_Red.Llega(3, CodificarRespuestaEquipo(kEquipoPregunta, 40, 3));
+    m_Red.Llega(3, CodificarRespuestaEquipo(kEquipoPregunta, 50, 50));
+    m_Red.Llega(1, CodificarRespuestaEquipo(kEquipoPregunta, 40, 40));
+    m_Red.Llega(1, CodificarRespuestaEquipo(kEquipoPregunta, 50, 7));
+    CEleccionEquipoRed e = Eleccion({40, 50});
+    ASSERT_TRUE(e.ComprobarEquipos());
+    EXPECT_TRUE(e.Habilitado(0));
+    EXPECT_FALSE(e.Habilitado(1));
+
+    m_Red.Llega(3, CodificarRespuestaEquipo(kEquipoReclamo, 50, 50));
+    m_Red.Llega(1, CodificarRespuestaEquipo(kEquipoReclamo, 50, 7));
+    m_Red.Llega(1, CodificarRespuestaEquipo(kEquipoPregunta, 40, 40));
+    m_Red.Llega(1, CodificarRespuestaEquipo(kEquipoPregunta, 50, 7));
+    EXPECT_EQ(e.OnElegir(50), 0) << "the grant of another machine";
+    EXPECT_EQ(e.Elegido(), 0);
+}
+
 TEST_F(EleccionEquipoRed, LaSesionPerdidaTerminaLasEsperas)
 {
     m_Red.Llega(1, CodificarRespuestaEquipo(kEquipoPregunta, 40, 40));
