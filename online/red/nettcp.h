@@ -46,7 +46,7 @@ int AnalizarTramaTCP(const uint8_t* datos, size_t bytes, STramaTCP& t);
 class CNetTCPSockets : public CNet {
 public:
     static constexpr uint32_t kIdServidor = 1;
-    static constexpr uint32_t kIntervaloVivo = 60000;      // keep-alive cycle
+    static constexpr uint32_t kIntervaloVivo = 60000;      // keep-alive cycle (each carries a value drawn for its link)
     static constexpr uint32_t kMaxSinVivoCliente = 120000; // a client's link counts as alive this long
     static constexpr uint32_t kEsperaUnion = 30000;        // join and enumeration waits
     static constexpr uint32_t kPlazoPeticion = 10000;      // a new connection must ask within this
@@ -271,7 +271,6 @@ private:
     static constexpr size_t kMaxIdasRecientes = 256;
     std::deque<SIdaReciente> m_aIdasRecientes;
     uint32_t m_nUltimoCicloVivo = 0;
-    uint32_t m_nContadorVivo = 0;
     uint32_t m_nUltimoVivo = 0;
     std::deque<SMensajeRecibidoRed> m_aRecibidos;
     std::deque<SSalida> m_aSalidaCliente;

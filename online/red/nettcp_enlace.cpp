@@ -1,5 +1,6 @@
 // The TCP provider's transport: opening the link, the frames and the host's and the client's pumps.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -46,6 +47,21 @@ std::vector<uint8_t> TramaDatosEnlaceTCP(uint32_t id, const uint8_t* carga, uint
     if (bytes)
         std::memcpy(&t[kCabeceraTramaDatos], carga, bytes);
     return t;
+}
+
+// A keep-alive value no peer can foresee: the system's random source, or (should it fail) the
+// clock's nanoseconds and a counter stirred together.
+uint32_t ValorVivoAlAzar()
+{
+    uint8_t g[16];
+    if (CrearGuid(g))  // its first four bytes are all random
+        return uint32_t(g[0]) | uint32_t(g[1]) << 8 | uint32_t(g[2]) << 16 | uint32_t(g[3]) << 24;
+    static uint64_t s_nMezcla = 0x9E3779B97F4A7C15ull;
+    s_nMezcla += static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) | 1u;
+    uint64_t x = s_nMezcla;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<uint32_t>(x ^ (x >> 31));
 }
 
 std::vector<uint8_t> TramaVivoEnlaceTCP(uint32_t valor)
@@ -620,16 +636,18 @@ void CNetTCPSockets::CicloVivo(uint32_t ahora)
                              c->m_nId, SParTCP(c->m_nDireccion, c->m_nPuerto).t);
             c->m_pSocket->Apagar();
         }
-    ++m_nContadorVivo;
     for (auto& c : m_aConexiones) {
         CSocketTCP& s = *c->m_pSocket;
         if (c->m_nEstado != 2 || s.GetSocket() == kSocketInvalido || !c->m_bTieneVivo || s.EnCierre() ||
             !c->m_bVivoRespondido)
             continue;
         c->m_bVivoRespondido = false;
-        c->m_nVivo = m_nContadorVivo;
+        // Drawn for each link and each cycle: only a peer that read up to the keep-alive can send it
+        // back, so that one reading nothing cannot hold its link (and what waits for it) by sending
+        // the values a count would give.
+        c->m_nVivo = ValorVivoAlAzar();
         if (s.Utilizable())
-            EncolarConexion(*c, TramaVivoEnlaceTCP(m_nContadorVivo));
+            EncolarConexion(*c, TramaVivoEnlaceTCP(c->m_nVivo));
         else
             s.Apagar();
     }

@@ -637,6 +637,31 @@ TEST_F(ProveedorTCP, LoQueElHostEnviaMalSeAnotaNombrandolo)
     PonerRegistroRed(nullptr);
 }
 
+// A keep-alive's answer shows that its peer read up to it: a joined peer that reads nothing and
+// sends back, every cycle, the values a keep-alive could carry by count (every one up to 300) goes
+// at the second cycle as a silent one does, instead of holding its link and what waits for it.
+TEST_F(PeerCrudo, UnVivoAdivinadoSinLeerNoGuardaElEnlace)
+{
+    Unirse();
+    std::vector<uint8_t> adivinados;
+    for (uint32_t v = 0; v <= 300; ++v) {
+        adivinados.push_back(kTramaVivo);
+        for (int b = 0; b < 4; ++b)
+            adivinados.push_back(static_cast<uint8_t>(v >> (8 * b)));
+    }
+    bool ido = false;
+    for (int ciclo = 0; ciclo < 4 && !ido; ++ciclo) {
+        m_Reloj.m_nAhora += CNetTCPSockets::kIntervaloVivo + 1;
+        Bombear({}, 5);
+        EnviarTodo(m_hCrudo, adivinados);
+        Bombear({}, 10);
+        while (m_pHost->HayMensajes())
+            ido = Siguiente(*m_pHost).tipo == kMensajeJugadorSale || ido;
+    }
+    EXPECT_TRUE(ido) << "the guessed answers kept the link";
+    EXPECT_FALSE(m_pHost->IdEnUso(2));
+}
+
 TEST_F(ProveedorTCP, QuienNoDevuelveElVivoCaeAlSegundoCiclo)
 {
     auto mudo = Cliente("Mudo");
