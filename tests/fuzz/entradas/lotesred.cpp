@@ -3,9 +3,11 @@
 
 #include "comun.h"
 #include "objetivos.h"
+#include "online/netplay/sesionpartido.h"
 #include "online/netplay/sesionred.h"
 #include "platform/lienzo/compresion.h"
 #include "platform/lienzo/netserie.h"
+#include "simulator/mensajesred.h"
 #include "tests/online/red_memoria.h"
 
 namespace fuzzklb {
@@ -38,6 +40,33 @@ void ProbarLotesRed(const uint8_t* datos, size_t tamano)
     }
     FUZZ_EXIGIR(bytes <= CSesionRed::kMaxLote);
     FUZZ_EXIGIR(r == CSesionRed::kMensaje || red.m_aExpulsados.size() <= 1);
+
+    // The same bytes reach a match's authoritative side from its rival's machine and from a player
+    // of the session the match leaves out: the rival's messages carry its machine, 2, its ready
+    // messages that number alone, and nothing of the other player's is taken, whatever it claims.
+    for (const uint32_t remitente : {2u, 3u}) {
+        pruebared::CRedMemoria sala;
+        SJugadorRed c;
+        c.m_nId = 3;
+        sala.m_aJ = {a, b, c};
+        CSesionRedServidor s(&sala);
+        if (!s.Conectar(nullptr, 1, "host", "fuzz", 3, nullptr))
+            return;
+        s.m_bCompresion = comprimido != 0;
+        CSesionRedPartido partido(s, 1, 2);
+        sala.Llega(remitente, std::vector<uint8_t>(datos, datos + tamano));
+        SMensajeRedSim listo;
+        while (partido.Recibir(listo, 0))
+            FUZZ_EXIGIR(listo.nTipo == red::kListo && listo.nMaquina == 2 && remitente == 2);
+        std::vector<uint8_t> d;
+        uint32_t lote = 0;
+        int maquina = 0;
+        while (partido.RecibirMensaje(d, lote, maquina)) {
+            FUZZ_EXIGIR(remitente == 2 && maquina == 2);
+            FUZZ_EXIGIR(red::TipoMensaje(d.data(), d.size()) != red::kListo || (d.size() >= 8 && red::LeerU32(d.data() + 4) == 2));
+        }
+        FUZZ_EXIGIR(partido.MaquinaDe(3) == 0 && partido.MaquinaDe(2) == 2);
+    }
 }
 
 void SemillasLotesRed(CSemillas& semillas)
