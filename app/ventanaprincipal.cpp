@@ -242,8 +242,17 @@ void CGFXKlbMainWnd::Arrancar()
     m_bArrancado = true;
     m_pSonido = NuevoObjeto<CGestorSonido>();
     m_pSonido->Iniciar(this, -1, -1);
-    if (m_pSonido->BancoDanado())
-        AvisarAjustes(tx_gfxklbmainwnd::TEXTO_SONIDO_DANADO, m_pSonido->FicheroSonidos());
+    if (m_pSonido->BancoDanado()) {
+        // A bank that is no file the game can read (a folder in its place, an emptied one, one it
+        // may not read) is said for what stands there, as any data file is: called damaged, it
+        // would be taken for one to delete and make again.
+        const char* banco = m_pSonido->FicheroSonidos();
+        const EMotivoIlegible motivo = MotivoFicheroDanado(banco);
+        if (motivo == EMotivoIlegible::kDanado)
+            AvisarAjustes(tx_gfxklbmainwnd::TEXTO_SONIDO_DANADO, banco);
+        else
+            AvisarFicheroIlegible(banco, motivo);
+    }
     LeerSonidoIni();
     klb_srand(GetTickCount());
     EstadoLanzador().m_cUnidad = LetraUnidadActual();

@@ -14,6 +14,7 @@
 #include "comun/proceso_acabado.h"
 #include "app_entorno.h"
 #include "core/contexto.h"
+#include "core/ficherodanado.h"
 #include "core/opciones.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/fuentes.h"
@@ -532,8 +533,9 @@ TEST_F(AvisosAjustes, UnFicheroDeVersionDanadoSeAparta)
 }
 
 // A sound bank cut short (in half, after its first byte, without its last), with its header
-// damaged, emptied, or a folder in its place: the start-up message names it and
-// the game runs silent; the bank intact plays and says nothing, and no bank at all says nothing.
+// damaged, emptied, a folder in its place or one the game may not read: the start-up message names
+// it and why (damaged, empty, a folder, no permission), and the game runs silent; the bank intact
+// plays and says nothing, and no bank at all says nothing.
 TEST_F(AvisosAjustes, UnBancoDeSonidosDanadoSeDiceYElJuegoSigueSinSonido)
 {
     CTQ4EscritorBanco w;
@@ -546,43 +548,68 @@ TEST_F(AvisosAjustes, UnBancoDeSonidosDanadoSeDiceYElJuegoSigueSinSonido)
         b[pos] ^= 0x5A;
         return b;
     };
+    auto texto = [](const char* formato) {
+        char t[512];
+        std::snprintf(t, sizeof t, formato, "SFX.dat");
+        return std::string(t);
+    };
+    namespace t = tx_gfxklbmainwnd;
+    const std::string danado = texto(t::TEXTO_SONIDO_DANADO);
+    enum ELugar { kFichero, kCarpeta, kSinPermiso };
     const struct {
         const char* que;
         const std::vector<uint8_t>* bytes;  // null: no bank
         std::vector<uint8_t> danado;
-        bool dicho;
-        bool carpeta = false;  // a folder where the bank should be
+        std::string dicho;  // the start-up message; empty: nothing said
+        ELugar lugar = kFichero;
     } kCasos[] = {
-        {"intact", &bueno, {}, false},
-        {"missing", nullptr, {}, false},
-        {"halved", nullptr, std::vector<uint8_t>(bueno.begin(), bueno.begin() + static_cast<std::ptrdiff_t>(bueno.size() / 2)), true},
-        {"signature flipped", nullptr, cabecera(1), true},
-        {"clip count flipped", nullptr, cabecera(12), true},
-        {"emptied", nullptr, std::vector<uint8_t>{}, true},
-        {"cut after its first byte", nullptr, std::vector<uint8_t>(bueno.begin(), bueno.begin() + 1), true},
-        {"last byte cut off", nullptr, std::vector<uint8_t>(bueno.begin(), bueno.end() - 1), true},
-        {"a folder in its place", nullptr, {}, true, true},
+        {"intact", &bueno, {}, ""},
+        {"missing", nullptr, {}, ""},
+        {"halved", nullptr, std::vector<uint8_t>(bueno.begin(), bueno.begin() + static_cast<std::ptrdiff_t>(bueno.size() / 2)), danado},
+        {"signature flipped", nullptr, cabecera(1), danado},
+        {"clip count flipped", nullptr, cabecera(12), danado},
+        {"emptied", nullptr, std::vector<uint8_t>{}, texto(t::TEXTO_FICHERO_VACIO_SIGUE)},
+        {"cut after its first byte", nullptr, std::vector<uint8_t>(bueno.begin(), bueno.begin() + 1), danado},
+        {"last byte cut off", nullptr, std::vector<uint8_t>(bueno.begin(), bueno.end() - 1), danado},
+        {"a folder in its place", nullptr, {}, texto(t::TEXTO_FICHERO_CARPETA_SIGUE), kCarpeta},
+        {"no permission to read it", nullptr, bueno, texto(t::TEXTO_FICHERO_SIN_PERMISO), kSinPermiso},
     };
     for (const auto& c : kCasos) {
         SCOPED_TRACE(c.que);
         TearDown();
         SetUp();
+        OlvidarFicherosDanados();  // each case's bank is said anew
         const std::vector<uint8_t>& bytes = c.bytes ? *c.bytes : c.danado;
-        if (c.carpeta)
+        if (c.lugar == kCarpeta)
             std::filesystem::create_directory(Real("SFX.dat"));
-        else if (c.bytes || c.dicho)
+        else if (c.bytes || !c.dicho.empty())
             Escribir("SFX.dat", std::string(bytes.begin(), bytes.end()));
         CGFXKlbMainWnd& v = Ventana();
         testing::internal::CaptureStderr();
-        v.Arrancar();
+        if (c.lugar == kSinPermiso) {
+            if (!SinPermisoDeLectura("SFX.dat", [&] { v.Arrancar(); })) {
+                testing::internal::GetCapturedStderr();
+                v.Finalizar();
+                continue;  // this process cannot be kept from reading a file
+            }
+        } else {
+            v.Arrancar();
+        }
         const std::string dicho = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(dicho.find("SFX.dat") != std::string::npos, c.dicho) << dicho;
-        EXPECT_EQ(v.AvisosAjustes().find("SFX.dat") != std::string::npos, c.dicho) << v.AvisosAjustes();
+        const std::string avisos = v.AvisosAjustes();
+        if (c.dicho.empty()) {
+            EXPECT_EQ(dicho.find("SFX.dat"), std::string::npos) << dicho;
+            EXPECT_EQ(avisos.find("SFX.dat"), std::string::npos) << avisos;
+        } else {
+            EXPECT_NE(dicho.find(GFXAnsiAUtf8(c.dicho.c_str())), std::string::npos) << dicho;
+            EXPECT_NE(avisos.find(c.dicho), std::string::npos) << avisos;
+            EXPECT_EQ(avisos.find("SFX.dat"), avisos.rfind("SFX.dat")) << "named once: " << avisos;
+        }
         EXPECT_EQ(v.ObtenerSonido()->EstaActivo(), c.bytes != nullptr) << "silent unless the bank reads";
         v.Finalizar();
-        if (c.carpeta) {
+        if (c.lugar == kCarpeta) {
             EXPECT_TRUE(std::filesystem::is_directory(Real("SFX.dat"))) << "left where it is";
-        } else if (c.dicho) {
+        } else if (!c.dicho.empty()) {
             EXPECT_EQ(Contenido("SFX.dat"), std::string(bytes.begin(), bytes.end())) << "the bank is left as it was";
         }
     }
