@@ -23,6 +23,7 @@
 #include "core/humanoequipo.h"
 #include "core/listacompeticiones.h"
 #include "core/opciones.h"
+#include "core/paises.h"
 #include "core/opcionespartido.h"
 #include "core/puntodia.h"
 #include "platform/lienzo/excepcion.h"
@@ -202,6 +203,9 @@ bool CGFXKlbMainWnd::CargarBaseDatos()
         AvisarBaseDatos(estado);
         return false;
     }
+    // The countries' names are read at start-up: a file that did not read then and is whole now.
+    if (CContextoJuego::m_pListaPaises && CContextoJuego::m_pListaPaises->GetNumPaises() == 0)
+        CContextoJuego::m_pListaPaises->Cargar();
     SetCursor("Wait");
     CrearCacheArchivos();
     bool estadios = true, entrenadores = true;

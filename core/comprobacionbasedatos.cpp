@@ -12,7 +12,10 @@
 #include "core/listaequipos.h"
 #include "core/listaestadios.h"
 #include "core/listajugadores.h"
+#include "core/listacadenas.h"
+#include "core/paises.h"
 #include "core/opciones.h"
+#include "platform/lienzo/lectorbinario.h"
 #include "platform/win/ficheros.h"
 #include "platform/win/rutas.h"
 
@@ -49,6 +52,18 @@ SEstadoBaseDatos ComprobarArchivosBaseDatos()
         if (!entero)
             return {kBaseDatosDanada, ruta};
     }
+    // The countries' names: without them every player would be of no country, none of the
+    // European Union (a club's own players then counted as foreigners in its line-up) and the
+    // club choice would list no country. The game folder's file alone is read.
+    const char* paises = CListaPaises::kArchivoNombres;
+    if (!ExisteRuta(paises))
+        return {kBaseDatosFalta, paises};
+    if (RutaQueNoSeLee(paises))
+        return {kBaseDatosIlegible, paises};
+    CNXReadBinaryFile f;
+    CListaCadenas nombres;
+    if (!f.OpenEx(paises) || nombres.Leer(f) != CListaCadenas::kCargada || nombres.GetNum() == 0)
+        return {kBaseDatosDanada, paises};
     return {};
 }
 

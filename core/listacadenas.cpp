@@ -45,7 +45,7 @@ int CListaCadenas::Cargar(const char* ruta)
 
 int CListaCadenas::Leer(CNXReadBinaryFile& f)
 {
-
+    Liberar();
     char magia[4];
     uint32_t tamano = 0;
     uint32_t num = 0;

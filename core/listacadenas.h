@@ -33,14 +33,15 @@ public:
     // Frees the block and the array; the list is empty.
     void Liberar();
 
+    // The list from a file open at its first byte, as Cargar reads it but saying nothing of one
+    // that does not read (kCargada or kMalFormada): for a check that names the file in its own words.
+    int Leer(CNXReadBinaryFile& f);
+
     int GetNum() const { return m_nNum; }
     // Text i (0..GetNum() - 1); "" for any other index.
     const char* GetCadena(int i) const;
 
 private:
-    // The file's header and entries, from its first byte.
-    int Leer(CNXReadBinaryFile& f);
-
     char** m_ppCadenas = nullptr;  // GetNum() pointers into m_pBloque
     int m_nNum = 0;                // number of texts
     char* m_pBloque = nullptr;     // every text with its terminator, one behind the other

@@ -94,9 +94,7 @@ const char* NombrePaisIdioma(int pais)
 void CListaPaises::Cargar()
 {
     Liberar();
-    char ruta[64];
-    std::snprintf(ruta, sizeof ruta, "dbdat\\textos\\paises.%u", kFicheroPaises);
-    m_Nombres.Cargar(ruta);  // without names the table is simply empty
+    m_Nombres.Cargar(kArchivoNombres);  // without names the table is simply empty
     const int num = m_Nombres.GetNum();
     m_aBanderas.SetSize(num);
     m_aBanderasMini.SetSize(num);

@@ -24,6 +24,9 @@ class CListaPaises {
 public:
     // The number that the country-name file carries: "dbdat\textos\paises.22".
     static constexpr uint32_t kFicheroPaises = 22;
+    // That file, a part of the world's database: the players' and clubs' nationalities, the
+    // European Union's members and the club choice's countries stand on it.
+    static constexpr const char* kArchivoNombres = "dbdat\\textos\\paises.22";
     // The country whose flag stands in for a missing one.
     static constexpr int kPaisBanderaPorDefecto = 0;
     // Highest country number the table grows to; records keep a country in

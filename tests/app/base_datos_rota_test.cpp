@@ -13,6 +13,7 @@
 #include "core/archivofdi.h"
 #include "core/comprobacionbasedatos.h"
 #include "core/listaequipos.h"
+#include "core/paises.h"
 
 namespace {
 
@@ -70,6 +71,10 @@ TEST_F(BaseDatosRota, CadaArchivoQueFaltaOEstaDanadoSeNombraYNoHayPartida)
         {"dbdat/jug00022.fdi", 6, kBaseDatosDanada}, {"dbdat/eq00022.fdi", 6, kBaseDatosDanada},
         {"dbdat/est00022.fdi", 6, kBaseDatosDanada}, {"dbdat/ent00022.fdi", 6, kBaseDatosDanada},
         {"dbdat/eq00022.fdi", 7, kBaseDatosDanada},  {"dbdat/ent00022.fdi", 7, kBaseDatosDanada},
+        // The countries' names, which every player's nationality stands on.
+        {"dbdat/textos/paises.22", 0, kBaseDatosFalta},   {"dbdat/textos/paises.22", 1, kBaseDatosDanada},
+        {"dbdat/textos/paises.22", 4, kBaseDatosIlegible}, {"dbdat/textos/paises.22", 5, kBaseDatosDanada},
+        {"dbdat/textos/paises.22", 6, kBaseDatosDanada},  {"dbdat/textos/paises.22", 7, kBaseDatosDanada},
     };
     CopiarMundoPequeno(m_sCarpeta);
     CGFXKlbMainWnd& v = Ventana();
@@ -97,7 +102,8 @@ TEST_F(BaseDatosRota, CadaArchivoQueFaltaOEstaDanadoSeNombraYNoHayPartida)
 
         // Named as the user finds it in the game folder, not in the program's own form.
         std::string programa = c.archivo;
-        programa.replace(programa.find('/'), 1, "\\");
+        for (std::size_t barra; (barra = programa.find('/')) != std::string::npos;)
+            programa.replace(barra, 1, "\\");
         testing::internal::CaptureStderr();
         EXPECT_FALSE(v.CargarBaseDatos());
         const std::string dicho = testing::internal::GetCapturedStderr();
@@ -135,6 +141,44 @@ TEST_F(BaseDatosRota, CadaArchivoQueFaltaOEstaDanadoSeNombraYNoHayPartida)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_GT(CContextoJuego::m_pListaEquipos->GetNum(), 40);
     EXPECT_TRUE(ComprobarCargaBaseDatos(true, true).Bien());
+    v.TerminarPartida();
+    v.Finalizar();
+}
+
+// The countries' names cut short when the game starts: the game goes on without them only to say
+// so; no game starts on a world whose players would be of no country (a club's own players then
+// counted as foreigners in its line-up), and once the file is whole again the next game reads them.
+TEST_F(BaseDatosRota, UnosPaisesQueNoSeLeyeronAlArrancarNoDejanEmpezarYSeLeenAlRepararse)
+{
+    CopiarMundoPequeno(m_sCarpeta);
+    const std::string paises = "dbdat/textos/paises.22";
+    const std::vector<char> entero = Leer(paises);
+    ASSERT_GT(entero.size(), 16u);
+    Cortar(paises, 0.5);
+    CGFXKlbMainWnd& v = Ventana();
+    testing::internal::CaptureStderr();
+    v.Arrancar();
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(CContextoJuego::m_pListaPaises->GetNumPaises(), 0);
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(v.CargarBaseDatos());
+    const std::string dicho = testing::internal::GetCapturedStderr();
+    EXPECT_NE(dicho.find(paises), std::string::npos) << dicho;
+    EXPECT_NE(dicho.find("./run"), std::string::npos) << dicho;
+    EXPECT_EQ(CContextoJuego::m_pListaEquipos->GetNum(), 0) << "nothing of the world is loaded";
+
+    Escribir(paises, entero);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(v.CargarBaseDatos());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_GT(CContextoJuego::m_pListaPaises->GetNumPaises(), 10);
+    // Clubs of the Union's countries again (with no countries read, none is).
+    int comunitarios = 0;
+    const CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    for (int i = 0; i < equipos.m_aEquipos.GetNum(); ++i)
+        comunitarios += CContextoJuego::m_pListaPaises->EsPaisComunitario(equipos.m_aEquipos[i].m_nPais);
+    EXPECT_GT(comunitarios, 0);
     v.TerminarPartida();
     v.Finalizar();
 }
