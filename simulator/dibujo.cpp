@@ -600,8 +600,10 @@ void CSimulador::DibujarHUD(CGFX3DContexto& ctx)
     d.DrawText(8, 24, m_szTextoReloj, kFuenteHUD, kBlanco);
     if (m_szTextoTanda[0])
         d.DrawText(8, 44, m_szTextoTanda, kFuenteHUD, kBlanco);
-    // The radar in its corner, in open play.
-    if (m_bRadarVisible && m_nEstado == kJuego)
+    // The radar in its corner, in open play and all through a replay: a replay's marks are the
+    // recorded step's, whatever the live match stopped for (a goal's replay plays while the match
+    // stands at the goal's stoppage).
+    if (m_bRadarVisible && (m_nEstado == kJuego || m_bRepeticion))
         m_bRadarDibujado = DibujarRadarPartido(*this, d) ? 1 : 0;
     // The shoot-out board, all through the shoot-out.
     ActualizarMarcadorPenaltis(*this);

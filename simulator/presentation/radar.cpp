@@ -242,12 +242,24 @@ bool DibujarRadarPartido(CSimulador& sim, CGFX3DDevice& d)
     auto aMarca = [&](float x, float y, float escala) {
         return SMarcaRadar{(x + L / 2) / L, (W / 2 - y) / W, ancho * escala, alto * escala};
     };
+    // A man whose mark would stand outside the radar's frame (off the pitch beyond its margins: a
+    // scorer's run to the stands, a replay's walk to the tunnel) gets none: it would sit on the
+    // picture beside the radar.
+    auto enMarco = [&](const SMarcaRadar& k) {
+        const float cx = static_cast<float>(in[0]) + static_cast<float>(in[2] - in[0]) * k.u;
+        const float cy = static_cast<float>(in[1]) + static_cast<float>(in[3] - in[1]) * k.v;
+        return cx > static_cast<float>(ex[0]) && cx < static_cast<float>(ex[2]) && cy > static_cast<float>(ex[1]) &&
+               cy < static_cast<float>(ex[3]);
+    };
     SMarcaRadar lados[2][CEquipoSim::kMaxJugadores];
     int n[2] = {0, 0};
     for (int e = 0; e < 2; ++e) {
         const CEquipoSim& eq = sim.m_aEquipos[e];
-        for (int i = 0; i < eq.m_nNumJugadores && i < CEquipoSim::kMaxJugadores; ++i)
-            lados[e][n[e]++] = aMarca(eq.m_aJugadores[i].m_fX, eq.m_aJugadores[i].m_fY, 1.0f);
+        for (int i = 0; i < eq.m_nNumJugadores && i < CEquipoSim::kMaxJugadores; ++i) {
+            const SMarcaRadar k = aMarca(eq.m_aJugadores[i].m_fX, eq.m_aJugadores[i].m_fY, 1.0f);
+            if (enMarco(k))
+                lados[e][n[e]++] = k;
+        }
     }
     const SMarcaRadar balon = aMarca(sim.m_Balon.m_vPos.x, sim.m_Balon.m_vPos.y, 0.75f);
     const SMarcaRadar oficiales[3] = {aMarca(sim.m_Arbitro.m_vPos.x, sim.m_Arbitro.m_vPos.y, 1.0f),

@@ -82,8 +82,8 @@ private:
     std::vector<uint32_t> m_aIndices;
 };
 
-// The simulator's radar: configured on first use from its frames, drawn in open play in hardware
-// mode with no menu open; the player, ball and officials' marks from the match, each side's in its
+// The simulator's radar: configured on first use from its frames, drawn (in open play and in every
+// replay) in hardware mode with no menu open; the player, ball and officials' marks from the match, each side's in its
 // kit colour where that reads on the radar's ground. True when it was drawn.
 bool DibujarRadarPartido(CSimulador& sim, CGFX3DDevice& d);
 // The simulator's radar emptied (the match closes).

@@ -1,12 +1,18 @@
 // The radar: its index pattern, the pitch quads and every mark placed in the pitch frame of the
-// bottom-right corner on 640 x 480, in the order side 0, side 1, ball, officials.
+// bottom-right corner on 640 x 480, in the order side 0, side 1, ball, officials; and when a drawn
+// match shows it (open play, every replay) with its marks where the step shown has the men.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "entorno_menus.h"
 #include "entorno_simulador.h"
 #include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/gfx/legibilidad.h"
+#include "platform/lienzo/gl/dispositivo3d.h"
+#include "simulator/presentation/menuspartido.h"
 #include "simulator/presentation/radar.h"
 
 namespace {
@@ -147,6 +153,85 @@ TEST(Radar, LasMarcasLlevanElColorDeSuLado)
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(q[2 + i].color, colores[i]) << i;
         EXPECT_FALSE(q[2 + i].textura) << i;
+    }
+}
+
+class RadarEnPartido : public simtest::PruebaMenus {
+protected:
+    void TearDown() override
+    {
+        VaciarRadarPartido();
+        simtest::PruebaMenus::TearDown();
+    }
+};
+
+// A replay shows the radar whatever the live match stopped for (the goal's stoppage under its
+// instant replay, a foul, the kick-off after the goal, the end of a period), with each mark where
+// the recorded step has its man, not where the live match left him, and none for a man beyond the
+// radar's frame; live, only open play shows it.
+TEST_F(RadarEnPartido, CadaRepeticionMuestraElRadarConLasMarcasGrabadas)
+{
+    CGFX3DDevice d;
+    ASSERT_TRUE(d.Create(800, 600)) << "no OpenGL context: " << d.Error();
+    auto control = simtest::Control();
+    control->m_Opciones.m_nRenderizador = 2;
+    control->m_Opciones.m_nAncho = 800;
+    control->m_Opciones.m_nAlto = 600;
+    simtest::CPartidoPrueba p(std::move(control), 7);
+    CSimulador& s = *p.sim;
+    s.m_nAnchoPantalla = 800;
+    s.m_nAltoPantalla = 600;
+    s.PonerEsquinaRadar(3);
+    CrearMenusPartido(s);
+    // The recorded step: home's first man near the far corner of the +x half, his second 40 m
+    // beyond the +x goal line (off the radar's frame, whose margin is some 26 m there), the ball
+    // at the -x penalty spot. Live, every man and the ball stand on the centre spot.
+    CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[0];
+    s.BorrarGrabacion();
+    j.PonerPosicion(C3DPoint(40.0f, -25.0f, 0.0f));
+    s.m_aEquipos[0].m_aJugadores[1].PonerPosicion(C3DPoint(s.m_fMitadLargo + 40.0f, 0.0f, 0.0f));
+    s.m_Balon.m_vPos = C3DPoint(-41.5f, 0.0f, 0.0f);
+    s.GrabarPaso();
+    for (CEquipoSim& e : s.m_aEquipos)
+        for (int i = 0; i < e.m_nNumJugadores; ++i)
+            e.m_aJugadores[i].PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
+    s.m_Balon.m_vPos = C3DPoint(0.0f, 0.0f, 0.0f);
+    // Where a pitch point's mark centres in the radar's pitch frame.
+    const int* in = s.m_anMarcoInteriorRadar;
+    auto centro = [&](float x, float y) {
+        const float L = 2.0f * s.m_fMitadLargo, W = 2.0f * s.m_fMitadAncho;
+        return std::pair{static_cast<float>(in[0]) + static_cast<float>(in[2] - in[0]) * (x + L / 2) / L,
+                         static_cast<float>(in[1]) + static_cast<float>(in[3] - in[1]) * (W / 2 - y) / W};
+    };
+    const int n0 = s.m_aEquipos[0].m_nNumJugadores, n1 = s.m_aEquipos[1].m_nNumJugadores;
+    ASSERT_GT(n0, 2);
+    const uint32_t estados[] = {CSimulador::kJuego,     CSimulador::kSecGol,   CSimulador::kSaqueCentro,
+                                CSimulador::kSecFalta,  CSimulador::kFinPeriodo, CSimulador::kPenalti};
+    for (const uint32_t estado : estados) {
+        SCOPED_TRACE("the live match in state " + std::to_string(estado));
+        s.m_nEstado = estado;
+        s.m_bRepeticion = 1;
+        s.IrAlInicio();
+        ASSERT_TRUE(s.DibujarFrame(d));
+        ASSERT_TRUE(s.m_bRadarDibujado) << "no radar in the replay";
+        const std::vector<SCuadroRadar>& q = RadarPartido().Cuadros();
+        ASSERT_EQ(q.size(), static_cast<std::size_t>(2 + (n0 - 1) + n1 + 1 + 3)) << "a mark for the man off the frame";
+        const auto [jx, jy] = centro(40.0f, -25.0f);
+        EXPECT_NEAR((q[2].x0 + q[2].x1) / 2, jx, 0.01f) << "home's first man";
+        EXPECT_NEAR((q[2].y0 + q[2].y1) / 2, jy, 0.01f) << "home's first man";
+        const SCuadroRadar& balon = q[static_cast<std::size_t>(2 + (n0 - 1) + n1)];
+        const auto [bx, by] = centro(-41.5f, 0.0f);
+        EXPECT_NEAR((balon.x0 + balon.x1) / 2, bx, 0.01f) << "the ball";
+        EXPECT_NEAR((balon.y0 + balon.y1) / 2, by, 0.01f) << "the ball";
+        // The marks stand inside the radar's frame.
+        for (std::size_t i = 2; i < 2 + static_cast<std::size_t>(n0 - 1 + n1); ++i) {
+            EXPECT_GT((q[i].x0 + q[i].x1) / 2, static_cast<float>(s.m_anMarcoRadar[0])) << i;
+            EXPECT_LT((q[i].x0 + q[i].x1) / 2, static_cast<float>(s.m_anMarcoRadar[2])) << i;
+        }
+        // The live match after the replay: the radar in open play only.
+        s.m_bRepeticion = 0;
+        ASSERT_TRUE(s.DibujarFrame(d));
+        EXPECT_EQ(s.m_bRadarDibujado != 0, estado == CSimulador::kJuego) << "live";
     }
 }
 
