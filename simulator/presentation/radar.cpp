@@ -76,15 +76,27 @@ uint32_t ColorMarcaRadar(uint32_t propio, uint32_t suelo, const uint32_t* tomado
     };
     if (vale(propio & 0xFFFFFFu))
         return propio & 0xFFFFFFu;
-    static const uint32_t kSuplentes[] = {0xFFFFFF, 0xFFE000, 0x40E0FF, 0xFF8000, 0xFF60C0, 0xB0B0B0};
+    static const uint32_t kSuplentes[] = {0xFFFFFF, 0xFFE000, 0x40E0FF, 0xFF8000, 0xFF60C0, 0xB0B0B0, 0xFF40FF};
     for (const uint32_t c : kSuplentes)
         if (vale(c))
             return c;
-    // None stands apart from all: the first that reads.
-    for (const uint32_t c : kSuplentes)
-        if (GFXContraste(CColor(c), CColor(suelo & 0xFFFFFFu)) >= kContrasteMinimo)
-            return c;
-    return 0xFFFFFF;
+    // None stands apart from all: of those that read, the one furthest from its nearest colour
+    // taken. The first that read was white even where a side's marks were white: the officials'
+    // marks then passed for that side's men.
+    uint32_t mejor = 0xFFFFFF;
+    double lejos = -1.0;
+    for (const uint32_t c : kSuplentes) {
+        if (GFXContraste(CColor(c), CColor(suelo & 0xFFFFFFu)) < kContrasteMinimo)
+            continue;
+        double cerca = 1e9;
+        for (int i = 0; i < n; ++i)
+            cerca = std::min(cerca, GFXDistanciaColor(c, tomados[i]));
+        if (cerca > lejos) {
+            lejos = cerca;
+            mejor = c;
+        }
+    }
+    return mejor;
 }
 
 void CRadar::Configurar(CGFX3DTexture* textura, const SMarcoRadar& campo, const SMarcoRadar& segundo,

@@ -77,7 +77,8 @@ TEST(Radar, MarcasEnElMarcoDeLaEsquina3)
 }
 
 // A mark's colour on the radar's ground: its own where it contrasts 3:1 with the ground and stands
-// 150 (red, green, blue) from the colours taken, else the first stand-in that does. The ground is
+// 150 (red, green, blue) from the colours taken, else the first stand-in that does, else the stand-in
+// furthest from its nearest colour taken. The ground is
 // the sample sheet's green under the veil, (16, 66, 26); grey 130 contrasts 3.01:1 with it, 129
 // 2.97:1.
 TEST(Radar, ColorDeLasMarcasSobreElSuelo)
@@ -102,6 +103,12 @@ TEST(Radar, ColorDeLasMarcasSobreElSuelo)
         {"150 from white stands apart", 0xFFFF69, {0xFFFFFF}, 0xFFFF69},
         {"149 from white does not", 0xFFFF6A, {0xFFFFFF}, 0xFFE000},
         {"white and yellow taken: cyan", 0x202060, {0xFFFFFF, 0xFFE000}, 0x40E0FF},
+        // The officials beside a side in white, one in orange and the cyan ball: pink is 145 from
+        // that orange, grey 137 from white.
+        {"the officials' black beside white, orange and cyan: magenta", 0x101010, {0xFFFFFF, 0xF2963A, 0x40E0FF},
+         0xFF40FF},
+        {"none stands apart: the one furthest from the colours taken, not a side's white", 0x101010,
+         {0xFFFFFF, 0xFFE000, 0x40E0FF, 0xFF8000, 0xFF40FF}, 0xB0B0B0},
         {"the alpha byte is no colour", 0xFF6EAAE6, {}, 0x6EAAE6},
     };
     for (const Caso& c : casos) {
