@@ -290,7 +290,7 @@ int CSimulador::MostrarMenu(int c)
     // The banner.
     if (m_szAviso[0] && m_pJugadorAviso && estilo != 5 && modo != COpcionesPartido::kModoRapido) {
         char linea1[64];
-        std::snprintf(linea1, sizeof linea1, "%u %s", static_cast<unsigned>(m_pJugadorAviso->m_Entrada.m_nCamiseta),
+        std::snprintf(linea1, sizeof linea1, "%d %s", CamisetaJugador(m_pJugadorAviso),
                       m_pJugadorAviso->m_Entrada.m_szNombre);
         m_Banner.PonerAreaTextura(kAreaEstilo[estilo][0], kAreaEstilo[estilo][1], kAreaEstilo[estilo][2],
                                   kAreaEstilo[estilo][3]);

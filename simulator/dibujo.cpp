@@ -636,7 +636,22 @@ void CSimulador::LineaJugadorHUD(const CJugadorSim* j, char* linea, std::size_t 
     if (j->m_pEquipo->m_pBloque && slot >= 0 && slot < CEquipoControl::kNumJugadores &&
         j->m_pEquipo->m_pBloque->m_aJugadores[slot].m_pszNombre)
         nombre = j->m_pEquipo->m_pBloque->m_aJugadores[slot].m_pszNombre;
-    std::snprintf(linea, tam, "%d  %s ", slot + 1, nombre);
+    std::snprintf(linea, tam, "%d  %s ", CamisetaJugador(j), nombre);
+}
+
+int CSimulador::CamisetaJugador(const CJugadorSim* j) const
+{
+    if (!j)
+        return 0;
+    const int slot = j->m_nIndice;
+    // The panels gave the slot's number while the shirt showed the squad's: a man in the third slot
+    // wearing 2 was "3" on the screen.
+    if (j->m_pEquipo && j->m_pEquipo->m_pBloque && slot >= 0 && slot < CEquipoControl::kNumJugadores) {
+        const int dorsal = j->m_pEquipo->m_pBloque->m_aJugadores[slot].m_nDorsal;
+        if (dorsal >= 1 && dorsal <= 99)
+            return dorsal;
+    }
+    return j->m_Entrada.m_nCamiseta ? j->m_Entrada.m_nCamiseta : slot + 1;
 }
 
 int CSimulador::AnchoBarraEnergia(int estamina, int ancho)

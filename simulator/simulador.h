@@ -514,6 +514,9 @@ public:
     static int PiezasBarraCarga(int ancho, int progreso);
     // A player's line in the head-up panels: his number, two spaces, his name and a space.
     void LineaJugadorHUD(const CJugadorSim* j, char* linea, std::size_t tam) const;
+    // The number the panels and banners give a player: the one on his figure's shirt (his squad
+    // number), else, for a slot without one, his line-up slot's (1 to 11 ...).
+    int CamisetaJugador(const CJugadorSim* j) const;
     // The energy bar's filled width for a stamina of 0..100.
     static int AnchoBarraEnergia(int estamina, int ancho);
     // The taker choice's title in a language (0 Spanish .. 6 German).

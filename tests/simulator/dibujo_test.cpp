@@ -448,11 +448,17 @@ TEST(DibujoSimulador, PanelesDeTandaEnergiaYEleccion)
     EXPECT_STREQ(CSimulador::TituloEleccion(3), "TRIA JUGADOR");
     EXPECT_STREQ(CSimulador::TituloEleccion(5), "CHOISIS UN JOUEUR");
 
-    // A player's line: his number, two spaces, his name from the line-up and a space.
+    // A player's line: his number, two spaces, his name from the line-up and a space. The number is
+    // the squad's one his shirt shows; a slot without one (or with none a shirt can carry) gives
+    // the slot's.
     CPartidoDibujado p;
     char linea[64];
-    p.sim->LineaJugadorHUD(&p.sim->m_aEquipos[1].m_aJugadores[3], linea, sizeof linea);
-    EXPECT_STREQ(linea, "4  J2003 ");
+    for (const auto& [dorsal, esperada] : {std::pair{0, "4  J2003 "}, std::pair{17, "17  J2003 "},
+                                           std::pair{2, "2  J2003 "}, std::pair{100, "4  J2003 "}}) {
+        p.control->m_aEquipos[1].m_aJugadores[3].m_nDorsal = static_cast<uint8_t>(dorsal);
+        p.sim->LineaJugadorHUD(&p.sim->m_aEquipos[1].m_aJugadores[3], linea, sizeof linea);
+        EXPECT_STREQ(linea, esperada) << dorsal;
+    }
 }
 
 TEST(DibujoSimulador, LluviaYNieveSegunElTiempoYLasOpciones)

@@ -645,11 +645,12 @@ TEST(FlujoSimulador, LaFaltaNombraAlQueLaHizo)
         s.m_Balon.m_pUltimoToque = &derribado;
         s.m_pImplicado = &infractor;
         s.m_bExpulsion = s.m_bAmonestacion = 0;
+        // The number his shirt shows (the squad's 23), not his line-up slot's 5.
+        p.control->m_aEquipos[1].m_aJugadores[4].m_nDorsal = 23;
         s.MostrarMenu(CSimulador::kIncFalta);
         ASSERT_EQ(s.m_pJugadorAviso, &infractor);
         char nombre[64];
-        std::snprintf(nombre, sizeof nombre, "%u %s", static_cast<unsigned>(infractor.m_Entrada.m_nCamiseta),
-                      infractor.m_Entrada.m_szNombre);
+        std::snprintf(nombre, sizeof nombre, "23 %s", infractor.m_Entrada.m_szNombre);
         EXPECT_EQ(s.m_Banner.m_sLinea1, nombre);
         EXPECT_EQ(s.m_Banner.m_sLinea2, c.caption);
     }
