@@ -164,15 +164,19 @@ void CSimulador::PintarCarga(CGFX3DDevice& d)
     if (!m_Escena.fondoCarga.IsEmpty())
         d.DrawCuadroTextura(0.0f, 0.0f, static_cast<float>(ancho), static_cast<float>(alto), 0.0f, 0.0f, 1.0f, 1.0f,
                             &m_Escena.fondoCarga);
+    // The bar grows a pixel a piece over the middle half of the width. Its picture is the full bar
+    // stretched over that half, of which the pieces done show their share: drawn whole at each piece
+    // (a picture wider than a pixel) the bar ran its picture's width past the half, off the screen.
     const int piezas = PiezasBarraCarga(ancho, m_nProgresoCarga);
     const int y = alto / 4 * 3 - 8;
-    const int pw = m_Escena.barraCarga.IsEmpty() ? 1 : m_Escena.barraCarga.Width();
-    const int ph = m_Escena.barraCarga.IsEmpty() ? 8 : m_Escena.barraCarga.Height();
-    for (int i = 0; i < piezas; ++i) {
+    const int lleno = std::max(1, ancho / 2);
+    if (piezas > 0) {
         if (m_Escena.barraCarga.IsEmpty())
-            d.DrawRect(ancho / 4 + i, y, pw, ph, 0xFFE0C040u);
+            d.DrawRect(ancho / 4, y, piezas, 8, 0xFFE0C040u);
         else
-            d.DrawSprite(ancho / 4 + i, y, pw, ph, &m_Escena.barraCarga);
+            d.DrawCuadroTextura(static_cast<float>(ancho / 4), static_cast<float>(y), static_cast<float>(ancho / 4 + piezas),
+                                static_cast<float>(y + m_Escena.barraCarga.Height()), 0.0f, 0.0f,
+                                static_cast<float>(piezas) / static_cast<float>(lleno), 1.0f, &m_Escena.barraCarga);
     }
     const int tw = d.DrawText(-10000, -10000, m_szPasoCarga, kFuenteCarga, 0);
     d.DrawText(ancho / 2 - tw, alto / 2 - 16, m_szPasoCarga, kFuenteCarga, kBlanco);

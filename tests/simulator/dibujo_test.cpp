@@ -66,6 +66,40 @@ std::unique_ptr<CControlPartido> ControlDibujado()
     return c;
 }
 
+// The loading screen's bar: from a quarter of the width, as long as its pieces, never past three
+// quarters whatever the width of its picture (the sample's is 256 pixels: drawn whole at each piece
+// a full bar reached 856 of 800 pixels).
+TEST(DibujoSimulador, LaBarraDeCargaCubreLaMitadCentral)
+{
+    CGFX3DDevice d;
+    ASSERT_TRUE(d.Create(800, 600)) << "no OpenGL context: " << d.Error();
+    auto control = ControlDibujado();
+    simtest::CPartidoPrueba p(std::move(control), 7);
+    CSimulador& s = *p.sim;
+    CGFX3DTexture& barra = s.m_Escena.barraCarga;
+    barra.Destroy();
+    ASSERT_TRUE(barra.Create(256, 16));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 256; ++x)
+            barra.SetPixel(x, y, 0xFF40A0F0u);
+    s.m_szPasoCarga[0] = '\0';
+    const int fila = 600 / 4 * 3 - 8 + 8;
+    for (const auto& [progreso, fin] : {std::pair{0, 200}, std::pair{50, 400}, std::pair{100, 600}}) {
+        s.m_nProgresoCarga = static_cast<uint8_t>(progreso);
+        s.PintarCarga(d);
+        // The screen is black around the bar (the test has no background picture).
+        auto barraEn = [&](int x) { return (d.GetPixel(x, fila) & 0xFFFFFFu) != 0; };
+        if (fin > 200) {
+            EXPECT_TRUE(barraEn(201)) << progreso;
+            EXPECT_TRUE(barraEn(fin - 2)) << progreso;
+        }
+        EXPECT_FALSE(barraEn(199)) << progreso;
+        EXPECT_FALSE(barraEn(fin + 1)) << progreso;
+        EXPECT_FALSE(barraEn(780)) << progreso;
+    }
+    barra.Destroy();
+}
+
 // A loaded headless match in hardware rendering, without simulator data.
 struct CPartidoDibujado : simtest::CPartidoPrueba {
     explicit CPartidoDibujado(uint32_t semilla = 7) : CPartidoPrueba(ControlDibujado(), semilla) {}
