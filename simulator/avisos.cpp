@@ -10,6 +10,7 @@
 #include "core/opcionespartido.h"
 #include "platform/lienzo/gl/menu3d.h"
 #include "simulator/presentation/elementospartido.h"
+#include "simulator/presentation/menucambios.h"
 #include "simulator/presentation/menuspartido.h"
 #include "simulator/simulador.h"
 
@@ -49,7 +50,6 @@ const char* const kCaptionTarjeta[3][kIdiomasAviso] = {
 };
 
 const char* const kSufijoPropia[kIdiomasAviso] = {" (pp)", " (og)", " (pp)", " (pp)", " (pp)", " (csc)", " (Et)"};
-const char* const kLetraCambio[kIdiomasAviso] = {"C", "S", "C", "C", "C", "R", "A"};
 
 // Texture areas of the banner by notice style (style 5: no banner).
 constexpr float kAreaEstilo[5][4] = {
@@ -526,10 +526,10 @@ void CSimulador::MostrarMenuCambio(bool pedido)
     if (auto* f = dynamic_cast<CMenuIndicador*>(ListaMenus.ObtenerMenu("f"))) {
         f->PonActivado(false);
         f->PonVisible(pedido);
-        if (pedido) {
-            const int idioma = IdiomaMenusPartido();
-            PonerTextoMenu3D(f, kLetraCambio[idioma >= 0 && idioma < kIdiomasAviso ? idioma : 0]);
-        }
+        // The letter the substitutions menu shows for its request: a table of its own here gave
+        // "A" after a replay where the menu had shown "a".
+        if (pedido)
+            PonerTextoMenu3D(f, LetraCambioMenu());
     }
     if (pedido)
         if (CGFX3DMenu* d = ListaMenus.ObtenerMenu("d")) {

@@ -94,7 +94,7 @@ TEST_F(MenuCambios, PedirDosVecesMuestraYQuitaLaLetra)
         const char* letra;
     };
     // By the text tables' language: Spanish, English, German, Catalan, French.
-    const Caso casos[] = {{1, "c"}, {3, "s"}, {7, "a"}, {6, "c"}, {5, "r"}};
+    const Caso casos[] = {{1, "C"}, {3, "S"}, {7, "A"}, {6, "C"}, {5, "R"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.idioma);
         textos::principal::AplicarIdioma(c.idioma);
@@ -112,6 +112,9 @@ TEST_F(MenuCambios, PedirDosVecesMuestraYQuitaLaLetra)
         EXPECT_FALSE(f->Activado());
         EXPECT_STREQ(static_cast<CMenuTexto*>(f)->Texto().Texto(), c.letra);
         EXPECT_EQ(ListaMenus.m_bMenuAbierto, 0);
+        // Shown again as a replay ends with the request waiting: the same letter.
+        p.sim->MostrarMenuCambio(true);
+        EXPECT_STREQ(static_cast<CMenuTexto*>(f)->Texto().Texto(), c.letra) << "after a replay";
         // Asked again: withdrawn, the letter gone and the menu still open.
         ASSERT_EQ(AbrirDesdePausa(p), m);
         EXPECT_TRUE(m->Visible());
