@@ -1911,4 +1911,41 @@ TEST_F(VerEstadio, TheWorksIconShowsThePieceUnderConstruction)
     }
 }
 
+// Each piece of the works icon is its shape alone on black: the picture's coloured pixels are
+// exactly those its mask lets through, so that the icon shows where the piece stands even drawn
+// without its mask, and a piece never covers the rest of the icon with its colour.
+TEST_F(VerEstadio, EachWorksIconPieceShowsItsShapeOnBlack)
+{
+    const std::string carpeta = "Graficos\\ESTADIO\\EXTENSION\\ESTADIO MODULAR\\ICONO ESTADIO\\";
+    char nombre[64], alfa[64];
+    for (int piso = 1; piso <= 3; ++piso)
+        for (const char* parte : {"late", "esqui"})
+            for (int s = 1; s <= 4; ++s) {
+                std::snprintf(alfa, sizeof alfa, "piso%d_%s%d_alpha.bmp", piso, parte, s);
+                CGFXSurface mascara;
+                ASSERT_TRUE(mascara.CreateAlpha((carpeta + alfa).c_str())) << alfa;
+                for (int clase = 1; clase <= 4; ++clase) {
+                    std::snprintf(nombre, sizeof nombre, "piso%d_%s%d_C%d.bmp", piso, parte, s, clase);
+                    SCOPED_TRACE(nombre);
+                    CGFXSurface pieza;
+                    ASSERT_TRUE(pieza.Create((carpeta + nombre).c_str()));
+                    ASSERT_EQ(pieza.Width(), mascara.Width());
+                    ASSERT_EQ(pieza.Height(), mascara.Height());
+                    int dentro = 0, fuera = 0, negrosDentro = 0, coloresFuera = 0;
+                    for (int y = 0; y < pieza.Height(); ++y)
+                        for (int x = 0; x < pieza.Width(); ++x) {
+                            const bool opaco = (mascara.GetPixel(x, y) & 0xFFFFFFu) != 0;
+                            const bool negro = (pieza.GetPixel(x, y) & 0xFFFFFFu) == 0;
+                            (opaco ? dentro : fuera) += 1;
+                            negrosDentro += opaco && negro;
+                            coloresFuera += !opaco && !negro;
+                        }
+                    EXPECT_GT(dentro, 0);
+                    EXPECT_GT(fuera, dentro);
+                    EXPECT_EQ(negrosDentro, 0);
+                    EXPECT_EQ(coloresFuera, 0);
+                }
+            }
+}
+
 }  // namespace

@@ -213,11 +213,15 @@ bool EscribirVistaEstadio()
             const int* l = lados[s - 1];
             const int* e = esquinas[s - 1];
             for (int clase = 1; clase <= 4; ++clase) {
+                // The ground is palette entry 0, black: the piece stands on it alone, so that the
+                // picture shows its shape even where its mask is missing.
                 CImagenMundo lado(224, 192, 0);
+                lado.Color({0, 0, 0});
                 lado.Rectangulo(l[0], l[1], l[2], l[3], lado.Color(ColorClase(clase)));
                 std::snprintf(ruta, sizeof ruta, "piso%d_late%d_C%d.bmp", tier, s, clase);
                 ok = ok && GrabarGraficoEstadio(icono + ruta, lado);
                 CImagenMundo esquina(224, 192, 0);
+                esquina.Color({0, 0, 0});
                 esquina.Rectangulo(e[0], e[1], e[0] + 16, e[1] + 16, esquina.Color(ColorClase(clase)));
                 std::snprintf(ruta, sizeof ruta, "piso%d_esqui%d_C%d.bmp", tier, s, clase);
                 ok = ok && GrabarGraficoEstadio(icono + ruta, esquina);
