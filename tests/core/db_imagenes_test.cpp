@@ -188,6 +188,50 @@ TEST_F(ImagenesMundo, CadaEquipoTieneSusTresEscudos)
     EXPECT_TRUE(colores.count(Rgb(cuatro.primario)) && colores.count(Rgb(cuatro.secundario)));
 }
 
+// Every team of the world gets kits in its badge's colours: the leagues' clubs, and the European
+// and South American clubs that only the cups bring, who would otherwise play in the shared kits.
+TEST_F(ImagenesMundo, CadaEquipoTieneKitsDeLosColoresDeSuEscudo)
+{
+    COpcionesMundo pequeno;
+    pequeno.m_bPequeno = true;
+    std::map<uint16_t, SColoresKitMundo> kits;
+    for (const SColoresKitMundo& k : ColoresKitsMundo(pequeno))
+        EXPECT_TRUE(kits.emplace(k.id, k).second) << "twice: " << k.id;
+    // Beyond the clubs of the team list, only the special sides (the all-star teams, team 9900 and the
+    // two pools of players), which have kits all the same.
+    std::set<uint16_t> fuera;
+    for (const auto& k : kits)
+        fuera.insert(k.first);
+    for (CEquipo& e : Equipos().m_aEquipos)
+        fuera.erase(e.m_nId);
+    for (uint16_t id : fuera)
+        EXPECT_TRUE(id == 8800 || id == 8801 || id == 9900 || id == 9950 || id == 9955) << id;
+    for (CEquipo& e : Equipos().m_aEquipos) {
+        ASSERT_TRUE(kits.count(e.m_nId)) << e.m_nId;
+        const SDisenoEscudo d = DisenoEscudoMundo(kSemilla, e.m_nId);
+        EXPECT_EQ(kits[e.m_nId].primero, Rgb(d.primario)) << e.m_nId;
+        EXPECT_EQ(kits[e.m_nId].segundo, Rgb(d.secundario)) << e.m_nId;
+    }
+
+    std::set<uint16_t> todos;
+    for (const SColoresKitMundo& k : ColoresKitsMundo(COpcionesMundo{}))
+        todos.insert(k.id);
+    std::vector<uint16_t> faltan;
+    for (int i = 0; i < kNumEuropeosMundo; ++i)
+        if (!todos.count(kEuropeosMundo[i]))
+            faltan.push_back(kEuropeosMundo[i]);
+    for (int i = 0; i < kNumSudamericaMundo; ++i)
+        for (int k = 0; k < kSudamericaMundo[i].num; ++k)
+            if (!todos.count(kSudamericaMundo[i].ids[k]))
+                faltan.push_back(kSudamericaMundo[i].ids[k]);
+    for (int d = 0; d < kNumDivisionesMundo; ++d)
+        for (int k = 0; k < kDivisionesMundo[d].num; ++k)
+            if (!todos.count(kDivisionesMundo[d].ids[k]))
+                faltan.push_back(kDivisionesMundo[d].ids[k]);
+    EXPECT_TRUE(faltan.empty()) << faltan.size() << " teams without kits, the first " << faltan.front();
+    EXPECT_GT(todos.size(), kits.size());
+}
+
 TEST_F(ImagenesMundo, SinEscudoPropioSaleElDelIdCero)
 {
     for (const char* carpeta : {"dbdat/miniesc/", "dbdat/nanoesc/", "dbdat/ridiesc/"})

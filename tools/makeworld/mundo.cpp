@@ -156,6 +156,17 @@ public:
     }
 
     bool Generar(CResumenMundo* resumen);
+    // The ids of the teams the world holds, in ascending order, without making the world.
+    std::vector<uint16_t> Ids()
+    {
+        ReunirEquipos();
+        std::vector<uint16_t> ids;
+        for (const EquipoMundo& e : m_aEquipos)
+            ids.push_back(e.id);
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        return ids;
+    }
 
 private:
     void ReunirEquipos();
@@ -875,4 +886,21 @@ bool GenerarMundo(const COpcionesMundo& opciones, CResumenMundo* resumen)
 {
     CGeneradorMundo generador(opciones);
     return generador.Generar(resumen);
+}
+
+std::vector<uint16_t> IdsEquiposMundo(const COpcionesMundo& opciones)
+{
+    CGeneradorMundo generador(opciones);
+    return generador.Ids();
+}
+
+std::vector<SColoresKitMundo> ColoresKitsMundo(const COpcionesMundo& opciones)
+{
+    std::vector<SColoresKitMundo> kits;
+    for (uint16_t id : IdsEquiposMundo(opciones)) {
+        const SDisenoEscudo e = DisenoEscudoMundo(opciones.m_nSemilla, id);
+        auto rgb = [](SColorMundo c) { return static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b; };
+        kits.push_back({id, rgb(e.primario), rgb(e.secundario)});
+    }
+    return kits;
 }

@@ -7,6 +7,7 @@
 // archive "dbdat\jug99022.fdi" and the folders the game writes into.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 // A generated player's hair colour for his hair style and a draw of 1..5: a bald man's (style 1) is
 // "no hair" (2), a haired man's one of the five real colours (blond 1, dark 3, grey 4, red 5,
@@ -59,6 +60,19 @@ struct CResumenMundo {
 // Writes the world below the game folder (the path resolver's). False when a
 // file or folder cannot be written.
 bool GenerarMundo(const COpcionesMundo& opciones, CResumenMundo* resumen = nullptr);
+
+// The ids of every team the world of these options holds (the database's, whose badges it draws),
+// in ascending order.
+std::vector<uint16_t> IdsEquiposMundo(const COpcionesMundo& opciones);
+
+// The two colours a team's kits are made in (0xRRGGBB): its badge's first and second colours, so
+// that a club plays in the colours its badge shows.
+struct SColoresKitMundo {
+    uint16_t id;
+    uint32_t primero, segundo;
+};
+// Those of every team of the world of these options, in the ids' order.
+std::vector<SColoresKitMundo> ColoresKitsMundo(const COpcionesMundo& opciones);
 
 // Fixed grounds that are no club's: the English neutral ground, the French cup
 // final, the Intercontinental cup, the Argentine play-off and the default one.

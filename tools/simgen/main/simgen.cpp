@@ -9,8 +9,7 @@
 
 #include "platform/win/rutas.h"
 #include "tools/comun/argumentos.h"
-#include "tools/makeworld/escudosmundo.h"
-#include "tools/makeworld/idsmundo.h"
+#include "tools/makeworld/mundo.h"
 #include "tools/simgen/simgen.h"
 
 int main(int argc, char** argv)
@@ -48,21 +47,15 @@ int main(int argc, char** argv)
         std::fputs(kUso, stderr);
         return 2;
     }
-    // Kits for every team of the sample world's leagues, in its clubs' colours.
-    for (int d = 0; d < kNumDivisionesMundo; ++d)
-        for (int k = 0; k < kDivisionesMundo[d].num; ++k) {
-            const uint16_t id = kDivisionesMundo[d].ids[k];
-            const SDisenoEscudo e = DisenoEscudoMundo(2000, id);
-            COpcionesSimgen::SKit kit;
-            kit.nEquipo = id;
-            kit.nColor1 = static_cast<uint32_t>(e.primario.r) << 16 | e.primario.g << 8 | e.primario.b;
-            kit.nColor2 = static_cast<uint32_t>(e.secundario.r) << 16 | e.secundario.g << 8 | e.secundario.b;
-            bool visto = false;
-            for (const COpcionesSimgen::SKit& o : opciones.m_Kits)
-                visto = visto || o.nEquipo == kit.nEquipo;
-            if (!visto)
-                opciones.m_Kits.push_back(kit);
-        }
+    // Kits for every team of the sample world (the leagues' clubs, the other European and the South
+    // American clubs the cups bring, the special sides), in its badge's colours.
+    for (const SColoresKitMundo& c : ColoresKitsMundo(COpcionesMundo{})) {
+        COpcionesSimgen::SKit kit;
+        kit.nEquipo = c.id;
+        kit.nColor1 = c.primero;
+        kit.nColor2 = c.segundo;
+        opciones.m_Kits.push_back(kit);
+    }
     SetCarpetaJuego(carpeta);
     if (soloKits) {
         CResumenSimgen r;
