@@ -387,6 +387,38 @@ TEST_F(FichaHistorial, ChartStepsAndScales)
     }
 }
 
+// A season of one match has one value in each series and no segment to join it to: each slot
+// still shows it, a stroke in its colour at its value's height at the first column.
+TEST_F(FichaHistorial, ASeasonOfOneMatchShowsEverySeriesValue)
+{
+    CJugador& j = *EnHueco(8);
+    const CPartidoJugador partido = Partido(CPartidoJugador::kEnCasa | CPartidoJugador::kGanado, {12, 70});
+    Anadir(j, partido);
+    KLBWinFichaj f;
+    ASSERT_TRUE(Abrir(f, j));
+    Pulsar(f, &f.PaginaHistorial().BotonGrafica());
+    const CGraficaHistorial& g = f.PaginaHistorial().Grafica();
+    const CGFXSurface& s = g.Superficie();
+    ASSERT_FALSE(s.IsEmpty());
+    const std::vector<const CPartidoJugador*> partidos = {&partido};
+    for (int k = 0; k < CGraficaHistorial::kNumHuecos; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(g.ValoresHueco(k).size(), 1u);
+        std::vector<int> v;
+        int maximo = 0;
+        bool invertida = false;
+        CGraficaHistorial::SerieTemporada(g.Serie(k), partidos, v, maximo, invertida);
+        ASSERT_EQ(v, g.ValoresHueco(k));
+        const int y = CGraficaHistorial::YPunto(v[0], maximo, invertida, k);
+        const uint32_t color = CGraficaHistorial::ColorHueco(k).Valor() & 0xFFFFFFu;
+        // The first column's segment runs from x 10 to 15: its middle holds the stroke.
+        int enColor = 0;
+        for (int x = 11; x <= 14; ++x)
+            enColor += (s.GetPixel(x, y) & 0xFFFFFFu) == color;
+        EXPECT_EQ(enColor, 4) << "value " << v[0] << " of " << maximo << " at y " << y;
+    }
+}
+
 TEST_F(FichaHistorial, SeriesValuesOfSeasonAndCareer)
 {
     std::vector<CPartidoJugador> p(3);

@@ -252,9 +252,17 @@ void CGraficaHistorial::DibujarBarras(int columna, int jugados, int suplente, in
 void CGraficaHistorial::DibujarSerie(int hueco, const std::vector<int>& valores, int maximo, bool invertida)
 {
     m_aValores[hueco] = valores;
-    if (valores.size() < 2)
+    if (valores.empty())
         return;
     const CColor color = ColorHueco(hueco);
+    if (valores.size() == 1) {
+        // A lone value (a season of one match, a career of one season) joins no other: it is a
+        // level stroke one column long, so that the chart shows it all the same.
+        const int y = YPunto(valores[0], maximo, invertida, hueco);
+        m_Superficie.Line(kXSerie, y, kXSerie + kAnchoColumna, y, color);
+        m_Superficie.Line(kXSerie, y + 1, kXSerie + kAnchoColumna, y + 1, color);
+        return;
+    }
     for (size_t i = 0; i + 1 < valores.size(); ++i) {
         const int x0 = kXSerie + kAnchoColumna * static_cast<int>(i);
         const int y0 = YPunto(valores[i], maximo, invertida, hueco);
