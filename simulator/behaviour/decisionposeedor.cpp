@@ -21,7 +21,9 @@ constexpr float kGiroEsquiva = 1.2217305f;  // 70 degrees off his heading
 // seconds, as long as a man keeps the ball in real football, and long enough for the rivals to
 // close him down (60 ticks brought penalties and bookings above their bands once a ball taken at
 // his feet was played in his next decision step). A match shorter than the default keeps the 60:
-// its goals, fewer with the first decision a tick later, fell under their band with 55.
+// its goals, fewer with the first decision a tick later, fell under their band with 55, and so do
+// the fouls and penalties of the strongest club against the weakest (with 57 as well), though 60
+// leaves the bookings between equals at their band's top.
 constexpr int kTicksControlPoseedor = 55;
 constexpr int kTicksControlPoseedorCorto = 60;
 // A right-hand zone and the left-hand one it mirrors.
