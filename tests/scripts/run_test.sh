@@ -59,8 +59,9 @@ no_en_salida() { ! grep -q -- "$1" "$raiz/salida"; }
 
 # A whole world, as the generators leave it.
 mundo_entero() {
-  mkdir -p "$juego/dbdat" "$juego/graficos/navegacion" "$juego/graficos/inicio" "$juego/simuldat/esquelanim"
+  mkdir -p "$juego/dbdat/textos" "$juego/graficos/navegacion" "$juego/graficos/inicio" "$juego/simuldat/esquelanim"
   for f in est00022 ent00022 jug00022 eq00022 jug99022; do echo "$f editado" > "$juego/dbdat/$f.fdi"; done
+  echo "paises editado" > "$juego/dbdat/textos/paises.22"
   touch "$juego/graficos/navegacion/abajo.jpg" "$juego/graficos/inicio/22_menu_principal_fondo.jpg" \
     "$juego/dbdat/aviso022.022" "$juego/SFX.dat" "$juego/simuldat/esquelanim/carrerabalon.asq" \
     "$juego/trivanto_demo.jpg" "$juego/trivanto_demo_dia.jpg"
