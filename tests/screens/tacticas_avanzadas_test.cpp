@@ -443,6 +443,41 @@ TEST_F(TacticasAv, RowArrowOpensThePlayersPopupAndItsIndicatorTheRoles)
 
 // The row's button that opens the player's popup carries an arrow pointing right, dark on its gold
 // (it was a plain gold box): dark ink in its middle, none in its left and right fifths.
+// The row's player popup writes its heads legibly over its heading row in every language: they were
+// drawn dark blue, as on the information bar's light picture, over the popup's dark row.
+TEST_F(TacticasAv, ThePlayersPopupHeadsReadOnItsHeadingRow)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua : {1, 3, 5, 6}) {
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        textos::principal::AplicarIdiomaJuego(lengua);
+        KLBWinTacticasAv& p = Abrir();
+        ASSERT_TRUE(p.Flecha(3).IsEnabled());
+        int heads = 0;
+        CGFXGuion guion;
+        guion.Click(&p.Flecha(3))
+            .Accion([&] {
+                auto* v = dynamic_cast<CVentanaJugadorTactica*>(CRORIridow::modalWindow);
+                ASSERT_NE(v, nullptr);
+                GFXBorrarFaltasTexto();
+                GFXRepintarComprobandoTextos();
+                const CRectangulo rc = v->GetAbsRect();
+                for (const GFXTextoDibujado& t : GFXTextosDibujados())
+                    if (t.texto == tx_MIXED::TX_JUGADOR && !t.lineas.empty() && rc.Contiene(t.lineas[0].TopLeft()))
+                        ++heads;
+                for (const GFXFaltaTexto& f : GFXFaltasTexto())
+                    EXPECT_FALSE(f.tipo == GFXFaltaTexto::kContraste && rc.Contiene(f.rcTinta.TopLeft()))
+                        << "'" << f.texto << "' reads " << f.contraste << ":1";
+                GFXBorrarFaltasTexto();
+                ASSERT_TRUE(GFXPostClickId(v, CVentanaJugadorTactica::kIdCerrar));
+            })
+            .Terminar(900);
+        EXPECT_EQ(guion.EjecutarModal(p), 900);
+        EXPECT_GE(heads, 1) << "the player's head in the popup";
+    }
+}
+
 TEST_F(TacticasAv, TheRowsPopupButtonShowsAnArrow)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());

@@ -60,8 +60,9 @@ void DibujarDatosJugadorTactica(CGFXDrawContext& dc, const CJugador* j, int pagi
 {
     auto rc = [&](int x0, int y0, int x1, int y1) { return CRectangulo(x + x0, y + y0, x + x1, y + y1); };
     dc.SetFont("helneb9");
-    // The heads in dark blue on the bar's light picture, as its values are dark.
-    dc.SetColorFG(CColor(0, 30, 80));
+    // The heads in dark blue on the bar's light picture, as its values are dark; over a darker
+    // heading bar (the row's player popup draws them on its plain row) in the colour that reads there.
+    dc.SetColorFG(dc.ColorLegible(rc(8, 3, 380, 16), CColor(0, 30, 80)));
     using namespace tx_MIXED;
     dc.Text(rc(8, 3, 35, 16), TX_NUMERO, GFX_TXT_LLENO);
     dc.Text(rc(53, 3, 140, 16), TX_JUGADOR, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
@@ -80,7 +81,11 @@ void DibujarDatosJugadorTactica(CGFXDrawContext& dc, const CJugador* j, int pagi
     dc.Text(rc(346, 3, 380, 16), TX_DEM, GFX_TXT_LLENO);
     if (!j)
         return;
-    auto numero = [&](int valor, CColor color, int x0, int x1) { DibujarNumero(dc, valor, color, rc(x0, 22, x1, 33)); };
+    // Each figure in its colour where it reads on the row beneath (the popup's lit row is darker
+    // than the bar's), else in black or white.
+    auto numero = [&](int valor, CColor color, int x0, int x1) {
+        DibujarNumero(dc, valor, dc.ColorLegible(rc(x0, 22, x1, 33), color), rc(x0, 22, x1, 33));
+    };
     dc.SetFont("helneb10");
     numero(j->m_nDorsal, CColor(0, 52, 112), 8, 35);
     dc.SetFont("helncb12");
