@@ -501,7 +501,8 @@ TEST_F(FichaContrato, NoClubToPayShowsAndSendsNoClubOffer)
 }
 
 // The signing panel's captions fit their box in every language: the club offer's read "NGEBOT AN
-// DEN VEREI" in German, both ends lost to the panel's edge.
+// DEN VEREI" in German, both ends lost to the panel's edge. Its title stands as tall as the
+// panel's face draws it: "ANGEBOT AN DEN VEREIN" fitted only in the smallest face.
 TEST_F(FichaContrato, TheSigningPanelsCaptionsFitInEveryLanguage)
 {
     CIdiomaRestaurado idioma(true);
@@ -520,6 +521,12 @@ TEST_F(FichaContrato, TheSigningPanelsCaptionsFitInEveryLanguage)
             const std::string oferta = tx_klbwinfichaj_renovar::TX_OFERTAALEQUIPO;
             for (const GFXFaltaTexto& falta : GFXFaltasTexto())
                 EXPECT_FALSE(falta.tipo == GFXFaltaTexto::kCortado && falta.texto == oferta) << oferta << " is cut";
+            int alto = -1;
+            for (const GFXTextoDibujado& t : GFXTextosDibujados())
+                if (t.texto == oferta && t.lineas.size() == 1)
+                    alto = t.lineas[0].Height();
+            const auto [arriba, abajo] = GFXGetFontInfo("helcb11")->FilasDeTinta(oferta.c_str());
+            EXPECT_GE(alto, abajo - arriba) << oferta;
             GFXBorrarFaltasTexto();
         });
         g.Terminar(0);

@@ -482,7 +482,7 @@ int CPanelFichaje::Crear(CRORIridow* padre, const CRectangulo& rc, CJugador* jug
     const int x = rc.Width() - 132;
     auto etiqueta = [this](CGFXStaticControl& c, int x0, int y, int ancho, const char* texto, CColor color) {
         c.Create(this, CRectangulo(x0, y, x0 + ancho, y + 12), texto, 0x800, 0, color);
-        // A caption longer in another language ("ANGEBOT AN DEN VEREIN") takes a narrower face
+        // A caption longer in another language takes a narrower face
         // rather than losing its ends to the panel's edge.
         c.SetFont(FuenteQueCabeOMicro({"helcb11", "helncb10", "euro8"}, texto, ancho), false);
     };
