@@ -21,6 +21,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/playercard/dlgcesion.h"
 #include "screens/club/playercard/klbwinfichaj.h"
+#include "texts/tablas.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj.h"
 #include "texts/tx_klbwinfichaj_ofertas.h"
@@ -503,6 +504,41 @@ TEST_F(FichaOfertas, TheEntrysTextsStandClearOfThePagesScrollBar)
     });
     g.Terminar(0);
     EXPECT_EQ(g.EjecutarModal(f), 0);
+}
+
+// The legend beside the clause icons keeps the page's face in English, French and German: "Ablösefrei
+// ohne Aufstieg oder Meistertitel", "Ablösefrei bei Angeboten größerer Vereine", "Prämie für
+// Aufstieg oder Meistertitel" and "Libre pour les offres de grands clubs" fitted only in smaller ones.
+TEST_F(FichaOfertas, TheLegendKeepsThePagesFaceInEnglishFrenchAndGerman)
+{
+    CJugador& j = *EnHueco(5);
+    CIdiomaRestaurado idioma(true);
+    const CGFXFontInfo* cara = GFXGetFontInfo("helncb12");
+    ASSERT_NE(cara, nullptr);
+    for (int32_t lengua : {3, 5, 7}) {
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        textos::principal::AplicarIdiomaJuego(lengua);
+        KLBWinFichaj f;
+        ASSERT_TRUE(Pedir(f, &j));
+        CGFXGuion g;
+        Elegir(g, f, KLBWinFichaj::kOfertas);
+        g.Accion([cara] {
+            GFXBorrarFaltasTexto();
+            GFXRepintarComprobandoTextos();
+            for (int k = 0; k < CDetalleOferta::kNumIconos; ++k) {
+                const std::string texto = tx_klbwinfichaj_ofertas::TX_ICONO_DESCRIPCION[k];
+                int alto = -1;
+                for (const GFXTextoDibujado& t : GFXTextosDibujados())
+                    if (t.texto == texto && t.lineas.size() == 1)
+                        alto = t.lineas[0].Height();
+                const auto [arriba, abajo] = cara->FilasDeTinta(texto.c_str());
+                EXPECT_GE(alto, abajo - arriba) << texto;
+            }
+            GFXBorrarFaltasTexto();
+        });
+        g.Terminar(0);
+        EXPECT_EQ(g.EjecutarModal(f), 0);
+    }
 }
 
 TEST_F(FichaOfertas, TheSampleWorldHasThePagesPictures)
