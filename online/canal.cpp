@@ -116,17 +116,32 @@ bool CCanalMensajes::RegistrarClase(FabricaVTDA fabrica)
     return true;
 }
 
-CVTDABase* CCanalMensajes::BuscarClase(uint32_t categoria, const char* nombre, int32_t tipo) const
+int CCanalMensajes::IndiceClase(uint32_t categoria, const char* nombre, int32_t tipo) const
 {
     const std::vector<size_t>* mismas = ClasesDeNombre(nombre);
     if (!mismas)
-        return nullptr;
+        return -1;
     for (size_t i : *mismas) {
         const SClaseCanal& c = m_aClases[i];
         if ((categoria == 0 || c.m_nCategoria == categoria) && c.m_nTipo == tipo)
-            return m_aRegistro[i](false);
+            return static_cast<int>(i);
     }
-    return nullptr;
+    return -1;
+}
+
+CVTDABase* CCanalMensajes::BuscarClase(uint32_t categoria, const char* nombre, int32_t tipo) const
+{
+    const int i = IndiceClase(categoria, nombre, tipo);
+    return i < 0 ? nullptr : m_aRegistro[static_cast<size_t>(i)](false);
+}
+
+bool CCanalMensajes::SoloDelHost(FabricaVTDA fabrica)
+{
+    const auto it = m_aPorFabrica.find(fabrica);
+    if (it == m_aPorFabrica.end())
+        return false;
+    m_aClases[it->second].m_bSoloDelHost = true;
+    return true;
 }
 
 CVTDABase* CCanalMensajes::Instancia(FabricaVTDA fabrica, bool argumento) const
@@ -227,7 +242,7 @@ CVTDABase* CCanalMensajes::Recibir(uint32_t& remitente, uint32_t mascara, const 
         } else {
             nombreClase = "Unhandled system message";
         }
-        PtrVTDACanal m(malo ? nullptr : BuscarClase(0, nombreClase.c_str(), f.GetTipo()));
+        const int indice = malo ? -1 : IndiceClase(0, nombreClase.c_str(), f.GetTipo());
         m_nRecibidos += f.GetContador();
         if (malo) {
             RegistrarRed("canal: mensaje de %s con cabecera mala (nombre de clase mas largo que el mensaje): fuera",
@@ -235,6 +250,14 @@ CVTDABase* CCanalMensajes::Recibir(uint32_t& remitente, uint32_t mascara, const 
             SoltarRemitente(de);
             continue;
         }
+        // What only a host sends, sent to the host, is no peer's: its body is never read.
+        if (indice >= 0 && m_aClases[static_cast<size_t>(indice)].m_bSoloDelHost && m_pRed->EsHost(nullptr)) {
+            RegistrarRed("canal: %s de %s, que solo envia el servidor: fuera", nombreClase.c_str(),
+                         TextoRemitente(de).c_str());
+            SoltarRemitente(de);
+            continue;
+        }
+        PtrVTDACanal m(indice < 0 ? nullptr : m_aRegistro[static_cast<size_t>(indice)](false));
         if (!m) {
             if (f.GetTipo() != kVTDADatos)
                 continue;

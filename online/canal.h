@@ -37,6 +37,12 @@ public:
     std::string TextoRemitente(uint32_t id) const;
 
     bool RegistrarClase(FabricaVTDA fabrica);
+    // Marks a registered class as one that only the host sends (its answers, its lists, its
+    // screens' data): a host that gets one from a peer drops the peer before its body is read, as
+    // for any message no peer sends, so that a peer cannot make the host build the objects that
+    // such a body describes (a list of thousands of lines, each far larger in memory than its few
+    // bytes on the wire). False for a class not registered.
+    bool SoloDelHost(FabricaVTDA fabrica);
     // A new object of the first registered class with that category (0 any),
     // name (null: a class without a name) and kind; null when none.
     CVTDABase* BuscarClase(uint32_t categoria, const char* nombre, int32_t tipo) const;
@@ -83,7 +89,10 @@ private:
         uint32_t m_nCategoria;
         const char* m_pszNombre;
         int32_t m_nTipo;
+        bool m_bSoloDelHost = false;
     };
+    // The place of the first registered class with that category (0 any), name and kind; -1 none.
+    int IndiceClase(uint32_t categoria, const char* nombre, int32_t tipo) const;
     std::vector<SClaseCanal> m_aClases;
     // The registered classes of each name, in the order registered (those without a name apart),
     // and each maker's place: a message's class is found without going through every class.

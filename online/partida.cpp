@@ -246,6 +246,18 @@ bool CPartidaOnline::RegistrarClasesSesion()
     for (FabricaVTDA f : clases)
         if (!m_pCanal->RegistrarClase(f))
             return false;
+    // What only the server sends: its season's events and screens, the users' times and rows, the
+    // match facts. A client sends the requests and answers above these, and its data groups.
+    const FabricaVTDA delServidor[] = {
+        FabricaDe<CVTDACampeonCompeticion>(), FabricaDe<CVTDAPremiosManager>(),  FabricaDe<CVTDAPremiosGoleadores>(),
+        FabricaDe<CVTDAPremiosPorteros>(),    FabricaDe<CVTDAPremiosJugador>(),  FabricaDe<CVTDAPantFinalComp>(),
+        FabricaDe<CVTDAPantFinalLiga>(),      FabricaDe<CVTDAPantClasifGlobal>(), FabricaDe<CVTDAPantInicioComp>(),
+        FabricaDe<CVTDAPantInicioLiga>(),     FabricaDe<CVTDASorteoCompeticion>(), FabricaDe<CVTDADespedirJugador>(),
+        FabricaDe<CVTDATimeRemaining>(),      FabricaDe<CVTDAChatUsers>(),        FabricaDe<CVTDAFichaPartido>(),
+        FabricaDe<CVTDASucesosPartido>(),
+    };
+    for (FabricaVTDA f : delServidor)
+        m_pCanal->SoloDelHost(f);
     return true;
 }
 

@@ -400,6 +400,50 @@ TEST_F(Canal, UnCuerpoDeDatosFueraDeUnGrupoNoLoLeeElAnfitrionYSuRemitenteCae)
     EXPECT_EQ(CVTDAPruebaDatos::s_nLeidos, 1);
 }
 
+// A class marked as only the host's to send: a host that gets it from a peer drops the peer without
+// reading the body (nor keeping it), and a message of another class from another peer still comes
+// through; a client takes it from its server as any other.
+class CVTDAPruebaDelHost : public CVTDAClase<CVTDAPruebaDelHost, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAPruebaDelHost";
+    static inline int s_nLeidos = 0;
+    CVTDAPruebaDelHost() : CVTDAClase(1) {}
+    bool LeerDatos(CNXInputStream&) override { return ++s_nLeidos > 0; }
+    bool EscribirDatos(CNXOutputStream&) override { return true; }
+};
+
+TEST_F(Canal, LoQueSoloEnviaElAnfitrionNoSeLeeDeUnPeerYEsteCae)
+{
+    EXPECT_FALSE(m_pCanal->SoloDelHost(FabricaDe<CVTDAPruebaDelHost>())) << "not registered yet";
+    ASSERT_TRUE(m_pCanal->RegistrarClase(FabricaDe<CVTDAPruebaDelHost>()));
+    ASSERT_TRUE(m_pCanal->SoloDelHost(FabricaDe<CVTDAPruebaDelHost>()));
+    std::vector<std::string> lineas;
+    static std::vector<std::string>* s_pLineas = nullptr;
+    s_pLineas = &lineas;
+    PonerRegistroRed([](const char* l) { s_pLineas->push_back(l); });
+    CVTDAPruebaDelHost::s_nLeidos = 0;
+    m_Red.Llega(7, Mensaje(1, "CVTDAPruebaDelHost", std::vector<uint8_t>(1000, 0xEE)));
+    m_Red.Llega(8, Ping(3));
+    uint32_t de = 0;
+    Ptr m(m_pCanal->Recibir(de, 0, "CVTDAPruebaDelHost", 0));
+    EXPECT_EQ(m, nullptr);
+    EXPECT_EQ(CVTDAPruebaDelHost::s_nLeidos, 0) << "its body was read";
+    EXPECT_EQ(m_Red.m_aExpulsados, std::vector<uint32_t>{7});
+    ASSERT_EQ(lineas.size(), 1u);
+    EXPECT_NE(lineas[0].find("CVTDAPruebaDelHost de 7"), std::string::npos) << lineas[0];
+    m.reset(m_pCanal->Recibir(de, 0, nullptr, 0));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(de, 8u);
+    EXPECT_EQ(m_pCanal->NumPendientes(), 0u);
+
+    m_Red.m_bHost = false;
+    m_Red.Llega(1, Mensaje(1, "CVTDAPruebaDelHost", {}));
+    m.reset(m_pCanal->Recibir(de, 0, nullptr, 0));
+    EXPECT_NE(m, nullptr);
+    EXPECT_EQ(CVTDAPruebaDelHost::s_nLeidos, 1);
+    PonerRegistroRed(nullptr);
+}
+
 TEST(BaseVTDA, LaClaseEnCursoEstaEnElContextoDelHilo)
 {
     EXPECT_EQ(GetClaseOnlineActual(), nullptr);

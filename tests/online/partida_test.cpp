@@ -868,6 +868,48 @@ TEST_F(PartidaOnline, CadaPeticionDeUnEnlaceSinAdmitirSeRechazaYLosAdmitidosSigu
     PonerRegistroRed([](const char*) {});
 }
 
+// What only the server sends (its users' rows, their times, its season's screens) is no client's to
+// send it: the server drops the link that does, before reading the body, and says so naming it. A
+// link not admitted sends the rows of the users' list, thousands of them in a few bytes each, that
+// read would take hundreds of bytes apiece and wait unasked for in the server's queue; an admitted
+// user sends a time. Another admitted user plays on.
+TEST_F(PartidaOnline, LoQueSoloEnviaElServidorNoLoLeeDeUnClienteYLoEcha)
+{
+    static std::vector<std::string> s_aLineas;
+    s_aLineas.clear();
+    auto [a, b] = DosAdmitidos();
+    ASSERT_TRUE(a && b);
+    auto intruso = Cliente();
+    ASSERT_TRUE(intruso->EnlaceVivo());
+    PonerRegistroRed([](const char* linea) { s_aLineas.push_back(linea); });
+    CVTDAChatUsers filas;
+    filas.m_aLineas.resize(2000);
+    CVTDATimeRemaining tiempo;
+    tiempo.m_bPartido = true;
+    const struct {
+        const char* caso;
+        CPartidaOnline* desde;
+        CVTDABase* mensaje;
+    } casos[] = {{"the users' rows from a link not admitted", intruso.get(), &filas},
+                 {"a time from an admitted user", a.get(), &tiempo}};
+    const uint32_t servidor = 1;
+    for (const auto& c : casos) {
+        const std::string par = m_pServidor->Canal()->TextoRemitente(c.desde->Red()->GetIdPropio());
+        ASSERT_TRUE(c.desde->Canal()->Enviar(c.mensaje, &servidor)) << c.caso;
+        auto dicho = [&] {
+            return std::any_of(s_aLineas.begin(), s_aLineas.end(), [&](const std::string& l) {
+                return l.find("que solo envia el servidor: fuera") != std::string::npos &&
+                       l.find(par) != std::string::npos;
+            });
+        };
+        EXPECT_TRUE(Hasta([&] { return dicho() && !c.desde->EnlaceVivo(); }, c.desde)) << c.caso;
+        EXPECT_EQ(m_pServidor->Canal()->NumPendientes(), 0u) << c.caso;
+    }
+    PonerRegistroRed(nullptr);
+    EXPECT_TRUE(b->EnlaceVivo());
+    EXPECT_TRUE(m_pServidor->PropietarioEnlazado(b->Red()->GetIdPropio()));
+}
+
 TEST_F(PartidaOnline, EquiposElegidosHastaSesentaYEscrituraAjenaRechazada)
 {
     auto [a, b] = DosAdmitidos();
