@@ -295,10 +295,13 @@ bool CVTDASeleccionEquipoInfo::LeerDatos(CNXInputStream& f)
     if (!LeerCuentaVTDA(f, paises, 8))
         return false;
     m_bPeticion = paises == 0;
+    // A host takes the request alone (its countries, if any, without a competition): the lists are
+    // its own answer, and a peer's would only be read into objects several times their bytes.
+    const bool host = m_pCanal && m_pCanal->GetRed() && m_pCanal->GetRed()->EsHost(nullptr);
     for (uint32_t p = 0; p < paises; ++p) {
         uint32_t pais = 0, c = 0;
         f.Read(pais);
-        if (f.HasError() || !LeerCuentaVTDA(f, c, 8))
+        if (f.HasError() || !LeerCuentaVTDA(f, c, 8) || (host && c > 0))
             return false;
         for (uint32_t i = 0; i < c; ++i) {
             SCompeticion comp;

@@ -444,6 +444,48 @@ TEST_F(Canal, LoQueSoloEnviaElAnfitrionNoSeLeeDeUnPeerYEsteCae)
     PonerRegistroRed(nullptr);
 }
 
+// The clubs' lists are the host's answer: a host reads a peer's request for them (also in the form
+// of empty lists, the object's own default), and refuses by its reader (dropped, the sender kept) one
+// that carries a competition, before reading its lists; a client reads the lists its server sends.
+TEST_F(Canal, ElAnfitrionSoloLeeLaPeticionDeLasListasDeClubes)
+{
+    CVTDASeleccionEquipoInfo peticion;
+    peticion.m_bPeticion = true;
+    CVTDASeleccionEquipoInfo listas;
+    listas.m_aCompeticiones.resize(3);
+    for (auto& c : listas.m_aCompeticiones) {
+        c.m_nPais = CVTDASeleccionEquipoInfo::kPaises[0];
+        c.m_aListas.resize(50);
+    }
+    auto cuerpo = [&](CVTDASeleccionEquipoInfo& m) {
+        CRedMemoria red;
+        CCanalMensajes canal(&red);
+        canal.RegistrarClase(FabricaDe<CVTDASeleccionEquipoInfo>());
+        const uint32_t a = 2;
+        canal.Enviar(&m, &a);
+        return red.m_aEnviados.back().m_aBytes;
+    };
+    CVTDASeleccionEquipoInfo vacia;
+    m_Red.Llega(7, cuerpo(listas));
+    m_Red.Llega(7, cuerpo(peticion));
+    m_Red.Llega(7, cuerpo(vacia));
+    uint32_t de = 0;
+    Ptr m(m_pCanal->Recibir(de, 0, "CVTDASeleccionEquipoInfo", 0));
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(static_cast<CVTDASeleccionEquipoInfo*>(m.get())->m_bPeticion);
+    m.reset(m_pCanal->Recibir(de, 0, "CVTDASeleccionEquipoInfo", 0));
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(static_cast<CVTDASeleccionEquipoInfo*>(m.get())->m_aCompeticiones.empty());
+    EXPECT_TRUE(m_Red.m_aExpulsados.empty());
+    EXPECT_EQ(m_pCanal->NumPendientes(), 0u);
+
+    m_Red.m_bHost = false;
+    m_Red.Llega(1, cuerpo(listas));
+    m.reset(m_pCanal->Recibir(de, 0, "CVTDASeleccionEquipoInfo", 0));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(static_cast<CVTDASeleccionEquipoInfo*>(m.get())->m_aCompeticiones.size(), 3u);
+}
+
 TEST(BaseVTDA, LaClaseEnCursoEstaEnElContextoDelHilo)
 {
     EXPECT_EQ(GetClaseOnlineActual(), nullptr);
