@@ -295,8 +295,36 @@ TEST_F(Grafica, ZerosOneValueAndNoValues)
     ASSERT_EQ(planas.size(), 2u);
     EXPECT_EQ(planas[0].top, planas[0].bottom);
     EXPECT_EQ(planas[1].top, planas[1].bottom);
-    // One value, or none, draws no line.
-    EXPECT_TRUE(Lineas(Dibujar({5.0f}, 2)).empty());
+    // One value (a chart's first week) is a level stroke one slot long at its height, twice for the
+    // emphasised series as its segments are; none draws no line.
+    // Its height is the one a line between two such values has on the same scale.
+    const auto dos = Lineas(Dibujar({5.0f, 5.0f}, 2, 4, 0));
+    ASSERT_EQ(dos.size(), 1u);
+    const int y = dos[0].top;
+    EXPECT_LT(y, 40) << "5 is the top of its scale";
+    for (uint32_t etiquetas : {0u, 1u}) {
+        SCOPED_TRACE(etiquetas);
+        const auto sola = Lineas(Dibujar({5.0f}, 2, 4, etiquetas));
+        ASSERT_EQ(sola.size(), etiquetas ? 2u : 1u);
+        EXPECT_EQ(sola[0], CRectangulo(40, y, 360, y));
+        if (etiquetas)
+            EXPECT_EQ(sola[1], CRectangulo(40, y + 1, 360, y + 1));
+    }
+    // With the slots of a season (53), the stroke is one slot long.
+    ParametrosGrafica semanas = Parametros({5.0f}, 2, 4);
+    const std::vector<float> una{5.0f};
+    semanas.pValores = una.data();
+    semanas.nHuecos = 53;
+    CGFXDrawContext dc(m_Sup);
+    dc.SetFont("micro8");
+    semanas.dc = &dc;
+    GFXBorrarLlamadasDibujo();
+    GFXGrabarDibujo(true);
+    DibujarGrafica(semanas);
+    GFXGrabarDibujo(false);
+    const auto corta = Lineas(GFXLlamadasDibujo());
+    ASSERT_EQ(corta.size(), 1u);
+    EXPECT_EQ(corta[0], CRectangulo(40, y, 40 + static_cast<int>(320.0f / 53.0f), y));
     EXPECT_TRUE(Lineas(Dibujar({}, 2)).empty());
 }
 

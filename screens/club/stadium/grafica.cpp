@@ -212,9 +212,20 @@ void CGrafica::DibujarEtiquetas()
 
 void CGrafica::DibujarLineas()
 {
-    if (!m_P.pValores || m_P.nValores < 2 || !m_P.dc)
+    if (!m_P.pValores || m_P.nValores == 0 || !m_P.dc)
         return;
     CGFXDrawContext& dc = *m_P.dc;
+    if (m_P.nValores == 1) {
+        // A lone value (the first week's) joins no other: a level stroke one slot long at its
+        // height, so that the chart shows it.
+        const int x0 = static_cast<int>(m_fOrigenX);
+        const int x1 = static_cast<int>(m_fOrigenX + m_fPorHueco);
+        const int y = static_cast<int>(Y(m_P.pValores[0]));
+        dc.Line(x0, y, x1, y, m_P.color);
+        if (m_P.bEtiquetas == 1)
+            dc.Line(x0, y + 1, x1, y + 1, m_P.color);
+        return;
+    }
     for (uint32_t i = 0; i + 1 < m_P.nValores; ++i) {
         const int x0 = static_cast<int>(m_fOrigenX + static_cast<float>(i) * m_fPorHueco);
         const int x1 = static_cast<int>(m_fOrigenX + static_cast<float>(i + 1) * m_fPorHueco);
