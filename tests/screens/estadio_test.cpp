@@ -1911,6 +1911,43 @@ TEST_F(VerEstadio, TheWorksIconShowsThePieceUnderConstruction)
     }
 }
 
+// The viewer button, lit or not, shows what it opens, a ground seen from above: a green pitch in its
+// middle inside grey stands, not the button's plain ramp.
+TEST_F(VerEstadio, TheViewerButtonShowsAGround)
+{
+    for (const char* nombre : {"BOT_VER_ON.BMP", "BOT_VER_OFF.BMP"}) {
+        SCOPED_TRACE(nombre);
+        CGFXSurface boton;
+        ASSERT_TRUE(boton.Create(
+            (std::string("Graficos\\ESTADIO\\EXTENSION\\ESTADIO MODULAR\\BOT_ESTADIO MODULAR\\") + nombre).c_str(), 0,
+            -1, 32));
+        ASSERT_GE(boton.Width(), 40);
+        ASSERT_GE(boton.Height(), 40);
+        auto verde = [](uint32_t p) {
+            const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+            return g > r + 50 && g > b + 50;
+        };
+        auto gris = [](uint32_t p) {
+            const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+            return std::max({r, g, b}) - std::min({r, g, b}) < 20 && r > 100;
+        };
+        const int cx = boton.Width() / 2, cy = boton.Height() / 2;
+        int verdes = 0, grises = 0;
+        for (int y = 0; y < boton.Height(); ++y)
+            for (int x = 0; x < boton.Width(); ++x) {
+                const uint32_t p = boton.GetPixel(x, y) & 0xFFFFFFu;
+                verdes += verde(p);
+                grises += gris(p);
+            }
+        EXPECT_TRUE(verde(boton.GetPixel(cx - 6, cy) & 0xFFFFFFu));
+        EXPECT_GT(verdes, boton.Width() * boton.Height() / 8);
+        EXPECT_GT(grises, boton.Width() * boton.Height() / 10);
+        // The stands lie round the pitch: grey on its left and right.
+        EXPECT_TRUE(gris(boton.GetPixel(cx - 15, cy) & 0xFFFFFFu));
+        EXPECT_TRUE(gris(boton.GetPixel(cx + 15, cy) & 0xFFFFFFu));
+    }
+}
+
 // Each piece of the works icon is its shape alone on black: the picture's coloured pixels are
 // exactly those its mask lets through, so that the icon shows where the piece stands even drawn
 // without its mask, and a piece never covers the rest of the icon with its colour.

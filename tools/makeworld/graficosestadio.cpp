@@ -197,10 +197,20 @@ bool EscribirVistaEstadio()
     // The stadium window's viewer button and the works icon's pieces (one tier at a time, drawn at
     // the region's origin: each picture covers the 224 x 192 region, its mask only the piece).
     const std::string modular = "Graficos\\ESTADIO\\EXTENSION\\ESTADIO MODULAR\\";
+    // The viewer button shows what it opens: the ground seen from above, a pitch with its halfway
+    // line inside the stands, on the button's ramp.
+    auto botonVisor = [](SColorMundo arriba, SColorMundo abajo, SColorMundo borde) {
+        CImagenMundo img = RampaComun(48, 51, arriba, abajo, borde);
+        img.Rectangulo(7, 11, 41, 40, img.Color({40, 40, 48}));
+        img.Rectangulo(8, 12, 40, 39, img.Color({165, 165, 175}));
+        img.Rectangulo(13, 17, 35, 34, img.Color({40, 140, 60}));
+        img.Rectangulo(23, 17, 25, 34, img.Color({235, 240, 235}));
+        return img;
+    };
     ok = ok && GrabarGraficoEstadio(modular + "BOT_ESTADIO MODULAR\\BOT_VER_ON.BMP",
-                                    RampaComun(48, 51, {250, 220, 110}, {200, 150, 40}, {90, 60, 20}));
+                                    botonVisor({250, 220, 110}, {200, 150, 40}, {90, 60, 20}));
     ok = ok && GrabarGraficoEstadio(modular + "BOT_ESTADIO MODULAR\\BOT_VER_OFF.BMP",
-                                    RampaComun(48, 51, {120, 160, 220}, {60, 90, 150}, {30, 45, 80}));
+                                    botonVisor({120, 160, 220}, {60, 90, 150}, {30, 45, 80}));
     const std::string icono = modular + "ICONO ESTADIO\\";
     for (int tier = 1; tier <= 3; ++tier) {
         const int d = 18 * tier;
