@@ -213,6 +213,28 @@ TEST_F(Catering, TheChosenProductsNameShowsBelowItsPicture)
     EXPECT_GE(colores.size(), 4u);
 }
 
+// The icon beside the chosen product's name (16 x 16 at 75, 361) is a cup on its saucer: light
+// china with dark coffee in it over the icon's ground, not a plain square.
+TEST_F(Catering, TheOutletsIconBesideTheNameShowsACup)
+{
+    KLBWinCatering& w = Abrir();
+    GFXRepintarTodo();
+    const CRectangulo rc = w.GetAbsRect();
+    int loza = 0, cafe = 0;
+    // Inside the icon's one-pixel frame, which is dark on its own.
+    for (int y = 362; y < 376; ++y)
+        for (int x = 76; x < 90; ++x) {
+            const CColor c(GFXPixel(rc.left + x, rc.top + y) & 0xFFFFFF);
+            loza += c.R() > 240 && c.G() > 240 && c.B() > 240;
+            cafe += c.R() < 110 && c.G() < 70 && c.B() < 40;
+        }
+    EXPECT_GE(loza, 30);
+    EXPECT_GE(cafe, 5);
+    // The china stands in the middle, the coffee above it.
+    const CColor medio(GFXPixel(rc.left + 75 + 7, rc.top + 361 + 9) & 0xFFFFFF);
+    EXPECT_GT(medio.R(), 240);
+}
+
 // The ground's plan stands clear of the kind tabs and of the product buttons above it, and every
 // outlet of a full ground is drawn on the plan where no tab covers it (the top stand's two were
 // drawn under the BARS tab, and the tabs over the plan's top edge).

@@ -579,7 +579,18 @@ bool EscribirGraficosEstadioMundo()
     puntoAlfa.Color({0, 0, 0});
     puntoAlfa.Elipse(3.0, 3.0, 3.5, 3.5, puntoAlfa.Color({255, 255, 255}));
     ok = ok && GrabarGraficoEstadio("Graficos\\estadio\\circ_alpha.bmp", puntoAlfa);
-    ok = ok && GrabarGraficoEstadio(catering + "ico_cafe.bmp", RampaComun(16, 16, {240, 230, 200}, {180, 140, 90}, {90, 60, 30}));
+    // The outlets' icon beside the chosen product's name: a cup of coffee on its saucer, on the
+    // icon's warm ramp.
+    CImagenMundo taza = RampaComun(16, 16, {240, 230, 200}, {180, 140, 90}, {90, 60, 30});
+    const uint8_t loza = taza.Color({250, 250, 250}), cafe = taza.Color({90, 50, 20}), sombra = taza.Color({60, 40, 25});
+    taza.Rectangulo(2, 12, 14, 14, sombra);  // the saucer
+    taza.Rectangulo(3, 12, 13, 13, loza);
+    taza.Rectangulo(4, 5, 11, 12, loza);     // the cup
+    taza.Rectangulo(5, 5, 10, 7, cafe);      // the coffee in it
+    taza.Rectangulo(11, 7, 13, 8, loza);     // the handle
+    taza.Rectangulo(12, 8, 13, 10, loza);
+    taza.Rectangulo(11, 10, 13, 11, loza);
+    ok = ok && GrabarGraficoEstadio(catering + "ico_cafe.bmp", taza);
     ok = ok && GrabarGraficoEstadio(catering + "ico_cafe_alpha.bmp", GraficosMundo::Mascara(16, 16, 255));
     ok = ok && EscribirVistaEstadio();
     return ok;
