@@ -311,6 +311,32 @@ TEST_F(Seguros, TheSummaryReadsUnderTheRowsAndInThePopup)
     EXPECT_EQ(CRORIridow::modalWindow, nullptr);
 }
 
+// Each state of a row's insurance button (none, the three groups, under the pointer) is an arrow
+// pointing down, which says it opens the groups: a white point edged in black on its ramp, wide at
+// the top and narrow below.
+TEST_F(Seguros, EveryInsuranceButtonPictureIsAnArrowPointingDown)
+{
+    for (const char* nombre : {"off", "1", "2", "3", "on"}) {
+        SCOPED_TRACE(nombre);
+        CGFXSurface f;
+        ASSERT_TRUE(f.Create((std::string("graficos\\seguro\\flec_segu_") + nombre + ".bmp").c_str(), 0, -1, 32));
+        ASSERT_EQ(f.Width(), 18);
+        ASSERT_EQ(f.Height(), 15);
+        auto blancos = [&f](int y) {
+            int n = 0;
+            for (int x = 0; x < f.Width(); ++x)
+                n += (f.GetPixel(x, y) & 0xFFFFFFu) == 0xFFFFFFu;
+            return n;
+        };
+        EXPECT_EQ(blancos(5), 8);
+        EXPECT_EQ(blancos(8), 2);
+        EXPECT_EQ(blancos(12), 0);
+        // Black edges the white on either side.
+        EXPECT_EQ(f.GetPixel(4, 5) & 0xFFFFFFu, 0x141419u);
+        EXPECT_EQ(f.GetPixel(13, 5) & 0xFFFFFFu, 0x141419u);
+    }
+}
+
 TEST_F(Seguros, TheSampleWorldHasEveryPictureTheScreenLoads)
 {
     std::vector<std::string> rutas = {"graficos\\seguro\\venta_segu_fondo.jpg",

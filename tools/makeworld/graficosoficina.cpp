@@ -144,14 +144,24 @@ bool EscribirGraficosSegurosOficina()
             ok = ok && GrabarGraficoOficina(base + "_alpha.bmp", GraficosMundo::Mascara(590, 17, 255));
     }
     const SColorMundo grupos[3] = {{90, 180, 90}, {220, 180, 40}, {210, 70, 60}};
-    ok = ok && GrabarGraficoOficina(seguro + "flec_segu_off.bmp", RampaComun(18, 15, {120, 120, 130}, {80, 80, 90}, {40, 40, 50}));
-    ok = ok && GrabarGraficoOficina(seguro + "flec_segu_on.bmp", RampaComun(18, 15, {255, 255, 220}, {230, 230, 180}, {40, 40, 50}));
+    // A row's insurance button opens the groups' popup: an arrow pointing down on its ramp, white
+    // edged in black so that it reads on the light and on the dark ones.
+    auto flecha = [](CImagenMundo img) {
+        const uint8_t borde = img.Color({20, 20, 25}), punta = img.Color({255, 255, 255});
+        for (int f = 0; f < 6; ++f)
+            img.Rectangulo(3 + f, 4 + f, 15 - f, 5 + f, borde);
+        for (int f = 0; f < 4; ++f)
+            img.Rectangulo(5 + f, 5 + f, 13 - f, 6 + f, punta);
+        return img;
+    };
+    ok = ok && GrabarGraficoOficina(seguro + "flec_segu_off.bmp", flecha(RampaComun(18, 15, {120, 120, 130}, {80, 80, 90}, {40, 40, 50})));
+    ok = ok && GrabarGraficoOficina(seguro + "flec_segu_on.bmp", flecha(RampaComun(18, 15, {255, 255, 220}, {230, 230, 180}, {40, 40, 50})));
     ok = ok && GrabarGraficoOficina(seguro + "flec_segu_alpha.bmp", GraficosMundo::Mascara(18, 15, 255));
     ok = ok && GrabarGraficoOficina(seguro + "flec_segu_off_alpha.bmp", GraficosMundo::Mascara(18, 15, 160));
     for (int k = 1; k <= 3; ++k) {
         const SColorMundo c = grupos[k - 1];
         const std::string n = std::to_string(k);
-        ok = ok && GrabarGraficoOficina(seguro + "flec_segu_" + n + ".bmp", RampaComun(18, 15, c, {30, 30, 30}, {40, 40, 50}));
+        ok = ok && GrabarGraficoOficina(seguro + "flec_segu_" + n + ".bmp", flecha(RampaComun(18, 15, c, {30, 30, 30}, {40, 40, 50})));
         for (const std::string& carpeta : {std::string("Graficos\\"), seguro}) {
             const bool panel = carpeta == seguro;
             ok = ok && GrabarGraficoOficina(carpeta + "ico_segu_" + n + ".bmp", EscudoSeguroOficina(k, c, false, panel));
