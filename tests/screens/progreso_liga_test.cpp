@@ -136,6 +136,32 @@ TEST_F(ProgresoLiga, UnaJornadaEsUnPuntoYNingunaNingunaLinea)
     }
 }
 
+// After the first matchday each series' only place is a mark of 5 by 5 pixels in the series'
+// colour round its point, which the chart shows where a lone pixel was lost.
+TEST_F(ProgresoLiga, UnaSolaJornadaSeVeComoUnaMarca)
+{
+    CLigaProgreso& liga = Anadir(1000, {10, 20, 30, 40}, 6);
+    liga.m_aOrdenes = {{30, 10, 20, 40}};
+    ASSERT_NE(Abrir(10, 0), 0);
+    Elegir(1, 40);
+    CGFXSurface lienzo;
+    ASSERT_TRUE(lienzo.Create(800, 600, 32));
+    CGFXDrawContext dc(lienzo);
+    dc.FillRect(CRectangulo(0, 0, 800, 600), CColor(128, 128, 128));
+    m_pPantalla->PaintWindow(dc);
+    for (int serie : {0, 1}) {
+        SCOPED_TRACE(serie);
+        const std::vector<CPunto> p = m_pPantalla->PuntosSerie(serie);
+        ASSERT_EQ(p.size(), 1u);
+        const uint32_t color = PProg::kColoresSerie[serie] & 0xFFFFFFu;
+        int enColor = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                enColor += (lienzo.GetPixel(p[0].x + dx, p[0].y + dy) & 0xFFFFFFu) == color;
+        EXPECT_EQ(enColor, 25);
+    }
+}
+
 // Before the first matchday the chart, which has no line to draw, says so inside its drawing area;
 // once a matchday is played the note is gone.
 TEST_F(ProgresoLiga, SinJornadasLaGraficaLoDice)

@@ -138,8 +138,10 @@ void CPantallaProgresoLiga::PaintWindow(CGFXDrawContext& dc)
     for (int a = kSeries - 1; a >= 0; --a) {
         const std::vector<CPunto> p = PuntosSerie(a);
         const CColor color(kColoresSerie[a]);
+        // After the first matchday a club's place is a point: a mark of 5 by 5 pixels, as the
+        // seasons chart draws a club's only season, since a lone pixel is lost on the chart.
         if (p.size() == 1)
-            dc.Line(p[0].x, p[0].y, p[0].x, p[0].y, color);
+            dc.FillRect(CRectangulo(p[0].x - 2, p[0].y - 2, p[0].x + 3, p[0].y + 3), color);
         for (size_t j = 0; j + 1 < p.size(); ++j)
             dc.Line(p[j].x, p[j].y, p[j + 1].x, p[j + 1].y, color);
     }
