@@ -181,7 +181,8 @@ comprobar "templates made by the same tool are not made again" no_en_registro "n
 # Figures made by an older generator: the meshes and the kits' shading are made aside and copied
 # over, the old files kept beside; the kits, the rest of the data and an unchanged file stay.
 suplente "$repo/build/release/tools/simgen/simgen" simgen \
-  'd=${!#}; mkdir -p "$d/simuldat/texturas/camisetas/a" "$d/simuldat/texturas/otros"
+  '[ "$3" = --kits ] && exit 0  # the kits a folder lacks: none here
+   d=${!#}; mkdir -p "$d/simuldat/texturas/camisetas/a" "$d/simuldat/texturas/otros"
    echo "malla nueva" > "$d/simuldat/jugador.mpp"; echo "portero igual" > "$d/simuldat/portero.mpp"
    echo "sombras nuevas" > "$d/simuldat/texturas/camisetas/sombras.gif"
    echo "bota nueva" > "$d/simuldat/texturas/otros/bota.bmp"
@@ -207,6 +208,7 @@ echo "0 0" > "$juego/.simgen"   # the stamp of an older generator
 lanzar
 comprobar "figures of an older generator are made aside" grep -q "^simgen --seed 2000 /" "$registro"
 comprobar "the simulator data is not made again in the folder" no_en_registro "simgen --seed 2000 $juego"
+comprobar "the kits a newer generator gives teams are added alone" en_registro "simgen --seed 2000 --kits $juego"
 comprobar "a changed mesh is replaced" test "$(cat "$juego/simuldat/jugador.mpp")" = "malla nueva"
 comprobar "the old mesh is kept beside" test "$(cat "$juego/simuldat/jugador.mpp.anterior")" = "malla vieja"
 comprobar "an unchanged mesh gets no copy beside" test ! -e "$juego/simuldat/portero.mpp.anterior"
@@ -244,7 +246,8 @@ comprobar "the user is told the meshes were kept" grep -q "meshes could not be m
 # still as shipped is made again from the fresh set, a kit the editor saved stays, the shipped copies
 # are replaced with the old ones kept beside; a folder with the mark keeps its kits.
 suplente "$repo/build/release/tools/simgen/simgen" simgen \
-  'k=${!#}/simuldat/texturas/camisetas; mkdir -p "$k/a" "$k/b" "$k/backup/a" "$k/original/a" "$k/original/b"
+  '[ "$3" = --kits ] && exit 0  # the kits a folder lacks: none here
+   k=${!#}/simuldat/texturas/camisetas; mkdir -p "$k/a" "$k/b" "$k/backup/a" "$k/original/a" "$k/original/b"
    for f in a/ca0005.gif b/cb0005.gif backup/a/ca0005.gif original/a/ca0005.gif original/b/cb0005.gif \
             ropaport01.gif original/ropaport01.gif; do echo "nuevo" > "$k/$f"; done'
 kits_viejos() {
@@ -287,7 +290,8 @@ comprobar "a marked folder keeps its kits" test "$(cat "$k/a/ca0005.gif")" = "vi
 # clips up to date (under a temporary name, renamed); a clip a user changed, a file the generator did not
 # make and a path outside the data stay; a folder whose clips are current is left alone.
 suplente "$repo/build/release/tools/simgen/simgen" simgen \
-  'd=${!#}; mkdir -p "$d/simuldat/esquelanim"
+  '[ "$3" = --kits ] && exit 0  # the kits a folder lacks: none here
+   d=${!#}; mkdir -p "$d/simuldat/esquelanim"
    echo "andar nuevo" > "$d/simuldat/esquelanim/0001.asq"; echo "trote nuevo" > "$d/simuldat/esquelanim/0002.asq"
    echo "giro igual" > "$d/simuldat/esquelanim/0003.asq"; echo "editado nuevo" > "$d/simuldat/esquelanim/0004.asq"
    echo "ajeno nuevo" > "$d/simuldat/esquelanim/0005.asq"; echo "esqueleto nuevo" > "$d/simuldat/esqbiped.fsq"
@@ -346,7 +350,8 @@ comprobar "the list is written" test -s "$c/animaciones.simgen"
 # A clip that cannot be written (its folder is a file in the game folder): the folder's list and the
 # generator's stamp stay, so that the next launch tries again.
 suplente "$repo/build/release/tools/simgen/simgen" simgen \
-  'd=${!#}; mkdir -p "$d/simuldat/esquelanim/bloque"
+  '[ "$3" = --kits ] && exit 0  # the kits a folder lacks: none here
+   d=${!#}; mkdir -p "$d/simuldat/esquelanim/bloque"
    echo "andar nuevo" > "$d/simuldat/esquelanim/0001.asq"; echo "otro" > "$d/simuldat/esquelanim/bloque/0009.asq"
    (cd "$d" && for f in simuldat/esquelanim/0001.asq simuldat/esquelanim/bloque/0009.asq; do
       echo "$(cksum < "$f") $f"; done) > "$d/simuldat/esquelanim/animaciones.simgen"'
