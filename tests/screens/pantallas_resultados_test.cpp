@@ -465,12 +465,16 @@ TEST_F(PantallasResultados, LaFechaDeUnaCopaSinEmpezarSeEscribeComoEnCadaIdioma)
     }
 }
 
-// A cup's long name over or under its trophy stays on the trophies' panel: shortened with dots from
-// its end, a short one whole.
+// A cup's long name over or under its trophy stays on the trophies' panel: written as the cups menu
+// writes it (a summer trophy's name stood there in capitals, cut to "CIUDAD DE VIGO TR...", beside
+// the other cups' small letters), shortened with dots from its end where it is too long, a short one
+// whole.
 TEST_F(PantallasResultados, ElNombreLargoDeUnaCopaNoSeSaleDelPanelDeTrofeos)
 {
     Anadir(3004, CDescriptorCompeticion(8, 16, kEspanaInfo, 0, 1, 0), 1, "CIUTAT DE BARCELONA TROPHY OF SUMMER");
     Anadir(3005, CDescriptorCompeticion(8, 16, kEspanaInfo, 0, 1, 0), 1, "COPA");
+    Anadir(3006, CDescriptorCompeticion(8, 16, kEspanaInfo, 0, 1, 0), 1, "CIUDAD DE VIGO TROPHY");
+    Anadir(3007, CDescriptorCompeticion(8, 16, kEspanaInfo, 0, 1, 0), 1, "Spanish Super Cup");
     CPantallaResultados& p = Pantalla<CPantallaResultados>();
     const CGFXFontInfo* fuente = GFXGetFontInfo("Euro8");
     ASSERT_NE(fuente, nullptr);
@@ -483,10 +487,16 @@ TEST_F(PantallasResultados, ElNombreLargoDeUnaCopaNoSeSaleDelPanelDeTrofeos)
     EXPECT_GE(caja.left, p.BotonCopas().GetRect().right);
     EXPECT_LE(caja.right, p.ArteTrofeos().GetRect().right);
     EXPECT_LE(fuente->TextWidth(largo.c_str()), caja.Width());
-    EXPECT_EQ(largo.rfind("CIUTAT DE", 0), 0u) << largo;
+    EXPECT_EQ(largo.rfind("Ciutat de", 0), 0u) << largo;
     EXPECT_NE(largo.find("..."), std::string::npos) << largo;
-    p.MostrarCompeticion(3005, 0);
-    EXPECT_STREQ(p.NombreArriba().GetText(), "COPA");
+    const struct {
+        int32_t id;
+        const char* escrito;
+    } casos[] = {{3005, "Copa"}, {3006, "Ciudad de Vigo Trop..."}, {3007, "Spanish Super Cup"}};
+    for (const auto& c : casos) {
+        p.MostrarCompeticion(static_cast<uint16_t>(c.id), 0);
+        EXPECT_STREQ(p.NombreArriba().GetText(), c.escrito);
+    }
 }
 
 TEST_F(PantallasResultados, LaEsperaOnlineSeAcabaEnTreintaSegundos)

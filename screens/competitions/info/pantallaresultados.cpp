@@ -243,10 +243,13 @@ bool CPantallaResultados::MostrarCompeticion(uint16_t competicion, int indice)
         trofeo.Close();
     if (hayImagen && trofeo.Create(this, CRectangulo(552, internacional ? 425 : 341, 616, 501), "", 2048, 0))
         trofeo.SetImage(&m_ImagenTrofeo, 0);
-    // The name stays on the trophies' panel (its art ends 102 pixels on), shortened where it is longer.
+    // The name as the cups menu writes it (a summer trophy's capitals were cut where its menu entry
+    // reads whole), kept on the trophies' panel (its art ends 102 pixels on): shortened where it is
+    // longer.
+    const std::string escrito = NombreOpcionMenu(nombre);
     const CGFXFontInfo* fuente = GFXGetFontInfo("Euro8");
-    const std::string ajustado = fuente ? TextoQueCabe(nombre, *fuente, kAnchoNombreTrofeo) : std::string(nombre);
-    const std::string arriba = fuente ? TextoQueCabe(nombre, *fuente, kAnchoNombreSobreTrofeo) : std::string(nombre);
+    const std::string ajustado = fuente ? TextoQueCabe(escrito.c_str(), *fuente, kAnchoNombreTrofeo) : escrito;
+    const std::string arriba = fuente ? TextoQueCabe(escrito.c_str(), *fuente, kAnchoNombreSobreTrofeo) : escrito;
     m_NombreAbajo.SetText(internacional ? ajustado.c_str() : "");
     m_NombreAbajo.MoveToBottom();
     m_NombreArriba.SetText(internacional ? "" : arriba.c_str());
