@@ -20,20 +20,22 @@ paseo_nueva_partida
 paseo_resultados;  captura 10_resultados
 paseo_menu_copas;  captura 11_menu_copas_espana
 # Without the places of the cups given, every entry of the menu's two columns is opened in turn (a
-# screenshot of its page and of the round before it), to find them.
+# screenshot of its page and of the round before it), to find them: the left column at x 340 to 485,
+# the right one at 494 to 640, rows of 12 from y 360 (Spain's European Cup is the right column's
+# sixth: KLB_CL="560 426").
 # A competition that has not started answers with a message box instead of its page: its OK closes it
 # (a click there on a page's own screen lands on an empty place of it).
 cerrar_aviso() { clic 578 401; esperar 1; }
 entrada_menu() {                  # COLUMN ROW NAME: the entry's page and its previous round
   paseo_menu_copas
-  clic $(( $1 == 0 ? 380 : 460 )) $(( 366 + 12 * $2 ))
+  clic $(( $1 == 0 ? 400 : 560 )) $(( 366 + 12 * $2 ))
   esperar 3;  captura "$3"
   cerrar_aviso
   clic 286 96                     # the round header's previous round
   esperar 2;  captura "$3_anterior"
 }
 if [ -z "${KLB_CL:-}" ]; then
-  for col in 0 1; do for fila in 0 1 2 3 4 5 6 7 8; do entrada_menu "$col" "$fila" "12_espana_${col}_${fila}"; done; done
+  for col in 0 1; do for fila in 0 1 2 3 4 5 6 7 8 9; do entrada_menu "$col" "$fila" "12_espana_${col}_${fila}"; done; done
 else
   # shellcheck disable=SC2086
   clic $KLB_CL
