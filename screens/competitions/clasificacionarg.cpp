@@ -15,6 +15,7 @@
 #include "core/formato.h"
 #include "core/partido.h"
 #include "core/textodinero.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/ventanaclasificacion.h"
 #include "screens/mapamensajes.h"
@@ -87,6 +88,9 @@ std::unique_ptr<CClasificacion> ArgTabla(CLigaArgentina& liga, int desde, int ha
 
 // ---- the tournament buttons' pictures ------------------------------------------------------------
 
+// The room a tournament button's caption keeps from each side of the button, clear of its border.
+constexpr int kMargenTextoBoton = 5;
+
 void CBotonesTorneoArg::Cargar()
 {
     CargarImagenesBoton("Graficos\\botones\\General\\bot02", m_On, m_Off, m_OnMascara, m_OffMascara);
@@ -99,7 +103,10 @@ bool CBotonesTorneoArg::Crear(CGFXDialog* barra, CGFXButtonControl& b, int x, co
         return false;
     b.SetImage(&m_On, SiHay(m_OnMascara), 2, 0, 50, 0);
     b.SetImage(&m_Off, SiHay(m_OffMascara), 0, 0, 50, 0);
-    b.SetFont("helncb12", false);
+    // A caption its face would lay over the button's border ("DURCHSCHNITT") takes a narrower one.
+    b.SetFont(GFXFuenteQueCabe({"helncb12", "helncb10", "helncr10"}, texto ? texto : "",
+                               b.Width() - 2 * kMargenTextoBoton),
+              false);
     return true;
 }
 

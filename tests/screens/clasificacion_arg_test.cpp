@@ -231,6 +231,28 @@ TEST_F(ClasificacionArg, LosBotonesDelTorneoSoloSobreSuImagen)
         ADD_FAILURE() << DescribirBotonFueraDeImagen(f);
 }
 
+// The tournament buttons' captions keep clear of the buttons' borders in every language: the German
+// averages' "DURCHSCHNITT" ran over both ends of its button.
+TEST_F(ClasificacionArg, LosTextosDeLosBotonesDelTorneoNoPisanSuBorde)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    EmpatesHasta(0, 25);
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        CPaginaClasificacionArg* p = Pagina();
+        ASSERT_NE(p, nullptr);
+        for (CGFXButtonControl* b : {&p->Selector().BotonApertura(), &p->Selector().BotonClausura(),
+                                     &p->Selector().BotonPromedios()}) {
+            if (!b->IsCreated())
+                continue;
+            SCOPED_TRACE(testing::Message() << "language " << lengua << ": " << b->GetText());
+            ASSERT_NE(b->GetFont(), nullptr);
+            EXPECT_LE(b->GetFont()->TextWidth(b->GetText()), b->Width() - 8) << "over the button's border";
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
