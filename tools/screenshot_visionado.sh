@@ -52,6 +52,15 @@ for paso in $(seq 1 "${KLB_PASEO_DIAS:-40}"); do
   fi
 done
 
+# The last continue may have left a match's information screen at its break, or a screen of the day,
+# in front: continued until the hub is (five times at most).
+for _ in 1 2 3 4 5; do
+  en_el_hub && break
+  clic 748 549
+  esperar 4
+done
+captura 19_hub_antes_de_goleadores
+
 # After those days, from the hub: the follow-up section's TOP SCORERS (938) of the club's league on its
 # last played matchday, the goal list of the leader (a click on the first row), the leader pinned on
 # the chart as series 1 (its button, then the row), and the GOALKEEPERS (996).
