@@ -953,8 +953,9 @@ TEST_F(InfoTemporada, UnaCajaCreceParaSusNombresHastaDondeHaySitio)
             const GFXTextoDibujado* t = nullptr;
             for (const GFXTextoDibujado& d : GFXTextosDibujados()) {
                 const size_t n = d.texto.size();
-                if (d.lineas.size() == 1 &&
-                    (d.texto == m || (n > 3 && d.texto.compare(n - 3, 3, "...") == 0 && m.compare(0, n - 3, d.texto, 0, n - 3) == 0)))
+                const bool acortado =
+                    n > 3 && d.texto.compare(n - 3, 3, "...") == 0 && m.compare(0, n - 3, d.texto, 0, n - 3) == 0;
+                if (d.lineas.size() == 1 && (d.texto == m || acortado))
                     t = &d;
             }
             ASSERT_NE(t, nullptr) << m << " not drawn";

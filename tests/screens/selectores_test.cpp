@@ -371,7 +371,8 @@ TEST_F(Selectores, TheBarsCaptionEndsShortOfTheWordBesideIt)
     CIdiomaRestaurado idioma(true);
     for (int32_t codigo = 1; codigo <= 7; ++codigo) {
         textos::principal::AplicarIdiomaJuego(codigo);
-        for (const char* titulo : {"LEAGUE - 2nd DIVISION B", "LIGA - 2\xAA DIVISI\xD3N B", "CHAMPIONNAT - 2e DIVISION B"}) {
+        for (const char* titulo :
+             {"LEAGUE - 2nd DIVISION B", "LIGA - 2\xAA DIVISI\xD3N B", "CHAMPIONNAT - 2e DIVISION B"}) {
             CBarraJornada barra;
             ASSERT_TRUE(barra.Crear(&m_Pantalla, 98, 118, titulo, &pagina, 1, 40));
             CSelectorDia dia;

@@ -274,7 +274,8 @@ SFilaListaEquipos CVentanaListaEquipos::RepartirFila(const char* club, const cha
 {
     const CGFXFontInfo& cara = *GFXGetFontInfo(kCaraFilas);
     const int disponible = std::max(0, ancho - kMargenDerecho - kClubIzquierda - kHueco);
-    const int anchoClub = cara.TextWidth(club ? club : "") + 1, anchoManager = cara.TextWidth(manager ? manager : "") + 1;
+    const int anchoClub = cara.TextWidth(club ? club : "") + 1;
+    const int anchoManager = cara.TextWidth(manager ? manager : "") + 1;
     SFilaListaEquipos r;
     // Both whole where they fit; else the manager shortened, down to half the row, and only then the
     // club.
