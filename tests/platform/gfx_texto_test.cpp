@@ -1,11 +1,16 @@
 // Engine fonts: the names table, measuring, alignment flags, clipping and Windows-1252 glyphs.
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <SDL_ttf.h>
 
 #include "gfx_entorno.h"
+#include "platform/lienzo/fichero.h"
 
 namespace {
 
@@ -62,6 +67,73 @@ TEST_F(PruebaTexto, FontNamesMapToFacesAndSizes)
     EXPECT_EQ(GFXGetFontInfo("helneb10"), GFXGetFontInfo("HELNEB10"));
     EXPECT_EQ(GFXGetFontInfo(nullptr), GFXGetFontInfo(""));
     EXPECT_EQ(GFXGetFontInfo(nullptr), GFXGetFontInfo("helneb9"));
+}
+
+// The faces said through the engine's hook, as the game's damaged-files window takes them.
+std::vector<std::pair<std::string, EMotivoIlegible>> g_CarasDichas;
+void GuardarCaraDicha(const char* ruta, EMotivoIlegible motivo)
+{
+    g_CarasDichas.emplace_back(ruta, motivo);
+}
+
+// A bold face that does not open (cut in half, a folder in its place, missing) beside a whole plain
+// face: said once, naming its file and why (the one that is there through the engine's hook, the
+// missing one on standard error), and its texts drawn in the plain face.
+TEST_F(PruebaTexto, AFaceThatDoesNotOpenIsSaidOnceAndThePlainFaceDrawsItsTexts)
+{
+    const std::filesystem::path sistema = "/usr/share/fonts/truetype/dejavu";
+    if (!std::filesystem::exists(sistema / "DejaVuSans-Bold.ttf") || !std::filesystem::exists(sistema / "DejaVuSans.ttf"))
+        GTEST_SKIP() << "no DejaVu faces to copy";
+    const char* antes = std::getenv("KLB_FONTS_DIR");
+    const std::string fuentesAntes = antes ? antes : "";
+    const std::string negrita = LeerFicheroEntero(sistema / "DejaVuSans-Bold.ttf");
+    InstalarAvisoFicheroIlegible(&GuardarCaraDicha);
+    enum EDano { kCortada, kCarpeta, kFalta };
+    const struct {
+        const char* que;
+        EDano dano;
+        const char* fuente;  // a name of a bold face that no other test asks for
+        const char* otra;    // another name of the same face, asked for after it
+    } kCasos[] = {
+        {"cut in half", kCortada, "helpruebab31", "helpruebab33"},
+        {"a folder in its place", kCarpeta, "helpruebab35", "helpruebab37"},
+        {"missing", kFalta, "helpruebab39", "helpruebab41"},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.que);
+        const std::string carpeta = Real(std::string("fuentes_") + std::to_string(c.dano));
+        CrearCarpeta(std::string("fuentes_") + std::to_string(c.dano));
+        std::filesystem::copy_file(sistema / "DejaVuSans.ttf", carpeta + "/DejaVuSans.ttf");
+        const std::string cara = carpeta + "/DejaVuSans-Bold.ttf";
+        if (c.dano == kCortada)
+            std::ofstream(cara, std::ios::binary) << negrita.substr(0, negrita.size() / 2);
+        else if (c.dano == kCarpeta)
+            std::filesystem::create_directory(cara);
+        ::setenv("KLB_FONTS_DIR", carpeta.c_str(), 1);
+        g_CarasDichas.clear();
+        testing::internal::CaptureStderr();
+        const CGFXFontInfo* f = GFXGetFontInfo(c.fuente);
+        const CGFXFontInfo* otra = GFXGetFontInfo(c.otra);
+        const std::string terminal = testing::internal::GetCapturedStderr();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->GetFace(), "DejaVuSans.ttf") << "drawn in the plain face";
+        EXPECT_EQ(otra->GetFace(), "DejaVuSans.ttf");
+        EXPECT_TRUE(f->HasGlyph('A'));
+        if (c.dano == kFalta) {
+            EXPECT_TRUE(g_CarasDichas.empty());
+            EXPECT_NE(terminal.find(cara), std::string::npos) << terminal;
+            EXPECT_EQ(terminal.find("klb:"), terminal.rfind("klb:")) << "said once: " << terminal;
+        } else {
+            const EMotivoIlegible motivo = c.dano == kCortada ? EMotivoIlegible::kDanado : EMotivoIlegible::kCarpeta;
+            const std::vector<std::pair<std::string, EMotivoIlegible>> esperadas = {{cara, motivo}};
+            EXPECT_EQ(g_CarasDichas, esperadas) << "said once, with what stands there";
+        }
+    }
+    InstalarAvisoFicheroIlegible(nullptr);
+    if (antes)
+        ::setenv("KLB_FONTS_DIR", fuentesAntes.c_str(), 1);
+    else
+        ::unsetenv("KLB_FONTS_DIR");
 }
 
 TEST_F(PruebaTexto, TextSizeMeasuresLinesInTheNamedFont)

@@ -3,21 +3,25 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/lienzo/fichero.h"
 #include "platform/win/cadenas.h"
 
 namespace {
@@ -100,6 +104,38 @@ std::map<std::string, std::unique_ptr<CGFXFontInfo>>& Fuentes()
     return *fuentes;
 }
 
+// The faces that did not open while fonts were made (their paths on disk), kept under the fonts'
+// lock and said once it is let go.
+std::vector<std::string>& CarasSinAbrir()
+{
+    static auto* caras = new std::vector<std::string>();
+    return *caras;
+}
+
+// Says a face that does not open, once per file and run: one that is there (cut short or damaged,
+// a folder in its place, one that may not be read) as every data file that does not read is said,
+// in the player's language; a missing one on standard error. The texts set in it are drawn in the
+// plain face, or, without that one, not at all.
+void DecirCaraSinAbrir(const std::string& ruta)
+{
+    static std::mutex cerrojo;
+    static auto* dichas = new std::set<std::string>();
+    {
+        std::lock_guard<std::mutex> l(cerrojo);
+        if (!dichas->insert(ruta).second)
+            return;
+    }
+    struct stat st {};
+    if (::stat(ruta.c_str(), &st) == 0) {
+        FicheroIlegiblePor(ruta.c_str(), S_ISREG(st.st_mode) ? MotivoSegunRuta(ruta) : EMotivoIlegible::kCarpeta);
+        return;
+    }
+    std::fprintf(stderr,
+                 "klb: the font file %s is missing: its texts are drawn in the plain face, or without that "
+                 "one not at all (the package fonts-dejavu-core holds the faces; ./run installs it)\n",
+                 ruta.c_str());
+}
+
 // Without a face every character counts this many pixels per pixel of size.
 int AnchoSinCara(int tamano) { return std::max(1, tamano * 6 / 10); }
 
@@ -178,7 +214,8 @@ CGFXFontInfo::CGFXFontInfo(const std::string& nombre) : m_sNombre(Minusculas(nom
         return;
     // The chosen face, or failing that the plain one.
     for (const std::string& c : {cara, std::string(kSans)}) {
-        TTF_Font* f = TTF_OpenFont((CarpetaFuentes() + "/" + c).c_str(), tamano);
+        const std::string ruta = CarpetaFuentes() + "/" + c;
+        TTF_Font* f = TTF_OpenFont(ruta.c_str(), tamano);
         if (f) {
             m_pFuente = f;
             m_sCara = c;
@@ -186,6 +223,7 @@ CGFXFontInfo::CGFXFontInfo(const std::string& nombre) : m_sNombre(Minusculas(nom
             m_nSalto = std::max(TTF_FontLineSkip(f), m_nAlto);
             break;
         }
+        CarasSinAbrir().push_back(ruta);
     }
 }
 
@@ -432,12 +470,21 @@ void GFXOlvidarLineasFuentes()
 CGFXFontInfo* GFXGetFontInfo(const char* nombre)
 {
     const std::string clave = Minusculas(nombre && *nombre ? nombre : kFuentePorDefecto);
-    std::lock_guard<std::mutex> cerrojo(g_mFuentes);
-    auto& fuentes = Fuentes();
-    auto it = fuentes.find(clave);
-    if (it == fuentes.end())
-        it = fuentes.emplace(clave, std::make_unique<CGFXFontInfo>(nombre && *nombre ? nombre : kFuentePorDefecto)).first;
-    return it->second.get();
+    CGFXFontInfo* fuente = nullptr;
+    std::vector<std::string> sinAbrir;
+    {
+        std::lock_guard<std::mutex> cerrojo(g_mFuentes);
+        auto& fuentes = Fuentes();
+        auto it = fuentes.find(clave);
+        if (it == fuentes.end())
+            it = fuentes.emplace(clave, std::make_unique<CGFXFontInfo>(nombre && *nombre ? nombre : kFuentePorDefecto)).first;
+        fuente = it->second.get();
+        sinAbrir.swap(CarasSinAbrir());
+    }
+    // Said with the lock let go: the hook that says them may show a window, which takes fonts.
+    for (const std::string& ruta : sinAbrir)
+        DecirCaraSinAbrir(ruta);
+    return fuente;
 }
 
 size_t GFXNumeroFuentes()
