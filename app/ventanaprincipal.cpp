@@ -268,6 +268,7 @@ void CGFXKlbMainWnd::Arrancar()
     m_pOpcionesPartido->PorDefecto();
     InstalarOpcionesPartidoPrincipal(m_pOpcionesPartido);
     RecordarAjustes();
+    GFXComprobarCaras();
     const std::string ficheros = UnirAvisosFicheros(TomarAvisosFicheros());
     if (!ficheros.empty())
         m_sAvisosAjustes += (m_sAvisosAjustes.empty() ? "" : "\n") + ficheros;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -530,6 +531,39 @@ TEST_F(AvisosAjustes, UnFicheroDeVersionDanadoSeAparta)
         else
             EXPECT_EQ(Contenido("update.ini"), c.contenido);
     }
+}
+
+// A font face cut short is said at start-up with the other files of the start, naming its file, and
+// the game's texts are drawn in the plain face.
+TEST_F(AvisosAjustes, UnaCaraDeLetraCortadaSeDiceAlArrancar)
+{
+    const std::filesystem::path sistema = "/usr/share/fonts/truetype/dejavu";
+    if (!std::filesystem::exists(sistema / "DejaVuSans.ttf") || !std::filesystem::exists(sistema / "DejaVuSansMono.ttf"))
+        GTEST_SKIP() << "no DejaVu faces to copy";
+    const std::string carpeta = Real("fuentes");
+    std::filesystem::create_directory(carpeta);
+    for (const auto& e : std::filesystem::directory_iterator(sistema))
+        if (e.path().extension() == ".ttf")
+            std::filesystem::copy_file(e.path(), carpeta + "/" + e.path().filename().string());
+    const std::string mono = carpeta + "/DejaVuSansMono.ttf";
+    std::filesystem::resize_file(mono, std::filesystem::file_size(mono) / 2);
+    const char* antes = std::getenv("KLB_FONTS_DIR");
+    const std::string fuentesAntes = antes ? antes : "";
+    ::setenv("KLB_FONTS_DIR", carpeta.c_str(), 1);
+    CGFXKlbMainWnd& v = Ventana();
+    testing::internal::CaptureStderr();
+    v.Arrancar();
+    const std::string dicho = testing::internal::GetCapturedStderr();
+    if (antes)
+        ::setenv("KLB_FONTS_DIR", fuentesAntes.c_str(), 1);
+    else
+        ::unsetenv("KLB_FONTS_DIR");
+    char texto[512];
+    std::snprintf(texto, sizeof texto, tx_gfxklbmainwnd::TEXTO_FICHERO_DANADO_SIGUE, mono.c_str());
+    EXPECT_NE(v.AvisosAjustes().find(texto), std::string::npos) << v.AvisosAjustes();
+    EXPECT_NE(dicho.find(mono), std::string::npos) << dicho;
+    EXPECT_EQ(dicho.find("DejaVuSans.ttf"), std::string::npos) << "only the cut face is said: " << dicho;
+    v.Finalizar();
 }
 
 // A sound bank cut short (in half, after its first byte, without its last), with its header

@@ -487,6 +487,19 @@ CGFXFontInfo* GFXGetFontInfo(const char* nombre)
     return fuente;
 }
 
+void GFXComprobarCaras()
+{
+    if (!IniciarTTF())
+        return;
+    for (const char* cara : {kSans, kSansBold, kCond, kCondBold, kMono, kSerifBold}) {
+        const std::string ruta = CarpetaFuentes() + "/" + cara;
+        if (TTF_Font* f = TTF_OpenFont(ruta.c_str(), 10))
+            TTF_CloseFont(f);
+        else
+            DecirCaraSinAbrir(ruta);
+    }
+}
+
 size_t GFXNumeroFuentes()
 {
     std::lock_guard<std::mutex> cerrojo(g_mFuentes);

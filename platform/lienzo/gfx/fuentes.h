@@ -83,6 +83,9 @@ constexpr int kTamanoMaximoFuente = 72;
 // The font of a name; never null (null or "" gives the default font,
 // "helneb9"). Fonts are made once and live for the whole program.
 CGFXFontInfo* GFXGetFontInfo(const char* nombre);
+// Opens each face of the font table once, at start-up, so that one that does not open is said with
+// the other files of the start (as GFXGetFontInfo says it when a font is made).
+void GFXComprobarCaras();
 // The step a line's picture takes after the face has rendered it at `tamano` pixels (an 8-bit
 // coverage picture): at 12 pixels and under, each pixel of faint ink (under half) with no ink of
 // half or more beside it or in the row above (an accent, a dot over its letter) is raised along a
