@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <set>
 #include <cerrno>
@@ -20,7 +21,10 @@ namespace {
 
 std::mutex g_Cerrojo;
 FAvisoFicheroDanado g_pAviso = nullptr;
-std::set<std::string> g_Dichos;
+// The files said in this run, each with whether a window's hook took it: one said before the
+// program installed its hook (a font made as the main window is) reaches the window when it is said
+// again, without a second line on the terminal.
+std::map<std::string, bool> g_Dichos;
 
 // The engine's readers (3D models, stadiums, figures, pictures such as the kits, palettes) find a
 // file that does not read: it is said here as the game's own readers say theirs.
@@ -96,13 +100,18 @@ namespace {
 void Decir(const char* ruta, const std::string& texto, bool ventana)
 {
     FAvisoFicheroDanado aviso = nullptr;
+    bool terminal = false;
     {
         std::lock_guard<std::mutex> cerrojo(g_Cerrojo);
-        if (!g_Dichos.insert(RutaParaUsuario(ruta)).second)
+        const auto [dicho, nuevo] = g_Dichos.try_emplace(RutaParaUsuario(ruta), false);
+        aviso = ventana && !dicho->second ? g_pAviso : nullptr;
+        if (!nuevo && !aviso)
             return;
-        aviso = ventana ? g_pAviso : nullptr;
+        terminal = nuevo;
+        dicho->second = dicho->second || aviso != nullptr;
     }
-    std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(texto.c_str()).c_str());
+    if (terminal)
+        std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(texto.c_str()).c_str());
     if (aviso)
         aviso(ruta, texto);
 }

@@ -116,18 +116,24 @@ std::vector<std::string>& CarasSinAbrir()
 // a folder in its place, one that may not be read) as every data file that does not read is said,
 // in the player's language; a missing one on standard error. The texts set in it are drawn in the
 // plain face, or, without that one, not at all.
-void DecirCaraSinAbrir(const std::string& ruta)
+// `otraVez` says it even when it was said before (the start-up's look, which the game's window
+// takes even when the first was made before the window's hook was there; the game's reporting
+// point still writes one line on the terminal).
+void DecirCaraSinAbrir(const std::string& ruta, bool otraVez = false)
 {
     static std::mutex cerrojo;
     static auto* dichas = new std::set<std::string>();
+    bool antes = false;
     {
         std::lock_guard<std::mutex> l(cerrojo);
-        if (!dichas->insert(ruta).second)
-            return;
+        antes = !dichas->insert(ruta).second;
     }
     struct stat st {};
-    if (::stat(ruta.c_str(), &st) == 0) {
-        FicheroIlegiblePor(ruta.c_str(), S_ISREG(st.st_mode) ? MotivoSegunRuta(ruta) : EMotivoIlegible::kCarpeta);
+    const bool esta = ::stat(ruta.c_str(), &st) == 0;
+    if (antes && !(otraVez && esta))
+        return;
+    if (esta) {
+        FicheroIlegiblePor(ruta.c_str(), MotivoSegunRuta(ruta));
         return;
     }
     std::fprintf(stderr,
@@ -496,7 +502,7 @@ void GFXComprobarCaras()
         if (TTF_Font* f = TTF_OpenFont(ruta.c_str(), 10))
             TTF_CloseFont(f);
         else
-            DecirCaraSinAbrir(ruta);
+            DecirCaraSinAbrir(ruta, true);
     }
 }
 
