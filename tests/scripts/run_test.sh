@@ -121,6 +121,14 @@ comprobar "the world is never written over" test "$(grep -c '^makeworld' "$regis
 comprobar "the user is told what is missing" grep -q "dbdat/eq00022.fdi" "$raiz/salida"
 comprobar "the edited archives stay" test "$(cat "$juego/dbdat/jug00022.fdi")" = "jug00022 editado"
 
+# The countries' names missing (moved away after the game named them damaged): made again alone.
+mundo_entero
+rm "$juego/dbdat/textos/paises.22"
+lanzar
+comprobar "missing countries' names are made alone" en_registro "makeworld $juego --missing"
+comprobar "the user is told the countries' names are missing" grep -q "dbdat/textos/paises.22" "$raiz/salida"
+comprobar "the edited archives stay beside them" test "$(cat "$juego/dbdat/eq00022.fdi")" = "eq00022 editado"
+
 # The kits deleted (as an old end of a game did): they are made again, alone.
 mundo_entero
 rm "$juego"/simuldat/texturas/camisetas/a/*.gif "$juego"/simuldat/texturas/camisetas/b/*.gif
