@@ -163,8 +163,9 @@ for caso in volteado:danada otroguid:otra; do
 done
 rm -f "$raiz/servidor.partida" "$raiz/otroguid.partida"
 # A damaged database archive (200 bytes overwritten, cut short, emptied, missing, a folder in its
-# place) is refused before the server listens, with status 1 and a line naming the archive; the
-# world's file is left as it was. What cannot be read is not said to be deleted and made anew.
+# place), or the countries' names cut short or missing, is refused before the server listens, with
+# status 1 and a line naming the file; the world's file is left as it was. What cannot be read is
+# not said to be deleted and made anew.
 danar() {  # archive, damage
   local f="$raiz/danado/dbdat/$1" n
   n=$(stat -c %s "$f")
@@ -176,7 +177,8 @@ danar() {  # archive, damage
     carpeta) rm -f "$f" && mkdir "$f" ;;
   esac
 }
-for caso in jug00022.fdi:volteado eq00022.fdi:cortado est00022.fdi:vacio ent00022.fdi:falta est00022.fdi:carpeta; do
+for caso in jug00022.fdi:volteado eq00022.fdi:cortado est00022.fdi:vacio ent00022.fdi:falta est00022.fdi:carpeta \
+            textos/paises.22:cortado textos/paises.22:falta; do
   archivo=${caso%%:*}
   dano=${caso##*:}
   rm -rf "$raiz/danado"
