@@ -4,6 +4,7 @@
 #include "core/archivofdi.h"
 #include "core/comprobacionbasedatos.h"
 #include "core/contexto.h"
+#include "core/paises.h"
 
 namespace {
 
@@ -48,6 +49,10 @@ bool CargarBaseDatos(SEstadoBaseDatos& estado)
     estado = ComprobarArchivosBaseDatos();
     if (!estado.Bien())
         return false;
+    // The countries' names are read at the program's start: a file that did not read then and is
+    // whole now.
+    if (CContextoJuego::m_pListaPaises && CContextoJuego::m_pListaPaises->GetNumPaises() == 0)
+        CContextoJuego::m_pListaPaises->Cargar();
     bool estadios = true, entrenadores = true;
     const bool ok = CargarTablas(estadios, entrenadores);
     // The tables' counts against the archives' entries, before the players without a team go.
