@@ -77,6 +77,24 @@ protected:
         GFXPostClick(&flecha);
         GFXProcesarMensajes();
     }
+    // The standings' bar and the date bar of a league page with that caption, in every language of
+    // the game, each handed to `mirar` with the language's code.
+    template <class F>
+    void CadaBarra(const char* titulo, F mirar)
+    {
+        CCompeticionFalsa liga(1000);
+        CPaginaTablaTira pagina(&liga);
+        CIdiomaRestaurado idioma(true);
+        for (int32_t codigo = 1; codigo <= 7; ++codigo) {
+            textos::principal::AplicarIdiomaJuego(codigo);
+            CBarraJornada barra;
+            ASSERT_TRUE(barra.Crear(&m_Pantalla, 98, 118, titulo, &pagina, 1, 40));
+            CSelectorDia dia;
+            ASSERT_TRUE(dia.Crear(&m_Pantalla, 98, 150, titulo, &pagina, 1, 40));
+            for (CSelectorBase* b : {static_cast<CSelectorBase*>(&barra), static_cast<CSelectorBase*>(&dia)})
+                mirar(*b, codigo);
+        }
+    }
     // The columns a label's letters cover, painted as the window system paints it: the first and
     // the last, in the label's own coordinates ({width, -1} when nothing is painted).
     static std::pair<int, int> Tinta(CGFXStaticControl& v)
@@ -337,28 +355,18 @@ TEST_F(Selectores, TheBarsCaptionFitsItsField)
 // stood a pixel from the arrow.
 TEST_F(Selectores, TheBarsWordKeepsClearOfTheBackArrowInEveryLanguage)
 {
-    CCompeticionFalsa liga(1000);
-    CPaginaTablaTira pagina(&liga);
-    CIdiomaRestaurado idioma(true);
-    for (int32_t codigo = 1; codigo <= 7; ++codigo) {
-        textos::principal::AplicarIdiomaJuego(codigo);
-        CBarraJornada barra;
-        ASSERT_TRUE(barra.Crear(&m_Pantalla, 98, 118, "LIGA", &pagina, 1, 40));
-        CSelectorDia dia;
-        ASSERT_TRUE(dia.Crear(&m_Pantalla, 98, 150, "LIGA", &pagina, 1, 40));
-        for (CSelectorBase* b : {static_cast<CSelectorBase*>(&barra), static_cast<CSelectorBase*>(&dia)}) {
-            CGFXStaticControl& palabra = b->EtiquetaSegunda();
-            SCOPED_TRACE(testing::Message() << "code " << codigo << ": " << palabra.GetText());
-            ASSERT_NE(palabra.GetFont(), nullptr);
-            EXPECT_LE(palabra.GetFont()->TextWidth(palabra.GetText()), palabra.GetRect().Width() - 2 * palabra.GetMargin())
-                << "the word fits its field";
-            const auto [izquierda, derecha] = Tinta(palabra);
-            ASSERT_GE(derecha, 0) << "the word is painted";
-            EXPECT_GE(izquierda, 0);
-            EXPECT_LE(palabra.GetRect().left + derecha + 3, b->FlechaAnterior().GetRect().left)
-                << "three pixels or more between the word and the back arrow";
-        }
-    }
+    CadaBarra("LIGA", [](CSelectorBase& b, int32_t codigo) {
+        CGFXStaticControl& palabra = b.EtiquetaSegunda();
+        SCOPED_TRACE(testing::Message() << "code " << codigo << ": " << palabra.GetText());
+        ASSERT_NE(palabra.GetFont(), nullptr);
+        EXPECT_LE(palabra.GetFont()->TextWidth(palabra.GetText()), palabra.GetRect().Width() - 2 * palabra.GetMargin())
+            << "the word fits its field";
+        const auto [izquierda, derecha] = Tinta(palabra);
+        ASSERT_GE(derecha, 0) << "the word is painted";
+        EXPECT_GE(izquierda, 0);
+        EXPECT_LE(palabra.GetRect().left + derecha + 3, b.FlechaAnterior().GetRect().left)
+            << "three pixels or more between the word and the back arrow";
+    });
 }
 
 // A long caption ends short of the word beside it in every language, on the standings' bar and on
@@ -366,33 +374,21 @@ TEST_F(Selectores, TheBarsWordKeepsClearOfTheBackArrowInEveryLanguage)
 // reaching under the word's.
 TEST_F(Selectores, TheBarsCaptionEndsShortOfTheWordBesideIt)
 {
-    CCompeticionFalsa liga(1000);
-    CPaginaTablaTira pagina(&liga);
-    CIdiomaRestaurado idioma(true);
-    for (int32_t codigo = 1; codigo <= 7; ++codigo) {
-        textos::principal::AplicarIdiomaJuego(codigo);
-        for (const char* titulo :
-             {"LEAGUE - 2nd DIVISION B", "LIGA - 2\xAA DIVISI\xD3N B", "CHAMPIONNAT - 2e DIVISION B"}) {
-            CBarraJornada barra;
-            ASSERT_TRUE(barra.Crear(&m_Pantalla, 98, 118, titulo, &pagina, 1, 40));
-            CSelectorDia dia;
-            ASSERT_TRUE(dia.Crear(&m_Pantalla, 98, 150, titulo, &pagina, 1, 40));
-            for (CSelectorBase* b : {static_cast<CSelectorBase*>(&barra), static_cast<CSelectorBase*>(&dia)}) {
-                CGFXStaticControl& t = b->EtiquetaTitulo();
-                CGFXStaticControl& palabra = b->EtiquetaSegunda();
-                SCOPED_TRACE(testing::Message() << "code " << codigo << ": " << titulo << " / " << palabra.GetText());
-                const auto [tituloIzquierda, tituloDerecha] = Tinta(t);
-                const auto [palabraIzquierda, palabraDerecha] = Tinta(palabra);
-                ASSERT_GE(tituloDerecha, 0) << "the caption is painted";
-                ASSERT_GE(palabraDerecha, 0) << "the word is painted";
-                EXPECT_LE(t.GetRect().left + tituloDerecha + 4, palabra.GetRect().left + palabraIzquierda)
-                    << "the caption runs into the word";
-                ASSERT_NE(t.GetFont(), nullptr);
-                EXPECT_LE(t.GetFont()->TextWidth(t.GetText()), t.GetRect().Width() - 2 * t.GetMargin())
-                    << "the caption is cut";
-            }
-        }
-    }
+    for (const char* titulo : {"LEAGUE - 2nd DIVISION B", "LIGA - 2\xAA DIVISI\xD3N B", "CHAMPIONNAT - 2e DIVISION B"})
+        CadaBarra(titulo, [titulo](CSelectorBase& b, int32_t codigo) {
+            CGFXStaticControl& t = b.EtiquetaTitulo();
+            CGFXStaticControl& palabra = b.EtiquetaSegunda();
+            SCOPED_TRACE(testing::Message() << "code " << codigo << ": " << titulo << " / " << palabra.GetText());
+            const auto [tituloIzquierda, tituloDerecha] = Tinta(t);
+            const auto [palabraIzquierda, palabraDerecha] = Tinta(palabra);
+            ASSERT_GE(tituloDerecha, 0) << "the caption is painted";
+            ASSERT_GE(palabraDerecha, 0) << "the word is painted";
+            EXPECT_LE(t.GetRect().left + tituloDerecha + 4, palabra.GetRect().left + palabraIzquierda)
+                << "the caption runs into the word";
+            ASSERT_NE(t.GetFont(), nullptr);
+            EXPECT_LE(t.GetFont()->TextWidth(t.GetText()), t.GetRect().Width() - 2 * t.GetMargin())
+                << "the caption is cut";
+        });
 }
 
 TEST_F(Selectores, TheBarShowsTheSecondHalfOfTheSeasonFromOneOnRequest)
