@@ -356,8 +356,10 @@ bool CEquipo::HayAlineadoConIncidencia() const
 {
     if (!CContextoJuego::m_pFechaActual)
         return false;
+    // A call-up keeps the player away for the whole week before the national team's match, as his
+    // state says, not only on the match's own day.
     for (const CJugador* j : m_aPlantilla)
-        if (EnOncePlantilla(j) && j->m_pIncidencia && j->m_pIncidencia->m_Fecha == *CContextoJuego::m_pFechaActual)
+        if (EnOncePlantilla(j) && j->TieneIncidenciaActiva())
             return true;
     return false;
 }

@@ -8,6 +8,7 @@
 
 #include "core/fechasconvocatoria.h"
 #include "core/flujomemoria.h"
+#include "core/incidencia.h"
 #include "core/listaultimosfichajes.h"
 #include "platform/win/crt.h"
 #include "temporada_comun.h"
@@ -101,6 +102,37 @@ TEST_F(Convocatorias, PasoDeConvocatoria)
     EXPECT_EQ(Fechas().m_pActual, Fechas().m_pPrimera);
     EXPECT_EQ(italianos[0]->m_pIncidencia, nullptr);
     EXPECT_EQ(Fechas().m_pPrimera->m_Fecha.GetYear(), 2004);
+}
+
+TEST_F(Convocatorias, AlineadoConvocadoTodaLaSemanaDelPartido)
+{
+    Equipos({10});
+    CJugador* titular = Jugador(10, 2, 9, 80);
+    CJugador* suplente = Jugador(10, 2, 9, 70);
+    titular->m_nHueco = 5;
+    suplente->m_nHueco = 12;
+    CIncidencia* llamada = new CIncidencia;
+    llamada->m_Fecha = CNXDate(6, 9, 2000);
+    titular->SetIncidencia(llamada);
+    // The line-up's warning and the player's state agree on every day around the match: the
+    // seven days ending on it keep him away.
+    const struct {
+        CNXDate hoy;
+        bool fuera;
+    } casos[] = {
+        {CNXDate(30, 8, 2000), false}, {CNXDate(31, 8, 2000), true}, {CNXDate(3, 9, 2000), true},
+        {CNXDate(6, 9, 2000), true},   {CNXDate(7, 9, 2000), false},
+    };
+    for (const auto& c : casos) {
+        *CContextoJuego::m_pFechaActual = c.hoy;
+        SCOPED_TRACE(c.hoy.GetDay());
+        EXPECT_EQ(E(10).HayAlineadoConIncidencia(), c.fuera);
+        EXPECT_EQ(titular->GetEstado() == 11, c.fuera);
+    }
+    // Called up on the bench, he leaves the eleven as it is.
+    *CContextoJuego::m_pFechaActual = CNXDate(3, 9, 2000);
+    titular->m_nHueco = 13;
+    EXPECT_FALSE(E(10).HayAlineadoConIncidencia());
 }
 
 TEST_F(Convocatorias, NuevoCicloMantieneElDia)
