@@ -547,6 +547,17 @@ paseo_casilla_campeon() {
   return 0
 }
 
+# In the general options: the national call-ups box ticked when KLB_CONVOCATORIAS is 1 and cleared when
+# it is 0 (the national teams then call the best players of their countries away before their matches);
+# unset, the box is left as an earlier walk left it.
+paseo_casilla_convocatorias() {
+  case "${KLB_CONVOCATORIAS:-}" in
+    1) case "$(pixel 139 231)" in FF*) ;; *) clic 139 231 ;; esac ;;
+    0) case "$(pixel 139 231)" in FF*) clic 139 231 ;; esac ;;
+  esac
+  return 0
+}
+
 # In the general options: the modular stadium box ticked when KLB_ESTADIO_MODULAR is 1, otherwise not,
 # whatever an earlier walk left (the options are kept from one game to the next).
 paseo_casilla_modular() {
@@ -649,6 +660,7 @@ paseo_elegir_club() {
   paseo_opciones_sin_entrenador
   paseo_casilla_campeon
   paseo_casilla_modular
+  paseo_casilla_convocatorias
   if [ -n "${KLB_PASEO_PAIS:-}" ]; then
     case "$(pixel 429 123)" in
       FF*) ;;

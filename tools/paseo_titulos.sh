@@ -1,0 +1,198 @@
+#!/usr/bin/env bash
+# A strong club's season to its trophies, under a virtual X display, in the language of the digit
+# held at start-up, in two parts of some ten to fifteen minutes each (KLB_PASEO_TRAMO, 1 by default,
+# then 2 on the same game folder). Part 1: the general options with coach mode off, the
+# international call-ups and the champion screens ticked, a club of the first division that plays
+# the European Cup and gives the national team players, the hub's continue KLB_DIAS times (80) and a
+# save into slot 1 at the hub. Part 2: that save loaded by LOAD GAME and the continue on through the
+# season's close to the next season's first hub, where the squad is pictured. On the way: the hub's
+# "The line-up is not valid." question (a player away with his national team, injured or banned)
+# answered NO the first KLB_ALINEACION_NO times (12) of each part, the line-up it opens pictured and
+# left as it stands by the hub button, with the line-up's own warning, then YES; every screen other
+# than the hub pictured as it stands (the matches' information, the champion screens 966 with their
+# trophies, each with the page of its competition opened from it by RESULTS: a final's page, a
+# two-legged super cup; the draws again after their FINISH, the award pages of the season's close)
+# and the hub every KLB_PASEO_CADA continues (20).
+#
+#     tools/paseo_titulos.sh [output folder]
+#
+# KLB_GAME_DIR names the game folder (build/juego_titulos by default), made afresh by part 1 (it is
+# emptied first) and kept by part 2. KLB_CLUB_ESCUDO="x y" picks another club's badge (default the
+# first division's fifteenth, "302 463", a club of the European Cup with three of the country's fifteen
+# best players; "234 463", the European champion, plays the European and world super cups' finals
+# in August and December). It runs klb_temporadas (built from tools/paseotemporadas/), the game with
+# the board's and the fans' dismissals held off, seeded by KLB_PASEO_SEMILLA (7 by default) so that
+# a walk meets the same season again; KLB_DESPIDOS=1 runs the game itself. KLB_DIAS bounds part 2's
+# continues too (200 there), KLB_PASEO_MINUTOS (14) each part's time after its first hub (part 1
+# saves where its time runs out); KLB_PASEO_PAUSA (2) is the wait after each continue. The
+# language, the display and the waits: see tools/paseo_comun.sh (English by default); the game's
+# error output goes to errores.txt in the output folder unless KLB_PASEO_ERR names another file.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export KLB_GAME_DIR=${KLB_GAME_DIR:-build/juego_titulos}
+tramo=${KLB_PASEO_TRAMO:-1}
+case "$tramo" in
+  1) rm -rf "$KLB_GAME_DIR" ;;
+  2) [ -d "$KLB_GAME_DIR/save" ] || { echo "$KLB_GAME_DIR holds no game: run part 1 first" >&2; exit 1; } ;;
+  *) echo "KLB_PASEO_TRAMO is 1 or 2" >&2; exit 1 ;;
+esac
+[ "${KLB_DESPIDOS:-0}" = 1 ] || export KLB_PROGRAMA=tools/paseotemporadas/klb_temporadas
+export KLB_PASEO_SEMILLA=${KLB_PASEO_SEMILLA:-7}
+export KLB_CLUB_ESCUDO=${KLB_CLUB_ESCUDO:-302 463}
+export KLB_CONVOCATORIAS=1 KLB_PANTALLA_CAMPEON=1
+carpeta=${1:-build/capturas_titulos_$tramo}
+mkdir -p "$carpeta"
+export KLB_PASEO_ERR=${KLB_PASEO_ERR:-$carpeta/errores.txt}
+source tools/paseo_comun.sh
+paseo_iniciar "$carpeta" 96
+
+# A cup's draw in front (told from the award pages, of the same id, by its reel, light at (20, 300)
+# where their ground is dark): its FINISH fills every pair, pictured as NAME.
+sorteo_terminado() {
+  [ "$(pixel 20 300 | cut -c1)" \> 7 ] || return 0
+  clic 540 529; clic 519 506
+  esperar 2;  captura "$1"
+}
+
+# The first day's screens of a season (949, 945, 937, a champion screen 966 of a competition decided
+# before it, and a draw 936), each pictured as PREFIX_ID and
+# closed by its CONTINUE, until the hub is in front (two minutes at most).
+hasta_el_hub() {
+  local _ delante
+  for _ in $(seq 1 120); do
+    delante=$(ventana_delante)
+    case "$delante" in
+      911|900) esperar 2; return 0 ;;
+      936) esperar 2; captura "$1_$delante"; sorteo_terminado "$1_sorteo_fin"; clic 748 548; esperar 3 ;;
+      966) esperar 2; campeon "$1_$delante"; clic 748 548; esperar 3 ;;
+      949|945|937) esperar 2; captura "$1_$delante"; clic 748 548; esperar 3 ;;
+      *) sleep 1 ;;
+    esac
+  done
+  echo "the hub did not come up (in front: $(ventana_delante))" >&2
+  captura 99_sin_hub
+  return 1
+}
+
+# aviso NAME: the hub's "The line-up is not valid." question (NAME) answered NO, KLB_ALINEACION_NO
+# times at most (12): the line-up opens (NAME_alineacion, its players who cannot play marked) and is
+# left by the hub button as it stands, so that a player of the eleven away with his national team
+# (or injured, or banned) brings the line-up's one-button warning (NAME_alineacion_aviso, counted in
+# avisos), whose OK leads to the hub; then the continue again and its question answered YES, the
+# automatic line-up. Past that number, or over another screen, as paseo_aviso_alineacion answers.
+avisos=0
+noes=0
+aviso() {
+  local debajo
+  debajo=$(ventana_debajo)
+  if [ "$noes" -ge "${KLB_ALINEACION_NO:-12}" ] || [ "$(pixel 424 396)" != 2D4978 ] ||
+     { [ "$debajo" != 911 ] && [ "$debajo" != 900 ]; }; then
+    paseo_aviso_alineacion "$1"
+    return
+  fi
+  noes=$((noes + 1))
+  captura "$1"
+  clic 578 401                      # NO: the line-up
+  esperar 3
+  captura "$1_alineacion"
+  clic 768 238                      # the hub button
+  sleep 2
+  local _
+  if [ "$(ventana_delante)" = mensaje ]; then
+    captura "$1_alineacion_aviso"
+    avisos=$((avisos + 1))
+    clic 578 401                    # OK
+  fi
+  for _ in 1 2 3 4 5; do en_el_hub && break; sleep 1; done
+  en_el_hub || { captura "$1_sin_hub"; echo "the line-up did not lead back to the hub (in front: $(ventana_delante))" >&2; exit 1; }
+  clic 748 549                      # the continue again: its question, YES
+  sleep "$pausa"
+  paseo_aviso_alineacion "$1_si"
+}
+
+# campeon NAME: a champion screen (NAME), then its competition's page by RESULTS (NAME_resultados),
+# left by its back arrow for the champion screen again, whose continue goes on.
+campeon() {
+  captura "$1"
+  clic 735 304; esperar 3
+  captura "$1_resultados"
+  clic 720 578                      # back
+  esperar_ventana 966 10 || { captura "$1_sin_campeon"; exit 1; }
+  esperar 1
+}
+
+# The save at the hub into slot 1 (its message kept), back on the hub.
+grabar() {
+  clic 661 483; esperar 3;  captura "$1"
+  clic 400 201; esperar 3
+  if [ "$(ventana_delante)" = mensaje ]; then captura "$1_grabada"; clic 578 401; esperar 2; fi
+  en_el_hub || { clic 720 578; esperar 3; }
+  en_el_hub || { echo "the save did not lead back to the hub (in front: $(ventana_delante))" >&2; exit 1; }
+}
+
+pausa=${KLB_PASEO_PAUSA:-2}
+paseo_menu_inicio
+if [ "$tramo" = 1 ]; then
+  paseo_elegir_club
+  hasta_el_hub 04
+  captura 05_hub
+  dias=${KLB_DIAS:-80}
+else
+  clic 584 519; esperar 3;  captura 02_cargar   # LOAD GAME
+  clic 400 201; esperar 10                      # slot 1
+  hasta_el_hub 04
+  captura 05_hub_cargado
+  dias=${KLB_DIAS:-200}
+fi
+
+cada=${KLB_PASEO_CADA:-20}
+limite=$(( $(date +%s) + 60 * ${KLB_PASEO_MINUTOS:-14} ))
+inicios=$(grep -cE '^\+(937|945)$' "$KLB_PASEO_PANTALLAS" || true)
+for paso in $(seq 1 "$dias"); do
+  nombre=$(printf 't%d%03d' "$tramo" "$paso")
+  if [ "$(date +%s)" -gt "$limite" ]; then
+    en_el_hub && [ "$tramo" = 1 ] && { grabar "${nombre}_grabar"; echo "part 1 saved after $((paso - 1)) continues, its time run out"; exit 0; }
+    captura "${nombre}_al_acabar_el_tiempo"
+    echo "the walk's time ran out after $((paso - 1)) continues" >&2
+    exit 1
+  fi
+  clic 748 549
+  sleep "$pausa"
+  if [ "$(ventana_delante)" = mensaje ] && [ "$(pixel 540 396)" = 2D4978 ]; then
+    aviso "${nombre}_aviso"
+    continue
+  fi
+  case "$(ventana_delante)" in
+    971) captura "${nombre}_ofertas"; echo "dismissed: the job offers" >&2; exit 1 ;;
+    20030) captura "${nombre}_menu_inicio"; echo "dismissed: the start menu" >&2; exit 1 ;;
+    949|945|937)
+      if [ "$(grep -cE '^\+(937|945)$' "$KLB_PASEO_PANTALLAS" || true)" -gt "$inicios" ]; then
+        hasta_el_hub "${nombre}_inicio"
+        captura "${nombre}_hub_segunda_temporada"
+        clic 684 279; esperar 2
+        clic 735 408; esperar 3     # the squad
+        captura "${nombre}_plantilla"
+        al_hub || true
+        echo "the next season's first hub after $paso continues; $avisos warnings of the line-up left with a player who cannot play"
+        exit 0
+      fi ;;
+  esac
+  if ! en_el_hub; then
+    delante=$(ventana_delante)
+    case "$delante" in
+      966) campeon "${nombre}_$delante" ;;
+      936) captura "${nombre}_$delante"; sorteo_terminado "${nombre}_sorteo_fin" ;;
+      *) captura "${nombre}_$delante" ;;
+    esac
+  elif [ $((paso % cada)) -eq 0 ]; then
+    captura "${nombre}_hub"
+  fi
+done
+if [ "$tramo" = 1 ]; then
+  for _ in 1 2 3 4 5 6; do en_el_hub && break; clic 748 549; sleep "$pausa"; paseo_aviso_alineacion "t1_fin_aviso"; done
+  grabar t1_fin_grabar
+  echo "part 1 saved after $dias continues; $avisos warnings of the line-up left with a player who cannot play"
+  exit 0
+fi
+echo "the next season did not come in $dias continues" >&2
+exit 1
