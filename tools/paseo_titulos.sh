@@ -1,30 +1,30 @@
 #!/usr/bin/env bash
 # A strong club's season to its trophies, under a virtual X display, in the language of the digit
-# held at start-up, in two parts of some ten to fifteen minutes each (KLB_PASEO_TRAMO, 1 by default,
-# then 2 on the same game folder). Part 1: the general options with coach mode off, the
-# international call-ups and the champion screens ticked, a club of the first division that plays
-# the European Cup and gives the national team players, the hub's continue KLB_DIAS times (80) and a
-# save into slot 1 at the hub. Part 2: that save loaded by LOAD GAME and the continue on through the
-# season's close to the next season's first hub, where the squad is pictured. On the way: the hub's
-# "The line-up is not valid." question (a player away with his national team, injured or banned)
-# answered NO the first KLB_ALINEACION_NO times (12) of each part, the line-up it opens pictured and
-# left as it stands by the hub button, with the line-up's own warning, then YES; every screen other
-# than the hub pictured as it stands (the matches' information, the champion screens 966 with their
-# trophies, each with the page of its competition opened from it by RESULTS: a final's page, a
-# two-legged super cup; the draws again after their FINISH, the award pages of the season's close)
-# and the hub every KLB_PASEO_CADA continues (20).
+# held at start-up, in parts of up to fifteen minutes each on one game folder (KLB_PASEO_TRAMO, 1 by
+# default, then 2, 3 ...). Part 1: the general options with coach mode off, the international
+# call-ups and the champion screens ticked, a club of the first division that plays the European
+# Cup and gives the national team players, then the hub's continue KLB_DIAS times (80). Each part
+# saves into slot 1 at the hub when its continues or its time (KLB_PASEO_MINUTOS, 14) run out; the
+# next part loads that save by LOAD GAME and goes on, until the next season's first hub, where the
+# squad is pictured and the walk says it is over. On the way: the hub's "The line-up is not valid."
+# question (a player away with his national team, injured or banned) answered NO the first
+# KLB_ALINEACION_NO times (12) of each part, the line-up it opens pictured and left as it stands by
+# the hub button, with the line-up's own warning, then YES; every screen other than the hub pictured
+# as it stands (the matches' information, the champion screens 966 with their trophies, each with
+# the page of its competition opened from it by RESULTS: a final's page, a two-legged super cup; the
+# draws again after their FINISH, the award pages of the season's close) and the hub every
+# KLB_PASEO_CADA continues (20).
 #
 #     tools/paseo_titulos.sh [output folder]
 #
 # KLB_GAME_DIR names the game folder (build/juego_titulos by default), made afresh by part 1 (it is
-# emptied first) and kept by part 2. KLB_CLUB_ESCUDO="x y" picks another club's badge (default the
+# emptied first) and kept by the later parts. KLB_CLUB_ESCUDO="x y" picks another club's badge (default the
 # first division's fifteenth, "302 463", a club of the European Cup with three of the country's fifteen
 # best players; "234 463", the European champion, plays the European and world super cups' finals
 # in August and December). It runs klb_temporadas (built from tools/paseotemporadas/), the game with
 # the board's and the fans' dismissals held off, seeded by KLB_PASEO_SEMILLA (7 by default) so that
-# a walk meets the same season again; KLB_DESPIDOS=1 runs the game itself. KLB_DIAS bounds part 2's
-# continues too (200 there), KLB_PASEO_MINUTOS (14) each part's time after its first hub (part 1
-# saves where its time runs out); KLB_PASEO_PAUSA (2) is the wait after each continue. The
+# a walk meets the same season again; KLB_DESPIDOS=1 runs the game itself. KLB_DIAS bounds the later
+# parts' continues too (200 there); KLB_PASEO_PAUSA (2) is the wait after each continue. The
 # language, the display and the waits: see tools/paseo_comun.sh (English by default); the game's
 # error output goes to errores.txt in the output folder unless KLB_PASEO_ERR names another file.
 set -euo pipefail
@@ -33,8 +33,8 @@ export KLB_GAME_DIR=${KLB_GAME_DIR:-build/juego_titulos}
 tramo=${KLB_PASEO_TRAMO:-1}
 case "$tramo" in
   1) rm -rf "$KLB_GAME_DIR" ;;
-  2) [ -d "$KLB_GAME_DIR/save" ] || { echo "$KLB_GAME_DIR holds no game: run part 1 first" >&2; exit 1; } ;;
-  *) echo "KLB_PASEO_TRAMO is 1 or 2" >&2; exit 1 ;;
+  [2-9]) [ -d "$KLB_GAME_DIR/save" ] || { echo "$KLB_GAME_DIR holds no game: run part 1 first" >&2; exit 1; } ;;
+  *) echo "KLB_PASEO_TRAMO is a part's number, 1 to 9" >&2; exit 1 ;;
 esac
 [ "${KLB_DESPIDOS:-0}" = 1 ] || export KLB_PROGRAMA=tools/paseotemporadas/klb_temporadas
 export KLB_PASEO_SEMILLA=${KLB_PASEO_SEMILLA:-7}
@@ -151,7 +151,11 @@ inicios=$(grep -cE '^\+(937|945)$' "$KLB_PASEO_PANTALLAS" || true)
 for paso in $(seq 1 "$dias"); do
   nombre=$(printf 't%d%03d' "$tramo" "$paso")
   if [ "$(date +%s)" -gt "$limite" ]; then
-    en_el_hub && [ "$tramo" = 1 ] && { grabar "${nombre}_grabar"; echo "part 1 saved after $((paso - 1)) continues, its time run out"; exit 0; }
+    if en_el_hub; then
+      grabar "${nombre}_grabar"
+      echo "part $tramo saved after $((paso - 1)) continues, its time run out: KLB_PASEO_TRAMO=$((tramo + 1)) goes on"
+      exit 0
+    fi
     captura "${nombre}_al_acabar_el_tiempo"
     echo "the walk's time ran out after $((paso - 1)) continues" >&2
     exit 1
@@ -188,11 +192,6 @@ for paso in $(seq 1 "$dias"); do
     captura "${nombre}_hub"
   fi
 done
-if [ "$tramo" = 1 ]; then
-  for _ in 1 2 3 4 5 6; do en_el_hub && break; clic 748 549; sleep "$pausa"; paseo_aviso_alineacion "t1_fin_aviso"; done
-  grabar t1_fin_grabar
-  echo "part 1 saved after $dias continues; $avisos warnings of the line-up left with a player who cannot play"
-  exit 0
-fi
-echo "the next season did not come in $dias continues" >&2
-exit 1
+for _ in 1 2 3 4 5 6; do en_el_hub && break; clic 748 549; sleep "$pausa"; paseo_aviso_alineacion "t${tramo}_fin_aviso"; done
+grabar "t${tramo}_fin_grabar"
+echo "part $tramo saved after $dias continues ($avisos warnings of the line-up left with a player who cannot play): KLB_PASEO_TRAMO=$((tramo + 1)) goes on"
