@@ -9,7 +9,7 @@
 # squad is pictured and the walk says it is over. On the way: the hub's "The line-up is not valid."
 # question (a player away with his national team, injured or banned) answered NO the first
 # KLB_ALINEACION_NO times (12) of each part, the line-up it opens pictured and left as it stands by
-# the hub button, with the line-up's own warning, then YES; every screen other than the hub pictured
+# the back arrow, with the line-up's own warning, then YES; every screen other than the hub pictured
 # as it stands (the matches' information, the champion screens 966 with their trophies, each with
 # the page of its competition opened from it by RESULTS: a final's page, a two-legged super cup; the
 # draws again after their FINISH, the award pages of the season's close) and the hub every
@@ -76,7 +76,7 @@ hasta_el_hub() {
 
 # aviso NAME: the hub's "The line-up is not valid." question (NAME) answered NO, KLB_ALINEACION_NO
 # times at most (12): the line-up opens (NAME_alineacion, its players who cannot play marked) and is
-# left by the hub button as it stands, so that a player of the eleven away with his national team
+# left by the back arrow as it stands, so that a player of the eleven away with his national team
 # (or injured, or banned) brings the line-up's one-button warning (NAME_alineacion_aviso, counted in
 # avisos), whose OK leads to the hub; then the continue again and its question answered YES, the
 # automatic line-up. Past that number, or over another screen, as paseo_aviso_alineacion answers.
@@ -95,7 +95,7 @@ aviso() {
   clic 578 401                      # NO: the line-up
   esperar 3
   captura "$1_alineacion"
-  clic 768 238                      # the hub button
+  clic 720 578                      # back (the hub button leaves without the line-up's checks)
   sleep 2
   local _
   if [ "$(ventana_delante)" = mensaje ]; then
