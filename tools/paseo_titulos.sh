@@ -104,6 +104,13 @@ aviso() {
     clic 578 401                    # OK
   fi
   for _ in 1 2 3 4 5; do en_el_hub && break; sleep 1; done
+  # Without a goalkeeper who can play the line-up stays after its message: the automatic line-up
+  # (REALIGN), and back.
+  if [ "$(ventana_delante)" = 923 ]; then
+    clic 529 193; esperar 1
+    captura "$1_alineacion_realineada"
+    clic 720 578; esperar 3
+  fi
   en_el_hub || { captura "$1_sin_hub"; echo "the line-up did not lead back to the hub (in front: $(ventana_delante))" >&2; exit 1; }
   clic 748 549                      # the continue again: its question, YES
   sleep "$pausa"
