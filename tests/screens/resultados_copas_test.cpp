@@ -572,6 +572,27 @@ TEST_F(ResultadosCopaRey, LasFlechasYLaCabeceraSegunLaFase)
     }
 }
 
+TEST_F(ResultadosCopaRey, LaFinalRecienGanadaNombraASuCampeon)
+{
+    // The champion screen opens the page as soon as the final is won, while the cup is still in
+    // its final's phase: the winner is named all the same, and not before the final is played.
+    CCopaReyFalsa copa;
+    copa.PonerFase(CCopaRey::kFaseFinal);
+    PonerPartidoIng(copa.Final(), 10, 20);
+    copa.m_nCampeon = 20;
+    {
+        CResultadosCopaRey& p = AbrirRey(copa);
+        ASSERT_EQ(p.GetRonda(), 5);
+        EXPECT_FALSE(p.Ganador().Nombre().IsCreated() && *p.Ganador().Nombre().GetText());
+        m_pRey.reset();
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+    }
+    Jugado(copa.Final(), 1, 2);
+    CResultadosCopaRey& p = AbrirRey(copa);
+    ASSERT_EQ(p.GetRonda(), 5);
+    EXPECT_STREQ(p.Ganador().Nombre().GetText(), "Sur");
+}
+
 TEST_F(ResultadosCopaRey, SemifinalesConUnaVueltaSinJugar)
 {
     CCopaReyFalsa copa;

@@ -94,7 +94,9 @@ void CResultadosCopaRey::ConstruirRonda(int r)
         MoverCabecera(55, 105);
         CPartido& final = m_pCopa->Final();
         const bool jugada = final.m_bJugado != 0;
-        GanadorYTrofeo(CPunto(22, 424), jugada ? m_pCopa->GetCampeon() : 0, jugada && final.m_bPenaltisJugados,
+        // The stored winner: the champion screen opens this page as the final is won, before the cup
+        // counts itself decided (its champion getter answers 0 until then).
+        GanadorYTrofeo(CPunto(22, 424), jugada ? m_pCopa->m_nCampeon : 0, jugada && final.m_bPenaltisJugados,
                        CCopaRey::kId, false);
         InfoFinalRonda(&final);
         return;
