@@ -199,6 +199,13 @@ for paso in $(seq 1 "$dias"); do
     captura "${nombre}_hub"
   fi
 done
-for _ in 1 2 3 4 5 6; do en_el_hub && break; clic 748 549; sleep "$pausa"; paseo_aviso_alineacion "t${tramo}_fin_aviso"; done
+# On to a hub for the save: a season's first screens that stand by then are closed on the way.
+for _ in 1 2 3 4 5 6; do
+  en_el_hub && break
+  case "$(ventana_delante)" in
+    949|945|937|936|966) hasta_el_hub "t${tramo}_fin"; break ;;
+  esac
+  clic 748 549; sleep "$pausa"; paseo_aviso_alineacion "t${tramo}_fin_aviso"
+done
 grabar "t${tramo}_fin_grabar"
 echo "part $tramo saved after $dias continues ($avisos warnings of the line-up left with a player who cannot play): KLB_PASEO_TRAMO=$((tramo + 1)) goes on"
