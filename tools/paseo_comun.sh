@@ -317,6 +317,41 @@ ventana_delante() {
        END { if (n) print pila[n] }' "$KLB_PASEO_PANTALLAS" 2>/dev/null
 }
 
+# A cup's draw in front (told from the award pages, of the same id, by its reel, light at (20, 300)
+# where their ground is dark): its FINISH fills every pair (the pairs' button at 540, 529, the
+# groups' at 519, 506), pictured as NAME.
+sorteo_terminado() {
+  [ "$(pixel 20 300 | cut -c1)" \> 7 ] || return 0
+  clic 540 529; clic 519 506
+  esperar 2;  captura "$1"
+}
+
+# hasta_el_hub PREFIX: the first day's screens of a season (the clubs in the international
+# competitions 949, the start of the leagues 945, the pre-season 937, a cup's draw 936 that falls on
+# that day, as the Intertoto's second round does, and where the walk sets PASEO_CAMPEON to a function
+# that pictures it, the champion screen 966 of a competition decided before it), each pictured as
+# PREFIX_ID and closed by its CONTINUE, until the hub is in front (two minutes at most).
+hasta_el_hub() {
+  local _ delante
+  for _ in $(seq 1 120); do
+    delante=$(ventana_delante)
+    case "$delante" in
+      911|900) esperar 2; return 0 ;;
+      936) esperar 2; captura "$1_$delante"; sorteo_terminado "$1_sorteo_fin"; clic 748 548; esperar 3 ;;
+      966) if [ -n "${PASEO_CAMPEON:-}" ]; then
+             esperar 2; "$PASEO_CAMPEON" "$1_$delante"; clic 748 548; esperar 3
+           else
+             sleep 1
+           fi ;;
+      949|945|937) esperar 2; captura "$1_$delante"; clic 748 548; esperar 3 ;;
+      *) sleep 1 ;;
+    esac
+  done
+  echo "the hub did not come up (in front: $(ventana_delante))" >&2
+  captura 99_sin_hub
+  return 1
+}
+
 # The window under the one in front (the screen a message box stands over), from the same record.
 ventana_debajo() {
   awk '/^\+/ { pila[++n] = substr($0, 2) }

@@ -45,34 +45,7 @@ export KLB_PASEO_ERR=${KLB_PASEO_ERR:-$carpeta/errores.txt}
 source tools/paseo_comun.sh
 paseo_iniciar "$carpeta" 97
 
-# A cup's draw in front (told from the award pages, of the same id, by its reel, light at (20, 300)
-# where their ground is dark): its FINISH fills every pair (the pairs' button at 540, 529, the
-# groups' at 519, 506), pictured as NAME.
-sorteo_terminado() {
-  [ "$(pixel 20 300 | cut -c1)" \> 7 ] || return 0
-  clic 540 529; clic 519 506
-  esperar 2;  captura "$1"
-}
-
-# The first day's screens of a season (the clubs in the international competitions 949, the start
-# of the leagues 945, the pre-season 937, and a cup's draw 936 that falls on that day, as the
-# Intertoto's second round does), each pictured as PREFIX_ID and closed by its CONTINUE, until the
-# hub is in front (two minutes at most).
-hasta_el_hub() {
-  local _ delante
-  for _ in $(seq 1 120); do
-    delante=$(ventana_delante)
-    case "$delante" in
-      911|900) esperar 2; return 0 ;;
-      936) esperar 2; captura "$1_$delante"; sorteo_terminado "$1_sorteo_fin"; clic 748 548; esperar 3 ;;
-      949|945|937) esperar 2; captura "$1_$delante"; clic 748 548; esperar 3 ;;
-      *) sleep 1 ;;
-    esac
-  done
-  echo "the hub did not come up (in front: $(ventana_delante))" >&2
-  captura 99_sin_hub
-  return 1
-}
+# (sorteo_terminado and hasta_el_hub: tools/paseo_comun.sh)
 
 # seccion NAME X Y N: the section button at X Y (its panel pictured as NAME_panel once per section),
 # its Nth entry (NAME), then back to the hub.

@@ -46,33 +46,8 @@ export KLB_PASEO_ERR=${KLB_PASEO_ERR:-$carpeta/errores.txt}
 source tools/paseo_comun.sh
 paseo_iniciar "$carpeta" 96
 
-# A cup's draw in front (told from the award pages, of the same id, by its reel, light at (20, 300)
-# where their ground is dark): its FINISH fills every pair, pictured as NAME.
-sorteo_terminado() {
-  [ "$(pixel 20 300 | cut -c1)" \> 7 ] || return 0
-  clic 540 529; clic 519 506
-  esperar 2;  captura "$1"
-}
-
-# The first day's screens of a season (949, 945, 937, a champion screen 966 of a competition decided
-# before it, and a draw 936), each pictured as PREFIX_ID and
-# closed by its CONTINUE, until the hub is in front (two minutes at most).
-hasta_el_hub() {
-  local _ delante
-  for _ in $(seq 1 120); do
-    delante=$(ventana_delante)
-    case "$delante" in
-      911|900) esperar 2; return 0 ;;
-      936) esperar 2; captura "$1_$delante"; sorteo_terminado "$1_sorteo_fin"; clic 748 548; esperar 3 ;;
-      966) esperar 2; campeon "$1_$delante"; clic 748 548; esperar 3 ;;
-      949|945|937) esperar 2; captura "$1_$delante"; clic 748 548; esperar 3 ;;
-      *) sleep 1 ;;
-    esac
-  done
-  echo "the hub did not come up (in front: $(ventana_delante))" >&2
-  captura 99_sin_hub
-  return 1
-}
+# A champion screen among a season's first screens is pictured by campeon (below).
+PASEO_CAMPEON=campeon
 
 # aviso NAME: the hub's "The line-up is not valid." question (NAME) answered NO, KLB_ALINEACION_NO
 # times at most (12): the line-up opens (NAME_alineacion, its players who cannot play marked) and is
