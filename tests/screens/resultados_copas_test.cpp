@@ -2,11 +2,13 @@
 // the round header's commands 3 and 4: the round each phase opens on, the arrows, the views built and
 // closed, the scores kept back until a round is complete, the finalists and the final.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 
 #include "competitions/copanacional.h"
+#include "competitions/enlacepantallascomp.h"
 #include "competitions/idscompeticion.h"
 #include "core/enesimacadena.h"
 #include "core/listacompeticiones.h"
@@ -18,6 +20,7 @@
 #include "competitions/espana/coparey.h"
 #include "competitions/inglaterra/copafa.h"
 #include "competitions/inglaterra/copaliga.h"
+#include "competitions/inglaterra/copasing.h"
 #include "app/klbgfxdialog.h"
 #include "competitions/alemania/copaalemana.h"
 #include "competitions/europa/copauefa.h"
@@ -58,6 +61,8 @@ public:
 
     void PonerFase(int f) { m_nFase = f; }
     void PonerCampeon(uint16_t c) { m_nCampeon = c; }
+    // The date's play pass, as the game runs it for the cup.
+    bool JugarDia(const CNXDate& fecha) { return JugarRondaFecha(fecha, false, PrimeraRonda(), BitsRondas()); }
     // Match i of round r between two clubs, played with that score when asked.
     CPartido& Partido(int r, int i, uint16_t local, uint16_t visitante, int gl = -1, int gv = -1)
     {
@@ -71,6 +76,52 @@ public:
 
 private:
     static constexpr uint16_t kVacia[1] = {0};
+};
+
+// The champion screen's hook for the life of the object: `abrir` runs where the game would open the
+// champion screen, with the competition and the champion it is given.
+class CGanchoCampeon {
+public:
+    explicit CGanchoCampeon(std::function<void(int32_t, uint32_t)> abrir)
+        : m_anterior(EnlacePantallasComp().m_pMostrarPantallaCompeticion)
+    {
+        Abrir() = std::move(abrir);
+        EnlacePantallasComp().m_pMostrarPantallaCompeticion = [](int32_t c, uint32_t e) { Abrir()(c, e); };
+    }
+    ~CGanchoCampeon()
+    {
+        EnlacePantallasComp().m_pMostrarPantallaCompeticion = m_anterior;
+        Abrir() = nullptr;
+    }
+    CGanchoCampeon(const CGanchoCampeon&) = delete;
+    CGanchoCampeon& operator=(const CGanchoCampeon&) = delete;
+
+private:
+    static std::function<void(int32_t, uint32_t)>& Abrir()
+    {
+        static std::function<void(int32_t, uint32_t)> abrir;
+        return abrir;
+    }
+    void (*m_anterior)(int32_t, uint32_t);
+};
+
+// What a cup's page showed when the champion screen opened it: how many times it was opened, the
+// champion the game gave, the page's round and the winner it named.
+struct CVistaCampeon {
+    int veces = 0;
+    uint32_t equipo = 0;
+    int ronda = -1;
+    std::string ganador;
+    bool porPenaltis = false;
+    void Anotar(uint32_t e, CVentanaResultadosCopa& p)
+    {
+        const char* titulo = p.Ganador().Titulo().IsCreated() ? p.Ganador().Titulo().GetText() : "";
+        porPenaltis = std::string(titulo).find(tx_comp::TX_PORPENALTIES) != std::string::npos;
+        ++veces;
+        equipo = e;
+        ronda = p.GetRonda();
+        ganador = p.Ganador().Nombre().IsCreated() ? p.Ganador().Nombre().GetText() : "";
+    }
 };
 
 class ResultadosCopas : public PruebaPantallas {
@@ -315,6 +366,43 @@ TEST_F(ResultadosCopas, LaFinalConPenaltisYElTrofeoCentrado)
     EXPECT_FALSE(p.Ganador().Nombre().IsCreated() && *p.Ganador().Nombre().GetText());
 }
 
+TEST_F(ResultadosCopas, LaPaginaQueAbreElCampeonNombraAlGanadorDeLaFinal)
+{
+    // Each of the six cups plays its final day; the champion screen opens the page from inside
+    // that pass, while the cup is still in its final's phase: the page is on the final and names
+    // the winner (won on the day, or on penalties).
+    const CNXDate dia(20, 5, 2001);
+    for (const CResultadosCopaNacional::CValores& v : CResultadosCopaNacional::kCopas) {
+        for (const bool penaltis : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "cup " << v.idCopa << (penaltis ? " on penalties" : ""));
+            CCopaNacFalsa& copa = Copa(v.idCopa, 5);
+            CPartido& final = copa.Partido(5, 0, 10, 20, penaltis ? 1 : 0, penaltis ? 1 : 2);
+            if (penaltis) {
+                final.m_bPenaltis = final.m_bPenaltisJugados = 1;
+                final.m_nIdaLocal = final.m_nIdaVisitante = CPartido::kSinIda;
+                final.m_nPenaltisLocal = 3;
+                final.m_nPenaltisVisitante = 4;
+            }
+            copa.FechasRonda(5)[0] = dia;
+            CVistaCampeon vista;
+            {
+                CGanchoCampeon gancho([&](int32_t, uint32_t e) {
+                    vista.Anotar(e, Abrir(copa));
+                    m_pPagina.reset();
+                });
+                copa.JugarDia(dia);
+            }
+            EXPECT_EQ(vista.veces, 1);
+            EXPECT_EQ(vista.equipo, 20u);
+            EXPECT_EQ(vista.ronda, 5);
+            EXPECT_EQ(vista.ganador, "Sur");
+            EXPECT_EQ(vista.porPenaltis, penaltis);
+            EXPECT_EQ(copa.GetFase(), CCopaNacional::kFaseTerminada);
+            CContextoJuego::m_pListaCompeticiones->LiberarListas();
+        }
+    }
+}
+
 TEST_F(ResultadosCopas, SinLaCopaEnLaListaLaCabeceraNoMuestraEmblemaNiFalla)
 {
     // The cup is not in the competition list: its emblem cannot be looked up, the header still opens.
@@ -338,6 +426,11 @@ public:
     void PonerFase(int f) { this->m_nFase = f; }
     void PonerCampeon(uint16_t c) { this->m_nCampeon = c; }
     CPartido& Primero(int r, int i) { return this->Partidos(r)[i]; }
+    // The decided final's winner passed on as the cup's own round pass does it.
+    bool DecidirFinal(const CPartido& final)
+    {
+        return CopasIng::PasarGanador(final, *this, nullptr, this->m_nCampeon, this->m_nSubcampeon);
+    }
 };
 using CFAFalsa = CCopaIngFalsa<CCopaInglesa>;
 class CLigaIngFalsa : public CCopaIngFalsa<CCopaLigaInglesa> {
@@ -481,6 +574,36 @@ TEST_F(ResultadosCopasIng, SemifinalesConReplaysYLasFichasDeLosFinalistas)
     p.MostrarRonda(6);
     EXPECT_STREQ(p.Ficha(0).Nombre().GetText(), "Norte");
     EXPECT_STREQ(p.Ficha(1).Nombre().GetText(), "Este");
+}
+
+TEST_F(ResultadosCopasIng, LaPaginaQueAbreElCampeonNombraAlGanadorDeLaFinal)
+{
+    // The final decided, the champion screen opens the page before the cup moves on to its
+    // finished phase: the page is on the final and names the winner.
+    CFAFalsa fa;
+    CLigaIngFalsa liga;
+    auto comprobar = [&](auto& copa, int final) {
+        SCOPED_TRACE(testing::Message() << "cup " << copa.GetId());
+        copa.PonerFase(final);
+        CPartido& partido = copa.Primero(final, 0);
+        PonerPartidoIng(partido, 10, 20, 0, 3);
+        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(&copa);
+        CVistaCampeon vista;
+        {
+            CGanchoCampeon gancho([&](int32_t, uint32_t e) {
+                vista.Anotar(e, AbrirPaginaDe(m_pIng, copa, m_Pantalla));
+                m_pIng.reset();
+            });
+            EXPECT_TRUE(copa.DecidirFinal(partido));
+        }
+        EXPECT_EQ(vista.veces, 1);
+        EXPECT_EQ(vista.equipo, 20u);
+        EXPECT_EQ(vista.ronda, final);
+        EXPECT_EQ(vista.ganador, "Sur");
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+    };
+    comprobar(fa, 7);
+    comprobar(liga, 6);
 }
 
 TEST_F(ResultadosCopasIng, UnaFinalConReplayMuestraDosCajas)
