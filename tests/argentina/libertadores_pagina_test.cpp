@@ -2,6 +2,8 @@
 // for the cup, opened only once the groups are drawn, the round of the cup's phase with its header at
 // (41, 88), the header's arrows and the groups button that switch what is shown, and a tear-down that
 // closes the screen's group only when the page was opened.
+#include <string>
+
 #include "competitions/paginacompeticion.h"
 #include "libertadores_comun.h"
 #include "platform/lienzo/gfx/dialogo.h"
@@ -114,6 +116,57 @@ TEST_F(LibertadoresPagina, CadaFaseAbreSuRonda)
         EXPECT_TRUE(pagina.Tabla(3).IsCreated());
         EXPECT_FALSE(pagina.Marcador().IsCreated());
     }
+}
+
+// The champion screen opens the page from inside the final's second-leg day, before the cup moves on
+// to its finished phase: the page is on the final and names the champion the cup gave the screen.
+TEST_F(LibertadoresPagina, LaPaginaQueAbreElCampeonNombraAlGanadorDeLaFinal)
+{
+    klb_srand(12);
+    Dias(m_c, CNXDate(22, 2, 2001), CNXDate(8, 6, 2001), GanaMenor);
+    ASSERT_EQ(m_c.GetFase(), 4);
+    // The finalists named, so that the page's winner can be read.
+    ASSERT_FALSE(m_c.m_Partidos[CCopaLibertadores::kFinal].IsEmpty());
+    const CPartido& ida = m_c.m_Partidos[CCopaLibertadores::kFinal][0];
+    for (const auto& [id, nombre] : {std::pair{ida.m_nLocal, "Finalista A"}, std::pair{ida.m_nVisitante, "Finalista B"}}) {
+        CEquipo* e = CContextoJuego::m_pListaEquipos->GetEquipo(id);
+        ASSERT_NE(e, nullptr) << id;
+        e->SetNombreCorto(nombre);
+    }
+    struct CVista {
+        int veces = 0;
+        uint32_t equipo = 0;
+        int ronda = -1;
+        std::string ganador;
+    };
+    static CVista s_vista;
+    static CGFXDialog* s_pantalla;
+    static CCopaLibertadoresAbierta* s_copa;
+    s_vista = CVista();
+    s_pantalla = &m_Pantalla;
+    s_copa = &m_c;
+    void (*anterior)(int32_t, uint32_t) = EnlacePantallasComp().m_pMostrarPantallaCompeticion;
+    EnlacePantallasComp().m_pMostrarPantallaCompeticion = [](int32_t, uint32_t e) {
+        CVentanaLibertadores pagina;
+        ++s_vista.veces;
+        s_vista.equipo = e;
+        if (!pagina.Abrir(s_pantalla, s_copa, 1, 0))
+            return;
+        s_vista.ronda = pagina.GetRonda();
+        if (pagina.Ganador().Nombre().IsCreated())
+            s_vista.ganador = pagina.Ganador().Nombre().GetText();
+    };
+    Dias(m_c, CNXDate(9, 6, 2001), CNXDate(21, 6, 2001), GanaMenor);
+    EnlacePantallasComp().m_pMostrarPantallaCompeticion = anterior;
+    ASSERT_EQ(m_c.GetFase(), CCopaLibertadores::kFaseTerminada);
+    ASSERT_NE(m_c.m_nCampeon, 0);
+    const CEquipo* campeon = CContextoJuego::m_pListaEquipos->GetEquipo(m_c.m_nCampeon);
+    ASSERT_NE(campeon, nullptr);
+    ASSERT_STRNE(campeon->GetNombreCorto(), "");
+    EXPECT_EQ(s_vista.veces, 1);
+    EXPECT_EQ(s_vista.equipo, m_c.m_nCampeon);
+    EXPECT_EQ(s_vista.ronda, CCopaLibertadores::kFinal);
+    EXPECT_EQ(s_vista.ganador, campeon->GetNombreCorto());
 }
 
 TEST_F(LibertadoresPagina, LasFlechasYElBotonDeGruposCambianLoQueSeVe)

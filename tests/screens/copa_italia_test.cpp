@@ -230,6 +230,30 @@ TEST_F(CopaItalia, LaCopaTerminadaEnSuFinal)
     EXPECT_TRUE(p.Ganador().IsCreated()) << "the view left as it was";
 }
 
+// The champion screen opens the page as the final's second leg is won, while the cup is still in its
+// final's phase: the page is on the final and names the champion; with the second leg unplayed, no one.
+TEST_F(CopaItalia, LaFinalRecienGanadaNombraASuCampeon)
+{
+    for (const bool vueltaJugada : {false, true}) {
+        SCOPED_TRACE(vueltaJugada ? "second leg played" : "second leg to play");
+        CCoppaItaliaPrueba copa;
+        copa.m_nFase = 5;
+        CPartido& ida = copa.Ida(5)[0];
+        CPartido& vuelta = copa.Vuelta(5)[0];
+        ida.m_nLocal = vuelta.m_nVisitante = 10;
+        ida.m_nVisitante = vuelta.m_nLocal = 30;
+        CCoppaItaliaPrueba::Jugar(ida, 2, 0);
+        if (vueltaJugada) {
+            CCoppaItaliaPrueba::Jugar(vuelta, 1, 0);
+            copa.m_nCampeon = 10;
+        }
+        CVentanaCopaItalia& p = Abrir(copa);
+        EXPECT_EQ(p.GetRonda(), 5);
+        EXPECT_STREQ(p.Ganador().Nombre().GetText(), vueltaJugada ? "Norte" : "");
+        m_pPagina.reset();
+    }
+}
+
 // Every fixed picture of the Italian cup's page and the emblems and big trophies of the Italian cup and
 // the four-club tournaments are in a generated world.
 TEST_F(CopaItalia, ElMundoGeneradoTieneSusImagenes)
