@@ -1,7 +1,8 @@
 // The South American club cup's results page over a cup played day by day: made by the screens' table
 // for the cup, opened only once the groups are drawn, the round of the cup's phase with its header at
-// (41, 88), the header's arrows and the groups button that switch what is shown, and a tear-down that
-// closes the screen's group only when the page was opened.
+// (41, 88), the header's arrows and the groups button that switch what is shown, the final's winner
+// named when the champion screen opens the page on the final's day, and a tear-down that closes the
+// screen's group only when the page was opened.
 #include <string>
 
 #include "competitions/paginacompeticion.h"

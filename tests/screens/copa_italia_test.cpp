@@ -1,7 +1,7 @@
 // The Italian cup's results page, headless: closed before the cup starts; the group stage on its last
 // complete matchday with tables counting the complete matchdays only and the later matchday's matches
 // without results; the matchday arrows; groups A to D and E to H; the semi-finals' scores per leg; the
-// finished cup on its final, never past it.
+// finished cup on its final, never past it; the champion named as soon as the final's second leg is won.
 #include <filesystem>
 #include <memory>
 #include <string>

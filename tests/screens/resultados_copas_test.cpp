@@ -1,6 +1,7 @@
 // The cup results pages, headless: fake cups in chosen phases opened through Abrir and stepped with
 // the round header's commands 3 and 4: the round each phase opens on, the arrows, the views built and
-// closed, the scores kept back until a round is complete, the finalists and the final.
+// closed, the scores kept back until a round is complete, the finalists and the final, whose winner is
+// named when the champion screen opens the page as the final is decided.
 #include <filesystem>
 #include <functional>
 #include <memory>
