@@ -267,6 +267,10 @@ void KLBWinPartidas::Elegir(int ranura)
             PedirGrabacion(ranura);
             std::snprintf(texto, sizeof texto, t::TX_GRABACIONPENDIENTE, NombreRanura(ranura).c_str());
         }
+        // The list behind the message shows the slots as they now are: the game just written (or,
+        // after a failed write, what the slot still holds); a save left for the day's end has
+        // written nothing yet.
+        LeerRanuras();
         AvisoPartida(texto);
         EndModal(kResultadoAtras);
         return;

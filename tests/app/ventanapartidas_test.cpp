@@ -175,15 +175,18 @@ protected:
         EXPECT_NE(m_pVentanaPartidas->Init(&Ventana(), nullptr, 0), 0);
         return *m_pVentanaPartidas;
     }
-    // Answers the next message window with `respuesta` and keeps its text.
-    void Responder(uint32_t respuesta, std::string* texto = nullptr)
+    // Answers the next message window with `respuesta` and keeps its text; `mientras` runs while
+    // the message is up, before the answer.
+    void Responder(uint32_t respuesta, std::string* texto = nullptr, std::function<void()> mientras = {})
     {
         CGFXGuion g;
-        g.Accion([respuesta, texto] {
+        g.Accion([respuesta, texto, mientras] {
             auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
             ASSERT_NE(m, nullptr);
             if (texto)
                 *texto = Plano(m->Texto().GetText());
+            if (mientras)
+                mientras();
             for (int i = 0; i < m->GetNumBotones(); ++i)
                 if (m->GetBoton(i)->GetId() == respuesta)
                     GFXPostClick(m->GetBoton(i));
@@ -668,9 +671,16 @@ TEST_F(VentanaPartidas, GrabarEnElHubEscribeYaOEsperaAlFinDelDia)
 
         std::string aviso;
         KLBWinPartidas& v = Abrir(true);
+        ASSERT_EQ(v.Fila(2).Texto(1), "(vacía)");
+        // The slot's row as the list behind the message shows it.
+        EResultadoPartida estadoDetras = kPartidaDanada;
+        std::string managerDetras;
         CGFXGuion g;
         g.Accion([&] {
-            Responder(GFX_MB_ACEPTAR, &aviso);
+            Responder(GFX_MB_ACEPTAR, &aviso, [&] {
+                estadoDetras = v.Ranura(2).m_eEstado;
+                managerDetras = v.Fila(2).Texto(1);
+            });
             v.Elegir(2);
         });
         EXPECT_EQ(g.EjecutarModal(v), kResultadoAtras);
@@ -679,6 +689,9 @@ TEST_F(VentanaPartidas, GrabarEnElHubEscribeYaOEsperaAlFinDelDia)
         std::snprintf(esperado, sizeof esperado, ya ? tx_partidas::TX_PARTIDAGRABADA : tx_partidas::TX_GRABACIONPENDIENTE,
                       "2");
         EXPECT_EQ(aviso, Plano(esperado));
+        // A game said to be saved is in the list behind the word; one left for the day's end is not yet.
+        EXPECT_EQ(estadoDetras, ya ? kPartidaBien : kPartidaNoExiste);
+        EXPECT_EQ(managerDetras, ya ? "ANA" : "(vacía)");
         if (caso.inicio) {
             EXPECT_EQ(GrabacionPendiente(), -1) << "nothing waits for the day's end";
             EXPECT_TRUE(Contenido("save/partida02.sav") == std::string(alEmpezar.begin(), alEmpezar.end()))
