@@ -13,6 +13,22 @@ namespace {
 
 uint16_t Corto(int32_t v) { return static_cast<uint16_t>(v < 0 ? 0 : (v > 0xFFFF ? 0xFFFF : v)); }
 
+// The day's marks a match of a two-legged tie carries: its first leg, its second.
+constexpr uint32_t kMarcaIda = 0x1;
+constexpr uint32_t kMarcaVuelta = 0x2;
+
+// Whether the match being processed, between these two clubs, is the first leg of its tie: it
+// carries the final's mark with the first leg's and need not end with a winner. It settles nothing,
+// however it ends (a two-legged final's first leg named its winner the champion a week early).
+bool EsPrimeraPierna(uint32_t equipoA, uint32_t equipoB)
+{
+    const CPartido* p = CContextoJuego::m_pPartidoActual;
+    if (!p || !((p->m_nLocal == equipoA && p->m_nVisitante == equipoB) ||
+                (p->m_nLocal == equipoB && p->m_nVisitante == equipoA)))
+        return false;
+    return (p->m_nCambiosDia & (kMarcaIda | kMarcaVuelta)) == kMarcaIda && !p->m_bPenaltis;
+}
+
 // How a won tie (a final's news, type 0) was decided, from the match being processed, which the
 // team's step files it for: E and F are the two sides' goals over the tie. A level tie went to the
 // shoot-out or, with none played, to the away goals. 0 when the match is not this tie's.
@@ -57,8 +73,12 @@ uint32_t DesenlaceResultado(uint32_t local, uint32_t visitante, int32_t& e, int3
 void Noticia(uint32_t competicion, int tipo, uint32_t equipoA, uint32_t equipoB, uint32_t jugador, float valor,
              int32_t e, int32_t f)
 {
-    if (tipo == 0)
+    if (tipo == 0) {
+        // A won tie is told by the match that settles it.
+        if (EsPrimeraPierna(equipoA, equipoB))
+            return;
         jugador = DesenlaceEliminatoria(equipoA, equipoB, e, f);
+    }
     else if (tipo == 2)
         jugador = DesenlaceResultado(equipoA, equipoB, e, f);
     if (CContextoJuego::m_pNoticias && tipo >= 0)

@@ -1066,6 +1066,61 @@ TEST(TextosNoticias, LaFinalDiceComoSeGano)
     EnlaceClub().m_pNoticiasSemanal = nullptr;
 }
 
+// A two-legged final's first leg settles nothing: its winner is not the champion, and no final's news
+// comes of it (the super cup's first leg put "champions of the Super Cup" in the news a week before
+// its second). The second leg, a single final and a one-match tie marked as a first leg that must
+// end with a winner are told.
+TEST(TextosNoticias, LaIdaDeUnaFinalNoHaceCampeon)
+{
+    CConsultasNoticias c = ConsultasTexto();
+    c.m_pEquipo = [](uint32_t) {
+        CDatosEquipoNoticia d;
+        d.m_bExiste = d.m_bCompeticionActiva = true;
+        d.m_nCompeticion = 1002;
+        d.m_nNivel = 0;
+        return d;
+    };
+    CNoticias n;
+    n.SetConsultas(c);
+    n.AnadirGrupo(1002, 0);
+    InstalarNoticias();
+    CContextoJuego::m_pNoticias = &n;
+    struct Caso {
+        const char* nombre;
+        uint32_t marcas;  // the day's marks the match was prepared with
+        bool conGanador;  // the match must end with a winner
+        bool contada;
+    };
+    const Caso casos[] = {
+        {"a two-legged final's first leg", 0x22001, false, false},
+        {"a final's first leg without its competition's other marks", 0x2001, false, false},
+        {"the same final's second leg", 0x22002, true, true},
+        {"a single final", 0x2000, true, true},
+        {"a one-match tie marked as a first leg, a winner required", 0x2001, true, true},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        n.Vaciar();
+        CPartido partido;
+        PonerPartidoDeHoy(partido, 2, 0, false, false, 0, 0);
+        partido.m_nCambiosDia = k.marcas;
+        partido.m_bPenaltis = k.conGanador ? 1 : 0;
+        partido.m_bJugado = 1;
+        CContextoJuego::m_pPartidoActual = &partido;
+        AnadirNoticia(1002, 0, 1, 2, 0, 0, 2, 0);
+        CContextoJuego::m_pPartidoActual = nullptr;
+        EXPECT_EQ(n.GetNumEventos(1002, 0), k.contada ? 1 : 0);
+        // The match's own result is told either way.
+        partido.m_bPenaltis = 0;
+        AnadirNoticia(1002, 2, 1, 2, 0, 0, 2, 0);
+        EXPECT_EQ(n.GetNumEventos(1002, 0), k.contada ? 2 : 1);
+    }
+    CContextoJuego::m_pNoticias = nullptr;
+    EnlaceEquipo().m_pNoticia = nullptr;
+    EnlaceEquipo().m_pBorrarNoticiasGrupo = nullptr;
+    EnlaceClub().m_pNoticiasSemanal = nullptr;
+}
+
 // A match result's news, filed by the match's step with the shoot-out's kicks added to each side's
 // goals, tells the match's own score and how it was won in every language: a 0-0 won 3-1 on
 // penalties read as a 3-1 win. A second leg won by one side whose tie the other took on penalties
