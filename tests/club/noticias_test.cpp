@@ -535,6 +535,27 @@ CConsultasNoticias ConsultasTexto()
     return c;
 }
 
+// A club of competition 1002, as a won tie's news look it up.
+CDatosEquipoNoticia ClubDeLaCopa()
+{
+    CDatosEquipoNoticia d;
+    d.m_bExiste = d.m_bCompeticionActiva = true;
+    d.m_nCompeticion = 1002;
+    return d;
+}
+
+// The news of competition 1002 filed through the installed operation, `equipo` giving the clubs'
+// records, put in the context.
+void InstalarNoticiasDeLaCopa(CNoticias& n, CDatosEquipoNoticia (*equipo)(uint32_t))
+{
+    CConsultasNoticias c = ConsultasTexto();
+    c.m_pEquipo = equipo;
+    n.SetConsultas(c);
+    n.AnadirGrupo(1002, 0);
+    InstalarNoticias();
+    CContextoJuego::m_pNoticias = &n;
+}
+
 CEventoNoticia Evento(uint32_t tipo, uint32_t competicion, uint32_t a, uint32_t b, uint32_t p, float valor, uint16_t e,
                       uint16_t f)
 {
@@ -972,18 +993,8 @@ TEST(TextosNoticias, GoleadaGuardadaYContada)
 // won on penalties read "ha derrotado por 0-0".
 TEST(TextosNoticias, LaFinalDiceComoSeGano)
 {
-    CConsultasNoticias c = ConsultasTexto();
-    c.m_pEquipo = [](uint32_t) {
-        CDatosEquipoNoticia d;
-        d.m_bExiste = d.m_bCompeticionActiva = true;
-        d.m_nCompeticion = 1002;
-        return d;
-    };
     CNoticias n;
-    n.SetConsultas(c);
-    n.AnadirGrupo(1002, 0);
-    InstalarNoticias();
-    CContextoJuego::m_pNoticias = &n;
+    InstalarNoticiasDeLaCopa(n, [](uint32_t) { return ClubDeLaCopa(); });
     struct Caso {
         const char* nombre;
         uint8_t golesLocal, golesVisitante;  // with extra time
@@ -1072,19 +1083,12 @@ TEST(TextosNoticias, LaFinalDiceComoSeGano)
 // end with a winner are told.
 TEST(TextosNoticias, LaIdaDeUnaFinalNoHaceCampeon)
 {
-    CConsultasNoticias c = ConsultasTexto();
-    c.m_pEquipo = [](uint32_t) {
-        CDatosEquipoNoticia d;
-        d.m_bExiste = d.m_bCompeticionActiva = true;
-        d.m_nCompeticion = 1002;
+    CNoticias n;
+    InstalarNoticiasDeLaCopa(n, [](uint32_t) {
+        CDatosEquipoNoticia d = ClubDeLaCopa();
         d.m_nNivel = 0;
         return d;
-    };
-    CNoticias n;
-    n.SetConsultas(c);
-    n.AnadirGrupo(1002, 0);
-    InstalarNoticias();
-    CContextoJuego::m_pNoticias = &n;
+    });
     struct Caso {
         const char* nombre;
         uint32_t marcas;  // the day's marks the match was prepared with
@@ -1127,19 +1131,12 @@ TEST(TextosNoticias, LaIdaDeUnaFinalNoHaceCampeon)
 // is told by the match's score alone.
 TEST(TextosNoticias, ElResultadoDiceComoSeGano)
 {
-    CConsultasNoticias c = ConsultasTexto();
-    c.m_pEquipo = [](uint32_t) {
-        CDatosEquipoNoticia d;
-        d.m_bExiste = d.m_bCompeticionActiva = true;
-        d.m_nCompeticion = 1002;
+    CNoticias n;
+    InstalarNoticiasDeLaCopa(n, [](uint32_t) {
+        CDatosEquipoNoticia d = ClubDeLaCopa();
         d.m_nPosicion = 0;  // two leaders' match makes the news
         return d;
-    };
-    CNoticias n;
-    n.SetConsultas(c);
-    n.AnadirGrupo(1002, 0);
-    InstalarNoticias();
-    CContextoJuego::m_pNoticias = &n;
+    });
     const char* const penaltis[7] = {"penaltis", "penales", "penalties", "rigori", "tirs au but", "penals",
                                      "Elfmeterschießen"};
     const char* const prorroga[7] = {"prórroga", "alargue", "extra time", "supplementari", "prolongation",
