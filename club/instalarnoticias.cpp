@@ -13,10 +13,6 @@ namespace {
 
 uint16_t Corto(int32_t v) { return static_cast<uint16_t>(v < 0 ? 0 : (v > 0xFFFF ? 0xFFFF : v)); }
 
-// The day's marks a match of a two-legged tie carries: its first leg, its second.
-constexpr uint32_t kMarcaIda = 0x1;
-constexpr uint32_t kMarcaVuelta = 0x2;
-
 // Whether the match being processed, between these two clubs, is the first leg of its tie: it
 // carries the final's mark with the first leg's and need not end with a winner. It settles nothing,
 // however it ends (a two-legged final's first leg named its winner the champion a week early).
@@ -26,7 +22,7 @@ bool EsPrimeraPierna(uint32_t equipoA, uint32_t equipoB)
     if (!p || !((p->m_nLocal == equipoA && p->m_nVisitante == equipoB) ||
                 (p->m_nLocal == equipoB && p->m_nVisitante == equipoA)))
         return false;
-    return (p->m_nCambiosDia & (kMarcaIda | kMarcaVuelta)) == kMarcaIda && !p->m_bPenaltis;
+    return p->EsPrimeraPierna();
 }
 
 // How a won tie (a final's news, type 0) was decided, from the match being processed, which the

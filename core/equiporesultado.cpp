@@ -268,7 +268,9 @@ void CEquipo::ProcesarResultado()
     const bool gana = (ganador == 1 && local) || (ganador == 2 && !local);
     const uint32_t flags = partido->m_nCambiosDia;
 
-    if ((flags & kEliminatoria) && gana)
+    // A final's first leg carries the mark of a deciding match as its second leg does: its winner
+    // has won nothing yet, for the news or for the board.
+    if ((flags & kEliminatoria) && gana && !partido->EsPrimeraPierna())
         NoticiaEliminatoria(*this, *partido, idCompeticion, ganador, nivelLocal);
 
     int valorMedio = -1;  // the squad's mean value after the players' step, when worked out then

@@ -195,6 +195,12 @@ public:
     // ---- Result ----
     // 0 while the tie is open, 1 when the home side goes through, 2 the away side.
     int Ganador() const;
+    // The first leg of a two-legged tie: prepared with the day's first-leg mark and not its
+    // second-leg one, and free to end level. However it ends it settles nothing, even when it
+    // carries the mark of a match that decides a tie (a final's first leg does).
+    bool EsPrimeraPierna() const { return (m_nCambiosDia & (kMarcaIda | kMarcaVuelta)) == kMarcaIda && !m_bPenaltis; }
+    static constexpr uint32_t kMarcaIda = 0x1;     // the day's bit of a first leg
+    static constexpr uint32_t kMarcaVuelta = 0x2;  // the day's bit of a second leg
     // Sets the three best-player fields from the statistics and the goals.
     void ElegirMejorJugador();
 

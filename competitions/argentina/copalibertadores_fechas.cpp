@@ -182,7 +182,9 @@ bool CCopaLibertadores::ProcesarFinal(const CNXDate& fecha, bool preparar)
             PrepararVuelta(p, partidos[0]);
         }
         if (!vacio) {
-            ProgramarLibertadores(p, 100, 100, kBitsFinalLibertadores);
+            // The final's legs carry the first- and second-leg bits as the rounds' do: a first leg
+            // prepared without it was taken for a match that decides the cup.
+            ProgramarLibertadores(p, 100, 100, kBitsFinalLibertadores | (ida ? kBitsIdaLibertadores : kBitsVueltaLibertadores));
             p.Jugar(true, true, 3);
         }
         return false;

@@ -270,7 +270,12 @@ TEST_F(LibertadoresJuego, LaFinalSeEmparejaElOchoDeJunioYSeJuegaElVeintiuno)
     EXPECT_STREQ(m_c.DescribirFecha(0, CNXDate(14, 6, 2001), texto, sizeof texto), "Final");
     Hasta(CNXDate(20, 6, 2001));
     EXPECT_EQ(m_c.GetCampeon(), 303) << "the holder stays until the second leg";
+    // The first leg carries the final's marks and settles nothing (a club's step files no won tie).
+    EXPECT_TRUE(ida.m_nCambiosDia & 0x2000u);
+    EXPECT_TRUE(ida.EsPrimeraPierna());
     Dia(m_c, CNXDate(21, 6, 2001), GanaMenor);
+    EXPECT_TRUE(vuelta.m_nCambiosDia & 0x2000u);
+    EXPECT_FALSE(vuelta.EsPrimeraPierna());
     const uint16_t campeon = std::min(ida.m_nLocal, ida.m_nVisitante);
     const uint16_t finalista = std::max(ida.m_nLocal, ida.m_nVisitante);
     EXPECT_EQ(m_c.GetCampeon(), campeon);

@@ -382,6 +382,7 @@ TEST_F(DiaDePartido, EliminatoriaGanadaEnLasNoticias)
         bool noticia;
         uint32_t a, b;        // teams of the event
         int e, f;             // aggregate of home and away
+        uint32_t marcas = 1u << 13;  // the day's marks: a match that decides a tie
     };
     const Caso casos[] = {
         {"home wins the match", 10, 2, 1, 255, 255, -1, -1, true, 10, 20, 2, 1},
@@ -391,12 +392,16 @@ TEST_F(DiaDePartido, EliminatoriaGanadaEnLasNoticias)
         {"away wins on penalties", 20, 1, 1, 255, 255, 3, 4, true, 10, 20, 1, 1},
         {"home wins on aggregate", 10, 2, 0, 1, 2, -1, -1, true, 10, 20, 3, 2},
         {"home wins on away goals", 10, 0, 1, 2, 1, -1, -1, true, 20, 10, 2, 2},
+        // A two-legged final's first leg carries the deciding mark too: it settles nothing.
+        {"a final's first leg won at home", 10, 2, 0, 255, 255, -1, -1, false, 0, 0, 0, 0, (1u << 13) | 0x1},
+        {"a final's first leg won away", 20, 0, 1, 255, 255, -1, -1, false, 0, 0, 0, 0, (1u << 13) | 0x1},
+        {"the final's second leg", 10, 1, 0, 1, 1, -1, -1, true, 10, 20, 2, 1, (1u << 13) | 0x2},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         eventos.clear();
         CPartido& p = Partido(10, 20, c.gl, c.gv);
-        p.m_nCambiosDia = 1u << 13;
+        p.m_nCambiosDia = c.marcas;
         p.m_nIdaLocal = static_cast<uint8_t>(c.idaL);
         p.m_nIdaVisitante = static_cast<uint8_t>(c.idaV);
         if (c.penL >= 0 || c.idaL != 255) {
@@ -405,7 +410,10 @@ TEST_F(DiaDePartido, EliminatoriaGanadaEnLasNoticias)
             p.m_nPenaltisLocal = static_cast<uint8_t>(c.penL < 0 ? 0 : c.penL);
             p.m_nPenaltisVisitante = static_cast<uint8_t>(c.penV < 0 ? 0 : c.penV);
         }
+        // The board counts a won tie in its first criterion, as the news tell it.
+        const uint8_t cuentaAntes = E(c.equipo).m_Evaluacion.m_aCuenta[1];
         E(c.equipo).ProcesarResultado();
+        EXPECT_EQ(E(c.equipo).m_Evaluacion.m_aCuenta[1] != cuentaAntes, c.noticia);
         std::vector<Evento> ganadas;
         for (const Evento& ev : eventos)
             if (ev.tipo == 0)
