@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -70,8 +69,8 @@ CCanalMensajes::CCanalMensajes(CNet* red) : m_pRed(red)
 
 CCanalMensajes::~CCanalMensajes()
 {
-    for (auto& [remitente, m] : m_aPendientes)
-        m->Destruir();
+    for (SPendiente& p : m_aPendientes)
+        p.m_pMensaje->Destruir();
     for (FabricaVTDA f : m_aRegistro) {
         PtrVTDACanal r(f(false));
         r->LiberarInstancia();
@@ -201,11 +200,11 @@ CVTDABase* CCanalMensajes::Recibir(uint32_t& remitente, uint32_t mascara, const 
     remitente = 0;
     if (Vacio())
         return nullptr;
-    for (auto it = m_aPendientes.begin(); it != m_aPendientes.end(); ++it)
-        if (Coincide(*it->second, mascara, nombre, clave)) {
-            CVTDABase* m = it->second;
-            remitente = it->first;
-            m_aPendientes.erase(it);
+    for (size_t i = 0; i < m_aPendientes.size(); ++i)
+        if (Coincide(*m_aPendientes[i].m_pMensaje, mascara, nombre, clave)) {
+            CVTDABase* m = m_aPendientes[i].m_pMensaje;
+            remitente = m_aPendientes[i].m_nRemitente;
+            QuitarPendiente(i);
             return m;
         }
     // With the queue full a client leaves the rest with the provider, which then stops reading its
@@ -308,29 +307,41 @@ CVTDABase* CCanalMensajes::Recibir(uint32_t& remitente, uint32_t mascara, const 
             remitente = de;
             return m.release();
         }
-        if (m_pRed->EsHost(nullptr) &&
-            static_cast<size_t>(std::count_if(m_aPendientes.begin(), m_aPendientes.end(), [de](const auto& p) {
-                return p.first == de;
-            })) >= kMaxPendientesRemitente) {
-            RegistrarRed("canal: %s envia mas de lo que se atiende: fuera", TextoRemitente(de).c_str());
-            Expulsar(&de);
-            m_aEchados.push_back(de);
-            continue;
+        const size_t bytes = static_cast<size_t>(f.GetSize());
+        if (m_pRed->EsHost(nullptr)) {
+            const auto suyos = m_aPorRemitente.find(de);
+            const SCuentaRemitente cuenta = suyos == m_aPorRemitente.end() ? SCuentaRemitente{} : suyos->second;
+            if (cuenta.m_nMensajes >= kMaxPendientesRemitente) {
+                RegistrarRed("canal: %s envia mas de lo que se atiende: fuera", TextoRemitente(de).c_str());
+                EcharRemitente(de);
+                continue;
+            }
+            if (cuenta.m_nMensajes > 0 && cuenta.m_nBytes + bytes > kMaxBytesPendientesRemitente) {
+                RegistrarRed("canal: %s envia mas bytes de los que se atienden (%zu esperando, %zu mas): fuera",
+                             TextoRemitente(de).c_str(), cuenta.m_nBytes, bytes);
+                EcharRemitente(de);
+                continue;
+            }
         }
-        if (m_aPendientes.size() >= kMaxPendientes && m_pRed->EsHost(nullptr)) {
+        const bool llenaPorCuenta = m_aPendientes.size() >= kMaxPendientes;
+        const bool llenaPorBytes = !m_aPendientes.empty() && m_nBytesPendientes + bytes > kMaxBytesPendientes;
+        if ((llenaPorCuenta || llenaPorBytes) && m_pRed->EsHost(nullptr)) {
             // Full of what no step asks for yet, from peers each under its own bound: the sender
-            // with the most waiting goes with its messages. A queue read no further would hold every
+            // with the most waiting (messages, or bytes when those are over) goes with its messages,
+            // the newcomer counted with its sender's. A queue read no further would hold every
             // peer's messages, their departures among them, for as long as those stay.
-            std::map<uint32_t, size_t> porRemitente;
-            for (const auto& p : m_aPendientes)
-                ++porRemitente[p.first];
-            const auto peor = std::max_element(porRemitente.begin(), porRemitente.end(),
-                                               [](const auto& x, const auto& y) { return x.second < y.second; });
-            uint32_t fuera = peor->first;
-            RegistrarRed("canal: cola de mensajes llena: %s, con %zu mensajes sin atender, fuera",
-                         TextoRemitente(fuera).c_str(), peor->second);
-            Expulsar(&fuera);
-            m_aEchados.push_back(fuera);
+            uint32_t fuera = de;
+            SCuentaRemitente peor{1, bytes};
+            if (const auto suyos = m_aPorRemitente.find(de); suyos != m_aPorRemitente.end())
+                peor = {suyos->second.m_nMensajes + 1, suyos->second.m_nBytes + bytes};
+            for (const auto& [id, c] : m_aPorRemitente)
+                if (id != de && (llenaPorCuenta ? c.m_nMensajes > peor.m_nMensajes : c.m_nBytes > peor.m_nBytes)) {
+                    fuera = id;
+                    peor = c;
+                }
+            RegistrarRed("canal: cola de mensajes llena: %s, con %zu mensajes sin atender (%zu bytes), fuera",
+                         TextoRemitente(fuera).c_str(), peor.m_nMensajes, peor.m_nBytes);
+            EcharRemitente(fuera);
             if (fuera == de)
                 continue;
         }
@@ -339,7 +350,11 @@ CVTDABase* CCanalMensajes::Recibir(uint32_t& remitente, uint32_t mascara, const 
                          TextoRemitente(de).c_str());
             continue;
         }
-        m_aPendientes.emplace_back(de, m.release());
+        m_aPendientes.push_back({de, m.release(), bytes});
+        SCuentaRemitente& cuenta = m_aPorRemitente[de];
+        ++cuenta.m_nMensajes;
+        cuenta.m_nBytes += bytes;
+        m_nBytesPendientes += bytes;
     }
     return nullptr;
 }
@@ -360,16 +375,41 @@ void CCanalMensajes::SaltarClaseDesconocida(const std::string& nombre, uint32_t 
                  SinControlesRed(nombre).c_str(), TextoRemitente(de).c_str());
 }
 
+size_t CCanalMensajes::BytesPendientesDe(uint32_t remitente) const
+{
+    const auto it = m_aPorRemitente.find(remitente);
+    return it == m_aPorRemitente.end() ? 0 : it->second.m_nBytes;
+}
+
+void CCanalMensajes::QuitarPendiente(size_t i)
+{
+    const SPendiente p = m_aPendientes[i];
+    m_aPendientes.erase(m_aPendientes.begin() + static_cast<std::ptrdiff_t>(i));
+    m_nBytesPendientes -= p.m_nBytes;
+    const auto it = m_aPorRemitente.find(p.m_nRemitente);
+    if (it != m_aPorRemitente.end()) {
+        it->second.m_nBytes -= p.m_nBytes;
+        if (--it->second.m_nMensajes == 0)
+            m_aPorRemitente.erase(it);
+    }
+}
+
+void CCanalMensajes::EcharRemitente(uint32_t remitente)
+{
+    Expulsar(&remitente);
+    m_aEchados.push_back(remitente);
+}
+
 bool CCanalMensajes::Expulsar(const uint32_t* id)
 {
     if (!id)
         return false;
-    for (auto it = m_aPendientes.begin(); it != m_aPendientes.end();) {
-        if (it->first == *id) {
-            it->second->Destruir();
-            it = m_aPendientes.erase(it);
+    for (size_t i = 0; i < m_aPendientes.size();) {
+        if (m_aPendientes[i].m_nRemitente == *id) {
+            m_aPendientes[i].m_pMensaje->Destruir();
+            QuitarPendiente(i);
         } else {
-            ++it;
+            ++i;
         }
     }
     return m_pRed && m_pRed->Expulsar(*id);

@@ -19,6 +19,14 @@ public:
     static constexpr size_t kMaxPendientes = 4096;
     // A host's peer with this many messages waiting is flooding it, and is dropped.
     static constexpr size_t kMaxPendientesRemitente = 256;
+    // The same by the bytes the messages came in: a host's peer whose messages waiting would take
+    // more than this is dropped (one message alone always waits: the provider bounds its size), and
+    // with the host's queue over the bytes in all the peer with the most bytes waiting goes. A count
+    // alone let a peer have hundreds of messages of megabytes each held (a data group request of
+    // many items is larger in memory than on the wire). Two of the largest messages a client of the
+    // online game sends fit a peer's share.
+    static constexpr size_t kMaxBytesPendientesRemitente = 8u << 20;
+    static constexpr size_t kMaxBytesPendientes = 64u << 20;
     // The longest class name taken from a message.
     static constexpr uint16_t kMaxNombreClase = 255;
     // The unknown classes a client names in its log, one line each; the rest are skipped unsaid.
@@ -64,6 +72,9 @@ public:
     size_t NumRegistradas() const { return m_aRegistro.size(); }
     FabricaVTDA Registrada(size_t i) const { return i < m_aRegistro.size() ? m_aRegistro[i] : nullptr; }
     size_t NumPendientes() const { return m_aPendientes.size(); }
+    // The bytes the messages waiting came in: all of them, and a sender's.
+    size_t BytesPendientes() const { return m_nBytesPendientes; }
+    size_t BytesPendientesDe(uint32_t remitente) const;
     uint32_t BytesEnviados() const { return m_nEnviados; }
     uint32_t BytesRecibidos() const { return m_nRecibidos; }
     // The messages of a class this program does not know that a client let go by.
@@ -78,6 +89,9 @@ public:
 private:
     bool Coincide(const CVTDABase& m, uint32_t mascara, const char* nombre, uint32_t clave) const;
     void SoltarRemitente(uint32_t remitente);
+    // A host drops a sender and what it has waiting; what it still sends is not taken.
+    void EcharRemitente(uint32_t remitente);
+    void QuitarPendiente(size_t i);
     void SaltarClaseDesconocida(const std::string& nombre, uint32_t de);
 
     CNet* m_pRed;
@@ -100,7 +114,19 @@ private:
     std::vector<size_t> m_aSinNombre;
     std::unordered_map<FabricaVTDA, size_t> m_aPorFabrica;
     const std::vector<size_t>* ClasesDeNombre(const char* nombre) const;
-    std::deque<std::pair<uint32_t, CVTDABase*>> m_aPendientes;
+    struct SPendiente {
+        uint32_t m_nRemitente;
+        CVTDABase* m_pMensaje;
+        size_t m_nBytes;  // as it came
+    };
+    std::deque<SPendiente> m_aPendientes;
+    // Each sender's messages waiting and their bytes.
+    struct SCuentaRemitente {
+        size_t m_nMensajes = 0;
+        size_t m_nBytes = 0;
+    };
+    std::unordered_map<uint32_t, SCuentaRemitente> m_aPorRemitente;
+    size_t m_nBytesPendientes = 0;
     std::vector<uint32_t> m_aEchados;  // dropped for flooding: what they still sent is not taken
     uint32_t m_nEnviados = 0;
     uint32_t m_nRecibidos = 0;

@@ -57,6 +57,7 @@ public:
     static constexpr size_t kMaxPorEnviar = 64u << 20;     // queued for one connection; beyond, it is dropped
     static constexpr uint32_t kPlazoCierre = 2000;         // a closing connection is gone after this
     static constexpr size_t kMaxPorRecibir = 256;          // a player's messages waiting to be taken; beyond, it is not read
+    static constexpr size_t kMaxBytesPorRecibir = 8u << 20; // and their bytes: a player with this many waiting is not read
     static constexpr size_t kMaxPorEnviarLeyendo = 1u << 20; // a player with more unsent than this is not read until it takes it
     static constexpr size_t kMaxDrenajeBombeo = 64u << 10; // thrown away from a closing connection in one pump
     // With admission (the online game's server): a joined player holds a slot only once the session
@@ -100,6 +101,7 @@ public:
         std::deque<SSalida> m_aSalida;
         size_t m_nPorEnviar = 0;  // bytes of m_aSalida not yet taken by the socket
         size_t m_nPorRecibir = 0; // its messages in the received queue
+        size_t m_nBytesPorRecibir = 0; // and their payloads' bytes
         std::vector<uint8_t> m_aEntrada;
         size_t m_nInicioEntrada = 0;  // bytes at the start of m_aEntrada already taken
         bool m_bSoltar = false;   // drop flag of the pump
@@ -246,6 +248,9 @@ private:
     bool HacerSitio(uint32_t direccion);
     static bool CabezaAMedias(const std::deque<SSalida>& cola);
     static bool SeDebeLeer(const SConexion& c);
+    // A joined player's messages wait to be taken, or its answers to be sent, beyond their bounds:
+    // it is read no further for now.
+    static bool LecturaRetenida(const SConexion& c);
     void ResponderPeticion(SConexion& c, const uint8_t* trama);
     void EncolarConexion(SConexion& c, std::vector<uint8_t> trama);
     bool EsperarUnion(int32_t tipo, const char* jugador);

@@ -514,6 +514,14 @@ void CNetTCPSockets::ResponderPeticion(SConexion& c, const uint8_t* trama)
     }
 }
 
+bool CNetTCPSockets::LecturaRetenida(const SConexion& c)
+{
+    // By count and by bytes: a count alone let a peer have hundreds of the largest frames it may
+    // send wait here at once.
+    return c.m_nEstado == 2 && (c.m_nPorRecibir >= kMaxPorRecibir || c.m_nBytesPorRecibir >= kMaxBytesPorRecibir ||
+                                c.m_nPorEnviar > kMaxPorEnviarLeyendo);
+}
+
 bool CNetTCPSockets::SeDebeLeer(const SConexion& c)
 {
     if (c.m_nEstado != 2)
@@ -521,7 +529,7 @@ bool CNetTCPSockets::SeDebeLeer(const SConexion& c)
     // A player is read only while what it sent before is being taken: its messages wait to be taken,
     // a whole frame of it is still buffered, or it leaves its answers unread. Otherwise a peer that
     // floods requests and never reads would have the host buffer and serve without end.
-    if (c.m_nPorRecibir >= kMaxPorRecibir || c.m_nPorEnviar > kMaxPorEnviarLeyendo)
+    if (LecturaRetenida(c))
         return false;
     STramaTCP t;
     return AnalizarTramaTCP(c.m_aEntrada.data() + c.m_nInicioEntrada, c.m_aEntrada.size() - c.m_nInicioEntrada, t) == 0;
@@ -532,7 +540,7 @@ void CNetTCPSockets::ConsumirEntradaHost(SConexion& c)
     size_t pos = std::min(c.m_nInicioEntrada, c.m_aEntrada.size());
     // A player whose messages are not being taken, or who leaves its answers unread, is read no
     // further for now.
-    while (!c.m_bSoltar && !(c.m_nEstado == 2 && (c.m_nPorRecibir >= kMaxPorRecibir || c.m_nPorEnviar > kMaxPorEnviarLeyendo))) {
+    while (!c.m_bSoltar && !LecturaRetenida(c)) {
         STramaTCP t;
         const int r = AnalizarTramaTCP(c.m_aEntrada.data() + pos, c.m_aEntrada.size() - pos, t);
         if (r == 0) {
@@ -585,6 +593,7 @@ void CNetTCPSockets::ConsumirEntradaHost(SConexion& c)
             if (t.m_nId == kIdServidor) {
                 EncolarRecibido(kMensajeDatos, c.m_nId, f + kCabeceraTramaDatos, t.m_nCarga);
                 ++c.m_nPorRecibir;
+                c.m_nBytesPorRecibir += t.m_nCarga;
             } else if (m_bRelevo) {
                 for (auto& otra : m_aConexiones)
                     if (otra->m_nEstado == 2 && otra->m_nId == t.m_nId)

@@ -1,4 +1,5 @@
 // The TCP provider as the engine's network interface: the address, hosting, enumerating, joining, sending and receiving.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -366,8 +367,10 @@ int32_t CNetTCPSockets::Recibir(uint32_t& remitente, void* buffer, uint32_t& byt
     m_aRecibidos.pop_front();
     if (m_nRol == 1 && tomado.m_nTipo == kMensajeDatos)
         for (auto& c : m_aConexiones)
-            if (c->m_nId == tomado.m_nRemitente && c->m_nEstado == 2 && c->m_nPorRecibir > 0)
+            if (c->m_nId == tomado.m_nRemitente && c->m_nEstado == 2 && c->m_nPorRecibir > 0) {
                 --c->m_nPorRecibir;
+                c->m_nBytesPorRecibir -= std::min<size_t>(c->m_nBytesPorRecibir, s);
+            }
     remitente = tomado.m_nRemitente;
     if (s)
         std::memcpy(buffer, tomado.m_aDatos.data(), s);

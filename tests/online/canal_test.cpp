@@ -564,4 +564,58 @@ TEST_F(Canal, UnaColaLlenaDeLoQueNadiePideNoDejaSinLeerALosDemas)
     EXPECT_TRUE(m_Red.m_aEntrantes.empty()) << "everything was read";
 }
 
+
+// The host's queue is bounded by the bytes its messages came in as well as by their count: a peer
+// whose messages waiting would pass its share goes (one message alone always waits), and with the
+// queue over its bytes in all the peer with the most bytes waiting goes, the others staying.
+TEST_F(Canal, LosBytesQueEsperanTambienTienenTope)
+{
+    std::vector<std::string> lineas;
+    static std::vector<std::string>* s_pLineas = nullptr;
+    s_pLineas = &lineas;
+    PonerRegistroRed([](const char* l) { s_pLineas->push_back(l); });
+    const auto grande = [this](uint32_t v, size_t bytes) {
+        std::vector<uint8_t> m = Ping(v);
+        m.resize(bytes, 0x5A);  // what the ping's reader leaves unread still came in
+        return m;
+    };
+    const size_t cuota = CCanalMensajes::kMaxBytesPendientesRemitente;
+    uint32_t de = 0;
+
+    // A peer's share: two messages of 3/8 of it wait, a third goes over it.
+    for (uint32_t i = 0; i < 3; ++i)
+        m_Red.Llega(7, grande(i, cuota * 3 / 8));
+    // One message larger than a share waits alone.
+    m_Red.Llega(9, grande(0, cuota + 1));
+    m_Red.Llega(8, Mensaje(1, "CVTDAChatMsg", {1, 0, 'x', 1, 0}));
+    Ptr chat(m_pCanal->Recibir(de, 0, "CVTDAChatMsg", 0));
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(de, 8u);
+    ASSERT_EQ(m_Red.m_aExpulsados, std::vector<uint32_t>{7u});
+    EXPECT_EQ(m_pCanal->BytesPendientesDe(7), 0u) << "its messages went with it";
+    EXPECT_EQ(m_pCanal->BytesPendientesDe(9), cuota + 1);
+    EXPECT_EQ(m_pCanal->NumPendientes(), 1u);
+    ASSERT_FALSE(lineas.empty());
+    EXPECT_NE(lineas[0].find("mas bytes"), std::string::npos) << lineas[0];
+    Ptr ping(m_pCanal->Recibir(de, 0, "CVTDAPing", 0));
+    ASSERT_TRUE(ping);
+    EXPECT_EQ(de, 9u);
+    EXPECT_EQ(m_pCanal->BytesPendientes(), 0u) << "a message taken gives its bytes back";
+
+    // Peers each within their share fill the queue's bytes: the heaviest goes, the rest wait.
+    m_Red.m_aExpulsados.clear();
+    const size_t cada = cuota / 2 - 64;
+    const uint32_t peers = static_cast<uint32_t>(CCanalMensajes::kMaxBytesPendientes / (2 * cada)) + 1;
+    for (uint32_t p = 0; p < peers; ++p)
+        for (uint32_t i = 0; i < 2; ++i)
+            m_Red.Llega(20 + p, grande(i, cada + (p == 3 && i == 1 ? 16 : 0)));
+    EXPECT_EQ(m_pCanal->Recibir(de, 0, "CVTDAChatMsg", 0), nullptr);
+    ASSERT_EQ(m_Red.m_aExpulsados, std::vector<uint32_t>{23u}) << "the sender with the most bytes waiting";
+    EXPECT_TRUE(m_Red.m_aEntrantes.empty()) << "everything was read";
+    EXPECT_LE(m_pCanal->BytesPendientes(), CCanalMensajes::kMaxBytesPendientes);
+    EXPECT_EQ(m_pCanal->NumPendientes(), 2u * (peers - 1));
+    EXPECT_EQ(m_pCanal->BytesPendientesDe(20 + peers - 1), 2 * cada);
+    PonerRegistroRed(nullptr);
+}
+
 }  // namespace

@@ -891,6 +891,36 @@ TEST_F(ProveedorTCP, UnJugadorQueNoTomaSusRespuestasNoSeLeeHastaQueLasToma)
     }
 }
 
+// Frames already received from a player are taken while what it has waiting is under its bytes as
+// well as its count: 256 frames of megabytes each would be held otherwise.
+TEST_F(ProveedorTCP, UnJugadorConMuchosBytesSinTomarNoSeLeeHastaQueLosToma)
+{
+    CNetTCPSockets host;
+    ASSERT_TRUE(host.CrearSesionSinEnlace("Liga"));
+    CNetTCPSockets::SConexion& c = host.AnadirConexionSinSocket();
+    c.m_nEstado = 2;
+    c.m_nId = 2;
+    constexpr size_t kCarga = 1u << 20;
+    constexpr size_t kTramas = 20;
+    const std::vector<uint8_t> t = TramaDatos(1, std::vector<uint8_t>(kCarga, 5));
+    for (size_t i = 0; i < kTramas; ++i)
+        c.m_aEntrada.insert(c.m_aEntrada.end(), t.begin(), t.end());
+    host.ConsumirEntradaHost(c);
+    const size_t cabe = CNetTCPSockets::kMaxBytesPorRecibir / kCarga;
+    ASSERT_LT(cabe, kTramas);
+    EXPECT_EQ(host.NumRecibidos(), cabe);
+    EXPECT_EQ(host.BytesEntradaJugador(2), (kTramas - cabe) * t.size()) << "the rest stays unread";
+    // Each message taken lets one more in.
+    std::vector<uint8_t> buffer(kCarga);
+    uint32_t de = 0;
+    uint32_t bytes = static_cast<uint32_t>(buffer.size());
+    ASSERT_EQ(host.Recibir(de, buffer.data(), bytes), kMensajeDatos);
+    EXPECT_EQ(de, 2u);
+    host.ConsumirEntradaHost(c);
+    EXPECT_EQ(host.NumRecibidos(), cabe);
+    EXPECT_EQ(host.BytesEntradaJugador(2), (kTramas - cabe - 1) * t.size());
+}
+
 TEST_F(ProveedorTCP, UnMensajeGrandeLlegaEnteroPorPartes)
 {
     auto a = Cliente("Ana");
