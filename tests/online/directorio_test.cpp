@@ -2012,6 +2012,120 @@ TEST_F(DirectorioLocal, SinLoginSeCierraALos10sYConLoginALos120s)
     mudo->Cerrar();
 }
 
+// A presence check carries a value drawn for its link: only its echo counts. An echo with no check
+// to answer, of another value or given twice closes the link (taken as a request, it kept a peer that
+// reads nothing linked for ever), and a listed game's server that leaves its check unanswered until
+// the next one goes, while one that answers stays.
+TEST_F(DirectorioLocal, SoloElEcoDeSuComprobacionSostieneUnEnlace)
+{
+    CRelojPrueba reloj;
+    m_pDirectorio->PonerReloj(reloj.Reloj());
+    CClienteServidorIPs real;
+    CClienteServidorIPs callado;
+    const char* kPartidas[] = {"0123456789ABCDEF0123456789ABCDE0", "0123456789ABCDEF0123456789ABCDE1"};
+    CClienteServidorIPs* servidores[] = {&real, &callado};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_NO_FATAL_FAILURE(Abrir(*servidores[i], 1));
+        ASSERT_TRUE(servidores[i]->AnunciarAnfitrion(kPartidas[i]));
+        ASSERT_TRUE(Esperar([&] { return servidores[i]->EstadoAnfitrion() == EEstadoAnfitrion::kRespondido; },
+                            *servidores[i]));
+        ASSERT_EQ(servidores[i]->RespuestaAnfitrion(), kAnfitrionAdmitidoDirectorio);
+    }
+    ASSERT_EQ(m_pDirectorio->NumAnfitriones(), 2u);
+    const auto bombear = [&] {
+        m_pDirectorio->Procesar();
+        real.Procesar();
+    };
+    const auto enlaces = [&](size_t n) {
+        for (int i = 0; i < 500 && m_pDirectorio->NumEnlaces() != n; ++i) {
+            bombear();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return m_pDirectorio->NumEnlaces();
+    };
+    // A round of checks, both servers answering, gives the time the next ones are due from.
+    struct SVistas {
+        CRelojPrueba* reloj;
+        uint32_t ultima = 0;
+        bool vista = false;
+    } vistas{&reloj};
+    m_pDirectorio->PonerEscuchaRespuestas(
+        [](void* c, const uint8_t* r, int) {
+            auto* v = static_cast<SVistas*>(c);
+            if (r[0] == kDirPresencia) {
+                v->ultima = v->reloj->m_nAhora;
+                v->vista = true;
+            }
+        },
+        &vistas);
+    reloj.m_nAhora += CDirectorioLocal::kIntervaloPresencia;
+    for (int i = 0; i < 100; ++i) {
+        bombear();
+        callado.Procesar();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_TRUE(vistas.vista);
+    const uint32_t base = vistas.ultima;
+    ASSERT_EQ(m_pDirectorio->NumAnfitriones(), 2u);
+    // Raw links, not logged in: within their 10 s of the checks' time.
+    reloj.m_nAhora = base + CDirectorioLocal::kIntervaloPresencia - 5000;
+    const auto sinComprobacion = ConectarTLS(m_pDirectorio->Puerto());
+    const auto otroValor = ConectarTLS(m_pDirectorio->Puerto());
+    const auto dosVeces = ConectarTLS(m_pDirectorio->Puerto());
+    ASSERT_EQ(enlaces(5), 5u);
+    for (CSocketTCP* s : {sinComprobacion.get(), otroValor.get(), dosVeces.get()})
+        for (int i = 0; i < 500 && !s->TLSListo(); ++i) {
+            s->AvanzarTLS();
+            bombear();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    std::vector<uint8_t> eco(133, 0);
+    eco[0] = kDirPresencia;
+    s_sRegistro.clear();
+    EnviarTodo(*sinComprobacion, eco, bombear);
+    EXPECT_EQ(enlaces(4), 4u) << "an echo with no check sent";
+    EXPECT_NE(s_sRegistro.find("eco de presencia sin comprobacion"), std::string::npos) << s_sRegistro;
+
+    reloj.m_nAhora = base + CDirectorioLocal::kIntervaloPresencia;
+    bombear();
+    const std::vector<uint8_t> a = RecibirCrudo(*otroValor, 133, bombear);
+    const std::vector<uint8_t> b = RecibirCrudo(*dosVeces, 133, bombear);
+    ASSERT_EQ(a.size(), 133u);
+    ASSERT_EQ(b.size(), 133u);
+    EXPECT_EQ(a[0], kDirPresencia);
+    EXPECT_NE(std::vector<uint8_t>(a.begin() + 1, a.begin() + 5), std::vector<uint8_t>(b.begin() + 1, b.begin() + 5))
+        << "each link its own value";
+    std::vector<uint8_t> mal = a;
+    mal[1] ^= 1;
+    s_sRegistro.clear();
+    EnviarTodo(*otroValor, mal, bombear);
+    EXPECT_EQ(enlaces(3), 3u) << "an echo of another value";
+    EXPECT_NE(s_sRegistro.find("que no es el de su comprobacion"), std::string::npos) << s_sRegistro;
+    EnviarTodo(*dosVeces, b, bombear);
+    for (int i = 0; i < 50; ++i)
+        bombear();
+    EXPECT_EQ(m_pDirectorio->NumEnlaces(), 3u) << "its own echo";
+    EnviarTodo(*dosVeces, b, bombear);
+    EXPECT_EQ(enlaces(2), 2u) << "the same echo again";
+
+    // The next check: the server that echoed none goes, the one that answers stays.
+    s_sRegistro.clear();
+    reloj.m_nAhora += CDirectorioLocal::kIntervaloPresencia;
+    EXPECT_EQ(enlaces(1), 1u);
+    EXPECT_NE(s_sRegistro.find("no respondio a la comprobacion de presencia"), std::string::npos) << s_sRegistro;
+    EXPECT_EQ(s_sRegistro.find("sin peticiones"), std::string::npos) << "closed for its check, not its silence";
+    EXPECT_EQ(m_pDirectorio->NumAnfitriones(), 1u);
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        reloj.m_nAhora += CDirectorioLocal::kIntervaloPresencia;
+        for (int i = 0; i < 100; ++i) {
+            bombear();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+    EXPECT_EQ(m_pDirectorio->NumAnfitriones(), 1u) << "a server answering its checks stays";
+    EXPECT_TRUE(real.Vivo());
+}
+
 TEST_F(DirectorioLocal, ElFicheroDeCuentasEsDelDuenoYLosDatosPersonalesSeMiden)
 {
     CClienteServidorIPs u;

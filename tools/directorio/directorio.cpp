@@ -542,7 +542,18 @@ bool CDirectorioLocal::ConsumirPeticiones(SEnlace& e, bool hashPermitido)
             }
             break;
         }
-        case kDirPresencia: break;  // the echo of a presence check
+        case kDirPresencia: {
+            uint8_t esperado[133] = {kDirPresencia};
+            std::memcpy(esperado + 1, &e.m_nPresencia, 4);
+            if (e.m_bPresenciaPendiente && std::memcmp(m, esperado, sizeof esperado) == 0) {
+                e.m_bPresenciaPendiente = false;
+            } else {
+                RegistrarRed("directorio: enlace %s: eco de presencia %s: enlace cerrado", SPar(e).t,
+                             e.m_bPresenciaPendiente ? "que no es el de su comprobacion" : "sin comprobacion que responder");
+                e.m_bSoltar = true;
+            }
+            break;
+        }
         case kDirPedirLista: EnviarLista(e); break;
         case kDirRegistro: {
             const std::string cuenta = CampoPeticionLocal(m + 1, 129);
@@ -924,10 +935,8 @@ void CDirectorioLocal::Procesar()
         m_aEnlaces.push_back(std::move(e));
     }
     const bool presencia = ahora - m_nUltimaPresencia >= kIntervaloPresencia;
-    if (presencia) {
+    if (presencia)
         m_nUltimaPresencia = ahora;
-        ++m_nContadorPresencia;
-    }
     // The links that spent a hash longest ago first; one hash an address in this poll.
     ++m_nSondeo;
     std::vector<SEnlace*> orden;
@@ -969,10 +978,18 @@ void CDirectorioLocal::Procesar()
             conHash.insert(e.m_nDireccion);
             e.m_nSondeoHash = m_nSondeo;
         }
-        if (presencia && !e.m_bSoltar) {
+        if (presencia && !e.m_bSoltar && e.m_bPresenciaPendiente && e.m_bAnfitrion) {
+            RegistrarRed("directorio: enlace %s (servidor de una partida): no respondio a la comprobacion de presencia: "
+                         "cerrado",
+                         SPar(e).t);
+            e.m_bSoltar = true;
+        }
+        if (presencia && !e.m_bSoltar && !e.m_bPresenciaPendiente) {
+            randombytes_buf(&e.m_nPresencia, sizeof e.m_nPresencia);
             uint8_t p[133] = {kDirPresencia};
-            std::memcpy(p + 1, &m_nContadorPresencia, 4);
+            std::memcpy(p + 1, &e.m_nPresencia, 4);
             Responder(e, p, sizeof p);
+            e.m_bPresenciaPendiente = true;
         }
         const uint32_t silencio = m_Reloj.Ahora() - e.m_nUltimaPeticion;
         const bool sinLogin = e.m_sCuenta.empty() && !e.m_bAnfitrion;

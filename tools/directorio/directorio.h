@@ -49,6 +49,12 @@ bool LeerAjustesDirectorio(const char* fichero, SAjustesDirectorio& ajustes, std
 
 class CDirectorioLocal {
 public:
+    // Presence checks: every kIntervaloPresencia a link with none unanswered is sent one, carrying a
+    // value drawn for it, which only a peer that read it can echo. A listed game's server (whose
+    // program echoes each check) that has not echoed its check by the next one is closed; a user's
+    // link, whose program echoes none, is bound by the silence below. An echo that is not of the
+    // link's check (no check waiting, another value) closes the link: no program of ours sends one,
+    // and taken as a request it kept a peer that reads nothing linked.
     static constexpr uint32_t kIntervaloPresencia = 60000;
     // Links in all; links not logged in (nor announced as a listed game's server) in all and from one
     // address. The last kReservaNuevas of those are kept for addresses that have none: a full
@@ -152,6 +158,8 @@ public:
         uint32_t m_nAceptado = 0;
         uint64_t m_nSondeoHash = 0;  // the poll of its last password hash (0: none yet)
         uint64_t m_nSerie = 0;       // the link's number, never reused (0: a link of a trial)
+        bool m_bPresenciaPendiente = false;  // a presence check sent and not echoed yet
+        uint32_t m_nPresencia = 0;           // its value
     };
     // Answers the whole requests waiting, stopping after the first that needed a password hash
     // (one hash per link per poll), before a login that must still wait and while more than
@@ -233,7 +241,6 @@ private:
     uint32_t m_nUltimoSinSitio = 0;
     size_t m_nSinSitioCallados = 0;  // links without room met since the last line about them (and it)
     uint32_t m_nUltimaPresencia = 0;
-    uint32_t m_nContadorPresencia = 0;
     CRelojRed m_Reloj;
     void (*m_pfnEscucha)(void*, const uint8_t*, int) = nullptr;
     void* m_pEscucha = nullptr;
