@@ -2014,36 +2014,33 @@ TEST_F(DirectorioLocal, SinLoginSeCierraALos10sYConLoginALos120s)
 
 // A presence check carries a value drawn for its link: only its echo counts. An echo with no check
 // to answer, of another value or given twice closes the link (taken as a request, it kept a peer that
-// reads nothing linked for ever), and a listed game's server that leaves its check unanswered until
-// the next one goes, while one that answers stays.
+// reads nothing linked for ever), and a listed game's server that leaves its check unanswered for
+// two minutes goes, however much else it asks meanwhile, while one that answers stays.
 TEST_F(DirectorioLocal, SoloElEcoDeSuComprobacionSostieneUnEnlace)
 {
     CRelojPrueba reloj;
     m_pDirectorio->PonerReloj(reloj.Reloj());
     CClienteServidorIPs real;
-    CClienteServidorIPs callado;
-    const char* kPartidas[] = {"0123456789ABCDEF0123456789ABCDE0", "0123456789ABCDEF0123456789ABCDE1"};
-    CClienteServidorIPs* servidores[] = {&real, &callado};
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_NO_FATAL_FAILURE(Abrir(*servidores[i], 1));
-        ASSERT_TRUE(servidores[i]->AnunciarAnfitrion(kPartidas[i]));
-        ASSERT_TRUE(Esperar([&] { return servidores[i]->EstadoAnfitrion() == EEstadoAnfitrion::kRespondido; },
-                            *servidores[i]));
-        ASSERT_EQ(servidores[i]->RespuestaAnfitrion(), kAnfitrionAdmitidoDirectorio);
-    }
-    ASSERT_EQ(m_pDirectorio->NumAnfitriones(), 2u);
+    ASSERT_NO_FATAL_FAILURE(Abrir(real, 1));
+    ASSERT_TRUE(real.AnunciarAnfitrion("0123456789ABCDEF0123456789ABCDE0"));
+    ASSERT_TRUE(Esperar([&] { return real.EstadoAnfitrion() == EEstadoAnfitrion::kRespondido; }, real));
+    ASSERT_EQ(real.RespuestaAnfitrion(), kAnfitrionAdmitidoDirectorio);
     const auto bombear = [&] {
         m_pDirectorio->Procesar();
         real.Procesar();
     };
-    const auto enlaces = [&](size_t n) {
-        for (int i = 0; i < 500 && m_pDirectorio->NumEnlaces() != n; ++i) {
+    const auto vueltas = [&](int n) {
+        for (int i = 0; i < n; ++i) {
             bombear();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
+    };
+    const auto enlaces = [&](size_t n) {
+        for (int i = 0; i < 500 && m_pDirectorio->NumEnlaces() != n; ++i)
+            vueltas(1);
         return m_pDirectorio->NumEnlaces();
     };
-    // A round of checks, both servers answering, gives the time the next ones are due from.
+    // A round of checks gives the time the next ones are due from.
     struct SVistas {
         CRelojPrueba* reloj;
         uint32_t ultima = 0;
@@ -2059,26 +2056,28 @@ TEST_F(DirectorioLocal, SoloElEcoDeSuComprobacionSostieneUnEnlace)
         },
         &vistas);
     reloj.m_nAhora += CDirectorioLocal::kIntervaloPresencia;
-    for (int i = 0; i < 100; ++i) {
-        bombear();
-        callado.Procesar();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    vueltas(100);
     ASSERT_TRUE(vistas.vista);
     const uint32_t base = vistas.ultima;
-    ASSERT_EQ(m_pDirectorio->NumAnfitriones(), 2u);
-    // Raw links, not logged in: within their 10 s of the checks' time.
+
+    // Raw links, not logged in (within their 10 s of the checks' time), and a second game's server
+    // that announces itself with the servers' key and then reads nothing, asking all the while.
     reloj.m_nAhora = base + CDirectorioLocal::kIntervaloPresencia - 5000;
     const auto sinComprobacion = ConectarTLS(m_pDirectorio->Puerto());
     const auto otroValor = ConectarTLS(m_pDirectorio->Puerto());
     const auto dosVeces = ConectarTLS(m_pDirectorio->Puerto());
+    auto sordo = std::make_unique<CSocketTCP>();
+    sordo->SetSocket(ConectarCrudo(m_pDirectorio->Puerto()));
+    sordo->EmpezarTLS(m_pIdentidad, "127.0.0.1:" + std::to_string(m_pDirectorio->Puerto()));
     ASSERT_EQ(enlaces(5), 5u);
-    for (CSocketTCP* s : {sinComprobacion.get(), otroValor.get(), dosVeces.get()})
-        for (int i = 0; i < 500 && !s->TLSListo(); ++i) {
-            s->AvanzarTLS();
-            bombear();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+    for (CSocketTCP* s : {sinComprobacion.get(), otroValor.get(), dosVeces.get(), sordo.get()})
+        ASSERT_TRUE(CompletarTLS(*s, bombear));
+    std::vector<uint8_t> anuncio(41, 0);
+    anuncio[0] = kDirAnfitrion;
+    std::memcpy(&anuncio[1], "0123456789ABCDEF0123456789ABCDE1", 32);
+    EnviarTodo(*sordo, anuncio, bombear);
+    ASSERT_EQ(RecibirCrudo(*sordo, 2, bombear), (std::vector<uint8_t>{kDirAnfitrionRespuesta, kAnfitrionAdmitidoDirectorio}));
+    ASSERT_EQ(m_pDirectorio->NumAnfitriones(), 2u);
     std::vector<uint8_t> eco(133, 0);
     eco[0] = kDirPresencia;
     s_sRegistro.clear();
@@ -2102,25 +2101,32 @@ TEST_F(DirectorioLocal, SoloElEcoDeSuComprobacionSostieneUnEnlace)
     EXPECT_EQ(enlaces(3), 3u) << "an echo of another value";
     EXPECT_NE(s_sRegistro.find("que no es el de su comprobacion"), std::string::npos) << s_sRegistro;
     EnviarTodo(*dosVeces, b, bombear);
-    for (int i = 0; i < 50; ++i)
-        bombear();
+    vueltas(50);
     EXPECT_EQ(m_pDirectorio->NumEnlaces(), 3u) << "its own echo";
     EnviarTodo(*dosVeces, b, bombear);
     EXPECT_EQ(enlaces(2), 2u) << "the same echo again";
 
-    // The next check: the server that echoed none goes, the one that answers stays.
+    // The server that reads nothing asks every 50 s, so that only its check can end its link.
     s_sRegistro.clear();
-    reloj.m_nAhora += CDirectorioLocal::kIntervaloPresencia;
+    std::vector<uint8_t> consulta(130, 0);
+    consulta[0] = kDirTexto17;
+    consulta[1] = 'x';
+    const uint32_t enviada = reloj.m_nAhora;
+    for (uint32_t t = 50000; t < CDirectorioLocal::kPlazoEcoPresencia; t += 50000) {
+        reloj.m_nAhora = enviada + t;
+        EnviarTodo(*sordo, consulta, bombear);
+        vueltas(50);
+    }
+    reloj.m_nAhora = enviada + CDirectorioLocal::kPlazoEcoPresencia - 1;
+    vueltas(50);
+    EXPECT_EQ(m_pDirectorio->NumAnfitriones(), 2u) << "within its term";
+    reloj.m_nAhora += 1;
     EXPECT_EQ(enlaces(1), 1u);
     EXPECT_NE(s_sRegistro.find("no respondio a la comprobacion de presencia"), std::string::npos) << s_sRegistro;
     EXPECT_EQ(s_sRegistro.find("sin peticiones"), std::string::npos) << "closed for its check, not its silence";
-    EXPECT_EQ(m_pDirectorio->NumAnfitriones(), 1u);
-    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
         reloj.m_nAhora += CDirectorioLocal::kIntervaloPresencia;
-        for (int i = 0; i < 100; ++i) {
-            bombear();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        vueltas(100);
     }
     EXPECT_EQ(m_pDirectorio->NumAnfitriones(), 1u) << "a server answering its checks stays";
     EXPECT_TRUE(real.Vivo());

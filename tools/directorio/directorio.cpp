@@ -978,10 +978,11 @@ void CDirectorioLocal::Procesar()
             conHash.insert(e.m_nDireccion);
             e.m_nSondeoHash = m_nSondeo;
         }
-        if (presencia && !e.m_bSoltar && e.m_bPresenciaPendiente && e.m_bAnfitrion) {
-            RegistrarRed("directorio: enlace %s (servidor de una partida): no respondio a la comprobacion de presencia: "
-                         "cerrado",
-                         SPar(e).t);
+        if (!e.m_bSoltar && e.m_bPresenciaPendiente && e.m_bAnfitrion &&
+            m_Reloj.Ahora() - e.m_nPresenciaEnviada >= kPlazoEcoPresencia) {
+            RegistrarRed("directorio: enlace %s (servidor de una partida): no respondio a la comprobacion de presencia "
+                         "en %u s: cerrado",
+                         SPar(e).t, kPlazoEcoPresencia / 1000);
             e.m_bSoltar = true;
         }
         if (presencia && !e.m_bSoltar && !e.m_bPresenciaPendiente) {
@@ -990,6 +991,7 @@ void CDirectorioLocal::Procesar()
             std::memcpy(p + 1, &e.m_nPresencia, 4);
             Responder(e, p, sizeof p);
             e.m_bPresenciaPendiente = true;
+            e.m_nPresenciaEnviada = ahora;
         }
         const uint32_t silencio = m_Reloj.Ahora() - e.m_nUltimaPeticion;
         const bool sinLogin = e.m_sCuenta.empty() && !e.m_bAnfitrion;

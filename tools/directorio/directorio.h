@@ -51,11 +51,13 @@ class CDirectorioLocal {
 public:
     // Presence checks: every kIntervaloPresencia a link with none unanswered is sent one, carrying a
     // value drawn for it, which only a peer that read it can echo. A listed game's server (whose
-    // program echoes each check) that has not echoed its check by the next one is closed; a user's
-    // link, whose program echoes none, is bound by the silence below. An echo that is not of the
-    // link's check (no check waiting, another value) closes the link: no program of ours sends one,
-    // and taken as a request it kept a peer that reads nothing linked.
+    // program echoes each check) that has not echoed its check within kPlazoEcoPresencia is closed,
+    // whatever else it asks meanwhile; a user's link, whose program echoes none, is bound by the
+    // silence below. An echo that is not of the link's check (no check waiting, another value)
+    // closes the link: no program of ours sends one, and taken as a request it kept a peer that reads
+    // nothing linked.
     static constexpr uint32_t kIntervaloPresencia = 60000;
+    static constexpr uint32_t kPlazoEcoPresencia = 120000;  // as long as any link may stay silent
     // Links in all; links not logged in (nor announced as a listed game's server) in all and from one
     // address. The last kReservaNuevas of those are kept for addresses that have none: a full
     // address drops its own oldest such link for a new one, never another address's.
@@ -160,6 +162,7 @@ public:
         uint64_t m_nSerie = 0;       // the link's number, never reused (0: a link of a trial)
         bool m_bPresenciaPendiente = false;  // a presence check sent and not echoed yet
         uint32_t m_nPresencia = 0;           // its value
+        uint32_t m_nPresenciaEnviada = 0;    // and when it was sent
     };
     // Answers the whole requests waiting, stopping after the first that needed a password hash
     // (one hash per link per poll), before a login that must still wait and while more than
