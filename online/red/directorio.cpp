@@ -251,6 +251,7 @@ bool CClienteServidorIPs::Abrir(int32_t rol)
     m_bContrasenaRespondida = true;
     m_bContrasenaCambiada = false;
     m_bBilletePendiente = m_bBilleteAceptado = false;
+    m_nComprobacionesOlvidadas = 0;
     m_bAnfitrionPendiente = false;
     m_eAnfitrion = EEstadoAnfitrion::kSinAnunciar;
     OlvidarBillete();
@@ -609,6 +610,12 @@ bool CClienteServidorIPs::ConsumirRespuestas(std::vector<uint8_t>& entrada)
             }
             break;
         case kDirBilleteComprobado:
+            if (rol1 && m_nComprobacionesOlvidadas > 0) {
+                --m_nComprobacionesOlvidadas;
+                RegistrarRed("directorio %s:%u: respuesta tardia a una comprobacion de billete abandonada: descartada",
+                             m_szHostRemoto, static_cast<unsigned>(m_nPuertoRemoto));
+                break;
+            }
             if (rol1 && m_bBilletePendiente) {
                 m_bBilletePendiente = false;
                 m_bBilleteAceptado = m[1] == kBilleteAceptadoDirectorio;

@@ -194,7 +194,15 @@ public:
     // The last check's code (kBillete...Directorio).
     uint8_t CodigoBillete() const { return m_nCodigoBillete; }
     const char* CuentaBillete() const { return m_szCuentaBillete; }
-    void OlvidarComprobacion() { m_bBilletePendiente = false; }
+    // Gives up waiting for the check's answer. The directory answers a link's checks in their order:
+    // the answer of a check given up, coming late, is dropped, never taken as the next check's (it
+    // could accept an account's ticket for whoever claimed that account next).
+    void OlvidarComprobacion()
+    {
+        if (m_bBilletePendiente)
+            ++m_nComprobacionesOlvidadas;
+        m_bBilletePendiente = false;
+    }
     bool AnunciarAnfitrion(const char* guid);
     // The outcome of the last announcement on this link: kSinRespuesta until the directory answers
     // (a directory of the older form never does), then the answer's code.
@@ -284,6 +292,7 @@ private:
     bool m_bBilleteAceptado = false;
     uint8_t m_nCodigoBillete = kBilleteRechazadoDirectorio;
     char m_szCuentaBillete[41] = {};
+    uint32_t m_nComprobacionesOlvidadas = 0;  // checks given up whose answers are still to come
     bool m_bMejorPendiente = false;
     bool m_bMejorEncontrado = false;
     char m_szMejorServidor[16] = {};

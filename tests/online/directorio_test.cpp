@@ -512,6 +512,42 @@ TEST_F(DirectorioCrudo, VivoHasta240sYLaPresenciaLoRenueva)
     EXPECT_FALSE(m_Cliente.Vivo());
 }
 
+// A check given up (the directory was slow) is still answered, in the link's order: that late
+// answer is not the next check's, which waits for its own. Taken for it, one account's accepted
+// ticket let in whoever claimed that account next with any ticket.
+TEST_F(DirectorioCrudo, LaRespuestaTardiaDeUnaComprobacionAbandonadaNoEsLaDeLaSiguiente)
+{
+    Abrir(1);
+    const auto respuesta = [](uint8_t codigo, const char* cuenta) {
+        std::vector<uint8_t> r(42, 0);
+        r[0] = kDirBilleteComprobado;
+        r[1] = codigo;
+        std::memcpy(&r[2], cuenta, std::strlen(cuenta));
+        return r;
+    };
+    uint8_t suyo[kBytesBillete] = {1, 2, 3};
+    uint8_t otro[kBytesBillete] = {9, 9, 9};
+    ASSERT_TRUE(m_Cliente.ComprobarBillete("ana", suyo));
+    EXPECT_EQ(Peticion(57).size(), 57u);
+    m_Cliente.OlvidarComprobacion();
+    ASSERT_TRUE(m_Cliente.ComprobarBillete("ana", otro));
+    EXPECT_EQ(Peticion(57).size(), 57u);
+    Contestar(respuesta(kBilleteAceptadoDirectorio, "ana"));  // the first one's
+    EXPECT_FALSE(m_Cliente.BilleteLibre()) << "the second check still waits";
+    EXPECT_FALSE(m_Cliente.BilleteAceptado());
+    Contestar(respuesta(kBilleteRechazadoDirectorio, "ana"));
+    ASSERT_TRUE(m_Cliente.BilleteLibre());
+    EXPECT_FALSE(m_Cliente.BilleteAceptado());
+    // Given up with nothing asked, nothing is dropped.
+    m_Cliente.OlvidarComprobacion();
+    ASSERT_TRUE(m_Cliente.ComprobarBillete("ana", suyo));
+    EXPECT_EQ(Peticion(57).size(), 57u);
+    Contestar(respuesta(kBilleteAceptadoDirectorio, "ana"));
+    ASSERT_TRUE(m_Cliente.BilleteLibre());
+    EXPECT_TRUE(m_Cliente.BilleteAceptado());
+    EXPECT_STREQ(m_Cliente.CuentaBillete(), "ana");
+}
+
 TEST_F(DirectorioCrudo, RespuestasQueElRolNoAtiendeSeSaltan)
 {
     Abrir(2);
