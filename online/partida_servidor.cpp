@@ -526,6 +526,21 @@ void CPartidaOnline::ReanexarUsuario(uint32_t id, const char* usuario)
 void CPartidaOnline::RespuestaAdmision()
 {
     const uint32_t servidor = m_pRed->GetIdServidor();
+    // A request whose link has gone has nobody to admit: it is not asked about. Left in the queue, a
+    // peer sending its request on link after link, each closed at once, would have the directory
+    // asked about each in turn, a user's own request waiting behind them all.
+    const std::vector<SJugadorRed> enlazados = m_aPendientesAdmision.empty() ? std::vector<SJugadorRed>{}
+                                                                               : m_pRed->GetJugadores();
+    for (auto it = m_aPendientesAdmision.begin(); it != m_aPendientesAdmision.end();) {
+        const uint32_t id = it->m_nId;
+        if (it->m_bPreguntado ||
+            std::any_of(enlazados.begin(), enlazados.end(), [id](const SJugadorRed& j) { return j.m_nId == id; })) {
+            ++it;
+            continue;
+        }
+        sodium_memzero(it->m_aBillete, sizeof it->m_aBillete);
+        it = m_aPendientesAdmision.erase(it);
+    }
     for (int vueltas = 0; vueltas < 64; ++vueltas) {
         auto it = std::find_if(m_aPendientesAdmision.begin(), m_aPendientesAdmision.end(),
                                [&](const CAdmisionUsuario& a) { return a.m_bPreguntado; });

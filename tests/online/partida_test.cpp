@@ -654,6 +654,48 @@ TEST_F(PartidaOnline, DosPendientesSePreguntanDeUnoEnUno)
     EXPECT_TRUE(Hasta([&] { return !b->EnlaceVivo(); }, b.get()));
 }
 
+// A request whose link has gone is not asked about: links that each send one and close at once do
+// not queue checks at the directory ahead of a user's own request.
+TEST_F(PartidaOnline, LaPeticionDeUnEnlaceIdoNoSePregunta)
+{
+    AbrirDirectorioServidor();
+    Login("ana");
+    Login("bea");
+    auto a = Cliente();
+    uint8_t billeteA[kBytesBillete], billeteB[kBytesBillete];
+    ASSERT_TRUE(Billete("ana", billeteA));
+    ASSERT_TRUE(Billete("bea", billeteB));
+    a->EnviarUserConnect("ana", billeteA);
+    m_bDirectorioParado = true;  // ana's check is outstanding meanwhile
+    ASSERT_TRUE(Hasta([&] {
+        a->Procesar();
+        return m_pServidor->Pendientes().size() == 1 && m_pServidor->Pendientes()[0].m_bPreguntado;
+    }));
+    for (uint8_t i = 1; i <= 3; ++i) {
+        auto ido = Cliente();
+        uint8_t falso[kBytesBillete] = {i};
+        ido->EnviarUserConnect("bea", falso);
+        ASSERT_TRUE(Hasta([&] { return m_pServidor->Pendientes().size() == 2; }, ido.get()));
+        ido.reset();
+        // Well within the directory's 30 s, after which ana's check would be given up.
+        EXPECT_TRUE(Hasta([&] { return m_pServidor->Pendientes().size() == 1; }, nullptr, 300))
+            << "link " << int(i) << " gone";
+    }
+    auto b = Cliente();
+    b->EnviarUserConnect("bea", billeteB);
+    ASSERT_TRUE(Hasta([&] { return m_pServidor->Pendientes().size() == 2; }, b.get()));
+    m_bDirectorioParado = false;
+    ASSERT_TRUE(Hasta(
+        [&] {
+            b->Procesar();
+            return a->m_bConexionRespondida && b->m_bConexionRespondida;
+        },
+        a.get()));
+    EXPECT_FALSE(a->m_bConexionRechazada);
+    EXPECT_FALSE(b->m_bConexionRechazada);
+    EXPECT_EQ(m_pServidor->Admitidos().size(), 2u);
+}
+
 // Anybody may claim a name: a link asking under a user's name with a made-up ticket, while the
 // directory is being asked about it, does not turn the user's own request away; the tickets decide.
 // A second good ticket of an admitted account, on another link, is refused to the newcomer.
