@@ -208,6 +208,8 @@ def main():
         ("directory: a ticket before login", directorio, salida_directorio, [peticion(22, 2)], True, 1.5),
         ("directory: a password change before login", directorio, salida_directorio, [peticion(26, 259)], True, 1.5),
         ("directory: a ticket check from a user's link", directorio, salida_directorio, [peticion(23, 57)], True, 1.5),
+        ("directory: a presence echo with no check sent", directorio, salida_directorio,
+         [bytes([10]) + bytes(132)], True, 1.5),
         ("directory: the listed game announced with no key", directorio, salida_directorio,
          [anuncio, cuenta, peticion(23, 57), peticion(2, 2)], True, 1.5),
         ("directory: a registration of fields too long", directorio, salida_directorio, [registro_malo], True, 1.5),
