@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "comun/lista_cargada.h"
+#include "comun/idioma_restaurado.h"
+#include "comun/pintado_comprobado.h"
 #include "app/botones.h"
 #include "comun/temporadas_mundo.h"
 #include "competitions/argentina/ligaargentina.h"
@@ -38,6 +40,8 @@
 #include "texts/tablas.h"
 #include "tools/makeworld/graficoscompeticiones.h"
 #include "texts/tx_pantallascompinfo.h"
+#include "texts/tx_comp_mundo.h"
+#include "texts/tx_comp_eu.h"
 
 namespace {
 
@@ -650,18 +654,18 @@ TEST_F(InfoTemporada, EquiposEnCompeticionesCajas)
     // Spain: the Champions League (one club: 40 high, 17 above the anchor), the UEFA cup, and the super
     // cup moved up into the empty European super cup's place.
     EXPECT_EQ(cajas(), (Cajas{{1, CRectangulo(33, 123, 256, 163)},
-                              {3, CRectangulo(295, 123, 518, 163)},
+                              {3, CRectangulo(323, 123, 546, 163)},
                               {4, CRectangulo(33, 290 - 25, 256, 290 - 25 + 56)}}));
     EXPECT_EQ(m_p949->m_aListas[4].m_Equipos.GetNum(), 2);
     // Argentina: the South American cup in box 1; the Intertoto cup moved up into the empty
     // Intercontinental place... here the Intercontinental has the club, so it stays below it.
     m_p949->MostrarPais(kArgentinaInfo);
     EXPECT_EQ(cajas(), (Cajas{{0, CRectangulo(33, 123, 256, 163)},
-                              {5, CRectangulo(295, 273, 518, 313)},
-                              {6, CRectangulo(295, 423, 518, 463)}}));
+                              {5, CRectangulo(323, 273, 546, 313)},
+                              {6, CRectangulo(323, 423, 546, 463)}}));
     m_aComps[m_aComps.size() - 2]->m_aPartes = {{}};  // no club in the Intercontinental cup
     m_p949->MostrarPais(kArgentinaInfo);
-    EXPECT_EQ(cajas(), (Cajas{{0, CRectangulo(33, 123, 256, 163)}, {6, CRectangulo(295, 273, 518, 313)}}));
+    EXPECT_EQ(cajas(), (Cajas{{0, CRectangulo(33, 123, 256, 163)}, {6, CRectangulo(323, 273, 546, 313)}}));
     EXPECT_STREQ(m_p949->m_aListas[6].GetText(), "intertoto");
 
     // The rows: the human-managed club in black from x 27 on the first row, its manager
@@ -741,7 +745,7 @@ TEST_F(InfoTemporada, EquiposEnCompeticionesUnaCaraParaLosManagers)
     } casos[] = {
         // Alike; a second manager whose row the box grows for; then rows longer than the box can
         // grow to: the manager shortened.
-        {1, 1, false, false}, {1, 3, false, false}, {1, 4, true, false}, {1, 12, true, false},
+        {1, 1, false, false}, {1, 4, false, false}, {1, 5, true, false}, {1, 12, true, false},
         // A long club's name beside short managers takes the room they leave; beside a long one
         // both are shortened, the manager keeping half the row.
         {2, 1, false, false}, {3, 1, false, false}, {6, 12, true, true},
@@ -912,7 +916,7 @@ TEST_F(InfoTemporada, UnaCajaCreceParaSusNombresHastaDondeHaySitio)
     };
     const Caso casos[] = {
         {kEspanaInfo, 1, {managers[0], managers[1]}, true},
-        {kEspanaInfo, 5, {managers[0], managers[1]}, false},
+        {kEspanaInfo, 5, {managers[0], managers[1]}, true},
         {kArgentinaInfo, 0, humano.empty() ? std::vector<std::string>{} : std::vector<std::string>{humano}, false},
     };
     // The boxes of the left column: the South American cup, the Champions League, the European super
@@ -931,9 +935,9 @@ TEST_F(InfoTemporada, UnaCajaCreceParaSusNombresHastaDondeHaySitio)
         for (int k = 0; k < CPantallaEquiposEnCompeticiones::kNumCompeticiones; ++k)
             if (const CVentanaListaEquipos& otra = m_p949->m_aListas[k]; otra.IsCreated()) {
                 if (enLaIzquierda(k)) {
-                    EXPECT_LE(otra.GetRect().right, 295 - 20 - 8) << k << ": against the right column's trophies";
+                    EXPECT_LE(otra.GetRect().right, 323 - 20 - 8) << k << ": against the right column's trophies";
                 } else {
-                    EXPECT_EQ(otra.GetRect().left, 295) << k << ": out of line with the right column";
+                    EXPECT_EQ(otra.GetRect().left, 323) << k << ": out of line with the right column";
                 }
             }
         if (caja.bottom > selector.top && caja.top < selector.bottom) {
@@ -972,6 +976,102 @@ TEST_F(InfoTemporada, UnaCajaCreceParaSusNombresHastaDondeHaySitio)
         const int y = caja.top + 17 + 8;
         EXPECT_NE(lienzo->GetPixel(caja.right - 3, y), lienzo->GetPixel(caja.right + 3, y));
         GFXBorrarFaltasTexto();
+    }
+}
+
+// The longest rows of the sample world (a club's short name and its manager's, as wide as they come
+// in the rows' face) stand whole in every box of the screen, in Spanish, English and German, with no
+// box over another, over a trophy or under the country selector: the Intercontinental cup's box,
+// held beside the selector, cut "Álvaro Escales Mendena" short.
+TEST_F(InfoTemporada, LasFilasMasLargasDelMundoCabenEnCadaCaja)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    CIdiomaRestaurado idioma(true);
+    CEntrenador entrenadores[2];
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    const char* antes[2] = {equipos.m_aEquipos[0].GetNombreCorto(), equipos.m_aEquipos[1].GetNombreCorto()};
+    struct SDevolver {
+        CEntrenador* entrenadores;
+        const char** antes;
+        ~SDevolver()
+        {
+            for (int i = 0; i < 2; ++i) {
+                entrenadores[i].Limpiar();
+                CContextoJuego::m_pListaEquipos->m_aEquipos[i].m_pEntrenador = nullptr;
+                CContextoJuego::m_pListaEquipos->m_aEquipos[i].SetNombreCorto(antes[i]);
+            }
+        }
+    } devolver{entrenadores, antes};
+    // The sample world's widest rows, two Spanish clubs a case.
+    const std::pair<const char*, const char*> filas[][2] = {
+        {{"Riadeira", "Fernando Queiranha Teixinho"}, {"Portoedeira", "Duarte Pimenares Bragito"}},
+        {{"Benaolcedo", "Santiago Lorarte Zamales"}, {"Peodena", "\xC1lvaro Escales Mendena"}},
+        {{"Solarllano", "Fernando Salales Mendena"}, {"Caarguera", "Juli\xE1n Quiruela Quiruela"}},
+    };
+    // Spain's boxes: the Champions League, the European super cup, the country's super cup, the UEFA,
+    // Intercontinental and Intertoto cups (the South American cup's box stands in the first one's place).
+    struct SCopa {
+        int32_t id;
+        uint16_t pais;
+        const char* const* nombre;  // the competition's own name, null for one of the test's
+    };
+    const SCopa copas[] = {{5002, 0, &tx_comp_eu::CEUROPA_NAME}, {5003, 0, nullptr},
+                           {4000, kEspanaInfo, nullptr},         {5000, 0, &tx_comp_eu::CUEFA_NAME},
+                           {6001, 0, &tx_comp_mundo::CINTERCONT_NAME}, {5001, 0, &tx_comp_eu::CINTERTOTO_NAME}};
+    std::vector<CCompInfoPrueba*> comps;
+    for (const SCopa& c : copas) {
+        comps.push_back(&Anadir(c.id, c.pais, false));
+        comps.back()->m_aPartes = {{10, 20}};
+    }
+    for (int32_t lengua : {textos::kIdiomaEspanol, textos::kIdiomaIngles, textos::kIdiomaAleman}) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        for (size_t k = 0; k < comps.size(); ++k)
+            comps[k]->m_sNombre = copas[k].nombre ? *copas[k].nombre : "European super cup";
+        for (const auto& caso : filas) {
+            SCOPED_TRACE(testing::Message() << "language " << lengua << ", " << caso[0].second);
+            for (int i = 0; i < 2; ++i) {
+                entrenadores[i].Limpiar();
+                const size_t n = std::strlen(caso[i].second) + 1;
+                entrenadores[i].m_pszNombre = new char[n];
+                std::snprintf(entrenadores[i].m_pszNombre, n, "%s", caso[i].second);
+                equipos.m_aEquipos[i].m_pEntrenador = &entrenadores[i];
+                equipos.m_aEquipos[i].SetNombreCorto(caso[i].first);
+            }
+            m_p949 = std::make_unique<CPantallaEquiposEnCompeticiones>();
+            ASSERT_TRUE(m_p949->Construir(m_pPrincipal.get(), nullptr));
+            const CRectangulo selector = m_p949->m_Selector.GetRect();
+            ASSERT_GT(selector.Width(), 0);
+            std::vector<CRectangulo> ocupados;  // the boxes and trophies seen so far
+            int cajas = 0;
+            for (int k = 0; k < CPantallaEquiposEnCompeticiones::kNumCompeticiones; ++k) {
+                CVentanaListaEquipos& lista = m_p949->m_aListas[k];
+                if (!lista.IsCreated())
+                    continue;
+                ++cajas;
+                SCOPED_TRACE(testing::Message() << "box " << k << " " << lista.GetText());
+                const CRectangulo caja = lista.GetRect();
+                EXPECT_LE(caja.right, selector.left - 8) << "under the country selector";
+                EXPECT_LE(caja.right, 800);
+                for (const CRectangulo& otro : ocupados)
+                    EXPECT_FALSE(caja.left < otro.right && otro.left < caja.right && caja.top < otro.bottom &&
+                                 otro.top < caja.bottom)
+                        << "over another box or a trophy at x " << otro.left << ", y " << otro.top;
+                ocupados.push_back(caja);
+                if (m_p949->m_aVentanas[k].IsCreated())
+                    ocupados.push_back(m_p949->m_aVentanas[k].GetRect());
+                CGFXSurface lienzo;
+                ASSERT_TRUE(lienzo.Create(lista.Width(), lista.Height(), 32));
+                const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(lista, lienzo);
+                for (int i = 0; i < 2; ++i)
+                    for (const char* nombre : {caso[i].first, caso[i].second}) {
+                        const bool entero = std::any_of(dibujados.begin(), dibujados.end(),
+                                                        [&](const GFXTextoDibujado& t) { return t.texto == nombre; });
+                        EXPECT_TRUE(entero) << nombre << " not drawn whole";
+                    }
+            }
+            EXPECT_EQ(cajas, 6);
+            m_p949.reset();
+        }
     }
 }
 

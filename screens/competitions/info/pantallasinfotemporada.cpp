@@ -71,12 +71,16 @@ struct CCajaEquiposInfo {
     bool izquierda;
     int tx, ty;           // the trophy's centre
 };
+// The country selector stands in the page's own column, where the end of the leagues has its own
+// (946), so that the two columns of boxes have the page's width left of it.
+constexpr int kXSelectorPais = 662, kYSelectorPais = 72;
 // The anchors of the boxes on the left (264 past their left edge) and on the right (where they start).
-// The right column starts where a box of the usual width ends a gap short of the country selector
-// (at x 526): each of its boxes stands at the same x whether or not its rows are beside the selector.
-constexpr int kAnclaIzquierda = 297, kAnclaDerecha = 295;
+// Both columns leave a box room for the longest club and manager of the sample world side by side
+// (some 262 pixels in the rows' face): the left one up to the right column's trophies, the right one
+// up to the country selector.
+constexpr int kAnclaIzquierda = 297, kAnclaDerecha = 323;
 // The trophies stand left of their boxes' titles, which start 10 pixels into a box: the left
-// column's centred at x 30 beside boxes from x 33, the right column's at x 285 beside boxes from x 295.
+// column's centred at x 30 beside boxes from x 33, the right column's at x 313 beside boxes from x 323.
 constexpr int kTrofeoDerecha = kAnclaDerecha - 10;
 // The small trophies' width, and the gap kept between a box and what stands beside it.
 constexpr int kAnchoTrofeo = 20, kHuecoCajas = 8;
@@ -87,22 +91,16 @@ const CCajaEquiposInfo kCajasEquipos[CPantallaEquiposEnCompeticiones::kNumCompet
     {5001, kAnclaDerecha, 440, false, kTrofeoDerecha, 420},
 };
 
-// The widest a box may grow to hold its names, its anchor at height y with `clubes` rows.
-int AnchoMaximoCaja(const CCajaEquiposInfo& caja, int y, int clubes, const CRORIridow& selectorPais)
+// The widest a box may grow to hold its names.
+int AnchoMaximoCaja(const CCajaEquiposInfo& caja, const CRectangulo& selectorPais)
 {
     // A box on the left grows up to a gap short of the right column's trophies; one on the right up
-    // to a gap short of the country selector where its rows stand beside it, else to the selector's
-    // right edge (the page's own column). None is made narrower than its usual width.
+    // to a gap short of the country selector's column. None is made narrower than its usual width.
     const int izquierda = caja.izquierda ? caja.x - 264 : caja.x;
     if (caja.izquierda)
         return kTrofeoDerecha - kAnchoTrofeo / 2 - kHuecoCajas - izquierda;
-    const CRectangulo selector = selectorPais.IsCreated() ? selectorPais.GetRect() : CRectangulo();
-    if (selector.Width() <= 0 || selector.Height() <= 0)
-        return CVentanaListaEquipos::kAncho;
-    const int n = std::max(clubes, 1);
-    const int arriba = y - (16 * n + 19) / 2, abajo = arriba + 16 * n + 24;
-    const bool alLado = abajo > selector.top && arriba < selector.bottom;
-    return std::max(CVentanaListaEquipos::kAncho, (alLado ? selector.left - kHuecoCajas : selector.right) - izquierda);
+    const int borde = selectorPais.Width() > 0 ? selectorPais.left : kXSelectorPais;
+    return std::max(CVentanaListaEquipos::kAncho, borde - kHuecoCajas - izquierda);
 }
 }  // namespace
 
@@ -121,7 +119,7 @@ bool CPantallaEquiposEnCompeticiones::Construir(CRORIridow* padre, const CListaE
     if (!CrearInfo(padre, kIdPantalla, kAyuda, tx_pantallascompinfo::TEXT_EQUIPOSCOMPETICIONES))
         return false;
     m_Selector.SetData(CControlPaisDiv::kSoloPaises);
-    m_Selector.Crear(this, 526, 220, kIdSelector, GetEquipoUsuario());
+    m_Selector.Crear(this, kXSelectorPais, kYSelectorPais, kIdSelector, GetEquipoUsuario());
     return true;
 }
 
@@ -190,7 +188,7 @@ void CPantallaEquiposEnCompeticiones::MostrarPais(int pais)
         if ((!titulo || !*titulo) && c)
             titulo = c->GetNombre(nombre, sizeof nombre);
         m_aListas[k].Crear(this, caja.x, y, titulo ? titulo : "", caja.izquierda, equipos,
-                           AnchoMaximoCaja(caja, y, static_cast<int>(equipos.size()), m_Selector));
+                           AnchoMaximoCaja(caja, m_Selector.IsCreated() ? m_Selector.GetRect() : CRectangulo()));
         TrofeoMiniInfo(m_aVentanas[k], this, id, caja.tx, ty);
     }
     Invalidate();
