@@ -1015,6 +1015,32 @@ TEST_F(ResultadosCopasEuropa, LasFinalesDelIntertotoCrecenConCadaVuelta)
     EXPECT_EQ(p.WidgetsAbiertos(), 2);
 }
 
+// A summer that sends only two clubs to the finals plays one final: the page shows that final's two
+// legs and its qualifier's card, not the two empty finals beside it, whose records the cup plays
+// through as 0-0 (the page showed three finals, two of them of nobody).
+TEST_F(ResultadosCopasEuropa, LasFinalesDelIntertotoSinClubesNoSeMuestran)
+{
+    CIntertotoFalsa copa(CCopaIntertoto::kFaseTerminada);
+    copa.m_Equipos[0][0] = 10;
+    PonerPartidoIng(copa.m_Partidos[4][0], 30, 40, 1, 1);
+    PonerPartidoIng(copa.m_Partidos[4][3], 40, 30, 2, 1);
+    for (int i : {1, 2, 4, 5})
+        PonerPartidoIng(copa.m_Partidos[4][i], 0, 0, 0, 0);
+    auto& p = dynamic_cast<CResultadosIntertoto&>(AbrirEur(copa));
+    ASSERT_EQ(p.GetRonda(), 4);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(p.Caja(i).IsCreated(), i == 0 || i == 3) << "box " << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(p.Ficha(i).IsCreated(), i == 0) << "card " << i;
+    EXPECT_STREQ(p.Ficha(0).Nombre().GetText(), "Oeste") << "2-1 at home after 1-1 away";
+    // The headings, the final's two boxes and its card.
+    EXPECT_EQ(p.WidgetsAbiertos(), 4 + 2 + 1);
+    GFXRepintarComprobandoTextos();
+    for (const GFXFaltaTexto& f : GFXFaltasTexto())
+        EXPECT_NE(f.tipo, GFXFaltaTexto::kCortado) << f.texto << " is cut";
+    GFXBorrarFaltasTexto();
+}
+
 // Pixels of the drawn screen inside rc of exactly one colour.
 int PixelesDeColor(const CRectangulo& rc, CColor color)
 {

@@ -162,16 +162,22 @@ void CResultadosIntertoto::Finales(CPartido* const* R)
             m_aTitulos[i].SetFont("helcb11", false);
     }
     // First legs on the left; a second leg on the right with its qualifier once it is played. Each box is
-    // coloured after it is filled.
+    // coloured after it is filled. A final without clubs (a summer whose earlier rounds sent fewer
+    // than six clubs on; the ties with clubs come first) has neither boxes nor card: its empty
+    // records, played through as 0-0, showed as finals of nobody.
     static const char* const* const kClasificados[3] = {&tx_comp_eu::TEXTO_CLASIF1, &tx_comp_eu::TEXTO_CLASIF2,
                                                         &tx_comp_eu::TEXTO_CLASIF3};
     // The cards sit between the last boxes (down to y 425) and the screen's bottom bar (from y 560).
     static const CPunto kFichasIntertoto[3] = {CPunto(12, 428), CPunto(240, 428), CPunto(122, 494)};
+    auto conClubes = [](const CPartido* p) { return p && (p->m_nLocal || p->m_nVisitante); };
     for (int i = 0; i < 3; ++i) {
         const CPartido* ida = R[i];
-        CajaRonda(i, CPunto(26, 122 + 97 * i), ida, "", ida && ida->m_bJugado, kCajaVerde, true);
+        if (conClubes(ida))
+            CajaRonda(i, CPunto(26, 122 + 97 * i), ida, "", ida->m_bJugado, kCajaVerde, true);
     }
     for (int i = 0; i < 3; ++i) {
+        if (!conClubes(R[i]))
+            continue;
         const CPartido* vuelta = R[3 + i];
         const bool jugada = vuelta && vuelta->m_bJugado;
         if (jugada)
