@@ -904,6 +904,8 @@ TEST_F(InfoTemporada, UnaCajaCreceParaSusNombresHastaDondeHaySitio)
     Anadir(6001, 0, false).m_aPartes = {{10, 20}};
     Anadir(5003, 0, false).m_aPartes = {{10}};
     Anadir(5004, 0, false).m_aPartes = {{40}};
+    // Spain's super cup with a club whose row needs no more than the usual width.
+    Anadir(4000, kEspanaInfo, false).m_aPartes = {{20}};
     m_p949 = std::make_unique<CPantallaEquiposEnCompeticiones>();
     ASSERT_TRUE(m_p949->Construir(m_pPrincipal.get(), nullptr));
     const CGFXFontInfo& cara = *GFXGetFontInfo("helcb11");
@@ -931,9 +933,14 @@ TEST_F(InfoTemporada, UnaCajaCreceParaSusNombresHastaDondeHaySitio)
         if (c.creceHastaSusNombres) {
             EXPECT_GT(caja.Width(), CVentanaListaEquipos::kAncho);
         }
-        // The right column's trophies stand 20 pixels wide just left of its boxes.
+        // The right column's trophies stand 20 pixels wide just left of its boxes; the boxes of a
+        // column end at one x, the widest one's.
+        std::map<bool, int> bordes;
         for (int k = 0; k < CPantallaEquiposEnCompeticiones::kNumCompeticiones; ++k)
             if (const CVentanaListaEquipos& otra = m_p949->m_aListas[k]; otra.IsCreated()) {
+                if (!bordes.count(enLaIzquierda(k)))
+                    bordes[enLaIzquierda(k)] = otra.GetRect().right;
+                EXPECT_EQ(otra.GetRect().right, bordes[enLaIzquierda(k)]) << k << ": out of line with its column";
                 if (enLaIzquierda(k)) {
                     EXPECT_LE(otra.GetRect().right, 323 - 20 - 8) << k << ": against the right column's trophies";
                 } else {

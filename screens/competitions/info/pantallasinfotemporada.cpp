@@ -191,6 +191,19 @@ void CPantallaEquiposEnCompeticiones::MostrarPais(int pais)
                            AnchoMaximoCaja(caja, m_Selector.IsCreated() ? m_Selector.GetRect() : CRectangulo()));
         TrofeoMiniInfo(m_aVentanas[k], this, id, caja.tx, ty);
     }
+    // The boxes of a column all as wide as its widest, so that their right edges stand in line.
+    for (bool izquierda : {true, false}) {
+        int ancho = 0;
+        for (int k = 0; k < kNumCompeticiones; ++k)
+            if (kCajasEquipos[k].izquierda == izquierda && m_aListas[k].IsCreated())
+                ancho = std::max(ancho, m_aListas[k].GetRect().Width());
+        for (int k = 0; k < kNumCompeticiones; ++k)
+            if (kCajasEquipos[k].izquierda == izquierda && m_aListas[k].IsCreated()) {
+                const CRectangulo rc = m_aListas[k].GetRect();
+                if (rc.Width() != ancho)
+                    m_aListas[k].Move(CRectangulo(rc.left, rc.top, rc.left + ancho, rc.bottom), false);
+            }
+    }
     Invalidate();
 }
 
