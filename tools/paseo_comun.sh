@@ -638,39 +638,83 @@ paseo_nueva_partida() {
   captura 05_hub
 }
 
-# paseo_continuar_ventana WINDOW SHOT WAIT TRIES [OTHER]: looks up to TRIES times, 2 waits apart, for
-# the screen WINDOW in front; when it is, a screenshot SHOT, CONTINUE and WAIT waits. It stops looking
-# at once when the screen OTHER is in front instead.
-paseo_continuar_ventana() {
-  local ventana=$1 nombre=$2 tras=$3 intentos=$4 otra=${5:-} intento
-  for intento in $(seq 1 "$intentos"); do
-    if [ "$(ventana_delante)" = "$ventana" ]; then
-      captura "$nombre"
-      clic 748 548                  # CONTINUE
-      esperar "$tras"
-      return
-    fi
-    if [ -n "$otra" ] && [ "$(ventana_delante)" = "$otra" ]; then
-      return
-    fi
-    esperar 2
+# paseo_primer_dia [STOP]: the first day's screens of a season, waited for by the game's record of its
+# windows rather than for a time: the clubs in the international competitions (949, screenshot
+# 04c), the start of the leagues (945, 04d), the pre-season (937, 04b) and a cup's draw that falls on
+# that day (936, 04e, and 04e_sorteo_fin after its FINISH), each pictured as it comes
+# to the front and closed by its CONTINUE (clicked again, twice at most, while it stays in front), until
+# the hub is in front, or the screen STOP (937: the pre-season left open for the caller). The hub ends
+# it once it has been shown since the step began (a hub left under the contract's window does not
+# count: the first day's screens come over it), or when it has stood in front alone for 8 seconds (a
+# game that shows none of these screens, as a new job in the middle of a season); so does a message
+# over the hub, left to the caller. Two minutes without the hub end the walk, naming the window in
+# front (99_primer_dia), rather than letting it click on over a screen it did not expect.
+paseo_primer_dia() {
+  local hasta=${1:-} delante nombre quieto=0 _
+  local desde=${primer_dia_desde:-$(wc -l < "$KLB_PASEO_PANTALLAS")}
+  primer_dia_desde=
+  for _ in $(seq 1 $((240 * espera))); do
+    delante=$(ventana_delante)
+    case "$delante" in
+      949|945|937|936)
+        quieto=0
+        [ "$delante" = "$hasta" ] && { esperar 2; return 0; }
+        case "$delante" in
+          949) nombre=04c_equipos_en_competiciones ;; 945) nombre=04d_comienzo_liga ;;
+          937) nombre=04b_pretemporada ;; *) nombre=04e_sorteo ;;
+        esac
+        esperar 2;  captura "$nombre"
+        [ "$delante" = 936 ] && sorteo_terminado 04e_sorteo_fin
+        for _ in 1 2 3; do
+          clic 748 548              # CONTINUE
+          esperar_que_se_vaya "$delante" 10 && break
+        done
+        continue ;;
+      911|900)
+        if tail -n +"$((desde + 1))" "$KLB_PASEO_PANTALLAS" | grep -qxE '\+(911|900)'; then esperar 2; return 0; fi
+        quieto=$((quieto + 1))
+        [ "$quieto" -ge 16 ] && return 0 ;;
+      mensaje)
+        case "$(ventana_debajo)" in 911|900) return 0 ;; esac
+        quieto=0 ;;
+      *) quieto=0 ;;
+    esac
+    kill -0 "$juego_pid" 2>/dev/null || { echo "the game ended on its season's first day ($(fin_del_juego))" >&2; exit 1; }
+    sleep 0.5
   done
+  echo "the season's first day did not reach the hub (in front: ${delante:-nothing})" >&2
+  captura 99_primer_dia
+  return 1
 }
 
-# On the season's first day the pre-season screen (937) asks for the club's friendlies: when it is in
-# front, a screenshot of it (04b) and CONTINUE without arranging any. A loaded machine may bring it up
-# a few seconds after the contract: it is looked for several times before the walk goes on.
+# esperar_que_se_vaya NAME SECONDS: waits (at most that long) until NAME is no longer the window in
+# front; false when it still is.
+esperar_que_se_vaya() {
+  local _
+  for _ in $(seq 1 $(($2 * 2))); do
+    [ "$(ventana_delante)" != "$1" ] && return 0
+    sleep 0.5
+  done
+  return 1
+}
+
+# On the season's first day the pre-season screen (937) asks for the club's friendlies: the first
+# day's screens still to come are pictured and closed, the pre-season's (04b) by CONTINUE without
+# arranging any, to the hub (paseo_primer_dia).
 paseo_pretemporada() {
-  paseo_continuar_ventana 937 04b_pretemporada 5 6
+  paseo_primer_dia
 }
 
 # On the season's first day the clubs in the international competitions (949) and the start of the
-# leagues (945) come up by themselves before the pre-season screen: each, when in front, is
-# screenshot (04c, 04d) and closed with CONTINUE. Each is looked for a few times (a loaded machine
-# brings them up late); a walk whose game shows neither goes on.
+# leagues (945) come up by themselves before the pre-season screen: each is pictured (04c, 04d) and
+# closed with CONTINUE as it comes, up to the pre-season screen, left in front for the caller, or the
+# hub (paseo_primer_dia 937). The step's start is kept for a paseo_pretemporada that follows, so that
+# a hub shown before it counts.
 paseo_info_temporada() {
-  paseo_continuar_ventana 949 04c_equipos_en_competiciones 3 6 945
-  paseo_continuar_ventana 945 04d_comienzo_liga 4 4
+  primer_dia_desde=$(wc -l < "$KLB_PASEO_PANTALLAS")
+  local desde=$primer_dia_desde
+  paseo_primer_dia 937
+  primer_dia_desde=$desde
 }
 
 # From the start menu to the manager hub of a new game in which the manager runs the whole club and
