@@ -17,9 +17,9 @@ paseo_menu_inicio
 paseo_ligas_extranjeras
 paseo_elegir_club                 # a new game with the first club of the first division
 captura 10_equipos_en_competiciones
-clic 647 340                      # the selector's country list
+clic 783 192                      # the selector's country list
 esperar 1;  captura 11_lista_paises
-clic 560 382                      # its second country
+clic 696 234                      # its second country
 esperar 2;  captura 12_otro_pais
 clic 748 548                      # CONTINUE
 esperar 4;  captura 13_comienzo_liga
