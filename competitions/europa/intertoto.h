@@ -38,6 +38,8 @@ public:
     bool CrearRondas(bool soloLiberar) override;
     bool ElegirParticipantes();
     void SortearRondas(const CNXDate& fecha);
+    // The default second round not drawn yet on a date past its draw day and not past its first legs.
+    bool SorteoPendiente(const CNXDate& fecha) const;
     void FormarEliminatorias();
     // Round r's pairing on the draw screen (when a human-managed club is in it), titled with the
     // cup's name and the round's.

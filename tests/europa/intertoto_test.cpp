@@ -66,6 +66,18 @@ TEST_F(Intertoto, ArranqueConLaSegundaRondaPorDefectoDesdeEl1DeJulio)
     EXPECT_EQ(c.GetFase(), 1);
     for (int k = 0; k < 32; ++k)
         EXPECT_EQ(c.m_Partidos[1][k].m_bJugado != 0, k < 16) << k;
+
+    // A new game starts on 1 July, past the draw's day: the round is drawn on the game's first day,
+    // before its first legs are prepared, as it would have been on 26 June.
+    CCopaIntertoto nueva;
+    ASSERT_TRUE(nueva.EstaLista());
+    const auto primerDia = DiaCopa(nueva, CNXDate(1, 7, 2000), GanaMenor);
+    EXPECT_TRUE(primerDia.first && primerDia.second);
+    EXPECT_EQ(nueva.GetFase(), 1);
+    for (int k = 0; k < 32; ++k) {
+        EXPECT_EQ(nueva.m_Partidos[1][k].m_nLocal, c.m_Partidos[1][k].m_nLocal) << k;
+        EXPECT_EQ(nueva.m_Partidos[1][k].m_bJugado != 0, k < 16) << k;
+    }
 }
 
 TEST_F(Intertoto, UnVeranoHastaLasTresFinalesQueVanALaUEFA)
