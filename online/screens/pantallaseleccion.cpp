@@ -206,20 +206,21 @@ void CPantallaSeleccionOnline::MarcarFila(int fila, bool marcada)
     m_aFilas[fila].SetColorFG(marcada ? CColor(255, 0, 0) : CColor(0, 0, 0));
 }
 
+std::string CPantallaSeleccionOnline::TextoFila(size_t entrada) const
+{
+    if (entrada >= NumEntradas())
+        return "";
+    const CEntradaServidor& e = m_pLogin->Servidores()[entrada];
+    return std::string(e.m_szNombre) + " (" + e.m_szDireccion + ")";
+}
+
 void CPantallaSeleccionOnline::RellenarLista(bool repintar)
 {
     const int n = static_cast<int>(NumEntradas());
     m_Barra.SetRangeStep(n, kFilas, 1, kFilas, false);
     m_nPrimera = 0;
-    for (int i = 0; i < kFilas; ++i) {
-        if (i < n) {
-            const CEntradaServidor& e = m_pLogin->Servidores()[static_cast<size_t>(i)];
-            const std::string t = std::string(e.m_szNombre) + " (" + e.m_szDireccion + ")";
-            m_aFilas[i].SetText(t.c_str(), false);
-        } else {
-            m_aFilas[i].SetText("", false);
-        }
-    }
+    for (int i = 0; i < kFilas; ++i)
+        m_aFilas[i].SetText(TextoFila(static_cast<size_t>(i)).c_str(), false);
     if (repintar)
         Invalidate();
 }
@@ -228,9 +229,10 @@ void CPantallaSeleccionOnline::OnDesplazar(CRORIridow*)
 {
     const int n = static_cast<int>(NumEntradas());
     const int p = n > kFilas ? std::min(std::max(m_Barra.GetPos(), 0), n - kFilas) : 0;
+    // A scrolled row reads as the first page's do: several games of one host differ only by name.
     for (int i = 0; i < kFilas; ++i) {
         MarcarFila(i, false);
-        m_aFilas[i].SetText(p + i < n ? m_pLogin->Servidores()[static_cast<size_t>(p + i)].m_szDireccion : "");
+        m_aFilas[i].SetText(TextoFila(static_cast<size_t>(p + i)).c_str());
     }
     if (m_nSeleccionada != kNinguna)
         m_nSeleccionada = m_nSeleccionada + m_nPrimera - p;
@@ -395,8 +397,12 @@ void CPantallaSeleccionOnline::QuitarBotonAceptar()
 
 void CPantallaSeleccionOnline::OnRefrescar(CRORIridow*)
 {
+    // The choice goes with its options: the new list may hold other games in those rows, and a
+    // SEGUIR left standing with no row marked would enter a game the screen no longer shows.
     if (m_nSeleccionada >= 0 && m_nSeleccionada < kFilas)
         MarcarFila(m_nSeleccionada, false);
+    m_nSeleccionada = kNinguna;
+    QuitarBotonAceptar();
     BorrarOpciones();
     if (m_pLogin->PedirServidores())
         SetTimer(kTimerLista, 250);

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/botones.h"
 #include "app/klbgfxdialog.h"
@@ -87,6 +89,8 @@ public:
 
 private:
     size_t NumEntradas() const { return m_pLogin->Servidores().size(); }
+    // A row's text: the game's name and its server's address; "" past the list's end.
+    std::string TextoFila(size_t entrada) const;
     void MarcarFila(int fila, bool marcada);
 
     CGFXButtonControl m_aFilas[kFilas];

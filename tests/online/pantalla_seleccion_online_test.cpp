@@ -171,8 +171,8 @@ TEST_F(SeleccionOnline, LaListaLlegaPorPartesLlenaLas18FilasYSeDesplaza)
     p.Barra().SetPos(2);
     p.OnDesplazar(&p.Barra());
     EXPECT_EQ(p.Primera(), 2);
-    EXPECT_STREQ(p.Fila(0).GetText(), "127.0.0.3") << "after scrolling a row shows the address alone";
-    EXPECT_STREQ(p.Fila(17).GetText(), "127.0.0.20");
+    EXPECT_STREQ(p.Fila(0).GetText(), "Juego 2 (127.0.0.3)") << "a scrolled row keeps the game's name";
+    EXPECT_STREQ(p.Fila(17).GetText(), "Juego 19 (127.0.0.20)");
     EXPECT_EQ(p.Seleccionada(), 1) << "the selection moves with its game";
     EXPECT_EQ(p.Fila(1).GetCheck(), 1);
     EXPECT_EQ(p.Fila(3).GetCheck(), 0);
@@ -183,13 +183,15 @@ TEST_F(SeleccionOnline, LaListaLlegaPorPartesLlenaLas18FilasYSeDesplaza)
     EXPECT_FALSE(p.HayAceptar());
     EXPECT_EQ(p.Fila(1).GetCheck(), 0);
 
-    // "Refrescar": the row is unmarked, the choice and its button stay, the list is asked again.
+    // "Refrescar": the choice goes with its options (no SEGUIR into a game no row shows as
+    // chosen), and the list is asked again.
     p.OnElegirPartida(&p.Fila(0));
     ASSERT_TRUE(p.HayAceptar());
+    EXPECT_STREQ(m_szDireccion, "127.0.0.3");
     p.OnRefrescar(nullptr);
     EXPECT_EQ(p.Fila(0).GetCheck(), 0);
-    EXPECT_TRUE(p.HayAceptar());
-    EXPECT_STREQ(m_szDireccion, "127.0.0.3");
+    EXPECT_EQ(p.Seleccionada(), CPantallaSeleccionOnline::kNinguna);
+    EXPECT_FALSE(p.HayAceptar());
     EXPECT_TRUE(TimerLista());
     // While the new list has not come, a click on an old row reads nothing beyond the list.
     p.OnElegirPartida(&p.Fila(5));
