@@ -6,6 +6,7 @@
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
@@ -94,5 +95,6 @@ const char* TextoRechazoEleccion(ERechazoEleccion motivo)
 
 void MensajeErrorSeleccionOnline(ERechazoEleccion motivo)
 {
-    MensajePersonaje(TEXTO_NOMBREPRODUCTO, TextoRechazoEleccion(motivo), 0, 0, 0);
+    // It waits for its button: a window with none and no time to close would hold the choice for good.
+    MensajePersonaje(TEXTO_NOMBREPRODUCTO, TextoRechazoEleccion(motivo), GFXBitTipoMensaje(GFX_MB_ACEPTAR), 0, 0);
 }

@@ -214,7 +214,10 @@ TEST_F(SeleccionOnline, ElMensajeDeUnClubRechazadoDiceElMotivo)
                 auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
                 ASSERT_NE(m, nullptr);
                 visto = m->Texto().GetText();
-                m->EndModal(GFX_MB_ACEPTAR);
+                // Its button closes it: with none and no closing time the player could never go on.
+                ASSERT_EQ(m->GetNumBotones(), 1);
+                EXPECT_EQ(m->GetBoton(0)->GetId(), static_cast<uint32_t>(GFX_MB_ACEPTAR));
+                m->Terminar(m->GetBoton(0));
             })
             .Encolar();
         Elegir(s, "ANA", 0);
