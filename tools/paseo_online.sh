@@ -6,7 +6,9 @@
 # LOG OUT's tooltip (05a) and the start menu it leads back to (05b), ONLINE GAME's LOGIN again (05c)
 # and its game list (05d),
 # "Liga local" (06), CONTINUE: the name and club choice (07, 07b), the draws the server sent (08_N),
-# the hub of the club's first date (09). Coach mode stays as a new folder has it (on) unless
+# the hub of the club's first date (09); the game left by the hub's menu button (09a, the start menu
+# 09b) and entered again by ONLINE GAME: LOGIN (09c), the list (09d), the game (09e), CONTINUE: the
+# club taken back, what the server sends first (09f_N) and its hub (09g). Coach mode stays as a new folder has it (on) unless
 # KLB_MODO_ENTRENADOR=0. At the end the game is quit by its own button and the local server is
 # stopped as the README says (Ctrl-C; here SIGTERM, which it takes the same way): the time it took
 # is printed.
@@ -111,26 +113,56 @@ else
   clic 748 548                    # CONTINUE: the club is claimed on the server, the season starts
 fi
 # Whatever the server sends before the hub (draws, the message that names the champions decided so
-# far) is closed by clicks, each screenshot, until the hub is in front.
-for n in $(seq 1 40); do
-  en_el_hub && break
-  esperar 3
-  en_el_hub && break
-  captura "$(printf '08_antes_del_hub_%02d' "$n")"
-  echo "before the hub: $(ventana_delante)"
-  if [ "$(ventana_delante)" = mensaje ]; then
-    # The champions the server sent in a row, named in one message: NO goes past them all.
-    clic 578 401                  # NO
+# far) is closed by clicks, each screenshot as PREFIX_NN, until the hub is in front.
+hasta_el_hub() {
+  local n
+  for n in $(seq 1 40); do
+    en_el_hub && break
+    esperar 3
+    en_el_hub && break
+    captura "$(printf '%s_%02d' "$1" "$n")"
+    echo "before the hub: $(ventana_delante)"
+    if [ "$(ventana_delante)" = mensaje ]; then
+      # The champions the server sent in a row, named in one message: NO goes past them all.
+      clic 578 401                # NO
+      esperar 2
+      continue
+    fi
+    clic 546 528                  # a draw's FINISH (nothing there on other screens)
     esperar 2
-    continue
-  fi
-  clic 546 528                    # a draw's FINISH (nothing there on other screens)
-  esperar 2
-  clic 748 548                    # CONTINUE
-done
-en_el_hub || { captura 99_sin_hub; echo "the online hub did not come up (in front: $(ventana_delante))" >&2; exit 1; }
+    clic 748 548                  # CONTINUE
+  done
+  en_el_hub || { captura 99_sin_hub; echo "the online hub did not come up (in front: $(ventana_delante))" >&2; exit 1; }
+}
+hasta_el_hub 08_antes_del_hub
 esperar 2;  captura 09_hub_online
 echo "the online hub is in front"
+# The player leaves by the hub's menu button and comes back as she would the next day: ONLINE
+# GAME, LOGIN (the name remembered, the password typed), the list, the same game, CONTINUE: the
+# club is taken back, no name or club to choose, and its hub is the one she left.
+clic 676 563                      # the hub's menu button
+esperar 2;  captura 09a_menu_del_hub
+echo "in front after the hub's menu button: $(ventana_delante)"
+if [ "$(ventana_delante)" = mensaje ]; then
+  clic 463 401                    # YES
+  esperar 3
+fi
+esperar_ventana 20030 30 || true
+captura 09b_menu_tras_dejar_la_partida
+echo "in front after leaving the game: $(ventana_delante)"
+clic 619 450                      # ONLINE GAME: LOGIN
+esperar 4;  captura 09c_login_vuelta
+paseo_escribir 388 248 "clave-del-paseo"
+clic 519 426                      # OK
+esperar 6;  captura 09d_seleccion_vuelta
+clic 132 178                      # "Liga local"
+esperar 6;  captura 09e_opciones_vuelta
+clic 748 548                      # CONTINUE: the club taken back
+esperar 8
+echo "in front after CONTINUE on coming back: $(ventana_delante)"
+hasta_el_hub 09f_antes_del_hub_vuelta
+esperar 2;  captura 09g_hub_vuelta
+echo "the online hub is in front again"
 clic 695 540                      # the hub's quit button
 esperar 2;  captura 10_salir
 clic 463 401                      # YES
