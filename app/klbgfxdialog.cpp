@@ -209,8 +209,11 @@ void CKlbGFXDialog::OpcionesPartido(CRORIridow*)
 
 void CKlbGFXDialog::ConfirmarSalirMenu(CRORIridow*)
 {
-    if (MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_klbgfx_dialog::txt_salir_liga, kEstiloSalirDialogo, 0, 0) !=
-        kRespuestaSiDialogo)
+    // Online the game does not end when the player leaves it: the question says that the server
+    // keeps the club for her return instead of asking whether to end the game.
+    const char* pregunta =
+        CContextoJuego::m_bPartidaOnline ? tx_klbgfx_dialog::txt_salir_liga_online : tx_klbgfx_dialog::txt_salir_liga;
+    if (MensajePersonaje(TEXTO_NOMBREPRODUCTO, pregunta, kEstiloSalirDialogo, 0, 0) != kRespuestaSiDialogo)
         return;
     // A save asked for today: the rest of the day played unwatched and the save written before
     // leaving, or leaving without it.

@@ -31,6 +31,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/pruebas.h"
+#include "texts/tx_klbgfx_dialog.h"
 #include "texts/tx_partidas.h"
 #include "comun/textos_pintados.h"
 #include "comun/pintado_comprobado.h"
@@ -829,6 +830,26 @@ TEST_F(VentanaPartidas, LaSalidaDeCargarNoPreguntaPorUnaPartida)
     grabar.SalirAlMenu(grabar.ControlById(kFlujoMenuInicio));
     EXPECT_EQ(grabar.GetModalResult(), 0) << "a no keeps the save window";
     EXPECT_FALSE(pregunta.empty());
+}
+
+// Leaving an online game by the menu button asks whether to leave it, saying that the server keeps
+// the club (the game goes on there); only a game of this computer asks whether to end it.
+TEST_F(VentanaPartidas, DejarUnaPartidaOnlineDiceQueElServidorGuardaElClub)
+{
+    KLBWinPartidas& v = Abrir(true);
+    std::string pregunta;
+    Responder(GFX_MB_NO, &pregunta);
+    v.ConfirmarSalirMenu(nullptr);
+    EXPECT_EQ(pregunta, Plano(tx_klbgfx_dialog::txt_salir_liga));
+    EXPECT_NE(v.GetModalResult(), kFlujoMenuInicio) << "a no stays";
+
+    CContextoJuego::m_bPartidaOnline = 1;
+    Responder(GFX_MB_SI, &pregunta);
+    v.ConfirmarSalirMenu(nullptr);
+    CContextoJuego::m_bPartidaOnline = 0;
+    EXPECT_EQ(pregunta, Plano(tx_klbgfx_dialog::txt_salir_liga_online));
+    EXPECT_NE(pregunta, Plano(tx_klbgfx_dialog::txt_salir_liga));
+    EXPECT_EQ(v.GetModalResult(), kFlujoMenuInicio);
 }
 
 // Leaving the game with a save pending asks once more: "no" leaves without the save; "yes" plays

@@ -556,7 +556,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_pantallasorteo", 4, 4, 0, 0, 4, 0},
         {ETabla::Principal, "tx_pantallavisionadopartidos", 4, 4, 0, 2, 2, 0},
         {ETabla::Principal, "tx_klb8dlgordenacion", 74, 74, 0, 14, 60, 0},
-        {ETabla::Principal, "tx_klbgfx_dialog", 28, 28, 0, 5, 23, 0},
+        {ETabla::Principal, "tx_klbgfx_dialog", 29, 29, 0, 5, 24, 0},
         {ETabla::Principal, "tx_klbwinalineacion", 7, 7, 0, 0, 7, 0},
         {ETabla::Principal, "tx_klbwincaja", 85, 85, 0, 6, 79, 0},
         {ETabla::Principal, "tx_klbwincatering", 22, 38, 0, 12, 26, 0},
