@@ -5,8 +5,9 @@
 # development switch KLB_ONLINE_SERVIDOR (the start menu's online button logs the account in and
 # starts the game on that server while the game-server selection window is not part of the program).
 # Screenshots: the start menu (01), the general options with coach mode off (01b), the name and club
-# choice of the online game listing the server's clubs with the other user's club marked taken (02,
-# 02b with the name typed, 03 with the second club chosen), the draws the server sent before the
+# choice of the online game listing the server's clubs with the other user's club marked taken (02;
+# 02a the other user's name tried first: the server's refusal, which says the name is in use, and
+# 02a_b past its OK), 02b with the name typed, 03 with the second club chosen), the draws the server sent before the
 # club's first date, each drawn at once by its FINISH and closed by its CONTINUE (04_sorteo_N and
 # 04_sorteo_N_completo), the hub that date opens (04) with its chat strip unfolded (04a: the users'
 # rows, each with its next match in the player's language), what
@@ -65,6 +66,19 @@ clic 509 519                      # ACCEPT
 esperar 2
 clic 619 450                      # ONLINE GAME: logged in, joined, the server's options and clubs
 esperar 8;  captura 02_eleccion_online
+# The other user's name first: the server refuses the club, and its message says why and waits
+# for its button (02a); past it (02a_b) the name is typed again.
+paseo_teclear Rival
+DISPLAY=$pantalla_x xdotool key Return
+esperar 1
+clic 197 427                      # the second club's badge, under a name in use
+esperar_ventana mensaje 15 || true
+captura 02a_nombre_usado
+echo "in front after a name in use: $(ventana_delante)"
+clic 578 401                      # its OK
+esperar 2;  captura 02a_b_tras_nombre_usado
+echo "in front after its OK: $(ventana_delante)"
+DISPLAY=$pantalla_x xdotool key --repeat 20 --delay 5 BackSpace
 paseo_nombre_manager
 esperar 1;  captura 02b_nombre
 clic 197 427                      # the second club's badge (the first is the other user's)
