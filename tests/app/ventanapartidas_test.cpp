@@ -850,6 +850,28 @@ TEST_F(VentanaPartidas, DejarUnaPartidaOnlineDiceQueElServidorGuardaElClub)
     EXPECT_EQ(pregunta, Plano(tx_klbgfx_dialog::txt_salir_liga_online));
     EXPECT_NE(pregunta, Plano(tx_klbgfx_dialog::txt_salir_liga));
     EXPECT_EQ(v.GetModalResult(), kFlujoMenuInicio);
+
+    // Whole in the message window in every language, its lines the longer for what they say.
+    CIdiomaRestaurado idioma(true);
+    CContextoJuego::m_bPartidaOnline = 1;
+    for (int32_t lengua : {textos::kIdiomaEspanol, textos::kIdiomaIngles, textos::kIdiomaItaliano,
+                           textos::kIdiomaFrances, textos::kIdiomaCatalan, textos::kIdiomaAleman}) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        bool visto = false;
+        Responder(GFX_MB_NO, &pregunta, [&visto] {
+            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+            ASSERT_NE(m, nullptr);
+            CGFXSurface lienzo;
+            ASSERT_TRUE(lienzo.Create(m->Texto().Width(), m->Texto().Height(), 32));
+            PintarComprobandoTextos(m->Texto(), lienzo);
+            visto = true;
+        });
+        v.ConfirmarSalirMenu(nullptr);
+        EXPECT_TRUE(visto);
+        EXPECT_EQ(pregunta, Plano(tx_klbgfx_dialog::txt_salir_liga_online));
+    }
+    CContextoJuego::m_bPartidaOnline = 0;
 }
 
 // Leaving the game with a save pending asks once more: "no" leaves without the save; "yes" plays
