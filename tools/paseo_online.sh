@@ -5,7 +5,7 @@
 # ONLINE GAME: LOGIN (02), REGISTER (03, 03b filled in), LOGIN again (04), OK: the game list (05),
 # LOG OUT's tooltip (05a) and the start menu it leads back to (05b), ONLINE GAME's LOGIN again (05c)
 # and its game list (05d),
-# "Liga local" (06), CONTINUE: the name and club choice (07, 07b), the draws the server sent (08_N),
+# "Liga local" (06), REFRESH (06a: the choice dropped) and "Liga local" again (06b), CONTINUE: the name and club choice (07, 07b), the draws the server sent (08_N),
 # the hub of the club's first date (09); the game left by the hub's menu button (09a, the start menu
 # 09b) and entered again by ONLINE GAME: LOGIN (09c), the list (09d), the game (09e), CONTINUE: the
 # club taken back, what the server sends first (09f_N) and its hub (09g). Coach mode stays as a new folder has it (on) unless
@@ -93,6 +93,12 @@ clic 519 426                      # OK: logged in again, the list once more
 esperar 6;  captura 05d_seleccion_otra_vez
 clic 132 178                      # "Liga local": its options from the game server
 esperar 6;  captura 06_opciones
+# REFRESH asks the directory for its list again: the choice goes with its options and CONTINUE, and
+# the game is chosen anew.
+clic 525 560                      # REFRESH
+esperar 4;  captura 06a_tras_refrescar
+clic 132 178                      # "Liga local" again
+esperar 6;  captura 06b_opciones_otra_vez
 clic 748 548                      # CONTINUE: into the game
 esperar 8;  captura 07_eleccion_online
 echo "in front after CONTINUE: $(ventana_delante)"
