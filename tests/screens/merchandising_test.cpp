@@ -1,7 +1,8 @@
 // The shop screen: the first product chosen on opening, prices and order sizes halved from division
 // level 4, the price and quantity arrows and their limits, ordering, the automatic mode with a seeded
 // draw, the figures (shop count, profits in dark red without a sign, last week's sales) and the
-// chart's emphasised series.
+// chart's emphasised series; the goods in the club's own colours.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@
 #include "platform/win/crt.h"
 #include "screens/club/management/klbwinmerchandising.h"
 #include "comun/graficos_pantallas.h"
+#include "core/ficheroseditor.h"
+#include "screens/club/coloresclub.h"
+#include "tools/makeworld/escudosmundo.h"
+#include "tools/makeworld/graficosbase.h"
+#include "tools/makeworld/marcasmundo.h"
 
 namespace {
 
@@ -41,8 +47,40 @@ protected:
     CPanelProducto& Panel() { return *m_pPantalla->Panel(); }
     uint32_t PrecioMostrado() { return static_cast<uint32_t>(Panel().Precio().GetValor()); }
 
+    // The club's mini badge in two colours of its own, where the game reads it.
+    void EscudoDelClub(SColorMundo primero, SColorMundo segundo, int motivo = 2, bool estrella = true, int forma = 0)
+    {
+        SDisenoEscudo d;
+        d.forma = forma;
+        d.motivo = motivo;
+        d.estrella = estrella;
+        d.primario = primero;
+        d.secundario = segundo;
+        Club().LiberarEscudos();
+        char nombre[16];
+        int escritos = 0;
+        ASSERT_TRUE(GraficosMundo::GrabarBytes(std::string("dbdat\\miniesc\\") + NombreEscudo(Club().m_nId, nombre, 16) +
+                                                   ".bmp",
+                                               DibujarEscudoMundo(d, kAnchoEscudoMini, kAltoEscudoMini).Bmp(), escritos));
+    }
+
     CEstadioEquipoClub* m_pEstadio = nullptr;
 };
+
+CColor ColorDe(SColorMundo c) { return CColor(c.r, c.g, c.b); }
+
+// The pixels of a 32-bit picture within `tolerancia` of a colour on each channel.
+int PixelesCerca(const CGFXSurface& s, CColor c, int tolerancia = 24)
+{
+    int n = 0;
+    for (int y = 0; y < s.Height(); ++y)
+        for (int x = 0; x < s.Width(); ++x) {
+            const CColor p(s.GetPixel(x, y));
+            n += std::abs(p.R() - c.R()) <= tolerancia && std::abs(p.G() - c.G()) <= tolerancia &&
+                 std::abs(p.B() - c.B()) <= tolerancia;
+        }
+    return n;
+}
 
 TEST_F(Merchandising, OpeningChoosesTheFirstProductAndShowsItsBigPicture)
 {
@@ -327,3 +365,102 @@ TEST_F(Merchandising, TheEmphasisedSeriesScaleIsDrawnWhole)
 }
 
 }  // namespace
+
+// A badge's two colours, whatever its shape, motif and star, the first as the first.
+TEST_F(Merchandising, TheBadgesTwoColoursAreReadInTheirOrderWhateverItsMotif)
+{
+    const SColorMundo primero{200, 30, 40}, segundo{250, 250, 250};
+    for (int motivo = 0; motivo <= 6; ++motivo)
+        for (bool estrella : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "motif " << motivo << " star " << estrella);
+            EscudoDelClub(primero, segundo, motivo, estrella, motivo % 4);
+            SColoresClub c;
+            ASSERT_TRUE(ColoresDelClub(Club(), c));
+            EXPECT_EQ(c.primero, ColorDe(primero));
+            EXPECT_EQ(c.segundo, ColorDe(segundo));
+        }
+    CGFXSurface liso;
+    ASSERT_TRUE(liso.Create(20, 20, 32));
+    liso.FillRect(liso.Rect(), CColor(10, 200, 10));
+    SColoresClub c;
+    EXPECT_FALSE(ColoresDeEscudo(liso, c));
+}
+
+// Every product, on its shelf and big in the panel, is made in the club's colours, with no trace of
+// the shop's navy and gold, for clubs of quite other colours.
+TEST_F(Merchandising, TheGoodsAreMadeInTheClubsColours)
+{
+    const struct {
+        SColorMundo primero, segundo;
+    } clubes[] = {{{200, 30, 40}, {250, 250, 250}}, {{30, 150, 70}, {120, 40, 140}}};
+    for (const auto& club : clubes) {
+        SCOPED_TRACE(testing::Message() << int(club.primero.r) << "," << int(club.primero.g) << "," << int(club.primero.b));
+        EscudoDelClub(club.primero, club.segundo);
+        KLBWinMerchandising& p = Abrir();
+        for (int i = 0; i < KLBWinMerchandising::kNumProductos; ++i) {
+            SCOPED_TRACE(NombreProductoMerchandising(i));
+            const CGFXSurface* boton = p.BotonProducto(i).GetImage(0);
+            ASSERT_NE(boton, nullptr);
+            for (const CGFXSurface* s : {boton, &p.ImagenGrande(i)}) {
+                ASSERT_FALSE(s->IsEmpty());
+                EXPECT_EQ(PixelesCerca(*s, kColoresTienda.primero), 0);
+                EXPECT_EQ(PixelesCerca(*s, kColoresTienda.segundo), 0);
+                // The balls are white and black for every club.
+                if (i != 9)
+                    EXPECT_GT(PixelesCerca(*s, ColorDe(club.primero)), s == boton ? 20 : 150);
+            }
+        }
+        // The scarf's stripes and the shirt's collar take the second colour.
+        for (int i : {4, 6})
+            EXPECT_GT(PixelesCerca(p.ImagenGrande(i), ColorDe(club.segundo)), 100) << NombreProductoMerchandising(i);
+    }
+}
+
+// The shelf's pictures painted by their maps are the goods as drawn in the club's colours: the
+// edges' blends included, within the maps' steps.
+TEST_F(Merchandising, TheGoodsPaintedByTheirMapsAreTheGoodsDrawnInTheClubsColours)
+{
+    const SColoresClubMundo club{{30, 150, 70}, {240, 120, 20}};
+    EscudoDelClub(club.primero, club.segundo);
+    KLBWinMerchandising& p = Abrir();
+    for (int i : {2, 4, 6, 8}) {
+        SCOPED_TRACE(NombreProductoMerchandising(i));
+        CLienzoMundo l(84, 72);
+        l.Degradado(0, {235, 238, 245}, 72, {185, 192, 210});
+        l.RectanguloRedondo(0, 0, 84, 72, 6);
+        DibujarArticuloTiendaMundo(l, i, 8, 2, 68, club);
+        int escritos = 0;
+        ASSERT_TRUE(GraficosMundo::Grabar("graficos\\directo.bmp", l.Imagen({30, 30, 30}), escritos));
+        CGFXSurface directo;
+        ASSERT_TRUE(directo.Create("graficos\\directo.bmp", 0, -1, 32));
+        const CGFXSurface& pintado = *p.BotonProducto(i).GetImage(0);
+        ASSERT_EQ(pintado.Width(), directo.Width());
+        ASSERT_EQ(pintado.Height(), directo.Height());
+        int lejos = 0;
+        long suma = 0;
+        for (int y = 0; y < directo.Height(); ++y)
+            for (int x = 0; x < directo.Width(); ++x) {
+                const CColor a(pintado.GetPixel(x, y)), b(directo.GetPixel(x, y));
+                const int d = std::max({std::abs(a.R() - b.R()), std::abs(a.G() - b.G()), std::abs(a.B() - b.B())});
+                suma += d;
+                lejos += d > 40;
+            }
+        const int n = directo.Width() * directo.Height();
+        EXPECT_LT(suma, 6L * n);
+        EXPECT_LT(lejos * 100, n);
+    }
+}
+
+// A club without a badge of its own keeps the shop's navy and gold.
+TEST_F(Merchandising, AClubWithoutABadgeOfItsOwnKeepsTheShopsColours)
+{
+    KLBWinMerchandising& p = Abrir();
+    CGFXSurface fichero;
+    ASSERT_TRUE(fichero.Create("graficos\\merchandising\\mer_05.bmp", 0, -1, 32));
+    const CGFXSurface& boton = *p.BotonProducto(4).GetImage(0);
+    ASSERT_EQ(boton.Width(), fichero.Width());
+    EXPECT_GT(PixelesCerca(boton, kColoresTienda.primero), 100);
+    for (int y = 0; y < fichero.Height(); ++y)
+        for (int x = 0; x < fichero.Width(); ++x)
+            ASSERT_EQ(boton.GetPixel(x, y), fichero.GetPixel(x, y)) << x << "," << y;
+}

@@ -308,20 +308,30 @@ bool EscribirGraficosOficinaMundo()
         ok = ok && GrabarGraficoOficina(tv + "icotv_0" + n + ".bmp", l.Imagen({10, 12, 18}));
     }
     // ---- the shop: each product drawn, small on its shelf button, big for the panel, in the order
-    // of the shop's accounts (pins, gloves, caps, ... photos), which the screen names them by ----
+    // of the shop's accounts (pins, gloves, caps, ... photos), which the screen names them by; in the
+    // shop's navy and gold, each with the map of where those stand, by which the screen paints the
+    // club's own colours over them ----
     const std::string tienda = "graficos\\merchandising\\";
+    auto pequeno = [](CLienzoMundo& l, const SColoresClubMundo& club, int k) {
+        l.Degradado(0, {235, 238, 245}, 72, {185, 192, 210});
+        l.RectanguloRedondo(0, 0, 84, 72, 6);
+        DibujarArticuloTiendaMundo(l, k, 8, 2, 68, club);
+    };
+    auto grande = [](CLienzoMundo& l, const SColoresClubMundo& club, int k) {
+        DibujarArticuloTiendaMundo(l, k, 30, 0, 175, club);
+    };
     for (int k = 1; k <= kNumProductosTiendaMundo; ++k) {
         char n[16];
         std::snprintf(n, sizeof n, "%02d", k);
-        CLienzoMundo pequeno(84, 72);
-        pequeno.Degradado(0, {235, 238, 245}, 72, {185, 192, 210});
-        pequeno.RectanguloRedondo(0, 0, 84, 72, 6);
-        DibujarArticuloTiendaMundo(pequeno, k - 1, 8, 2, 68);
-        ok = ok && GrabarGraficoOficina(tienda + "mer_" + n + ".bmp", pequeno.Imagen({30, 30, 30}));
-        CLienzoMundo grande(230, 180);
-        DibujarArticuloTiendaMundo(grande, k - 1, 30, 0, 175);
-        ok = ok && GrabarGraficoOficina(tienda + "mer_" + n + "_big.bmp", grande.Imagen({20, 20, 20}));
-        ok = ok && GrabarGraficoOficina(tienda + "mer_" + n + "_big_alpha.bmp", grande.Mascara());
+        CLienzoMundo boton(84, 72);
+        pequeno(boton, kColoresTiendaMundo, k - 1);
+        ok = ok && GrabarGraficoOficina(tienda + "mer_" + n + ".bmp", boton.Imagen({30, 30, 30}));
+        ok = ok && GrabarGraficoOficina(tienda + "mer_" + n + "_colores.bmp", MapaColoresClubMundo(84, 72, pequeno, k - 1));
+        CLienzoMundo panel(230, 180);
+        grande(panel, kColoresTiendaMundo, k - 1);
+        ok = ok && GrabarGraficoOficina(tienda + "mer_" + n + "_big.bmp", panel.Imagen({20, 20, 20}));
+        ok = ok && GrabarGraficoOficina(tienda + "mer_" + n + "_big_alpha.bmp", panel.Mascara());
+        ok = ok && GrabarGraficoOficina(tienda + "mer_" + n + "_big_colores.bmp", MapaColoresClubMundo(230, 180, grande, k - 1));
     }
     // ---- the newspaper's headline bar ----
     const std::string noticias = "Graficos\\Noticias\\";

@@ -27,8 +27,8 @@ constexpr SMarca kCanales[kNumCanalesMundo] = {
     {"VISTA+", {240, 190, 30}, {30, 30, 30}},    {"NEXO TV", {40, 170, 90}, {255, 255, 255}},
     {"RUMBO", {150, 50, 170}, {255, 255, 255}},  {"SOLAR 24", {250, 120, 20}, {40, 20, 10}}};
 
-// The shop's colours: a club-neutral navy and white with a gold trim.
-constexpr SColorMundo kAzul{25, 55, 130}, kBlanco{245, 245, 245}, kOro{220, 175, 50};
+// The goods' white, whatever the club's colours.
+constexpr SColorMundo kBlanco{245, 245, 245};
 
 // A box's frame: (0, 0) its top left, 1 its side.
 struct SCaja : SMarcoLienzo {
@@ -60,18 +60,18 @@ struct SCaja : SMarcoLienzo {
     }
 };
 
-void Camiseta(const SCaja& c, SColorMundo cuerpo, SColorMundo mangas, bool larga)
+void Camiseta(const SCaja& c, SColorMundo cuerpo, SColorMundo mangas, SColorMundo ribete, bool larga)
 {
     const double m = larga ? 0.95 : 0.55;
     c.Poligono({0.3, 0.12, 0.05, 0.25, 0.0, m, 0.16, m, 0.22, 0.42, 0.22, 0.92, 0.78, 0.92, 0.78, 0.42, 0.84, m, 1.0, m,
                 0.95, 0.25, 0.7, 0.12},
                mangas);
     c.Poligono({0.3, 0.12, 0.22, 0.3, 0.22, 0.92, 0.78, 0.92, 0.78, 0.3, 0.7, 0.12, 0.6, 0.18, 0.4, 0.18}, cuerpo);
-    c.Poligono({0.4, 0.12, 0.5, 0.24, 0.6, 0.12, 0.56, 0.1, 0.5, 0.17, 0.44, 0.1}, kOro);
+    c.Poligono({0.4, 0.12, 0.5, 0.24, 0.6, 0.12, 0.56, 0.1, 0.5, 0.17, 0.44, 0.1}, ribete);
     if (larga)  // the zip
-        c.Caja(0.49, 0.24, 0.02, 0.68, kOro);
+        c.Caja(0.49, 0.24, 0.02, 0.68, ribete);
     else        // the badge
-        c.Elipse(0.64, 0.34, 0.05, 0.06, kOro);
+        c.Elipse(0.64, 0.34, 0.05, 0.06, ribete);
 }
 
 }  // namespace marcas_mundo
@@ -183,42 +183,43 @@ void DibujarCanalMundo(CLienzoMundo& l, int canal)
     l.Rectangulo(h, h * 0.72, w - h * 1.15, h * 0.05);
 }
 
-void DibujarProductoMundo(CLienzoMundo& l, int producto, double x, double y, double lado)
+void DibujarProductoMundo(CLienzoMundo& l, int producto, double x, double y, double lado,
+                          const SColoresClubMundo& club)
 {
     using namespace marcas_mundo;
     const SCaja c{{l, x, y, lado}};
     cairo_t* cr = l.Cr();
     switch (std::clamp(producto, 0, kNumProductosTiendaMundo - 1)) {
     case 0:  // a pin badge
-        c.Elipse(0.5, 0.5, 0.3, 0.3, kOro);
-        c.Elipse(0.5, 0.5, 0.22, 0.22, kAzul);
+        c.Elipse(0.5, 0.5, 0.3, 0.3, club.segundo);
+        c.Elipse(0.5, 0.5, 0.22, 0.22, club.primero);
         DibujarPictograma(l, EPictograma::Estrella, c.X(0.5), c.Y(0.5), lado * 0.15, kBlanco);
         break;
     case 1:  // a cap
-        c.Poligono({0.15, 0.62, 0.2, 0.35, 0.35, 0.22, 0.65, 0.22, 0.8, 0.35, 0.85, 0.62}, kAzul);
+        c.Poligono({0.15, 0.62, 0.2, 0.35, 0.35, 0.22, 0.65, 0.22, 0.8, 0.35, 0.85, 0.62}, club.primero);
         c.Poligono({0.55, 0.6, 0.98, 0.62, 0.95, 0.72, 0.55, 0.7}, kBlanco);
-        c.Elipse(0.5, 0.22, 0.04, 0.03, kOro);
+        c.Elipse(0.5, 0.22, 0.04, 0.03, club.segundo);
         break;
     case 2:  // a scarf in stripes with fringes
         for (int i = 0; i < 6; ++i)
             c.Poligono({0.12 + i * 0.12, 0.3 + i * 0.06, 0.24 + i * 0.12, 0.3 + i * 0.06, 0.24 + i * 0.12, 0.5 + i * 0.06,
                         0.12 + i * 0.12, 0.5 + i * 0.06},
-                       i % 2 ? kBlanco : kAzul);
+                       i % 2 ? club.segundo : club.primero);
         for (int i = 0; i < 5; ++i) {
             cairo_new_path(cr);
             cairo_move_to(cr, c.X(0.13 + i * 0.025), c.Y(0.5));
             cairo_line_to(cr, c.X(0.13 + i * 0.025), c.Y(0.6));
             cairo_move_to(cr, c.X(0.77 + i * 0.025), c.Y(0.8));
             cairo_line_to(cr, c.X(0.77 + i * 0.025), c.Y(0.9));
-            l.Trazo(kOro, std::max(1.0, lado / 60));
+            l.Trazo(club.segundo, std::max(1.0, lado / 60));
             cairo_new_path(cr);
         }
         break;
     case 3:  // the shirt
-        Camiseta(c, kAzul, kBlanco, false);
+        Camiseta(c, club.primero, kBlanco, club.segundo, false);
         break;
     case 4:  // the tracksuit top
-        Camiseta(c, kBlanco, kAzul, true);
+        Camiseta(c, kBlanco, club.primero, club.segundo, true);
         break;
     case 5:  // a ball
         c.Elipse(0.5, 0.5, 0.38, 0.38, kBlanco);
@@ -227,10 +228,10 @@ void DibujarProductoMundo(CLienzoMundo& l, int producto, double x, double y, dou
     case 6:  // a mug
         cairo_new_path(cr);
         cairo_arc(cr, c.X(0.72), c.Y(0.5), lado * 0.14, -M_PI / 2, M_PI / 2);
-        l.Trazo(kAzul, lado * 0.06);
+        l.Trazo(club.primero, lado * 0.06);
         cairo_new_path(cr);
         c.Poligono({0.22, 0.25, 0.72, 0.25, 0.7, 0.8, 0.24, 0.8}, kBlanco);
-        c.Caja(0.23, 0.35, 0.48, 0.12, kAzul);
+        c.Caja(0.23, 0.35, 0.48, 0.12, club.primero);
         c.Elipse(0.47, 0.25, 0.25, 0.05, {200, 200, 205});
         break;
     case 7:  // a key ring
@@ -238,30 +239,30 @@ void DibujarProductoMundo(CLienzoMundo& l, int producto, double x, double y, dou
         cairo_arc(cr, c.X(0.35), c.Y(0.3), lado * 0.13, 0, 2 * M_PI);
         l.Trazo({170, 170, 180}, lado * 0.04);
         cairo_new_path(cr);
-        c.Poligono({0.42, 0.38, 0.8, 0.55, 0.75, 0.88, 0.4, 0.88, 0.35, 0.55}, kAzul);
-        c.Elipse(0.58, 0.68, 0.08, 0.08, kOro);
+        c.Poligono({0.42, 0.38, 0.8, 0.55, 0.75, 0.88, 0.4, 0.88, 0.35, 0.55}, club.primero);
+        c.Elipse(0.58, 0.68, 0.08, 0.08, club.segundo);
         break;
     case 8:  // a flag on a stick
         c.Caja(0.2, 0.1, 0.04, 0.82, {150, 120, 80});
-        c.Poligono({0.24, 0.12, 0.9, 0.12, 0.9, 0.5, 0.24, 0.5}, kAzul);
-        c.Poligono({0.24, 0.25, 0.9, 0.25, 0.9, 0.37, 0.24, 0.37}, kBlanco);
+        c.Poligono({0.24, 0.12, 0.9, 0.12, 0.9, 0.5, 0.24, 0.5}, club.primero);
+        c.Poligono({0.24, 0.25, 0.9, 0.25, 0.9, 0.37, 0.24, 0.37}, club.segundo);
         break;
     case 9:  // a sports bag
         cairo_new_path(cr);
         cairo_arc(cr, c.X(0.5), c.Y(0.45), lado * 0.2, M_PI, 2 * M_PI);
         l.Trazo({40, 40, 50}, lado * 0.05);
         cairo_new_path(cr);
-        c.Poligono({0.1, 0.45, 0.9, 0.45, 0.95, 0.82, 0.05, 0.82}, kAzul);
+        c.Poligono({0.1, 0.45, 0.9, 0.45, 0.95, 0.82, 0.05, 0.82}, club.primero);
         c.Caja(0.1, 0.58, 0.8, 0.06, kBlanco);
         break;
     case 10:  // a water bottle
         c.Poligono({0.38, 0.25, 0.62, 0.25, 0.66, 0.35, 0.66, 0.9, 0.34, 0.9, 0.34, 0.35}, kBlanco);
-        c.Caja(0.34, 0.5, 0.32, 0.2, kAzul);
-        c.Caja(0.43, 0.1, 0.14, 0.15, kOro);
+        c.Caja(0.34, 0.5, 0.32, 0.2, club.primero);
+        c.Caja(0.43, 0.1, 0.14, 0.15, club.segundo);
         break;
     default:  // a pen
-        c.Poligono({0.2, 0.75, 0.72, 0.2, 0.82, 0.3, 0.3, 0.85}, kAzul);
-        c.Poligono({0.2, 0.75, 0.3, 0.85, 0.12, 0.92}, kOro);
+        c.Poligono({0.2, 0.75, 0.72, 0.2, 0.82, 0.3, 0.3, 0.85}, club.primero);
+        c.Poligono({0.2, 0.75, 0.3, 0.85, 0.12, 0.92}, club.segundo);
         c.Poligono({0.66, 0.26, 0.72, 0.2, 0.82, 0.3, 0.76, 0.36}, kBlanco);
         break;
     }
@@ -406,13 +407,19 @@ void DibujarCateringMundo(CLienzoMundo& l, int articulo, double x, double y, dou
 
 void DibujarArticuloTiendaMundo(CLienzoMundo& l, int articulo, double x, double y, double lado)
 {
+    DibujarArticuloTiendaMundo(l, articulo, x, y, lado, kColoresTiendaMundo);
+}
+
+void DibujarArticuloTiendaMundo(CLienzoMundo& l, int articulo, double x, double y, double lado,
+                                const SColoresClubMundo& club)
+{
     using namespace marcas_mundo;
     const SCaja c{{l, x, y, lado}};
     // The lines the shop sells too are drawn as in the shop.
     static const int kComoEnTienda[kNumArticulosTiendaMundo] = {7, -1, 1, 4, 3, -1, 2, 6, 8, 5, -1, -1};
     const int k = std::clamp(articulo, 0, kNumArticulosTiendaMundo - 1);
     if (kComoEnTienda[k] >= 0) {
-        DibujarProductoMundo(l, kComoEnTienda[k], x, y, lado);
+        DibujarProductoMundo(l, kComoEnTienda[k], x, y, lado, club);
         return;
     }
     switch (k) {
@@ -420,8 +427,8 @@ void DibujarArticuloTiendaMundo(CLienzoMundo& l, int articulo, double x, double 
         for (int i = 0; i < 4; ++i)
             c.Caja(0.3 + i * 0.11, 0.12 + (i == 0 || i == 3 ? 0.06 : 0.0), 0.09, 0.36, kBlanco);
         c.Poligono({0.18, 0.42, 0.3, 0.36, 0.3, 0.5, 0.22, 0.6}, kBlanco);
-        c.Poligono({0.28, 0.42, 0.76, 0.42, 0.74, 0.72, 0.3, 0.72}, kAzul);
-        c.Caja(0.3, 0.72, 0.44, 0.14, kOro);
+        c.Poligono({0.28, 0.42, 0.76, 0.42, 0.74, 0.72, 0.3, 0.72}, club.primero);
+        c.Caja(0.3, 0.72, 0.44, 0.14, club.segundo);
         break;
     case 5:  // a CD-ROM
         c.Elipse(0.5, 0.5, 0.38, 0.38, {215, 220, 230});
@@ -432,7 +439,7 @@ void DibujarArticuloTiendaMundo(CLienzoMundo& l, int articulo, double x, double 
         cairo_arc(l.Cr(), c.X(0.5), c.Y(0.5), lado * 0.28, 0.7, 2.2);
         l.Trazo({240, 170, 200}, lado * 0.05, 0.8);
         cairo_new_path(l.Cr());
-        c.Elipse(0.5, 0.5, 0.09, 0.09, kAzul);
+        c.Elipse(0.5, 0.5, 0.09, 0.09, club.primero);
         c.Elipse(0.5, 0.5, 0.04, 0.04, {235, 238, 245});
         break;
     case 10:  // a poster pinned up: the team's picture on it
@@ -441,9 +448,9 @@ void DibujarArticuloTiendaMundo(CLienzoMundo& l, int articulo, double x, double 
         c.Caja(0.2, 0.45, 0.6, 0.15, {70, 150, 70});
         for (int i = 0; i < 4; ++i) {
             c.Elipse(0.3 + i * 0.13, 0.36, 0.035, 0.035, {230, 190, 160});
-            c.Caja(0.27 + i * 0.13, 0.4, 0.06, 0.1, kAzul);
+            c.Caja(0.27 + i * 0.13, 0.4, 0.06, 0.1, club.primero);
         }
-        c.Caja(0.2, 0.66, 0.6, 0.06, kAzul);
+        c.Caja(0.2, 0.66, 0.6, 0.06, club.primero);
         c.Elipse(0.18, 0.13, 0.03, 0.03, kRojo);
         c.Elipse(0.82, 0.13, 0.03, 0.03, kRojo);
         break;
@@ -451,7 +458,7 @@ void DibujarArticuloTiendaMundo(CLienzoMundo& l, int articulo, double x, double 
         c.Poligono({0.2, 0.16, 0.82, 0.1, 0.86, 0.84, 0.24, 0.9}, kBlanco);
         c.Poligono({0.27, 0.22, 0.76, 0.17, 0.79, 0.7, 0.3, 0.75}, {90, 120, 160});
         c.Elipse(0.53, 0.38, 0.09, 0.1, {230, 190, 160});
-        c.Poligono({0.38, 0.73, 0.4, 0.55, 0.66, 0.52, 0.7, 0.7}, kAzul);
+        c.Poligono({0.38, 0.73, 0.4, 0.55, 0.66, 0.52, 0.7, 0.7}, club.primero);
         Linea(c, {0.34, 0.82, 0.44, 0.78, 0.52, 0.82, 0.62, 0.77, 0.72, 0.8}, {30, 30, 90}, 0.015);
         break;
     }
@@ -470,4 +477,34 @@ CImagenMundo ArticuloEnPlatoMundo(int ancho, int alto, const SPlatoMundo& plato,
         l.RectanguloRedondo(0, 0, ancho, alto, plato.radio);
     }
     return l.Imagen({30, 30, 30});
+}
+
+CImagenMundo MapaColoresClubMundo(int ancho, int alto,
+                                  void (*dibujar)(CLienzoMundo&, const SColoresClubMundo&, int), int articulo)
+{
+    constexpr SColorMundo kNegro{0, 0, 0}, kBlancoPuro{255, 255, 255};
+    CLienzoMundo ninguno(ancho, alto), primero(ancho, alto), segundo(ancho, alto);
+    dibujar(ninguno, {kNegro, kNegro}, articulo);
+    dibujar(primero, {kBlancoPuro, kNegro}, articulo);
+    dibujar(segundo, {kNegro, kBlancoPuro}, articulo);
+    CImagenMundo mapa(ancho, alto, 0);
+    for (int i = 0; i < 256; ++i)
+        mapa.Color({static_cast<uint8_t>((i >> 4) * 17), static_cast<uint8_t>((i & 15) * 17), 0});
+    // A share from the three drawings' greens, in steps of 17 (rounded).
+    auto paso = [](const SColorMundo& con, const SColorMundo& sin) {
+        const int d = std::clamp(static_cast<int>(con.g) - static_cast<int>(sin.g), 0, 255);
+        return (d + 8) / 17;
+    };
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < ancho; ++x) {
+            SColorMundo c0, c1, c2;
+            uint8_t a0 = 0, a1 = 0, a2 = 0;
+            ninguno.Pixel(x, y, c0, a0);
+            primero.Pixel(x, y, c1, a1);
+            segundo.Pixel(x, y, c2, a2);
+            // A pixel less than half covered is the picture's ground (CLienzoMundo::Imagen): none.
+            if (a0 >= 128)
+                mapa.Poner(x, y, static_cast<uint8_t>(paso(c1, c0) << 4 | paso(c2, c0)));
+        }
+    return mapa;
 }

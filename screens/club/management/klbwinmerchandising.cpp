@@ -20,6 +20,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/club/coloresclub.h"
 #include "screens/club/stadium/grafica.h"
 #include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
@@ -349,16 +350,28 @@ int KLBWinMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_Cabecera.Crear(this, equipo);
     m_Imagenes.Cargar("bot06");
 
+    // The goods are the club's: made in its badge's colours where it has a badge of its own.
+    SColoresClub colores;
+    const bool delClub = ColoresDelClub(*equipo, colores);
     for (int i = 0; i < kNumProductos; ++i) {
         char ruta[96];
         std::snprintf(ruta, sizeof ruta, "graficos\\merchandising\\mer_%02d_big", i + 1);
         CargarConMascara(m_aGrandes[i], m_aGrandesAlfa[i], ruta);
+        if (delClub) {
+            std::snprintf(ruta, sizeof ruta, "graficos\\merchandising\\mer_%02d_big_colores.bmp", i + 1);
+            PintarConColoresClub(m_aGrandes[i], ruta, colores);
+        }
         const int x = 10 + 88 * (i % 6), y = 58 + 74 * (i / 6);
         CBotonProducto& b = m_aProductos[i];
         if (b.Create(this, CRectangulo(x, y, x + 84, y + 72), "", 0x800, kIdPrimerProducto + static_cast<uint32_t>(i))) {
             std::snprintf(ruta, sizeof ruta, "graficos\\merchandising\\mer_%02d.bmp", i + 1);
+            const bool cargada = b.SetImage(ruta, 0);
+            if (cargada && delClub) {
+                std::snprintf(ruta, sizeof ruta, "graficos\\merchandising\\mer_%02d_colores.bmp", i + 1);
+                PintarConColoresClub(*b.GetImage(0), ruta, colores);
+            }
             // The shelf shows every product, dimmed; the chosen one's button draws it bright.
-            if (b.SetImage(ruta, 0) && !Fondo().IsEmpty()) {
+            if (cargada && !Fondo().IsEmpty()) {
                 CGFXDrawContext dc(Fondo());
                 dc.DrawBitmapEx(*b.GetImage(0), x, y - kAltoBarraArriba, 0, 0, 0, 110);
             }

@@ -102,6 +102,7 @@ public:
     int Producto() const { return m_nProducto; }
     const char* Senalado() const { return m_szSenalado; }
     CBotonProducto& BotonProducto(int i) { return m_aProductos[i]; }
+    const CGFXSurface& ImagenGrande(int i) const { return m_aGrandes[i]; }
     CBotonOpcion& Automatico() { return m_Automatico; }
     CPanelProducto* Panel() { return m_pPanel; }
     // The figures the screen writes, by what they show (for the paint and its tests).
