@@ -251,6 +251,73 @@ TEST_F(Estadio, TheGenericPlanNamesItsSides)
     EXPECT_TRUE(Abrir().LadosPlano().empty());
 }
 
+// The seats of the bar under the picture as the screen shows them: the columns of its second row
+// in the stands' grey, and those striped in the works' yellow.
+struct SBarraVista {
+    int gris = 0, amarillo = 0;
+};
+SBarraVista BarraVista(const CGFXSurface& pantalla, const CRectangulo& barra)
+{
+    SBarraVista v;
+    for (int x = barra.left; x < barra.right; ++x) {
+        const uint32_t c = pantalla.ColorVisible(x, barra.top + barra.Height() / 2) & 0xFFFFFFu;
+        v.gris += c == 0x9696A0u;
+        v.amarillo += c == 0xFAC81Eu;
+    }
+    return v;
+}
+
+// A stand extension too small to bring the next picture (24,600 and 28,600 seats both show the
+// third) still moves the bar under it; a work under way follows the seats striped, and the caption
+// says what it adds and the weeks it has left.
+TEST_F(Estadio, AnExtensionTooSmallForThePictureStillMovesTheGroundsBar)
+{
+    const struct {
+        uint32_t asientos;
+        int32_t orden;
+        uint32_t semanas, enObras;
+    } casos[] = {{24600, CEstadioEquipoClub::kSinOrden, 0, 0}, {28600, CEstadioEquipoClub::kSinOrden, 0, 0},
+                 {28600, 112, 35, 8000}, {126000, 113, 50, 12000}};
+    int grisAntes = -1;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.asientos << " seats, order " << c.orden);
+        m_pEstadio->m_nAforo = c.asientos;
+        m_pEstadio->m_nOrden1 = c.orden;
+        m_pEstadio->m_bActivo1 = c.enObras != 0;
+        m_pEstadio->m_nSemanas1 = c.semanas;
+        KLBWinEstadioNeo& w = Abrir();
+        if (c.asientos < 100000)
+            EXPECT_EQ(w.GetImagenEstadio(), 2);
+        EXPECT_EQ(w.AsientosEnObras(), c.enObras);
+        const KLBWinEstadioNeo::STiraAforo t = w.TiraAforo();
+        const std::vector<std::string> textos = Textos(Dibujar(), &w);
+        EXPECT_TRUE(Contiene(textos, Asientos(static_cast<int>(c.asientos))));
+        const SBarraVista v = BarraVista(GFXPantallaPruebas(), t.barra);
+        // The seats' share of the bar's 306 pixels, out of the largest ground's 130,000.
+        EXPECT_NEAR(v.gris, static_cast<int>(c.asientos * 306 / 130000), 1);
+        if (c.enObras == 0) {
+            EXPECT_EQ(v.amarillo, 0);
+            EXPECT_TRUE(t.obra.empty());
+            if (grisAntes >= 0)
+                EXPECT_GE(v.gris, grisAntes + 8) << "4,000 seats more move the bar by 9 pixels";
+            grisAntes = v.gris;
+        } else {
+            // The yellow half of the stripes, up to the bar's end for a ground that passes the largest.
+            const int obra = static_cast<int>(std::min<uint32_t>(c.asientos + c.enObras, 130000) * 306 / 130000) -
+                             static_cast<int>(c.asientos * 306 / 130000);
+            EXPECT_NEAR(v.amarillo, obra / 2, 3);
+            char semanas[256];
+            const std::string obraTexto = "+" + Asientos(static_cast<int>(c.enObras)) + ", " +
+                                          FormatoSemanas(semanas, static_cast<int32_t>(c.semanas));
+            EXPECT_EQ(t.obra, obraTexto);
+            EXPECT_TRUE(Contiene(textos, obraTexto));
+        }
+        // Every picture's step is marked, the last at the bar's end.
+        ASSERT_EQ(t.marcas.size(), 11u);
+        EXPECT_EQ(t.marcas.back(), t.barra.right);
+    }
+}
+
 TEST_F(Estadio, ClosingForgetsOnlyUnconfirmedChoices)
 {
     // A car-park storey chosen and not accepted, an equipment work under way.

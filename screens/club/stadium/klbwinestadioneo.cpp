@@ -65,6 +65,9 @@ const GFXW_MSGMAP_ENTRY kMapaEstadio[] = {
 };
 
 const CColor kBlancoEstadio(255, 255, 255);
+// The works' yellow (the barrier's) and the stands' grey of the generic ground's picture.
+const CColor kAmarilloObras(250, 200, 30);
+const CColor kGrisGradas(150, 150, 160);
 const CColor kNegroEstadio(0, 0, 0);
 
 bool Opcion17Estadio()
@@ -391,7 +394,89 @@ void KLBWinEstadioNeo::PaintWindow(CGFXDrawContext& dc)
     char texto[256];
     TextoDinero(texto, TotalObras(), dc.GetFont(), kDerechaTotalObras - izquierdaTotal);
     dc.Text(CRectangulo(izquierdaTotal, 412, kDerechaTotalObras, 430), texto, GFX_TXT_LLENO | GFX_TXT_DERECHA);
+    DibujarTiraAforo(dc);
     DibujarLadosPlano(dc);
+}
+
+uint32_t KLBWinEstadioNeo::AsientosEnObras() const
+{
+    if (!m_pEstadio || !m_pEstadio->m_bActivo1)
+        return 0;
+    const CEstadioEquipoClub& e = *m_pEstadio;
+    // What the week that ends the work will add, as the works' weekly step adds it.
+    if (!Opcion17Estadio()) {
+        const int bloque = e.m_nOrden1 - 111;
+        return bloque >= 0 && bloque <= 2 ? 4000u * static_cast<uint32_t>(bloque + 1) : 0;
+    }
+    int grada = 0, nivel = 0, posicion = 0;
+    bool marca = false;
+    if (!DecodificarPiezaGrada(e.m_nOrden1, grada, nivel, marca, posicion))
+        return 0;
+    if (!marca)
+        posicion = 4;
+    const uint32_t antes = e.m_aGradas[grada].GetPlazasPieza(posicion);
+    const uint32_t despues = PlazasPiezaGrada(ValorPiezaGrada(nivel, marca, posicion));
+    return despues > antes ? despues - antes : 0;
+}
+
+KLBWinEstadioNeo::STiraAforo KLBWinEstadioNeo::TiraAforo() const
+{
+    STiraAforo t;
+    constexpr uint32_t kMayor = 130000;  // the seats from which the last picture is shown
+    constexpr int kX = 312, kAncho = 306;  // under the picture, as wide
+    const int y = kYTiraAforo + kAltoRotuloAforo;
+    t.barra = CRectangulo(kX, y, kX + kAncho, y + kAltoBarraAforo);
+    auto x = [&](uint64_t asientos) {
+        return kX + static_cast<int>(std::min<uint64_t>(asientos, kMayor) * kAncho / kMayor);
+    };
+    const uint32_t asientos = m_pEstadio ? m_pEstadio->m_nAforo : (m_pEquipo ? m_pEquipo->GetAforo() : 0);
+    const uint32_t obra = AsientosEnObras();
+    t.finAsientos = x(asientos);
+    t.finObra = x(static_cast<uint64_t>(asientos) + obra);
+    // Picture k is shown from the seats k x 130,000 / 11 reach, rounded up.
+    for (uint32_t k = 1; k <= 11; ++k)
+        t.marcas.push_back(x((static_cast<uint64_t>(k) * kMayor + 10) / 11));
+    char texto[256];
+    t.asientos = FormatoAsientos(texto, static_cast<int32_t>(asientos));
+    if (obra != 0) {
+        t.obra = "+";
+        t.obra += FormatoAsientos(texto, static_cast<int32_t>(obra));
+        t.obra += ", ";
+        t.obra += FormatoSemanas(texto, static_cast<int32_t>(m_pEstadio->m_nSemanas1));
+    }
+    return t;
+}
+
+void KLBWinEstadioNeo::DibujarTiraAforo(CGFXDrawContext& dc) const
+{
+    if (!m_pEquipo)
+        return;
+    const STiraAforo t = TiraAforo();
+    const CRectangulo& b = t.barra;
+    const CRectangulo rotulo(b.left, kYTiraAforo, b.right, kYTiraAforo + kAltoRotuloAforo);
+    // The work's caption at the right, the seats' at the left in what it leaves.
+    int finRotulo = rotulo.right;
+    if (!t.obra.empty()) {
+        const char* fuente = GFXFuenteQueCabe({"helncb10", "helncr10", "helncr9"}, t.obra.c_str(), rotulo.Width() * 2 / 3);
+        dc.SetFont(fuente);
+        dc.SetColorFG(dc.ColorLegible(rotulo, kAmarilloObras));
+        dc.Text(rotulo, t.obra.c_str(), GFX_TXT_LLENO | GFX_TXT_DERECHA);
+        finRotulo = rotulo.right - dc.GetFont()->TextWidth(t.obra.c_str()) - 8;
+    }
+    const CRectangulo izquierda(rotulo.left, rotulo.top, std::max(rotulo.left, finRotulo), rotulo.bottom);
+    dc.SetFont(GFXFuenteQueCabe({"helncb10", "helncr10", "helncr9"}, t.asientos.c_str(), izquierda.Width()));
+    dc.SetColorFG(dc.ColorLegible(izquierda, CColor(200, 220, 240)));
+    dc.Text(izquierda, t.asientos.c_str(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    // The bar: its ground, the seats in the stands' grey, the work striped in the works' colours, the
+    // pictures' steps as light notches along its top.
+    dc.FillRect(b, CColor(15, 25, 45));
+    if (t.finAsientos > b.left)
+        dc.FillRect(CRectangulo(b.left, b.top, t.finAsientos, b.bottom), kGrisGradas);
+    for (int xo = t.finAsientos; xo < t.finObra; ++xo)
+        dc.FillRect(CRectangulo(xo, b.top, xo + 1, b.bottom), (xo / 3) % 2 ? kAmarilloObras : CColor(30, 30, 30));
+    for (int m : t.marcas)
+        dc.FillRect(CRectangulo(m - 1, b.top, m, b.top + 3), CColor(230, 240, 255));
+    dc.Frame(b, CColor(120, 150, 200));
 }
 
 std::vector<std::pair<CRectangulo, const char*>> KLBWinEstadioNeo::LadosPlano() const

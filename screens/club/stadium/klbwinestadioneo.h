@@ -477,6 +477,22 @@ public:
     }
     // The outstanding cost drawn under the picture.
     double TotalObras() const;
+    // The ground's size under the works' total: a bar of its seats out of the largest ground's
+    // (the seats from which the last picture is shown), marked where each next picture begins, so
+    // that an extension too small to change the picture still moves it; the seats a stand work under
+    // way adds follow them striped, and the caption beside says what it adds and the weeks left.
+    static constexpr int kYTiraAforo = 434, kAltoRotuloAforo = 14, kAltoBarraAforo = 9;
+    struct STiraAforo {
+        CRectangulo barra;
+        int finAsientos = 0;       // x where the seats end
+        int finObra = 0;           // x where the work's seats end (finAsientos with none)
+        std::vector<int> marcas;   // x where each picture after the first begins
+        std::string asientos;      // the seats
+        std::string obra;          // what the work adds and its weeks left; empty with none
+    };
+    STiraAforo TiraAforo() const;
+    // The seats the stand work under way adds (0 with none).
+    uint32_t AsientosEnObras() const;
 
     void OnPestana(CRORIridow* control);
     void OnTipoAsiento(CRORIridow* control);
@@ -507,6 +523,7 @@ private:
     void DesactivarPestana(uint32_t id);
     void DibujarEstadio();
     void DibujarLadosPlano(CGFXDrawContext& dc);
+    void DibujarTiraAforo(CGFXDrawContext& dc) const;
     // The clicked page's object when it is that page (null otherwise).
     CPaginaDiaPartido* PaginaDiaPartido() const;
     CPaginaVallas* PaginaVallas() const;
