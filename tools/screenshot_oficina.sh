@@ -6,7 +6,8 @@
 # another by the right button), the sponsor offers window, the shop screen (a product
 # chosen, its price raised, an order placed, a chart series emphasised), the commercial information
 # (a shop product chosen) and the catering information it leads to and, back at the hub, the
-# newspaper with one article opened; then the manager's section: the career history and its totals.
+# newspaper with its first six headlines' articles opened in turn; then the manager's section: the
+# career history and its totals.
 #
 #     tools/screenshot_oficina.sh [output folder]
 #
@@ -80,6 +81,12 @@ clic 625 425                      # NEWS (the button above its caption)
 esperar 3;  captura 23_noticias
 clic 160 207                      # the first headline: its article
 esperar 2;  captura 24_noticia
+# Every other headline of the first ones, each article with its picture (a badge, two badges of a
+# match, a player's photo).
+for fila in 2 3 4 5 6; do
+  clic 160 $((207 + 19 * (fila - 1)))
+  esperar 1;  captura "24_noticia_$fila"
+done
 # The manager's section: the career history with the current season checked, then the totals.
 clic 721 234                      # the manager's section
 esperar 2
