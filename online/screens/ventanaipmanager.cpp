@@ -158,8 +158,8 @@ int CCasillaCruz::Crear(CRORIridow* padre, const CRectangulo& rc, const char* te
 {
     if (!Create(padre, rc, texto, 0x800, id, CColor(0, 0, 0)))
         return 0;
-    m_Cruz.Create("Graficos\\FichaJ\\cruz.bmp");
-    m_CruzAlfa.CreateAlpha("Graficos\\FichaJ\\cruz_alpha.bmp");
+    m_Cruz.Create("Graficos\\online\\casilla_cruz.bmp");
+    m_CruzAlfa.CreateAlpha("Graficos\\online\\casilla_cruz_alpha.bmp");
     SetCheck(marcada, false);
     return 1;
 }

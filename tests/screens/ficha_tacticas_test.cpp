@@ -20,6 +20,8 @@
 #include "texts/tx_klbwinfichaj.h"
 #include "texts/tx_klbwinfichaj_datosp.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/pintado_comprobado.h"
+#include "screens/imagenesboton.h"
 
 namespace {
 
@@ -254,6 +256,44 @@ TEST_F(FichaTacticas, TheContractPanelsTexts)
         EXPECT_EQ(CPanelContratoJugador::TextoBonus(j, k, texto, sizeof texto), esperados[k]) << k;
     c.m_nPartidosRenovacion = 0;
     EXPECT_STREQ(CPanelContratoJugador::TextoBonus(j, 0, texto, sizeof texto), "");
+}
+
+// The tick of a clause the contract holds stands left of its caption, and the offer's check boxes
+// take the same picture inside their 11-pixel frame: a 16-pixel cross written over it under a name
+// that differs only in case covered the captions' first letters.
+TEST_F(FichaTacticas, TheClausesTickStandsLeftOfItsCaption)
+{
+    // The screens' pictures as the world writes them all, the club's among them.
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    CGFXSurface cruz, cruzAlfa;
+    CargarConMascara(cruz, cruzAlfa, "Graficos\\FICHAJ\\cruz");
+    ASSERT_FALSE(cruz.IsEmpty());
+    EXPECT_LE(cruz.Width(), 9);
+    EXPECT_LE(cruz.Height(), 9);
+    EXPECT_EQ(cruzAlfa.Size(), cruz.Size());
+    EXPECT_EQ(cruzAlfa.GetAlpha(0, cruz.Height() / 2), 0) << "the box shows round the strokes";
+
+    CJugador& j = *EnHueco(2);
+    j.m_Contrato.m_nEquipo = static_cast<uint16_t>(kClub);
+    j.m_Contrato.m_nFlags = CContrato::kCasaCoche;  // the second clause
+    KLBWinFichaj f;
+    ASSERT_TRUE(Abrir(f, j));
+    CRORIridow& panel = f.PanelContrato();
+    ASSERT_TRUE(panel.IsCreated());
+    CGFXSurface lienzo;
+    ASSERT_TRUE(lienzo.Create(panel.Width(), panel.Height(), 32));
+    PintarComprobandoTextos(panel, lienzo);
+    auto rojo = [&](int x, int y) {
+        const CColor c(lienzo.GetPixel(x, y));
+        return c.R() > 150 && c.G() < 80 && c.B() < 80;
+    };
+    // The second clause's row: its caption from x 28.
+    int antes = 0, sobre = 0;
+    for (int y = 61 + 15; y < 74 + 15; ++y)
+        for (int x = 0; x < panel.Width(); ++x)
+            (x < 28 ? antes : sobre) += rojo(x, y);
+    EXPECT_GT(antes, 5) << "the tick is drawn";
+    EXPECT_EQ(sobre, 0) << "nothing of it over the caption";
 }
 
 TEST_F(FichaTacticas, TheCardShowsTheContractPanelOnlyForItsOwnContracts)

@@ -471,14 +471,21 @@ bool EscribirGraficosClubMundo()
     for (int x = 0; x <= 253; x += 23)
         rejillaOfertas.Rectangulo(x, 0, x + 1, 19, rejillaOfertas.Color({110, 130, 165}));
     ok = ok && GrabarGraficoClub(fj + "rejilla.bmp", rejillaOfertas);
-    // ---- the contract panel's tick ----
-    CImagenMundo cruz = GraficosMundo::Mascara(9, 9, 0);
-    for (int i = 0; i < 9; ++i) {
-        cruz.Rectangulo(i, i, i + 1, i + 1, cruz.Color({200, 30, 30}));
-        cruz.Rectangulo(8 - i, i, 9 - i, i + 1, cruz.Color({200, 30, 30}));
-    }
+    // ---- the tick of the contract panel's clauses and of the offer's check boxes: 9 x 9, the inside
+    // of the boxes' 11-pixel frame and what the panel leaves left of its captions; two red strokes
+    // corner to corner, the mask the strokes alone, so that the box shows round them ----
+    CImagenMundo cruz(9, 9, 0), cruzAlfa(9, 9, 0);
+    cruz.Color({0, 0, 0});
+    cruzAlfa.Color({0, 0, 0});
+    const uint8_t rojo = cruz.Color({200, 30, 30}), opaco = cruzAlfa.Color({255, 255, 255});
+    for (int i = 0; i < 9; ++i)
+        for (int x : {i, i + 1, 8 - i, 7 - i})
+            if (x >= 0 && x < 9) {
+                cruz.Poner(x, i, rojo);
+                cruzAlfa.Poner(x, i, opaco);
+            }
     ok = ok && GrabarGraficoClub("Graficos\\fichaj\\Cruz.bmp", cruz);
-    ok = ok && GrabarGraficoClub("Graficos\\fichaj\\Cruz_Alpha.bmp", GraficosMundo::Mascara(9, 9, 255));
+    ok = ok && GrabarGraficoClub("Graficos\\fichaj\\Cruz_Alpha.bmp", cruzAlfa);
     // A player without a photo: a grey figure where the photo stands.
     ok = ok && GrabarGraficoClub("Graficos\\fichaj\\sin_foto.bmp", DibujarSinFotoMundo());
     // The layers the game composes the faces of players given an id during a game from.

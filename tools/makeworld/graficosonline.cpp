@@ -243,8 +243,10 @@ bool EscribirGraficosOnlineMundo()
     ok = ok && GrabarOnline(g + "bot06_on.bmp", GraficosMundo::Rampa(95, 34, {100, 140, 200}, {50, 80, 130}, {210, 225, 255}, 12));
     ok = ok && GrabarOnline(g + "bot06_off_alpha.bmp", GraficosMundo::Mascara(95, 34, 255));
     ok = ok && GrabarOnline(g + "bot06_on_alpha.bmp", GraficosMundo::Mascara(95, 34, 255));
-    ok = ok && GrabarOnline("Graficos\\FichaJ\\cruz.bmp", Cruz(false));
-    ok = ok && GrabarOnline("Graficos\\FichaJ\\cruz_alpha.bmp", Cruz(true));
+    // The login's check box has a cross of its own size, apart from the player card's 9-pixel one:
+    // the two once had names that differ only in case, which is one file in the game folder.
+    ok = ok && GrabarOnline("Graficos\\online\\casilla_cruz.bmp", Cruz(false));
+    ok = ok && GrabarOnline("Graficos\\online\\casilla_cruz_alpha.bmp", Cruz(true));
     ok = ok && GrabarOnline("graficos\\Demo\\trivanto_demo.jpg", FondoConexionPerdida());
     ok = ok && GrabarPagina("ayuda\\pantlogin.htm", kAyudaLogin);
     for (const auto& pagina : kPaginasWeb)
