@@ -1,5 +1,6 @@
 // The player panels: the skills rows and average, the club, training, place and nationalisation lines
-// of the data panel, and the positions drop-down opening one row per valid position.
+// of the data panel (the club's badge inside its line), and the positions drop-down opening one row
+// per valid position.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -21,6 +22,8 @@
 #include "screens/club/squad/panelesjugador.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj_datosp.h"
+#include "tools/makeworld/escudosmundo.h"
+#include "tools/makeworld/graficosbase.h"
 
 namespace {
 
@@ -381,4 +384,56 @@ TEST_F(PanelesJugador, TheContractsTopBlockKeepsALineForEachText)
                     EXPECT_GE(std::max(y.top - x.bottom, x.top - y.bottom), 3) << "one above the other";
             }
     }
+}
+
+// The club's line shows its small badge whole, inside the line: it was taller and the foot's line
+// below wrote over its lower part.
+TEST_F(PanelesJugador, TheClubsBadgeStandsWholeInItsLine)
+{
+    SDisenoEscudo d;
+    d.primario = {200, 30, 40};
+    d.secundario = {250, 250, 250};
+    char nombre[16];
+    int escritos = 0;
+    ASSERT_TRUE(GraficosMundo::GrabarBytes(std::string("dbdat\\ridiesc\\") + NombreEscudo(kClub, nombre, 16) + ".bmp",
+                                           DibujarEscudoMundo(d, kAnchoEscudoRidi, kAltoEscudoRidi).Bmp(), escritos));
+    Equipo(kClub).LiberarEscudos();
+    CJugador& j = NuevoJugador(kClub, 1, "Lopez");
+    j.m_Contrato.m_nEquipo = static_cast<uint16_t>(kClub);
+    CPanelJugadores panel;
+    ASSERT_NE(panel.Crear(&m_Pantalla, CRectangulo(16, 96, 208, 334), &j), 0);
+    CGFXSurface lienzo;
+    ASSERT_TRUE(lienzo.Create(panel.Width(), panel.Height(), 32));
+    const std::vector<GFXTextoDibujado> textos = PintarComprobandoTextos(panel, lienzo);
+    panel.Close();
+    // The badge by its two colours and its outline, left of the club's name.
+    char club[256];
+    CPanelJugadores::TextoClub(j, club);
+    const GFXTextoDibujado* nombreClub = nullptr;
+    for (const GFXTextoDibujado& t : textos)
+        if (t.texto == club && !t.lineas.empty())
+            nombreClub = &t;
+    ASSERT_NE(nombreClub, nullptr);
+    const CRectangulo tinta = nombreClub->lineas.front();
+    CRectangulo escudo;
+    bool visto = false;
+    for (int y = 0; y < lienzo.Height(); ++y)
+        for (int x = 0; x < tinta.left; ++x) {
+            const uint32_t c = lienzo.GetPixel(x, y) & 0xFFFFFFu;
+            if (c != 0xC81E28u && c != 0xFAFAFAu && c != 0x282420u)
+                continue;
+            escudo = visto ? CRectangulo(std::min(escudo.left, x), std::min(escudo.top, y), std::max(escudo.right, x + 1),
+                                         std::max(escudo.bottom, y + 1))
+                           : CRectangulo(x, y, x + 1, y + 1);
+            visto = true;
+        }
+    ASSERT_TRUE(visto) << "the badge is drawn";
+    // Beside the name, as tall as a line at least; no other text's ink reaches it.
+    EXPECT_LT(escudo.top, tinta.bottom);
+    EXPECT_GT(escudo.bottom, tinta.top);
+    EXPECT_GE(escudo.Height(), 12);
+    for (const GFXTextoDibujado& t : textos)
+        for (const CRectangulo& l : t.lineas)
+            if (&t != nombreClub)
+                EXPECT_TRUE(l.Interseccion(escudo).IsEmpty()) << t.texto;
 }

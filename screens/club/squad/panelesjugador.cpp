@@ -455,8 +455,16 @@ void CPanelJugadores::PaintWindow(CGFXDrawContext& dc)
             if (j.m_nEquipo != kCodigoJuvenil && j.m_nEquipo != kCodigoSinEquipo) {
                 if (CGFXSurface* escudo = club->GetEscudoRidi()) {
                     if (!escudo->IsEmpty()) {
-                        dc.DrawBitmap(*escudo, x, fila(8));
-                        x += escudo->Width() + 3;
+                        // As tall as its line: the badge is taller, and ran into the foot's line
+                        // below, whose text covered its lower part.
+                        const int alto = std::min(escudo->Height(), kAltoFilaPanel - 1);
+                        const int ancho = std::max(1, escudo->Width() * alto / escudo->Height());
+                        const int y = fila(8);
+                        if (alto == escudo->Height())
+                            dc.DrawBitmap(*escudo, x, y);
+                        else
+                            dc.DrawStretch(*escudo, CRectangulo(x, y, x + ancho, y + alto));
+                        x += ancho + 3;
                     }
                 }
             }
