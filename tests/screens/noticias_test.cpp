@@ -1,7 +1,9 @@
 // The newspaper: a division's headlines (today's results, injuries, suspensions and heavy defeats
 // held back until the next day), disabled rows for the rest, the article of a clicked headline with
-// its links, cleared by a second click, and the picture each kind of news takes.
+// its links, cleared by a second click, and the picture each kind of news takes (a match's two
+// badges left of the body's plate).
 #include <string>
+#include <vector>
 
 #include "app/textoenlaces.h"
 #include "club/noticias.h"
@@ -9,6 +11,9 @@
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "screens/club/management/klbwinnoticias.h"
 #include "comun/graficos_pantallas.h"
+#include "core/ficheroseditor.h"
+#include "tools/makeworld/escudosmundo.h"
+#include "tools/makeworld/graficosbase.h"
 
 namespace {
 
@@ -232,6 +237,65 @@ TEST_F(Noticias, EachKindOfNewsHasItsPicture)
             titular = true;
     }
     EXPECT_TRUE(titular);
+}
+
+// A match's two badges stand left of the body's plate, each its own club's, the dash between them
+// light on the dark ground: side by side, the second stood over the plate's edge and the dash was
+// black on the dark blue.
+TEST_F(Noticias, AMatchsTwoBadgesStandLeftOfTheBodysPlate)
+{
+    const struct {
+        uint32_t id;
+        SColorMundo primero;
+    } clubes[] = {{10, {200, 30, 40}}, {20, {30, 150, 70}}};
+    for (const auto& c : clubes) {
+        SDisenoEscudo d;
+        d.primario = c.primero;
+        d.secundario = {250, 250, 250};
+        char nombre[16];
+        int escritos = 0;
+        ASSERT_TRUE(GraficosMundo::GrabarBytes(std::string("dbdat\\nanoesc\\") + NombreEscudo(c.id, nombre, 16) + ".bmp",
+                                               DibujarEscudoMundo(d, kAnchoEscudoNano, kAltoEscudoNano).Bmp(), escritos));
+        Equipo(c.id).LiberarEscudos();
+    }
+    *CContextoJuego::m_pFechaActual = CNXDate(11, 9, 2000);
+    KLBWinNoticias& p = Abrir();
+    ASSERT_TRUE(PulsarId(&p, KLBWinNoticias::kIdPrimeraFila));
+    ASSERT_NE(p.Articulo().Evento(), nullptr);
+    ASSERT_EQ(p.Articulo().Evento()->m_nTipo, 2u);
+    // The plate's left edge: the first light pixel of the body's middle row (the background starts
+    // below the 52-row top bar).
+    const CRectangulo articulo = p.Articulo().GetAbsRect();
+    int placa = articulo.right;
+    for (int x = articulo.left; x < articulo.right && placa == articulo.right; ++x)
+        if (GFXContraste(CColor(p.Fondo().GetPixel(x, articulo.top + 100 - 52) & 0xFFFFFF), CColor(0, 0, 0)) >= 7.0)
+            placa = x;
+    ASSERT_LT(placa, articulo.right);
+    std::vector<CRectangulo> escudos, raya;
+    for (const GFXLlamadaDibujo& l : Dibujar()) {
+        if (l.ventana != &p.Articulo())
+            continue;
+        if (l.operacion == "DrawBitmap")
+            escudos.push_back(l.rc);
+        else if (l.operacion == "FillRect")
+            raya.push_back(l.rc);
+    }
+    ASSERT_EQ(escudos.size(), 2u);
+    const CGFXSurface& pantalla = GFXPantallaPruebas();
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(clubes[i].id);
+        EXPECT_GE(escudos[i].left, articulo.left);
+        EXPECT_LE(escudos[i].right, placa) << "left of the plate";
+        // Its own club's: the field's first colour at the badge's middle.
+        const CColor medio(pantalla.GetPixel((escudos[i].left + escudos[i].right) / 2, (escudos[i].top + escudos[i].bottom) / 2));
+        EXPECT_EQ(medio, CColor(clubes[i].primero.r, clubes[i].primero.g, clubes[i].primero.b));
+    }
+    EXPECT_TRUE(escudos[0].Interseccion(escudos[1]).IsEmpty());
+    ASSERT_FALSE(raya.empty());
+    EXPECT_GE(GFXContraste(CColor(pantalla.GetPixel(raya.back().left, raya.back().top) & 0xFFFFFF),
+                           CColor(p.Fondo().GetPixel(raya.back().left, raya.back().top - 52) & 0xFFFFFF)),
+              3.0)
+        << "the dash reads on its ground";
 }
 
 }  // namespace

@@ -139,12 +139,14 @@ void CArticuloNoticia::PaintWindow(CGFXDrawContext& dc)
             EscudoNoticia(dc, e.m_nTipo == 0 && e.m_nE <= e.m_nF ? e.m_nEquipoB : e.m_nEquipoA, 20, 55);
             break;
         case 2: {
+            // A match: the two badges one above the other with a dash between them, left of the
+            // body's plate (side by side, the second stood over the plate's edge).
             CEquipo* a = EquipoPorId(e.m_nEquipoA);
             CEquipo* b = EquipoPorId(e.m_nEquipoB);
             if (a && b && a->GetEscudoNano() && b->GetEscudoNano()) {
-                EscudoNoticia(dc, e.m_nEquipoA, 4, 55);
-                dc.FillRect(CRectangulo(36, 72, 42, 74), CColor(0, 0, 0));
-                EscudoNoticia(dc, e.m_nEquipoB, 44, 55);
+                EscudoNoticia(dc, e.m_nEquipoA, 20, 55);
+                dc.FillRect(CRectangulo(32, 92, 38, 94), CColor(200, 210, 225));
+                EscudoNoticia(dc, e.m_nEquipoB, 20, 96);
             }
             break;
         }
