@@ -1,6 +1,6 @@
 // The commercial information screen and the catering information screen it leads to: the TV row's
 // texts, the products chosen by their buttons, amounts and their colours, the season selectors'
-// limits and the catering summary boxes.
+// limits and the catering summary boxes; the shop's goods in the club's colours.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +18,10 @@
 #include "screens/club/management/klbwininfotvmerchandising.h"
 #include "texts/tx_klbwininfotvmerchandising.h"
 #include "comun/graficos_pantallas.h"
+#include "core/ficheroseditor.h"
+#include "screens/club/coloresclub.h"
+#include "tools/makeworld/escudosmundo.h"
+#include "tools/makeworld/graficosbase.h"
 #include "tinta_imagen.h"
 
 namespace {
@@ -140,6 +144,39 @@ TEST_F(InfoComercial, ProductButtonsChooseTheirProduct)
     EXPECT_FALSE(p.Producto(0).GetCheck()) << "one radio group";
 }
 
+// The shop's goods are shown in the club's own colours, as its shop shows them, not in the shop's
+// navy and gold; the catering's are as they are.
+TEST_F(InfoComercial, TheShopsGoodsAreInTheClubsColours)
+{
+    SDisenoEscudo d;
+    d.primario = {200, 30, 40};
+    d.secundario = {250, 250, 250};
+    char nombre[16];
+    int escritos = 0;
+    ASSERT_TRUE(GraficosMundo::GrabarBytes(std::string("dbdat\\miniesc\\") + NombreEscudo(Club().m_nId, nombre, 16) + ".bmp",
+                                           DibujarEscudoMundo(d, kAnchoEscudoMini, kAltoEscudoMini).Bmp(), escritos));
+    Club().LiberarEscudos();
+    KLBWinInfoTVMerchandising& p = Abrir();
+    auto cerca = [](const CGFXSurface& s, CColor c) {
+        int n = 0;
+        for (int y = 0; y < s.Height(); ++y)
+            for (int x = 0; x < s.Width(); ++x) {
+                const CColor v(s.GetPixel(x, y));
+                n += std::abs(v.R() - c.R()) <= 24 && std::abs(v.G() - c.G()) <= 24 && std::abs(v.B() - c.B()) <= 24;
+            }
+        return n;
+    };
+    for (uint32_t id : {416u, 420u, 422u}) {  // pins, shirts, scarves
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(PulsarId(&p, id));
+        const CGFXSurface& imagen = p.ImagenProducto();
+        ASSERT_FALSE(imagen.IsEmpty());
+        EXPECT_GT(cerca(imagen, CColor(200, 30, 40)), 100);
+        EXPECT_EQ(cerca(imagen, kColoresTienda.primero), 0);
+        EXPECT_EQ(cerca(imagen, kColoresTienda.segundo), 0);
+    }
+}
+
 // A loss is shown whole as its absolute value in dark red; a profit of millions whole as well where
 // its box holds it, white.
 TEST_F(InfoComercial, AmountsByTheirSizeAndSign)
@@ -233,9 +270,12 @@ TEST_F(InfoComercial, TheSampleWorldHasEveryPictureTheScreenLoads)
         char nombre[64];
         std::snprintf(nombre, sizeof nombre, "graficos\\tvmerchan\\ico_cat%02d_center.bmp", k);
         rutas.push_back(nombre);
+        if (k > 12)
+            continue;
         std::snprintf(nombre, sizeof nombre, "graficos\\tvmerchan\\ico_mer%02d_center.bmp", k);
-        if (k <= 12)
-            rutas.push_back(nombre);
+        rutas.push_back(nombre);
+        std::snprintf(nombre, sizeof nombre, "graficos\\tvmerchan\\ico_mer%02d_center_colores.bmp", k);
+        rutas.push_back(nombre);
     }
     for (const std::string& r : rutas) {
         EXPECT_TRUE(HayFicheroJuego(r)) << r;

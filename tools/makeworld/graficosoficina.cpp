@@ -228,6 +228,16 @@ bool EscribirGraficosInfoComercialOficina()
             continue;
         std::snprintf(n, sizeof n, "ico_mer%02d_center.bmp", k);
         ok = ok && GrabarGraficoOficina(tv + n, articulo(false, k - 1));
+        // The shop's goods are the club's: their colour map, as the shop screen's pictures have.
+        std::snprintf(n, sizeof n, "ico_mer%02d_center_colores.bmp", k);
+        ok = ok && GrabarGraficoOficina(tv + n, MapaColoresClubMundo(
+                                                    120, 90,
+                                                    [](CLienzoMundo& l, const SColoresClubMundo& club, int a) {
+                                                        l.Degradado(0, kPlatoTiendaArriba, 90, kPlatoTiendaAbajo);
+                                                        l.RectanguloRedondo(0, 0, 120, 90, 8);
+                                                        DibujarArticuloTiendaMundo(l, a, 18, 2, 86, club);
+                                                    },
+                                                    k - 1));
     }
     return ok;
 }

@@ -18,6 +18,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/management/klbwininfocatering.h"
+#include "screens/club/coloresclub.h"
 #include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
@@ -336,6 +337,12 @@ void KLBWinInfoTVMerchandising::Elegir(int k)
                   catering ? k + 1 : k - 15);
     m_Imagen.Destroy();
     m_Imagen.Create(ruta, 0, -1, GFXGetDepth());
+    // The shop's goods in the club's own colours, as its shop shows them.
+    SColoresClub colores;
+    if (!catering && GetEquipo() && ColoresDelClub(*GetEquipo(), colores)) {
+        std::snprintf(ruta, sizeof ruta, "graficos\\tvmerchan\\ico_mer%02d_center_colores.bmp", k - 15);
+        PintarConColoresClub(m_Imagen, ruta, colores);
+    }
     m_Nombre.SetText(catering ? NombreCateringInfo(k) : NombreProductoMerchandising(k - 16), false);
     RefrescarCifras();
 }
