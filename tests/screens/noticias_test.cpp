@@ -298,4 +298,36 @@ TEST_F(Noticias, AMatchsTwoBadgesStandLeftOfTheBodysPlate)
         << "the dash reads on its ground";
 }
 
+// A signing's photo stands in the margin left of the body's plate too (it overlapped the plate's
+// edge from x 22).
+TEST_F(Noticias, ASigningsPhotoStandsLeftOfTheBodysPlate)
+{
+    char ruta[64];
+    RutaMiniFoto(ruta, sizeof ruta, 55);
+    EscribirBmp(ruta, 40, 46, 230, 120, 30);
+    *CContextoJuego::m_pFechaActual = CNXDate(11, 9, 2000);
+    ASSERT_TRUE(m_Noticias.Anadir(1000, 3, 10, 20, 55, 5000000.0f, 0, 0));
+    KLBWinNoticias& p = Abrir();
+    int fila = -1;
+    for (int i = 0; i < KLBWinNoticias::kNumFilas && fila < 0; ++i)
+        if (p.Fila(i).Evento() && p.Fila(i).Evento()->m_nTipo == 3)
+            fila = i;
+    ASSERT_GE(fila, 0) << "the signing is listed";
+    ASSERT_TRUE(PulsarId(&p, KLBWinNoticias::kIdPrimeraFila + static_cast<uint32_t>(fila)));
+    const CRectangulo articulo = p.Articulo().GetAbsRect();
+    int placa = articulo.right;
+    for (int x = articulo.left; x < articulo.right && placa == articulo.right; ++x)
+        if (GFXContraste(CColor(p.Fondo().GetPixel(x, articulo.top + 100 - 52) & 0xFFFFFF), CColor(0, 0, 0)) >= 7.0)
+            placa = x;
+    EXPECT_EQ(placa - articulo.left, CArticuloNoticia::kIzquierdaPlaca);
+    std::vector<CRectangulo> fotos;
+    for (const GFXLlamadaDibujo& l : Dibujar())
+        if (l.ventana == &p.Articulo() && l.operacion == "DrawBitmap")
+            fotos.push_back(l.rc);
+    ASSERT_EQ(fotos.size(), 1u);
+    EXPECT_GE(fotos[0].left, articulo.left);
+    EXPECT_LE(fotos[0].right, placa);
+    EXPECT_EQ(fotos[0].Width(), 40);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The newspaper: the selector's division, its headlines and the article of the chosen one.
 #include "screens/club/management/klbwinnoticias.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -152,8 +153,9 @@ void CArticuloNoticia::PaintWindow(CGFXDrawContext& dc)
         }
         case 3: {
             std::unique_ptr<CGFXSurface> foto(CargarFotoJugador(e.m_nJugador));
+            // In the margin left of the body's plate, which it overlapped from x 22.
             if (foto && !foto->IsEmpty())
-                dc.DrawBitmap(*foto, 22, 55);
+                dc.DrawBitmap(*foto, std::max(0, (kIzquierdaPlaca - foto->Width()) / 2), 55);
             else
                 EscudoNoticia(dc, e.m_nEquipoA, 20, 55);
             break;

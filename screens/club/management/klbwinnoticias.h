@@ -37,6 +37,8 @@ class CArticuloNoticia : public CTextoEnlaces {
 public:
     // The headline's band across the article's top, above its picture.
     static constexpr int kAnchoTitular = 317, kAltoTitular = 48;
+    // Where the body's light plate starts: the pictures stand in the margin left of it.
+    static constexpr int kIzquierdaPlaca = 54;
     const CEventoNoticia* Evento() const { return m_pEvento; }
     // Shows an event (its body), or clears the view with null.
     void Mostrar(const CEventoNoticia* evento);
