@@ -15,6 +15,7 @@
 
 #include "app/enlacejuego.h"
 #include "app/ventanaprincipal.h"
+#include "platform/win/ficheros.h"
 #include "platform/win/rutas.h"
 
 namespace {
@@ -79,23 +80,11 @@ bool MismoContenido(const fs::path& a, const fs::path& b)
     return fa.eof() && fb.eof();
 }
 
-// Copies `origen` over `destino` through a temporary name beside it, so that a copy cut short never
-// leaves half a picture under the kit's name.
+// Copies `origen` over `destino` through a temporary of its own beside it, so that a copy cut short
+// never leaves half a picture under the kit's name.
 bool CopiarKit(const fs::path& origen, const fs::path& destino)
 {
-    fs::path temporal = destino;
-    temporal += ".~copia";
-    std::error_code ec;
-    if (!fs::copy_file(origen, temporal, fs::copy_options::overwrite_existing, ec)) {
-        fs::remove(temporal, ec);
-        return false;
-    }
-    fs::rename(temporal, destino, ec);
-    if (ec) {
-        fs::remove(temporal, ec);
-        return false;
-    }
-    return true;
+    return CopiarFicheroReal(origen.string(), destino.string());
 }
 
 // The pack released, then `paso(carpeta, copias)` for each kits folder whose backup folder holds

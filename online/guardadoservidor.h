@@ -54,8 +54,9 @@ EGuardadoServidor LeerPartidaServidor(const std::vector<uint8_t>& bytes, const u
 // The file at `ruta`: its bytes read whole, then as above.
 EGuardadoServidor LeerFicheroPartidaServidor(const std::string& ruta, const uint8_t guid[16],
                                              SPartidaServidorGuardada& p);
-// Writes `bytes` at `ruta` through `ruta`.nuevo, flushed to the disk, then renamed over it; false,
-// with the reason, when any step failed (the file at `ruta` is then as it was).
+// Writes `bytes` at `ruta` through a temporary of this write's own beside it, flushed to the disk,
+// then renamed over it; false, with the reason, when any step failed (the file at `ruta` is then as
+// it was).
 bool EscribirFicheroPartidaServidor(const std::string& ruta, const std::vector<uint8_t>& bytes, std::string& error);
 // What a result says, for the server's output.
 const char* TextoGuardadoServidor(EGuardadoServidor r);

@@ -18,6 +18,7 @@
 #include "core/opcionespartido.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/win/ficherodatos.h"
+#include "platform/win/ficheros.h"
 #include "platform/win/rutas.h"
 #include "simulator/behaviour/equiposim.h"
 
@@ -342,14 +343,24 @@ int CRepeticionGol::SiguienteNumero()
 
 std::string CRepeticionGol::Grabar(const std::vector<SPistaRepeticion>& pistas) const
 {
-    std::string realTemporal;
-    if (!ResolverRuta("goles\\klbgrabando.tmp", realTemporal))
+    std::string realBase;
+    if (!ResolverRuta("goles\\klbgrabando", realBase))
         return "";
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(realTemporal).parent_path(), ec);
-    std::FILE* f = std::fopen(realTemporal.c_str(), "wb");
-    if (!f)
+    std::filesystem::create_directories(std::filesystem::path(realBase).parent_path(), ec);
+    // A temporary of this recording's own: another game saving a goal into the same folder at the
+    // same time writes into one of its own. Those of a game killed while it recorded go first.
+    BorrarTemporalesHuerfanosDe(realBase);
+    std::string realTemporal;
+    const int fd = CrearTemporalJunto(realBase, realTemporal);
+    if (fd < 0)
         return "";
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (!f) {
+        ::close(fd);
+        ::unlink(realTemporal.c_str());
+        return "";
+    }
     bool ok = EscribirEnteroGol(f, static_cast<int32_t>(m_aImagen.size())) &&
               EscribirGol(f, m_aImagen.data(), m_aImagen.size()) && EscribirGol(f, m_aCabecera, kTamCabecera);
     for (std::size_t i = 0; ok && i < pistas.size(); ++i)

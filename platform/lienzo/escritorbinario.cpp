@@ -1,126 +1,20 @@
 // The engine's binary file writer: a temporary file renamed over the destination on Close.
 #include "platform/lienzo/escritorbinario.h"
 
-#include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/win/ficheros.h"
 #include "platform/win/rutas.h"
 
 namespace {
 constexpr std::size_t kTamanoMaximo = 0x7FFFFFFF;  // positions are 32-bit
 
-// Distinguishes the temporary names of writers open at the same time.
-std::atomic<unsigned> g_nTemporales{0};
-
 thread_local int t_nErrorUltimaEscritura = 0;
-
-// Whether `nombre` is a temporary file's name of a writer whose process is gone: "BASE.~PID.N",
-// with `prefijo` ("BASE.~") when one is given, else any BASE that is not empty. A temporary of a
-// process still running (this one, or a server writing into the same folder) is not one.
-bool EsTemporalHuerfano(const char* nombre, const std::string& prefijo)
-{
-    const char* p = nullptr;
-    if (!prefijo.empty()) {
-        if (std::strncmp(nombre, prefijo.c_str(), prefijo.size()) != 0)
-            return false;
-        p = nombre + prefijo.size();
-    } else {
-        const char* marca = std::strstr(nombre, ".~");
-        if (!marca || marca == nombre)
-            return false;
-        // The last ".~" that is followed by the number pair: a base may hold one of its own.
-        for (const char* otra = marca; (otra = std::strstr(otra + 1, ".~")) != nullptr;)
-            marca = otra;
-        p = marca + 2;
-    }
-    if (*p < '0' || *p > '9')
-        return false;
-    char* fin = nullptr;
-    errno = 0;
-    const long pid = std::strtol(p, &fin, 10);
-    if (fin == p || *fin != '.' || errno != 0 || pid <= 0 || pid == static_cast<long>(::getpid()))
-        return false;
-    const char* n = fin + 1;
-    if (*n < '0' || *n > '9')
-        return false;
-    std::strtoul(n, &fin, 10);
-    if (fin == n || *fin != '\0')
-        return false;
-    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
-}
-
-// Removes the regular file `ruta` of this user when no process holds the lock its writer took on
-// it (a writer in another process namespace, whose number says nothing here, still holds it).
-bool BorrarSiNadieLoTiene(const std::string& ruta)
-{
-    const int fd = ::open(ruta.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st {}, enRuta {};
-    bool borrar = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-                  ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    // Still the file that was opened: nothing put another in its place meanwhile.
-    borrar = borrar && ::lstat(ruta.c_str(), &enRuta) == 0 && enRuta.st_dev == st.st_dev && enRuta.st_ino == st.st_ino;
-    borrar = borrar && ::unlink(ruta.c_str()) == 0;
-    ::close(fd);
-    return borrar;
-}
-
-// The temporary files of earlier writes in the folder `carpeta` (real path) whose process is gone
-// (a game killed while it saved): "partida01.sav.~4711.3" beside "partida01.sav", of the file
-// `prefijo` names ("partida01.sav.~") or of any. They are incomplete copies, the file they were to
-// replace is untouched, and nothing else would ever take them away. Returns how many went.
-int BorrarTemporalesHuerfanos(const std::string& carpeta, const std::string& prefijo)
-{
-    DIR* d = ::opendir(carpeta.c_str());
-    if (!d)
-        return 0;
-    int borrados = 0;
-    while (const dirent* e = ::readdir(d))
-        if (EsTemporalHuerfano(e->d_name, prefijo) && BorrarSiNadieLoTiene(carpeta + "/" + e->d_name))
-            ++borrados;
-    ::closedir(d);
-    return borrados;
-}
-
-void BorrarTemporalesHuerfanos(const std::string& destino)
-{
-    const size_t barra = destino.rfind('/');
-    const std::string carpeta = barra == std::string::npos ? "." : destino.substr(0, barra == 0 ? 1 : barra);
-    BorrarTemporalesHuerfanos(carpeta, destino.substr(barra == std::string::npos ? 0 : barra + 1) + ".~");
-}
-
-// Creates a new temporary file beside `destino`; returns its descriptor (-1
-// when the folder does not take it) and its name.
-int CrearTemporal(const std::string& destino, std::string& temporal)
-{
-    for (int intento = 0; intento < 100; ++intento) {
-        char sufijo[48];
-        std::snprintf(sufijo, sizeof sufijo, ".~%ld.%u", static_cast<long>(::getpid()), g_nTemporales.fetch_add(1));
-        temporal = destino + sufijo;
-        const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            // Held while it is written, so that a start-up sweeping the folder leaves it alone.
-            ::flock(fd, LOCK_EX | LOCK_NB);
-            return fd;
-        }
-        if (errno != EEXIST)
-            break;
-    }
-    const int error = errno;
-    temporal.clear();
-    errno = error;
-    return -1;
-}
 
 bool EscribirTodo(int fd, const uint8_t* datos, std::size_t bytes)
 {
@@ -170,8 +64,8 @@ bool CNXWriteBinaryFile::OpenEx(const char* ruta, int /*modo*/, int /*bufferByte
         m_nErrno = t_nErrorUltimaEscritura = EINVAL;
         return false;
     }
-    BorrarTemporalesHuerfanos(real);
-    const int fd = CrearTemporal(real, m_sTemporal);
+    BorrarTemporalesHuerfanosDe(real);
+    const int fd = CrearTemporalJunto(real, m_sTemporal);
     if (fd < 0) {
         m_nErrno = t_nErrorUltimaEscritura = errno;
         return false;
@@ -223,7 +117,7 @@ int BorrarTemporalesHuerfanosEn(const char* carpeta)
         real = GetCarpetaJuego();
     else if (!ResolverRuta(carpeta, real))
         return 0;
-    return BorrarTemporalesHuerfanos(real, "");
+    return BorrarTemporalesHuerfanosCarpeta(real);
 }
 
 int ErrorUltimaEscritura()

@@ -28,13 +28,31 @@ bool CopyFileA(const char* origen, const char* destino, bool fallarSiExiste);
 bool ExisteRuta(const char* ruta);
 bool EsCarpeta(const char* ruta);
 
+// Host paths (no resolver) from here on.
+//
+// A new file beside the host path `destino` under a name no other writer takes at the same time
+// ("NAME.~PID.N": this process's number and a count), created afresh (never through a link or over
+// a file left there) with `modo` before the process's mask, and locked for as long as its writer
+// keeps it open, so that a sweep of a folder leaves it alone. Its descriptor, and its name in
+// `temporal`; -1 with errno set (and `temporal` empty) when the folder does not take it.
+int CrearTemporalJunto(const std::string& destino, std::string& temporal, unsigned modo = 0666);
+// Removes the temporaries of writers killed while they wrote: those of the file `destino`
+// ("partida01.sav.~4711.3" beside "partida01.sav"), or any in the folder `carpeta`. Only names of that form, regular files of this user, of a process that is gone and
+// that no process holds locked; any other file stays. How many went.
+int BorrarTemporalesHuerfanosDe(const std::string& destino);
+int BorrarTemporalesHuerfanosCarpeta(const std::string& carpeta);
+
+// CopyFileA over host paths, replacing the destination.
+bool CopiarFicheroReal(const std::string& origen, const std::string& destino);
+
 // The one exception to the resolver: `ruta` is a path of the host. Replaces the file with `bytes`
 // bytes that only its owner may read and write (0600, whatever the file had before): written under
-// `ruta` + ".nuevo" and renamed over it at the end, the temporary removed when any step fails, so a
-// failed write never leaves a half-written file. For the files that hold passwords or their hashes,
-// and the game a server keeps. With `alDisco` the file is flushed to the disk before it takes the
-// old one's name, and the rename after it, so that a crash leaves one or the other whole; `error`,
-// when given, gets what failed, naming the file.
+// a temporary of its own beside it (CrearTemporalJunto, so that two processes writing the same
+// file at once each put a whole one in place) and renamed over it at the end, the temporary
+// removed when any step fails, so a failed write never leaves a half-written file. For the files
+// that hold passwords or their hashes, and the game a server keeps. With `alDisco` the file is
+// flushed to the disk before it takes the old one's name, and the rename after it, so that a
+// crash leaves one or the other whole; `error`, when given, gets what failed, naming the file.
 bool EscribirFicheroPrivado(const std::string& ruta, const void* datos, std::size_t bytes, bool alDisco = false,
                             std::string* error = nullptr);
 // The same for a file that holds no secret: it keeps the permissions the file had, its owner still

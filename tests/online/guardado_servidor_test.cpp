@@ -1,11 +1,14 @@
 // The hosted game's file: what it keeps comes back whole, a damaged or foreign file is refused
 // before anything is taken from it, and a write that fails leaves the last file as it was.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -149,21 +152,32 @@ TEST_F(GuardadoServidorFichero, SeEscribeEnteroYUnaEscrituraFallidaDejaElAnterio
     EXPECT_EQ(LeerFicheroPartidaServidor(m_sRuta, p.m_aGuid, l), kGuardadoServidorNoExiste);
     std::string error;
     ASSERT_TRUE(EscribirFicheroPartidaServidor(m_sRuta, ComponerPartidaServidor(p), error)) << error;
-    EXPECT_FALSE(std::filesystem::exists(m_sRuta + ".nuevo"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_Carpeta), std::filesystem::directory_iterator()), 1);
     EXPECT_EQ(std::filesystem::status(m_sRuta).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     ASSERT_EQ(LeerFicheroPartidaServidor(m_sRuta, p.m_aGuid, l), kGuardadoServidorBien);
     EXPECT_EQ(l.m_Temporada.m_nDias, 41u);
 
-    // The temporary name taken by a folder: the write fails, said, and the last file stays.
-    std::filesystem::create_directory(m_sRuta + ".nuevo");
+    // A write cut short (files limited to a few bytes, as a disk without room): it fails, said
+    // naming the file, and the last file stays with no temporary beside it.
     p.m_Temporada.m_nDias = 42;
     error.clear();
-    EXPECT_FALSE(EscribirFicheroPartidaServidor(m_sRuta, ComponerPartidaServidor(p), error));
-    EXPECT_NE(error.find(m_sRuta + ".nuevo"), std::string::npos) << error;
+    {
+        struct rlimit antes {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+        const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit corto = antes;
+        corto.rlim_cur = 16;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &corto), 0);
+        const bool escrito = EscribirFicheroPartidaServidor(m_sRuta, ComponerPartidaServidor(p), error);
+        ::setrlimit(RLIMIT_FSIZE, &antes);
+        std::signal(SIGXFSZ, senal);
+        EXPECT_FALSE(escrito);
+    }
+    EXPECT_NE(error.find(m_sRuta), std::string::npos) << error;
     ASSERT_EQ(LeerFicheroPartidaServidor(m_sRuta, p.m_aGuid, l), kGuardadoServidorBien);
     EXPECT_EQ(l.m_Temporada.m_nDias, 41u);
-    std::filesystem::remove(m_sRuta + ".nuevo");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_Carpeta), std::filesystem::directory_iterator()), 1);
 
     // A folder in the file's place cannot be read: no new game over it.
     std::filesystem::remove(m_sRuta);

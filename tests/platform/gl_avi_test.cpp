@@ -1,6 +1,7 @@
 // The goal clip video writer: full frames and Motion-JPEG written and read back frame by frame, refused names, damaged files.
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -106,7 +107,8 @@ TEST_F(PruebaAvi, UnfinishedVideoLeavesNoFileAndDamagedFilesAreRefused)
         ASSERT_EQ(avi.CopyStreamData(f.data(), 16), 0);
     }
     EXPECT_FALSE(std::ifstream(Real("goles/corte.avi")).good());
-    EXPECT_FALSE(std::ifstream(Real("goles/corte.avi.tmp")).good());
+    for (const auto& e : std::filesystem::directory_iterator(Real("goles")))
+        EXPECT_NE(e.path().filename().string().rfind("corte.avi", 0), 0u) << "left behind: " << e.path();
 
     CAviOut avi;
     ASSERT_EQ(avi.Init(16, 16, 24, "goles\\bien.avi", CAviOut::kDIB), 0);

@@ -1,11 +1,16 @@
 // Directory search, file and folder operations and memory-mapped files, all through the path resolver.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -181,10 +186,21 @@ TEST_F(FicherosTest, CopyFileReplacesOrRefusesAndLeavesNoTemporaries)
     EXPECT_EQ(nombres, (std::vector<std::string>{"ca0001.gif", "cb0002.gif"}));
 }
 
+// The names in the folder `carpeta` that begin with `nombre` + "." (the temporaries a write of
+// `nombre` may leave).
+std::vector<std::string> RestosDe(const std::string& carpeta, const std::string& nombre)
+{
+    std::vector<std::string> restos;
+    for (const auto& e : std::filesystem::directory_iterator(carpeta))
+        if (e.path().filename().string().rfind(nombre + ".", 0) == 0)
+            restos.push_back(e.path().filename().string());
+    return restos;
+}
+
 // The two replacing writers of host paths: the private one leaves the file 0600 whatever it had,
 // the other keeps the permissions a user gave the file (a new one gets the process's own); both
-// leave no temporary behind, and a link planted under the temporary's name is not written through:
-// the write fails, what the link names and the file itself stay as they were.
+// leave no temporary behind, and a link planted under the name the writers once used is neither
+// written through nor in the way.
 TEST_F(FicherosTest, ReplacingWritersKeepOrSetThePermissionsAndFollowNoLink)
 {
     const mode_t mascara = ::umask(022);
@@ -216,17 +232,90 @@ TEST_F(FicherosTest, ReplacingWritersKeepOrSetThePermissionsAndFollowNoLink)
         struct stat st {};
         ASSERT_EQ(::stat(ruta.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, c.despues);
-        EXPECT_FALSE(std::filesystem::exists(ruta + ".nuevo"));
+        EXPECT_TRUE(RestosDe(Real(""), "pins.txt").empty());
 
         CrearFichero("ajeno.txt", "del usuario");
         std::filesystem::create_symlink(Real("ajeno.txt"), ruta + ".nuevo");
-        EXPECT_FALSE(Escribir(ruta, "otro\n", 5, false, &error));
-        EXPECT_NE(error.find(ruta + ".nuevo"), std::string::npos) << error;
+        EXPECT_TRUE(Escribir(ruta, "otro\n", 5, false, &error)) << error;
         EXPECT_EQ(Leer("ajeno.txt"), "del usuario");
-        EXPECT_EQ(Leer("pins.txt"), "nuevo\n");
+        EXPECT_EQ(Leer("pins.txt"), "otro\n");
+        EXPECT_EQ(RestosDe(Real(""), "pins.txt"), std::vector<std::string>{"pins.txt.nuevo"});
         std::filesystem::remove(ruta + ".nuevo");
     }
     ::umask(mascara);
+}
+
+// Two writers of one file at the same time (two servers, a game and a tool): every write succeeds
+// and puts one whole file in place, never a mixture or a file cut short, and no temporary stays.
+TEST_F(FicherosTest, ReplacingWritersOfOneFileAtOnceEachPutAWholeFileInPlace)
+{
+    const std::string ruta = Real("partida.servidor");
+    constexpr std::size_t kBytes = 96 * 1024;
+    constexpr int kVeces = 150;
+    const std::string a(kBytes, 'a'), b(kBytes, 'b');
+    std::atomic<int> fallos{0};
+    std::string primerError;
+    std::mutex m;
+    auto escritor = [&](const std::string& contenido, bool privado) {
+        for (int i = 0; i < kVeces; ++i) {
+            std::string error;
+            const bool ok = privado ? EscribirFicheroPrivado(ruta, contenido.data(), contenido.size(), false, &error)
+                                    : EscribirFicheroConPermisos(ruta, contenido.data(), contenido.size(), false, &error);
+            if (!ok && fallos.fetch_add(1) == 0) {
+                std::lock_guard<std::mutex> l(m);
+                primerError = error;
+            }
+        }
+    };
+    std::atomic<bool> fin{false};
+    std::atomic<int> mezclas{0};
+    std::thread lector([&] {
+        while (!fin.load()) {
+            const std::string visto = LeerFicheroEntero(ruta);
+            if (!visto.empty() && visto != a && visto != b)
+                ++mezclas;
+        }
+    });
+    std::thread t1(escritor, a, true), t2(escritor, b, false);
+    t1.join();
+    t2.join();
+    fin = true;
+    lector.join();
+    EXPECT_EQ(fallos.load(), 0) << primerError;
+    EXPECT_EQ(mezclas.load(), 0);
+    const std::string final = Leer("partida.servidor");
+    EXPECT_TRUE(final == a || final == b) << final.size() << " bytes";
+    EXPECT_TRUE(RestosDe(Real(""), "partida.servidor").empty());
+}
+
+// A write that fails part-way (here the file-size limit a disk without room would give) names the
+// file and why, takes its temporary away and leaves the file that was there whole.
+TEST_F(FicherosTest, AFailedReplacingWriteLeavesTheOldFileAndNoTemporary)
+{
+    const std::string ruta = Real("partida.servidor");
+    const std::string viejo(4096, 'v');
+    CrearFichero("partida.servidor", viejo);
+    const std::string nuevo(64 * 1024, 'n');
+    struct rlimit antes {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit corto = antes;
+    corto.rlim_cur = 8192;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &corto), 0);
+    std::string error;
+    const bool privado = EscribirFicheroPrivado(ruta, nuevo.data(), nuevo.size(), true, &error);
+    std::string errorPermisos;
+    const bool conPermisos = EscribirFicheroConPermisos(ruta, nuevo.data(), nuevo.size(), false, &errorPermisos);
+    ::setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, senal);
+    EXPECT_FALSE(privado);
+    EXPECT_FALSE(conPermisos);
+    for (const std::string& e : {error, errorPermisos}) {
+        EXPECT_NE(e.find(ruta), std::string::npos) << e;
+        EXPECT_NE(e.find(std::strerror(EFBIG)), std::string::npos) << e;
+    }
+    EXPECT_EQ(Leer("partida.servidor"), viejo);
+    EXPECT_TRUE(RestosDe(Real(""), "partida.servidor").empty());
 }
 
 TEST_F(FicherosTest, CopyFileCopiesLargeFilesWhole)

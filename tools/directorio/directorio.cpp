@@ -18,6 +18,7 @@
 
 #include "online/red/registrored.h"
 #include "platform/win/ficherodatos.h"
+#include "platform/win/ficheros.h"
 
 namespace {
 
@@ -784,21 +785,7 @@ bool CDirectorioLocal::GuardarHuellaAnfitrion(const std::string& guid, const std
             texto += l + "\n";
     }
     texto += guid + " " + huella + "\n";
-    const std::string temporal = m_sFicheroAnfitriones + ".nuevo";
-    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return false;
-    bool ok = ::write(fd, texto.data(), texto.size()) == static_cast<ssize_t>(texto.size());
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    std::error_code e;
-    if (ok)
-        std::filesystem::rename(temporal, m_sFicheroAnfitriones, e);
-    if (!ok || e) {
-        std::filesystem::remove(temporal, e);
-        return false;
-    }
-    return true;
+    return EscribirFicheroPrivado(m_sFicheroAnfitriones, texto.data(), texto.size(), true);
 }
 
 uint8_t CDirectorioLocal::AdmitirAnfitrion(const SEnlace& e, const uint8_t* campoGuid, std::string& linea)

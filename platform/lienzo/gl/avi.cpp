@@ -3,14 +3,17 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include <jpeglib.h>
+#include <unistd.h>
 
 #include "platform/lienzo/gl/dispositivo3d.h"
+#include "platform/win/ficheros.h"
 #include "platform/win/rutas.h"
 
 std::vector<std::string> CAviOut::lstCompressors;
@@ -147,7 +150,7 @@ int CAviOut::Init(int ancho, int alto, int bits, const char* ruta, uint32_t comp
     m_nBits = bits;
     m_nCompresor = compresor;
     m_sReal = real;
-    m_sTemporal = real + ".tmp";
+    m_sTemporal.clear();
     return 0;
 }
 
@@ -216,13 +219,22 @@ void CAviOut::Cabeceras(std::vector<uint8_t>& h) const
 
 int CAviOut::InitSave()
 {
-    if (m_sTemporal.empty() || m_pFichero)
+    if (m_sReal.empty() || m_pFichero)
         return -1;
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(m_sTemporal).parent_path(), ec);
-    m_pFichero = std::fopen(m_sTemporal.c_str(), "wb");
-    if (!m_pFichero)
+    std::filesystem::create_directories(std::filesystem::path(m_sReal).parent_path(), ec);
+    // A temporary of this recording's own, so that another recording of the same name meanwhile
+    // (a second game in the folder) does not write into it.
+    const int fd = CrearTemporalJunto(m_sReal, m_sTemporal);
+    if (fd < 0)
         return -1;
+    m_pFichero = ::fdopen(fd, "wb");
+    if (!m_pFichero) {
+        ::close(fd);
+        ::unlink(m_sTemporal.c_str());
+        m_sTemporal.clear();
+        return -1;
+    }
     m_aIndice.clear();
     m_nMayor = 0;
     std::vector<uint8_t> h;
