@@ -3,11 +3,18 @@
 #include "app/ventananiveles.h"
 
 #include <cstdio>
+#include <string>
 
 #include "club/listaavisos.h"
+#include "app/ventanamensaje.h"
 #include "core/contexto.h"
+#include "core/ficherodanado.h"
 #include "core/opciones.h"
+#include "platform/lienzo/escritorbinario.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/mapamensajes.h"
+#include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinniveles.h"
 
@@ -178,7 +185,12 @@ void KLBWinNiveles::Refrescar()
 
 void KLBWinNiveles::Aceptar(CRORIridow*)
 {
-    if (m_bCambiado)
-        OpcionesNiveles().GrabarDefaultCfg();
+    // A file that could not be written is said at once, naming it and why; the choice is in force.
+    if (m_bCambiado && !OpcionesNiveles().GrabarDefaultCfg()) {
+        const std::string texto = TextoNoGrabado("save\\default.cfg", ErrorUltimaEscritura()) + " " +
+                                  tx_klbwinniveles::TX_AJUSTES_NO_GUARDADOS;
+        std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(texto.c_str()).c_str());
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto.c_str(), GFXBitTipoMensaje(GFX_MB_ACEPTAR), 0, 0);
+    }
     EndModal(915);
 }

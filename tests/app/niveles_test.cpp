@@ -6,7 +6,14 @@
 #include "app/ventananiveles.h"
 #include "core/opciones.h"
 #include "texts/tx_klbwinniveles.h"
+#include "app/ventanamensaje.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "texts/tx_gfxklbmainwnd.h"
+#include "comun/escritura_fallida.h"
 #include "comun/graficos_pantallas.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -132,4 +139,55 @@ TEST_F(Niveles, FicheroSoloTrasUnCambio)
     for (int n = 4; n <= 25; ++n)
         EXPECT_EQ(static_cast<uint8_t>(b[static_cast<size_t>(n - 3)]), O().GetOpcion(n)) << n;
     EXPECT_EQ(static_cast<uint8_t>(b[20 - 3]), O().GetOpcion(20));
+}
+
+// Settings accepted with a change where save\default.cfg cannot be written (its folder closed to the
+// game, the disk full): a message names the file and why and says the options were not kept; the
+// window closes as accepted, the choice in force and the file there before untouched.
+TEST_F(Niveles, UnosAjustesQueNoSeGrabanLoDicen)
+{
+    Pulsar(117);
+    m_pVentana->Aceptar(nullptr);
+    const std::string antes = Contenido("save/default.cfg");
+    ASSERT_EQ(antes.size(), 23u);
+    const std::string carpeta = Real("save");
+    char cerrada[512];
+    std::snprintf(cerrada, sizeof cerrada, tx_gfxklbmainwnd::TEXTO_NO_GRABADO_CARPETA, "save");
+    const auto kCasos = escritura_fallida::CarpetaCerradaYDiscoLleno(carpeta, m_sCarpeta, 4, cerrada,
+                                                                     tx_gfxklbmainwnd::TEXTO_NO_GRABADO_LLENO);
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.caso);
+        delete m_pVentana;
+        m_pVentana = new KLBWinNiveles();
+        ASSERT_NE(m_pVentana->Crear(&Ventana()), 0);
+        const uint8_t opcion = O().GetOpcion(20);
+        Pulsar(117);
+        ASSERT_NE(O().GetOpcion(20), opcion);
+        std::string aviso;
+        int fin = 0;
+        ASSERT_TRUE(c.Fallar([&] {
+            CGFXGuion g;
+            g.Accion([&] {
+                CGFXGuion respuesta;
+                respuesta.Accion([&aviso] {
+                    auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+                    ASSERT_NE(m, nullptr);
+                    aviso = m->Texto().GetText();
+                    std::replace(aviso.begin(), aviso.end(), '\n', ' ');
+                    for (int i = 0; i < m->GetNumBotones(); ++i)
+                        if (m->GetBoton(i)->GetId() == GFX_MB_ACEPTAR)
+                            GFXPostClick(m->GetBoton(i));
+                });
+                respuesta.Encolar();
+                m_pVentana->Aceptar(nullptr);
+            });
+            fin = g.EjecutarModal(*m_pVentana);
+        }));
+        EXPECT_EQ(fin, 915) << "the window closes as accepted";
+        EXPECT_NE(aviso.find("default.cfg"), std::string::npos) << aviso;
+        EXPECT_NE(aviso.find(c.motivo), std::string::npos) << aviso;
+        EXPECT_NE(aviso.find(tx_klbwinniveles::TX_AJUSTES_NO_GUARDADOS), std::string::npos) << aviso;
+        EXPECT_NE(O().GetOpcion(20), opcion) << "the choice is in force";
+        EXPECT_EQ(Contenido("save/default.cfg"), antes) << "the file keeps what was saved before";
+    }
 }
