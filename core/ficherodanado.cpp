@@ -34,6 +34,17 @@ void AvisoIlegibleMotor(const char* ruta, EMotivoIlegible motivo)
 }
 [[maybe_unused]] const bool g_bAvisoMotorInstalado = (InstalarAvisoFicheroIlegible(&AvisoIlegibleMotor), true);
 
+// A font face that is missing is said on the terminal (the window may have no face to say it in),
+// in the player's language.
+std::string TextoCaraQueFalta(const std::string& ruta)
+{
+    const std::string formato = GFXAnsiAUtf8(tx_gfxklbmainwnd::TEXTO_FUENTE_FALTA);
+    char texto[1024];
+    std::snprintf(texto, sizeof texto, formato.c_str(), ruta.c_str());
+    return texto;
+}
+[[maybe_unused]] const bool g_bTextoCaraInstalado = (GFXInstalarTextoCaraQueFalta(&TextoCaraQueFalta), true);
+
 }  // namespace
 
 bool RutaQueNoSeLee(const char* ruta)

@@ -12,6 +12,7 @@
 
 #include "app/ficherosconfig.h"
 #include "app/ventanamensaje.h"
+#include "comun/idioma_restaurado.h"
 #include "comun/proceso_acabado.h"
 #include "app_entorno.h"
 #include "core/contexto.h"
@@ -564,6 +565,41 @@ TEST_F(AvisosAjustes, UnaCaraDeLetraCortadaSeDiceAlArrancar)
     EXPECT_NE(dicho.find(mono), std::string::npos) << dicho;
     EXPECT_EQ(dicho.find("DejaVuSans.ttf"), std::string::npos) << "only the cut face is said: " << dicho;
     v.Finalizar();
+}
+
+// A font face that is missing is said on the terminal in the player's language, naming its file:
+// the game's line, not the engine's English one.
+TEST_F(AvisosAjustes, UnaCaraDeLetraQueFaltaSeDiceEnElIdiomaDelJugador)
+{
+    const std::filesystem::path sistema = "/usr/share/fonts/truetype/dejavu";
+    if (!std::filesystem::exists(sistema / "DejaVuSans.ttf"))
+        GTEST_SKIP() << "no DejaVu faces to copy";
+    const char* antes = std::getenv("KLB_FONTS_DIR");
+    const std::string fuentesAntes = antes ? antes : "";
+    CIdiomaRestaurado idioma(true);
+    for (const int32_t id : {textos::kIdiomaEspanol, textos::kIdiomaIngles,
+                             textos::kIdiomaAleman}) {
+        SCOPED_TRACE(id);
+        textos::principal::AplicarIdiomaJuego(id);
+        const std::string carpeta = Real("fuentes_sin_mono_" + std::to_string(id));
+        std::filesystem::create_directory(carpeta);
+        for (const auto& e : std::filesystem::directory_iterator(sistema))
+            if (e.path().extension() == ".ttf" && e.path().filename() != "DejaVuSansMono.ttf")
+                std::filesystem::copy_file(e.path(), carpeta + "/" + e.path().filename().string());
+        ::setenv("KLB_FONTS_DIR", carpeta.c_str(), 1);
+        testing::internal::CaptureStderr();
+        GFXComprobarCaras();
+        const std::string dicho = testing::internal::GetCapturedStderr();
+        const std::string mono = carpeta + "/DejaVuSansMono.ttf";
+        char esperado[1024];
+        std::snprintf(esperado, sizeof esperado, GFXAnsiAUtf8(tx_gfxklbmainwnd::TEXTO_FUENTE_FALTA).c_str(), mono.c_str());
+        EXPECT_NE(dicho.find(std::string("klb: ") + esperado), std::string::npos) << dicho;
+        EXPECT_EQ(dicho.find("DejaVuSans.ttf"), std::string::npos) << "only the missing face is said: " << dicho;
+    }
+    if (antes)
+        ::setenv("KLB_FONTS_DIR", fuentesAntes.c_str(), 1);
+    else
+        ::unsetenv("KLB_FONTS_DIR");
 }
 
 // A sound bank cut short (in half, after its first byte, without its last), with its header

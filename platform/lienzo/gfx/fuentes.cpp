@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -112,6 +113,8 @@ std::vector<std::string>& CarasSinAbrir()
     return *caras;
 }
 
+std::atomic<FTextoCaraQueFalta> g_pTextoCaraQueFalta{nullptr};
+
 // Says a face that does not open, once per file and run: one that is there (cut short or damaged,
 // a folder in its place, one that may not be read) as every data file that does not read is said,
 // in the player's language; a missing one on standard error. The texts set in it are drawn in the
@@ -134,6 +137,10 @@ void DecirCaraSinAbrir(const std::string& ruta, bool otraVez = false)
         return;
     if (esta) {
         FicheroIlegiblePor(ruta.c_str(), MotivoSegunRuta(ruta));
+        return;
+    }
+    if (FTextoCaraQueFalta texto = g_pTextoCaraQueFalta.load()) {
+        std::fprintf(stderr, "klb: %s\n", texto(ruta).c_str());
         return;
     }
     std::fprintf(stderr,
@@ -180,6 +187,11 @@ int AnchoMedido(const CGFXFontInfo* fuente, TTF_Font* cara, std::string_view lin
 }
 
 }  // namespace
+
+void GFXInstalarTextoCaraQueFalta(FTextoCaraQueFalta texto)
+{
+    g_pTextoCaraQueFalta.store(texto);
+}
 
 unsigned GFXAnsiAUnicode(unsigned char c)
 {

@@ -86,6 +86,11 @@ CGFXFontInfo* GFXGetFontInfo(const char* nombre);
 // Opens each face of the font table once, at start-up, so that one that does not open is said with
 // the other files of the start (as GFXGetFontInfo says it when a font is made).
 void GFXComprobarCaras();
+// The line standard error gets for a face that is missing (its path on disk `ruta`), in the
+// player's language and in UTF-8, as the installed hook words it; with none (a tool, a test of the
+// engine alone) the engine's own line in English. The game installs it.
+using FTextoCaraQueFalta = std::string (*)(const std::string& ruta);
+void GFXInstalarTextoCaraQueFalta(FTextoCaraQueFalta texto);
 // The step a line's picture takes after the face has rendered it at `tamano` pixels (an 8-bit
 // coverage picture): at 12 pixels and under, each pixel of faint ink (under half) with no ink of
 // half or more beside it or in the row above (an accent, a dot over its letter) is raised along a
