@@ -1,10 +1,8 @@
 // The hosted game's file: what it keeps comes back whole, a damaged or foreign file is refused
 // before anything is taken from it, and a write that fails leaves the last file as it was.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/escritura_fallida.h"
 #include "core/crc32.h"
 #include "online/guardadoservidor.h"
 
@@ -162,18 +161,9 @@ TEST_F(GuardadoServidorFichero, SeEscribeEnteroYUnaEscrituraFallidaDejaElAnterio
     // naming the file, and the last file stays with no temporary beside it.
     p.m_Temporada.m_nDias = 42;
     error.clear();
-    {
-        struct rlimit antes {};
-        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
-        const auto senal = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit corto = antes;
-        corto.rlim_cur = 16;
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &corto), 0);
-        const bool escrito = EscribirFicheroPartidaServidor(m_sRuta, ComponerPartidaServidor(p), error);
-        ::setrlimit(RLIMIT_FSIZE, &antes);
-        std::signal(SIGXFSZ, senal);
-        EXPECT_FALSE(escrito);
-    }
+    bool escrito = true;
+    escritura_fallida::ConDiscoLleno(16, [&] { escrito = EscribirFicheroPartidaServidor(m_sRuta, ComponerPartidaServidor(p), error); });
+    EXPECT_FALSE(escrito);
     EXPECT_NE(error.find(m_sRuta), std::string::npos) << error;
     ASSERT_EQ(LeerFicheroPartidaServidor(m_sRuta, p.m_aGuid, l), kGuardadoServidorBien);
     EXPECT_EQ(l.m_Temporada.m_nDias, 41u);

@@ -1,11 +1,9 @@
 // Directory search, file and folder operations and memory-mapped files, all through the path resolver.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -17,6 +15,7 @@
 #include "platform/win/busqueda.h"
 #include "platform/win/ficheros.h"
 #include "platform/win/mapeo.h"
+#include "comun/escritura_fallida.h"
 #include "win_carpeta_temporal.h"
 
 namespace {
@@ -296,18 +295,12 @@ TEST_F(FicherosTest, AFailedReplacingWriteLeavesTheOldFileAndNoTemporary)
     const std::string viejo(4096, 'v');
     CrearFichero("partida.servidor", viejo);
     const std::string nuevo(64 * 1024, 'n');
-    struct rlimit antes {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
-    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit corto = antes;
-    corto.rlim_cur = 8192;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &corto), 0);
-    std::string error;
-    const bool privado = EscribirFicheroPrivado(ruta, nuevo.data(), nuevo.size(), true, &error);
-    std::string errorPermisos;
-    const bool conPermisos = EscribirFicheroConPermisos(ruta, nuevo.data(), nuevo.size(), false, &errorPermisos);
-    ::setrlimit(RLIMIT_FSIZE, &antes);
-    std::signal(SIGXFSZ, senal);
+    std::string error, errorPermisos;
+    bool privado = true, conPermisos = true;
+    escritura_fallida::ConDiscoLleno(8192, [&] {
+        privado = EscribirFicheroPrivado(ruta, nuevo.data(), nuevo.size(), true, &error);
+        conPermisos = EscribirFicheroConPermisos(ruta, nuevo.data(), nuevo.size(), false, &errorPermisos);
+    });
     EXPECT_FALSE(privado);
     EXPECT_FALSE(conPermisos);
     for (const std::string& e : {error, errorPermisos}) {
