@@ -106,7 +106,7 @@ bool EntradaEnTablero(const CEntradaTactica& e)
     return enX(e.m_nAtaqueX) && enY(e.m_nAtaqueY) && enX(e.m_nDefensaX) && enY(e.m_nDefensaY);
 }
 
-bool CargarTacticaPredefinida(int n, CTactica& tactica)
+bool LeerEntradasTacticaPredefinida(int n, CEntradaTactica (&entradas)[CTactica::kNumEntradas])
 {
     if (n < 0 || n >= kNumTacticasPredefinidas)
         return false;
@@ -116,15 +116,22 @@ bool CargarTacticaPredefinida(int n, CTactica& tactica)
         return FicheroIlegible(ruta);
     // Eleven entries exactly, each on the board: a file cut short, longer or with a point off the
     // board is damaged, and the tactic stays as it was.
-    CEntradaTactica entradas[CTactica::kNumEntradas];
+    CEntradaTactica leidas[CTactica::kNumEntradas];
     bool bien = f.GetSize() == CTactica::kNumEntradas * CEntradaTactica::kTamStream;
-    for (CEntradaTactica& e : entradas)
+    for (CEntradaTactica& e : leidas)
         bien = bien && e.Leer(f) && EntradaEnTablero(e);
     if (!bien) {
         AvisarFicheroDanado(ruta, kDanadoSinContenido);
         return false;
     }
-    std::memcpy(tactica.m_aEntradas, entradas, sizeof(entradas));
+    std::memcpy(entradas, leidas, sizeof(leidas));
+    return true;
+}
+
+bool CargarTacticaPredefinida(int n, CTactica& tactica)
+{
+    if (!LeerEntradasTacticaPredefinida(n, tactica.m_aEntradas))
+        return false;
     tactica.SetNombre(NombreTacticaPredefinida(n));
     return true;
 }

@@ -142,6 +142,12 @@ const char* NombreTacticaPredefinida(int n);
 char* RutaTacticaPredefinida(char* buffer, int tam, int n);
 // Every point and average of a tactic entry lies on the 454 by 275 board.
 bool EntradaEnTablero(const CEntradaTactica& e);
-// Loads predefined tactic n into a block: its eleven entries and its name.
-// False (block unchanged) for n beyond 9 or a missing or short file.
+// Reads predefined tactic n's eleven entries. Its file is taken only when it holds exactly the
+// eleven blocks and every point and average lies on the board; otherwise false, `entradas` left as
+// it was, and a file that is there and does not read (cut short, longer, a point off the board, a
+// folder in its place, one the game may not read) said, naming it and why. A missing one says
+// nothing.
+bool LeerEntradasTacticaPredefinida(int n, CEntradaTactica (&entradas)[CTactica::kNumEntradas]);
+// Loads predefined tactic n into a block: its eleven entries and its name, as read above.
+// False (block unchanged) for n beyond 9 or a file that was not taken.
 bool CargarTacticaPredefinida(int n, CTactica& tactica);

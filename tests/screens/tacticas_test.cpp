@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <memory>
@@ -721,6 +722,75 @@ TEST_F(Tacticas, ASlotThatDoesNotReadIsSaidAsTheWindowOpens)
     EXPECT_NE(aviso.find("tactics/usuario04.tac.danado"), std::string::npos) << aviso;
     EXPECT_TRUE(vacia);
     EXPECT_EQ(bytesDe(ruta.string() + ".danado"), otra) << "kept whole beside its slot";
+    OlvidarFicherosDanados();
+}
+
+// A predefined formation whose file is there and does not read (cut short, a point off the board,
+// a folder in its place), chosen from the chooser: said at once over the screen, naming the file and
+// why, and the tactic stays as it was; a missing one leaves it as well and says nothing.
+TEST_F(Tacticas, APredefinedFormationThatDoesNotReadIsSaidAsItIsChosen)
+{
+    VentanaDelJuego(m_pPrincipal);
+    InstalarAvisoFicheroDanado(&GuardarAvisoFichero);
+    TomarAvisosFicheros();
+    EscribirPredefinida(m_carpeta, 0, 30);
+    KLBWinTacticas& p = Pantalla();
+    ASSERT_TRUE(LeerTacticaPredefinida(0, Tactica(0).m_aEntradas));
+    const std::filesystem::path ruta = m_carpeta / "tactics" / "predef.004";
+    const struct {
+        const char* que;
+        std::function<void()> romper;
+        const char* formato;  // nullptr: nothing is said
+    } kCasos[] = {
+        {"cut short", [&] { EscribirPredefinida(m_carpeta, 3, 40, 1000); }, tx_gfxklbmainwnd::TEXTO_FICHERO_DANADO_SIGUE},
+        {"a point off the board", [&] { EscribirPredefinida(m_carpeta, 3, 40, 1848, 455); },
+         tx_gfxklbmainwnd::TEXTO_FICHERO_DANADO_SIGUE},
+        {"a folder in its place", [&] { std::filesystem::create_directory(ruta); },
+         tx_gfxklbmainwnd::TEXTO_FICHERO_CARPETA_SIGUE},
+        {"missing", [] {}, nullptr},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.que);
+        std::filesystem::remove_all(ruta);
+        c.romper();
+        OlvidarFicherosDanados();
+        const CTactica antes = Tactica(0);
+        std::string aviso;
+        testing::internal::CaptureStderr();
+        {
+            CGFXGuion g;
+            g.Accion([] {
+                auto* d = dynamic_cast<CDlgTacticasPredefinidas*>(CRORIridow::modalWindow);
+                ASSERT_NE(d, nullptr);
+                d->Notify(GFX_EV_CLICK, &d->Boton(3));
+            });
+            if (c.formato) {
+                g.Accion([&] {
+                    auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+                    ASSERT_NE(m, nullptr) << "said over the screen as it is chosen";
+                    aviso = m->Texto().GetText();
+                    std::replace(aviso.begin(), aviso.end(), '\n', ' ');
+                });
+                g.Terminar(GFX_MB_ACEPTAR);
+            }
+            g.Encolar();
+            p.CargarPredefinida();
+            EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
+        }
+        const std::string terminal = testing::internal::GetCapturedStderr();
+        if (c.formato) {
+            char esperado[512];
+            std::snprintf(esperado, sizeof esperado, c.formato, "tactics/predef.004");
+            EXPECT_NE(aviso.find(esperado), std::string::npos) << aviso;
+            EXPECT_NE(terminal.find("tactics/predef.004"), std::string::npos) << terminal;
+        } else {
+            EXPECT_EQ(terminal.find("predef.004"), std::string::npos) << terminal;
+        }
+        EXPECT_TRUE(TomarAvisosFicheros().empty()) << "nothing left for the day's end";
+        EXPECT_STREQ(Tactica(0).m_szNombre, antes.m_szNombre);
+        EXPECT_EQ(std::memcmp(Tactica(0).m_aEntradas, antes.m_aEntradas, sizeof antes.m_aEntradas), 0);
+    }
+    std::filesystem::remove_all(ruta);
     OlvidarFicherosDanados();
 }
 

@@ -89,10 +89,8 @@ private:
     int m_nResaltada = kNinguna;
 };
 
-// Reads predefined formation n (0..9) from its file into eleven entries. The
-// file is taken only when it holds exactly the eleven blocks and every point
-// and average lies on the 454 by 275 board; otherwise false and `entradas`
-// is left as it was.
+// Reads predefined formation n (0..9) from its file into eleven entries
+// (LeerEntradasTacticaPredefinida: a file that is there and not taken is said).
 bool LeerTacticaPredefinida(int n, CEntradaTactica (&entradas)[CTactica::kNumEntradas]);
 
 // The manager's own tactics: slots 0 to kNumTacticasUsuario - 1, each the file

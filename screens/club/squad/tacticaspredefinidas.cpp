@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/ventanaprincipal.h"
 #include "core/equipo.h"
 #include "core/ficherodanado.h"
 #include "core/tactica.h"
@@ -29,27 +30,11 @@ bool LeerBloquesEnTablero(CNXInputStream& f, CEntradaTactica (&leidas)[CTactica:
     return true;
 }
 
-// Opens a file of the game that must hold exactly `bytes` bytes.
-bool AbrirTacticaEntera(CNXReadBinaryFile& f, const char* ruta, int32_t bytes)
-{
-    return f.OpenEx(ruta) && f.GetSize() == bytes;
-}
-
 }  // namespace
 
 bool LeerTacticaPredefinida(int n, CEntradaTactica (&entradas)[CTactica::kNumEntradas])
 {
-    if (n < 0 || n >= kNumTacticasPredefinidas)
-        return false;
-    char ruta[64];
-    CNXReadBinaryFile f;
-    if (!AbrirTacticaEntera(f, RutaTacticaPredefinida(ruta, sizeof ruta, n), kBytesPredefinida))
-        return false;
-    CEntradaTactica leidas[CTactica::kNumEntradas];
-    if (!LeerBloquesEnTablero(f, leidas))
-        return false;
-    std::memcpy(entradas, leidas, sizeof leidas);
-    return true;
+    return LeerEntradasTacticaPredefinida(n, entradas);
 }
 
 char* RutaTacticaUsuario(char* buffer, int tam, int n)
@@ -234,10 +219,14 @@ void KLBWinTacticas::CargarPredefinida()
     if (r == CDlgTacticasPredefinidas::kCancelar || r == 915 || (r >= 5001 && r <= 5003) || r < 0 ||
         r >= kNumTacticasPredefinidas)
         return;
-    // A missing, short or out-of-board file leaves the tactic as it was.
+    // A missing, short or out-of-board file leaves the tactic as it was; one that is there and
+    // does not read is said at once, over this screen, not after the day.
     CTactica& t = Actual();
-    if (!LeerTacticaPredefinida(r, t.m_aEntradas))
+    if (!LeerTacticaPredefinida(r, t.m_aEntradas)) {
+        if (CGFXKlbMainWnd* principal = CGFXKlbMainWnd::Principal())
+            principal->MostrarAvisosFicheros();
         return;
+    }
     CopiarNombre24(t.m_szNombre, NombreTacticaPredefinida(r));
     m_aTacticas[GetEquipo()->m_nTactica].SetText(t.m_szNombre);
     MostrarTactica(t.m_szNombre, t.m_aEntradas);
