@@ -4,11 +4,10 @@
 #include <sodium.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "core/ficherodanado.h"
 #include "online/red/clavelogin.h"
+#include "platform/win/ficherodatos.h"
 #include "platform/win/ficheros.h"
 
 std::vector<uint8_t> BytesFicheroLogin(const SDatosLogin& datos, int aleatorio)
@@ -68,6 +67,10 @@ bool LeerBytesFicheroLogin(const uint8_t* bytes, size_t tam, SDatosLogin& datos)
 
 bool GuardarFicheroLogin(const char* ruta, const SDatosLogin& datos, int aleatorio)
 {
+    // One the game may not read (left in place when the window opened) is kept aside first, never
+    // written over; when it cannot be moved, nothing is written.
+    if (FicheroSinPermisoDeLectura(ruta) && !ApartarSinPermisoAntesDeGrabar(ruta))
+        return false;
     std::vector<uint8_t> b = BytesFicheroLogin(datos, aleatorio);
     const bool ok = EscribirFicheroPrivado(ruta, b.data(), b.size());
     sodium_memzero(b.data(), b.size());
@@ -77,18 +80,30 @@ bool GuardarFicheroLogin(const char* ruta, const SDatosLogin& datos, int aleator
 bool CargarFicheroLogin(const char* ruta, SDatosLogin& datos)
 {
     datos = SDatosLogin{};
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f)
+    if (!ruta)
         return false;
-    // Anything longer than the longest file the program writes is not one of its files.
+    // Opened as the data files are: a pipe in its place is refused at once instead of waiting for a
+    // writer, and anything longer than the longest file the program writes is not one of its files.
     constexpr size_t kMaxFichero = kMaxCuentaLogin + 1 + 4 + kLongClaveLogin;
     std::vector<uint8_t> b;
-    char c;
-    while (b.size() <= kMaxFichero && f.get(c))
-        b.push_back(static_cast<uint8_t>(c));
-    const bool ok = b.size() <= kMaxFichero && LeerBytesFicheroLogin(b.data(), b.size(), datos);
+    EMotivoIlegible motivo = EMotivoIlegible::kFalta;
+    if (!LeerFicheroDatosEn(ruta, b, &motivo, 0, kMaxFichero)) {
+        switch (motivo) {
+        case EMotivoIlegible::kFalta:
+            return false;  // no account remembered yet
+        case EMotivoIlegible::kSinPermiso:
+            AvisarFicheroSinPermiso(ruta);  // left where it is; the next login keeps it aside first
+            return false;
+        case EMotivoIlegible::kCarpeta:
+        case EMotivoIlegible::kNoRegular:
+            AvisarFicheroIlegible(ruta, motivo);  // nothing of the user's to move
+            return false;
+        default:
+            break;  // longer than any login file: damaged, as a malformed one
+        }
+    }
+    const bool ok = !b.empty() && LeerBytesFicheroLogin(b.data(), b.size(), datos);
     sodium_memzero(b.data(), b.size());
-    f.close();
     if (!ok) {
         // Not one of the window's files: kept beside its place (the next login writes the file
         // anew) and said.

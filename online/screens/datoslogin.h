@@ -25,10 +25,13 @@ std::vector<uint8_t> BytesFicheroLogin(const SDatosLogin& datos, int aleatorio);
 // or a key that is not one reads as absent (false, `datos` emptied).
 bool LeerBytesFicheroLogin(const uint8_t* bytes, size_t tam, SDatosLogin& datos);
 
-// Writes login.dat at `ruta` through a temporary file renamed over it, readable by the user only.
+// Writes login.dat at `ruta` through a temporary file renamed over it, readable by the user only. One
+// there that the game may not read is kept aside as "login.dat.ilegible" first (false, nothing
+// written, when it cannot be moved).
 bool GuardarFicheroLogin(const char* ruta, const SDatosLogin& datos, int aleatorio);
 // Reads login.dat (false when missing or malformed: nothing is taken from it). A malformed file is
-// moved aside as "login.dat.danado" and said through the damaged-files point.
+// moved aside as "login.dat.danado" and said through the damaged-files point; one the game may not
+// read, a folder or a pipe in its place is said there and left as it is.
 bool CargarFicheroLogin(const char* ruta, SDatosLogin& datos);
 
 // A birth date typed as day-month-year ("31-2-1990"; reading stops at a third '-'). True when the

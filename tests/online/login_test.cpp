@@ -1,16 +1,23 @@
 // The login key, login.dat and the birth-date reader of the LOGIN and REGISTRO windows.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
+#include "comun/carpeta_temporal.h"
+#include "core/ficherodanado.h"
 #include "online/red/clavelogin.h"
 #include "online/screens/datoslogin.h"
+#include "platform/lienzo/gfx/fuentes.h"
+#include "platform/win/rutas.h"
 
 namespace {
 
@@ -179,6 +186,102 @@ TEST(FicheroLogin, SeEscribeSoloParaElUsuarioYSeReemplaza)
     EXPECT_FALSE(GuardarFicheroLogin((carpeta / "no" / "login.dat").string().c_str(), d, 1));
     EXPECT_FALSE(CargarFicheroLogin((carpeta / "falta.dat").string().c_str(), d));
     std::filesystem::remove_all(carpeta);
+}
+
+// login.dat in the game folder as a user's disk may leave it: a pipe, a folder, a file the game may
+// not read, one far longer than any login file. Read at once (a pipe never waits for a writer),
+// nothing taken, each said naming the file and why; the pipe, the folder and the unreadable file
+// stay where they are (nothing of the user's is lost), the long one is kept beside as damaged. A
+// login written after it keeps the unreadable file aside first, whole.
+TEST(FicheroLogin, UnFicheroQueNoSeLeeSeDiceYNoSePierde)
+{
+    namespace fs = std::filesystem;
+    const fs::path carpeta = fs::temp_directory_path() / ("klb_login_malo_" + std::to_string(::getpid()));
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta);
+    const std::string carpetaAntes = GetCarpetaJuego();
+    SetCarpetaJuego(carpeta.string());
+    const std::string ruta = (carpeta / "login.dat").string();
+    const std::vector<uint8_t> bueno = BytesFicheroLogin({"ana", true, kClaveFichero}, 7);
+    auto escribir = [&](const std::string& bytes) { std::ofstream(ruta, std::ios::binary) << bytes; };
+    enum EMalo { kTubo, kCarpeta, kSinPermiso, kLargo };
+    const struct {
+        const char* caso;
+        EMalo malo;
+        EMotivoIlegible motivo;  // what is said
+        bool queda;              // left where it is
+    } kCasos[] = {
+        {"a pipe", kTubo, EMotivoIlegible::kNoRegular, true},
+        {"a folder", kCarpeta, EMotivoIlegible::kCarpeta, true},
+        {"no permission to read it", kSinPermiso, EMotivoIlegible::kSinPermiso, true},
+        {"longer than any login file", kLargo, EMotivoIlegible::kDanado, false},
+    };
+    const bool root = ::geteuid() == 0;
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.caso);
+        fs::remove_all(ruta);
+        for (const auto& e : fs::directory_iterator(carpeta))
+            fs::remove_all(e.path());
+        switch (c.malo) {
+        case kTubo: ASSERT_EQ(::mkfifo(ruta.c_str(), 0600), 0); break;
+        case kCarpeta: fs::create_directory(ruta); break;
+        case kSinPermiso:
+            escribir(std::string(bueno.begin(), bueno.end()));
+            ::chmod(ruta.c_str(), 0);
+            break;
+        case kLargo: escribir(std::string(bueno.begin(), bueno.end()) + std::string(4096, 'x')); break;
+        }
+        const std::string antes = c.malo == kSinPermiso || c.malo == kLargo ? LeerFicheroEntero(ruta) : "";
+        OlvidarFicherosDanados();
+        // As root, whom permission bits do not stop, the unreadable case runs as the user nobody.
+        if (c.malo == kSinPermiso && root) {
+            ::chmod(carpeta.c_str(), 0777);
+            ASSERT_EQ(::seteuid(65534), 0);
+        }
+        testing::internal::CaptureStderr();
+        SDatosLogin d{"previo", true, kClaveFichero};
+        auto leido = std::async(std::launch::async, [&] { return CargarFicheroLogin(ruta.c_str(), d); });
+        const bool aTiempo = leido.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        if (!aTiempo) {
+            // Let the reader that waits on the pipe go before failing.
+            const int fd = ::open(ruta.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+        const bool leidoBien = leido.get();
+        const std::string dicho = testing::internal::GetCapturedStderr();
+        bool grabado = false, releido = false;
+        SDatosLogin nuevo;
+        if (c.malo == kSinPermiso) {
+            // The next login keeps it aside first: nothing of it is lost.
+            grabado = GuardarFicheroLogin(ruta.c_str(), {"bea", false, ""}, 3);
+            releido = CargarFicheroLogin(ruta.c_str(), nuevo);
+        }
+        if (c.malo == kSinPermiso && root)
+            ASSERT_EQ(::seteuid(0), 0);
+        EXPECT_TRUE(aTiempo) << "it waited on the pipe";
+        EXPECT_FALSE(leidoBien);
+        EXPECT_TRUE(d.m_sCuenta.empty());
+        EXPECT_NE(dicho.find("login.dat"), std::string::npos) << dicho;
+        if (c.motivo != EMotivoIlegible::kDanado)
+            EXPECT_NE(dicho.find(GFXAnsiAUtf8(TextoFicheroIlegible(ruta.c_str(), c.motivo).c_str())), std::string::npos)
+                << dicho;
+        if (c.malo == kSinPermiso) {
+            EXPECT_TRUE(grabado);
+            EXPECT_EQ(LeerFicheroEntero(ruta + ".ilegible"), antes);
+            EXPECT_TRUE(releido);
+            EXPECT_EQ(nuevo.m_sCuenta, "bea");
+        } else {
+            EXPECT_EQ(fs::exists(fs::symlink_status(ruta)), c.queda);
+        }
+        if (!c.queda) {
+            EXPECT_NE(dicho.find("login.dat.danado"), std::string::npos) << dicho;
+            EXPECT_EQ(LeerFicheroEntero(ruta + ".danado"), antes) << "kept whole beside it";
+        }
+    }
+    OlvidarFicherosDanados();
+    SetCarpetaJuego(carpetaAntes);
+    fs::remove_all(carpeta);
 }
 
 TEST(LeerFecha, Tabla)
