@@ -5,6 +5,8 @@
 #include <fstream>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "lienzo_carpetatemporal.h"
@@ -134,6 +136,9 @@ TEST_F(PruebaAvi, UnfinishedVideoLeavesNoFileAndDamagedFilesAreRefused)
     std::ofstream(Real("goles/malo.avi"), std::ios::binary).write(malo.data(), static_cast<std::streamsize>(malo.size()));
     EXPECT_FALSE(l.Abre("goles\\malo.avi"));
     EXPECT_FALSE(l.Abre("goles\\ninguno.avi"));
+    // A pipe under a clip's name is refused at once, not waited on for a writer.
+    ASSERT_EQ(::mkfifo(Real("goles/tubo.avi").c_str(), 0600), 0);
+    EXPECT_FALSE(l.Abre("goles\\tubo.avi"));
 }
 
 TEST_F(PruebaAvi, DeviceFramesAtTheVideoSize)

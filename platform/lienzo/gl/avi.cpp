@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include <jpeglib.h>
 #include <unistd.h>
 
 #include "platform/lienzo/gl/dispositivo3d.h"
+#include "platform/win/ficherodatos.h"
 #include "platform/win/ficheros.h"
 #include "platform/win/rutas.h"
 
@@ -363,10 +363,9 @@ bool CAviLectura::Abre(const char* ruta)
     std::string real;
     if (!ruta || !ResolverRuta(ruta, real))
         return false;
-    std::ifstream f(real, std::ios::binary);
-    if (!f)
+    // Opened as every data file is: a pipe in its place is refused at once, never waited on.
+    if (!LeerFicheroDatosEn(real, m_aDatos))
         return false;
-    m_aDatos.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
     const std::vector<uint8_t>& d = m_aDatos;
     if (d.size() < 12 || std::memcmp(d.data(), "RIFF", 4) != 0 || std::memcmp(&d[8], "AVI ", 4) != 0)
         return false;
