@@ -101,17 +101,21 @@ std::vector<std::string> PaginasAyudaDelIdioma(const char* pagina, int32_t idiom
     return rutas;
 }
 
-std::string BuscarPaginaAyuda(const char* pagina, std::vector<std::string>* ilegibles)
+std::string BuscarPaginaAyuda(const char* pagina, std::vector<std::string>* ilegibles, std::string* hallada)
 {
     std::string real;
     for (const std::string& ruta : PaginasAyudaDelIdioma(pagina, textos::principal::g_nIdioma)) {
-        if (ResolverRuta(ruta.c_str(), real) && EsFicheroAyuda(real) && !FicheroSinPermisoDeLectura(ruta.c_str()))
-            return real;
-        if (ilegibles && RutaQueNoSeLee(ruta.c_str()))
+        bool esta = ResolverRuta(ruta.c_str(), real) && EsFicheroAyuda(real) && !FicheroSinPermisoDeLectura(ruta.c_str());
+        if (!esta && ilegibles && RutaQueNoSeLee(ruta.c_str()))
             ilegibles->push_back(ruta);
-        if (const char* alternativa = CarpetaDatosAlternativa())
-            if (ResolverRutaEn(alternativa, ruta.c_str(), real) && EsFicheroAyuda(real))
-                return real;
+        if (!esta)
+            if (const char* alternativa = CarpetaDatosAlternativa())
+                esta = ResolverRutaEn(alternativa, ruta.c_str(), real) && EsFicheroAyuda(real);
+        if (esta) {
+            if (hallada)
+                *hallada = ruta;
+            return real;
+        }
     }
     return "";
 }
@@ -125,11 +129,53 @@ CVentanaAyuda::~CVentanaAyuda()
     Close();
 }
 
+std::string HtmlPaginaAyuda(const char* pagina, bool* entera)
+{
+    if (entera)
+        *entera = false;
+    std::vector<std::string> ilegibles;
+    std::string hallada;
+    const std::string real = BuscarPaginaAyuda(pagina, &ilegibles, &hallada);
+    if (real.empty() && ilegibles.empty())
+        return "";
+    std::string html;
+    if (!real.empty()) {
+        // Through the data files' opener: a pipe put in the page's place since it was found is
+        // refused, not waited on.
+        std::vector<uint8_t> bytes;
+        EMotivoIlegible motivo = EMotivoIlegible::kDanado;
+        if (LeerFicheroDatosEn(real, bytes, &motivo, 0, kMaxBytesPaginaAyuda))
+            html.assign(bytes.begin(), bytes.end());
+        if (motivo == EMotivoIlegible::kNinguno && !PaginaAyudaEntera(html))
+            motivo = html.empty() ? EMotivoIlegible::kVacio : EMotivoIlegible::kDanado;
+        if (motivo != EMotivoIlegible::kNinguno) {
+            // A page cut short, with bytes that no page holds or that does not read: the window
+            // says so in its place, with why, the terminal names it once, and the game goes on.
+            AvisarFicheroIlegible(hallada.c_str(), motivo, false);
+            html = PaginaDeMensaje(TextoFicheroIlegible(hallada.c_str(), motivo));
+        } else if (entera) {
+            *entera = true;
+        }
+    }
+    if (!ilegibles.empty()) {
+        // A page of the player's language that cannot be read (a folder in its place): named on
+        // the terminal and above the page shown instead (another language's), or alone.
+        std::string aviso;
+        for (const std::string& ruta : ilegibles) {
+            AvisarFicheroDanadoEnTerminal(ruta.c_str(), kDanadoSinContenido);
+            char texto[768];
+            std::snprintf(texto, sizeof texto, tx_gfxklbmainwnd::TEXTO_AYUDA_OTRO_IDIOMA, RutaParaUsuario(ruta.c_str()).c_str());
+            aviso += ParrafoDeMensaje(real.empty() ? TextoFicheroDanado(ruta.c_str(), kDanadoSinContenido) : texto);
+        }
+        html = ConAvisoDelante(html.empty() ? "<html><body></body></html>" : html, aviso);
+    }
+    return html;
+}
+
 int CVentanaAyuda::Crear(CRORIridow* padre, const char* pagina, int)
 {
-    std::vector<std::string> ilegibles;
-    const std::string real = BuscarPaginaAyuda(pagina, &ilegibles);
-    if (real.empty() && ilegibles.empty())
+    const std::string html = HtmlPaginaAyuda(pagina);
+    if (html.empty())
         return 0;
     if (!Create(padre, CRectangulo(80, 60, 720, 540), "", 0, 0, CColor(0, 0, 0), CColor(255, 255, 255)))
         return 0;
@@ -153,35 +199,6 @@ int CVentanaAyuda::Crear(CRORIridow* padre, const char* pagina, int)
     ChangeCursor("Wait");
     m_Explorador.Create(this, CRectangulo(13, 13, 627, 438), "", 0, 0, CColor(0, 0, 0), CColor(255, 255, 255));
     m_Explorador.SetFontSize(2);
-    std::string html;
-    if (!real.empty()) {
-        // Through the data files' opener: a pipe put in the page's place since it was found is
-        // refused, not waited on.
-        std::vector<uint8_t> bytes;
-        EMotivoIlegible motivo = EMotivoIlegible::kDanado;
-        if (LeerFicheroDatosEn(real, bytes, &motivo, 0, kMaxBytesPaginaAyuda))
-            html.assign(bytes.begin(), bytes.end());
-        if (motivo == EMotivoIlegible::kNinguno && !PaginaAyudaEntera(html))
-            motivo = html.empty() ? EMotivoIlegible::kVacio : EMotivoIlegible::kDanado;
-        if (motivo != EMotivoIlegible::kNinguno) {
-            // A page cut short, with bytes that no page holds or that does not read: the window
-            // says so in its place, with why, the terminal names it once, and the game goes on.
-            AvisarFicheroIlegible(pagina, motivo, false);
-            html = PaginaDeMensaje(TextoFicheroIlegible(pagina, motivo));
-        }
-    }
-    if (!ilegibles.empty()) {
-        // A page of the player's language that cannot be read (a folder in its place): named on
-        // the terminal and above the page shown instead (another language's), or alone.
-        std::string aviso;
-        for (const std::string& ruta : ilegibles) {
-            AvisarFicheroDanadoEnTerminal(ruta.c_str(), kDanadoSinContenido);
-            char texto[768];
-            std::snprintf(texto, sizeof texto, tx_gfxklbmainwnd::TEXTO_AYUDA_OTRO_IDIOMA, RutaParaUsuario(ruta.c_str()).c_str());
-            aviso += ParrafoDeMensaje(real.empty() ? TextoFicheroDanado(ruta.c_str(), kDanadoSinContenido) : texto);
-        }
-        html = ConAvisoDelante(html.empty() ? "<html><body></body></html>" : html, aviso);
-    }
     std::string carpeta = pagina;
     const size_t barra = carpeta.find_last_of("\\/");
     carpeta = barra == std::string::npos ? "" : carpeta.substr(0, barra + 1);

@@ -16,8 +16,10 @@
 // The page is looked for first in the game's language (the help folder's own folder for it: en,
 // it, fr, ca, de), then in English, then the Spanish page itself.
 // `ilegibles`, when given, gets the program paths passed over that hold something that cannot be
-// read as a page (a folder in the page's place, a page that may not be read).
-std::string BuscarPaginaAyuda(const char* pagina, std::vector<std::string>* ilegibles = nullptr);
+// read as a page (a folder in the page's place, a page that may not be read); `hallada`, when given,
+// the program path of the page found (the language's own, "ayuda\en\guia.htm"), to name it by.
+std::string BuscarPaginaAyuda(const char* pagina, std::vector<std::string>* ilegibles = nullptr,
+                              std::string* hallada = nullptr);
 // The paths tried for a page in a language (the game's language codes), in that order.
 std::vector<std::string> PaginasAyudaDelIdioma(const char* pagina, int32_t idioma);
 
@@ -27,6 +29,14 @@ bool PaginaAyudaEntera(const std::string& html);
 // A page of the game's own that shows a message (its text escaped), for a view whose page is
 // damaged.
 std::string PaginaDeMensaje(const std::string& texto);
+
+// What a view shows for the page `pagina`, found as BuscarPaginaAyuda finds it and read through the
+// data files' opener (a pipe put in its place is refused, not waited on): the page; in its place a
+// page that names it and why, when it is cut short, holds bytes no page holds or does not read;
+// and above either a paragraph naming each page of the player's language that cannot be read (a
+// folder in its place, no read permission). Each is said on the terminal once. "" when there is no
+// page and nothing to say. `entera`, when given, says whether the page itself is shown, whole.
+std::string HtmlPaginaAyuda(const char* pagina, bool* entera = nullptr);
 
 class CVentanaAyuda : public CKlbGFXPopup {
 public:

@@ -11,6 +11,7 @@
 #include <regex>
 #include <set>
 
+#include "comun/carpeta_temporal.h"
 #include "app/enlacejuego.h"
 #include "app/enlacewidgets.h"
 #include "app/fabricapantallas.h"
@@ -676,6 +677,29 @@ TEST_F(MenuInicio, UnaCarpetaEnLugarDeUnaPaginaDeAyudaSeNombra)
     // A page simply missing still opens no window.
     CVentanaAyuda falta;
     EXPECT_EQ(falta.Crear(&Ventana(), "ayuda\\ninguna.htm"), 0);
+}
+
+// A help page of the player's language cut short is named by its own path in the window and on
+// the terminal (the page that was read, not the Spanish page the screen asks for).
+TEST_F(MenuInicio, UnaPaginaDeAyudaCortadaSeNombraPorSuRuta)
+{
+    const CIdiomaRestaurado restaurado(true), codigo;
+    textos::principal::g_nIdioma = textos::kIdiomaIngles;
+    textos::principal::AplicarIdiomaJuego(textos::kIdiomaIngles);
+    const std::string entera = LeerFicheroEntero(Real("ayuda/en/guia.htm"));
+    ASSERT_GT(entera.size(), 100u);
+    std::ofstream(Real("ayuda/en/guia.htm"), std::ios::binary | std::ios::trunc) << entera.substr(0, entera.size() / 2);
+    OlvidarFicherosDanados();
+    testing::internal::CaptureStderr();
+    CVentanaAyuda v;
+    ASSERT_NE(v.Crear(&Ventana(), "ayuda\\guia.htm"), 0);
+    const std::string terminal = testing::internal::GetCapturedStderr();
+    const std::string texto = v.Explorador().GetTextoPlano();
+    EXPECT_NE(terminal.find("ayuda/en/guia.htm"), std::string::npos) << terminal;
+    EXPECT_NE(texto.find("ayuda/en/guia.htm"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("Game guide"), std::string::npos) << "nothing of the cut page is shown: " << texto;
+    std::ofstream(Real("ayuda/en/guia.htm"), std::ios::binary | std::ios::trunc) << entera;
+    OlvidarFicherosDanados();
 }
 
 // Every help page a screen points to is in the generated world in each language's own folder (the

@@ -2,16 +2,22 @@
 // folder without the page.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "app/fabricapantallas.h"
 #include "comun/idioma_restaurado.h"
+#include "comun/carpeta_temporal.h"
 #include "core/contexto.h"
+#include "core/ficherodanado.h"
 #include "online/screens/ventanaweb.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/win/rutas.h"
+#include "texts/tablas.h"
 #include "tools/makeworld/graficosonline.h"
 #include "entorno_ventanas.h"
 
@@ -67,6 +73,50 @@ TEST_F(VentanaWeb, LaPaginaEsLaDelIdiomaDelJugador)
             << c.idioma << ": " << web.Explorador().GetTextoPlano();
         web.Close();
     }
+}
+
+// The player's language's page as a user's disk may leave it: cut short, a folder or a pipe in its
+// place. The view names it by its own path (with the Spanish page below it when that one stands in),
+// the terminal once, and nothing is waited on.
+TEST_F(VentanaWeb, UnaPaginaDelIdiomaQueNoSeLeeSeNombraEnLaVista)
+{
+    ASSERT_TRUE(EscribirGraficosOnlineMundo());
+    CIdiomaRestaurado idioma;
+    textos::principal::g_nIdioma = textos::kIdiomaIngles;
+    std::string real;
+    ASSERT_TRUE(ResolverRuta("web\\en\\noticias.htm", real));
+    const std::string entera = LeerFicheroEntero(real);
+    ASSERT_GT(entera.size(), 100u);
+    enum EMalo { kCortada, kCarpeta, kTubo };
+    const struct {
+        const char* que;
+        EMalo malo;
+        bool espanola;  // the Spanish page shown below the message
+    } kCasos[] = {{"cut short", kCortada, false}, {"a folder", kCarpeta, true}, {"a pipe", kTubo, true}};
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.que);
+        std::filesystem::remove_all(real);
+        switch (c.malo) {
+        case kCortada: std::ofstream(real, std::ios::binary) << entera.substr(0, entera.size() / 2); break;
+        case kCarpeta: std::filesystem::create_directory(real); break;
+        case kTubo: ASSERT_EQ(::mkfifo(real.c_str(), 0600), 0); break;
+        }
+        OlvidarFicherosDanados();
+        testing::internal::CaptureStderr();
+        CVentanaWeb web;
+        ASSERT_EQ(web.Init(&m_Raiz, nullptr, 0), 1);
+        const std::string terminal = testing::internal::GetCapturedStderr();
+        const std::string vista = web.Explorador().GetTextoPlano();
+        EXPECT_EQ(web.PaginaCargada(), c.espanola) << "loaded only where the Spanish page stands in";
+        EXPECT_NE(vista.find("web/en/noticias.htm"), std::string::npos) << vista;
+        EXPECT_NE(terminal.find("web/en/noticias.htm"), std::string::npos) << terminal;
+        EXPECT_EQ(vista.find("ONLINE GAME NEWS"), std::string::npos) << vista;
+        EXPECT_EQ(vista.find("NOTICIAS DEL JUEGO EN RED") != std::string::npos, c.espanola) << vista;
+        web.Close();
+    }
+    std::filesystem::remove_all(real);
+    std::ofstream(real, std::ios::binary) << entera;
+    OlvidarFicherosDanados();
 }
 
 TEST_F(VentanaWeb, SinLaPaginaLaPantallaSeAbreConLaVistaVacia)
