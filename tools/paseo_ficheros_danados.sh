@@ -2,7 +2,8 @@
 # Walks the game's data files broken as a user's disk leaves them, with a screenshot at each step:
 # the options file MainOpt.dat of garbage, the start menu's background of zero bytes, the player's
 # language's page of the guide a folder, the palette of the simulator cut short, the manager's own
-# tactic slot 2 of another version (longer), and the team archive dbdat/eq00022.fdi cut in half.
+# tactic slot 2 of another version (longer), the team archive dbdat/eq00022.fdi cut in half, and
+# the fourth predefined formation cut short (chosen from PRESET TACTICS: said over the screen).
 # The start menu with what it says at start-up; the guide (F1); the game started again on the
 # broken options file; NEW GAME on the cut archive (no
 # game starts), then the archive put back and a new game to its hub; the tactics screen's LOAD
@@ -33,6 +34,7 @@ fondo=graficos/inicio/22_menu_principal_fondo.jpg
 paleta=simuldat/simulklb6.pal
 pagina=$carpeta_ayuda/guia.htm
 tactica=tactics/usuario01.tac
+predef=tactics/predef.004
 opciones=MainOpt.dat
 
 # A walk killed before it put the folder back leaves the guide's page a folder: made again first.
@@ -63,7 +65,7 @@ limpiar() {
       echo "$f: the broken file is gone" >&2
     fi
   done
-  for f in "$archivo" "$fondo" "$paleta"; do
+  for f in "$archivo" "$fondo" "$paleta" "$predef"; do
     [ -e "$copias/$f" ] || continue
     cmp -s "$juego/$f" "$copias/$f" || cmp -s "$juego/$f" "$rotos/$f" || echo "$f was changed by the game" >&2
   done
@@ -71,14 +73,14 @@ limpiar() {
   # The game folder as it was.
   rm -rf "$juego/$pagina"
   rm -f "$juego"/tactics/usuario0[12].tac* "$juego/$opciones" "$juego/$opciones".*
-  for f in "$archivo" "$fondo" "$paleta" "$pagina" "$tactica" "$opciones" tactics/usuario02.tac; do
+  for f in "$archivo" "$fondo" "$paleta" "$pagina" "$tactica" "$opciones" tactics/usuario02.tac "$predef"; do
     [ -e "$copias/$f" ] && cp -a "$copias/$f" "$juego/$f"
   done
   rm -rf "$copias" "$rotos"
 }
 trap limpiar EXIT
 # What is there is kept aside, to be put back at the end.
-for f in "$archivo" "$fondo" "$paleta" "$pagina" "$tactica" "$opciones" tactics/usuario02.tac; do
+for f in "$archivo" "$fondo" "$paleta" "$pagina" "$tactica" "$opciones" tactics/usuario02.tac "$predef"; do
   mkdir -p "$copias/$(dirname "$f")"
   [ -e "$juego/$f" ] && cp -a "$juego/$f" "$copias/$f"
 done
@@ -180,6 +182,15 @@ cerrar_mensajes 09_grabada
 captura 09b_tactica_grabada
 [ -s "$juego/tactics/usuario02.tac" ] && echo "slot 3 saved once the folder was as it was" ||
   echo "slot 3 was not saved with the folder as it was" >&2
+# The fourth predefined formation cut short, then chosen from the chooser: said over the screen at
+# once, and the tactic stays as it was.
+head -c 1000 "$copias/$predef" > "$juego/$predef"
+mkdir -p "$rotos/tactics" && cp "$juego/$predef" "$rotos/$predef"
+clic 467 469; esperar 2; captura 09c_predefinidas         # the predefined formations
+clic 519 354; esperar 3                                  # the fourth (4-4-2)
+cerrar_mensajes 09d_predefinida_cortada
+captura 09e_tactica_tras_predefinida
+cp -a "$copias/$predef" "$juego/$predef"
 clic 768 238; esperar 3                                  # back to the hub
 clic 748 548; esperar 15                                 # CONTINUE: the day played
 # The match information screens passed, and what the next day's start says, until the hub is back.
