@@ -242,8 +242,11 @@ bool CopiarReal(const std::string& realOrigen, const std::string& realDestino, b
     }
     if (bien)
         bien = ::rename(temporal.c_str(), realDestino.c_str()) == 0;
-    if (!bien)
+    if (!bien) {
+        const int causa = errno;  // what failed, for the caller's message
         ::unlink(temporal.c_str());
+        errno = causa;
+    }
     return bien;
 }
 

@@ -42,7 +42,7 @@ int CrearTemporalJunto(const std::string& destino, std::string& temporal, unsign
 int BorrarTemporalesHuerfanosDe(const std::string& destino);
 int BorrarTemporalesHuerfanosCarpeta(const std::string& carpeta);
 
-// CopyFileA over host paths, replacing the destination.
+// CopyFileA over host paths, replacing the destination; on failure errno says why.
 bool CopiarFicheroReal(const std::string& origen, const std::string& destino);
 
 // The one exception to the resolver: `ruta` is a path of the host. Replaces the file with `bytes`

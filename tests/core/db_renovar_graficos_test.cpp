@@ -9,6 +9,7 @@
 
 #include "comun/carpeta_juego_mientras.h"
 #include "comun/carpeta_temporal.h"
+#include "comun/escritura_fallida.h"
 #include "platform/win/rutas.h"
 #include "tools/makeworld/renovargraficos.h"
 
@@ -47,6 +48,28 @@ protected:
     }
     fs::path raiz, juego;
 };
+
+// A refresh that cannot write a picture whole (the disk full part-way) says so naming it, and the
+// picture that was there stays as it was, with no temporary beside it.
+TEST_F(RenovarGraficos, UnaCopiaCortadaDejaLaImagenQueHabia)
+{
+    const fs::path destino = juego / "graficos" / "fondos" / "fondo01.jpg";
+    const std::string v1(3000, '1');
+    ASSERT_EQ(Generar(v1).nuevos, 1);
+    const fs::path nuevo = raiz / "nuevo";
+    fs::remove_all(nuevo);
+    Escribir(nuevo / "graficos" / "fondos" / "fondo01.jpg", std::string(64 * 1024, '2'));
+    SRenovacionGraficos r;
+    std::string error;
+    bool renovado = true;
+    escritura_fallida::ConDiscoLleno(8192, [&] { renovado = RenovarGraficosMundo(nuevo, juego.string(), r, error); });
+    EXPECT_FALSE(renovado);
+    EXPECT_NE(error.find("fondo01.jpg"), std::string::npos) << error;
+    EXPECT_EQ(LeerFicheroEntero(destino), v1) << "the picture there is whole";
+    for (const auto& e : fs::directory_iterator(destino.parent_path()))
+        EXPECT_TRUE(e.path().filename() == "fondo01.jpg" || e.path().filename() == "fondo01.jpg.anterior")
+            << "left behind: " << e.path();
+}
 
 // The four fates of a picture, each from the folder's state before the refresh.
 TEST_F(RenovarGraficos, NuevoIgualRenovadoOConservado)

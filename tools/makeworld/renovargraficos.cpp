@@ -1,6 +1,8 @@
 // The pictures' refresh: digests of the files, the list of what the generator wrote, the moves.
 #include "tools/makeworld/renovargraficos.h"
 
+#include <cerrno>
+#include <cstring>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include <sys/stat.h>
 
 #include "platform/win/cadenas.h"
+#include "platform/win/ficheros.h"
 #include "platform/win/rutas.h"
 
 namespace fs = std::filesystem;
@@ -77,12 +80,14 @@ bool EscribirLista(const fs::path& ruta, const std::map<std::string, uint64_t>& 
 
 bool Copiar(const fs::path& de, const fs::path& a, std::string& error)
 {
+    // Through a temporary beside it, renamed over it once whole: a copy cut short (a full disk)
+    // leaves the file that was there.
     std::error_code e;
     fs::create_directories(a.parent_path(), e);
-    fs::copy_file(de, a, fs::copy_options::overwrite_existing, e);
-    if (e)
-        error = a.string() + " cannot be written: " + e.message();
-    return !e;
+    if (CopiarFicheroReal(de.string(), a.string()))
+        return true;
+    error = a.string() + " cannot be written: " + std::strerror(errno);
+    return false;
 }
 
 std::string Mayusculas(const std::string& nombre)
