@@ -2,19 +2,27 @@
 #include "online/netplay/conexionserie.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <new>
+#include <string>
 
 #include "app/controlesmultijugador.h"
 #include "app/flujos.h"
+#include "app/ventanamensaje.h"
+#include "core/ficherodanado.h"
 #include "online/netplay/salared.h"
 #include "online/netplay/sesionred.h"
 #include "online/netplay/ventanamultijugador.h"
+#include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_Online.h"
 
@@ -386,9 +394,15 @@ void KLBWinSerieModem::BorrarContacto(CRORIridow*)
     if (m_nContacto < 0)
         return;
     m_Agenda.Borrar(m_nContacto);
-    m_Agenda.Grabar(kRutaAgenda);
     m_nContacto = -1;
     MostrarAgenda();
+    // A book that could not be written is said at once, naming it and why: the file keeps the
+    // contact.
+    if (!m_Agenda.Grabar(kRutaAgenda)) {
+        const std::string texto = TextoNoGrabado(kRutaAgenda, ErrorUltimaEscritura());
+        std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(texto.c_str()).c_str());
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto.c_str(), GFXBitTipoMensaje(GFX_MB_ACEPTAR), 0, 0);
+    }
 }
 
 void KLBWinSerieModem::Llamar(CRORIridow*)

@@ -267,6 +267,10 @@ CAgendaModem::EResultado CAgendaModem::Leer(const char* ruta)
 
 bool CAgendaModem::Grabar(const char* ruta) const
 {
+    // A book the game may not read (said and left when the window opened, the window showing it
+    // empty) is kept aside first, never written over; when it cannot be moved, nothing is written.
+    if (FicheroSinPermisoDeLectura(ruta) && !ApartarSinPermisoAntesDeGrabar(ruta))
+        return false;
     return GrabarBytesMulti(ruta, Codificar());
 }
 

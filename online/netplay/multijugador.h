@@ -103,7 +103,9 @@ public:
     // Reads the file at a program path; a missing or malformed file leaves the book as it was (a
     // malformed one is moved aside, "agenda.agd.danado", and said through the damaged-files point).
     EResultado Leer(const char* ruta);
-    // Writes the whole book under a temporary name, put in place only whole.
+    // Writes the whole book under a temporary name, put in place only whole. A book there that the
+    // game may not read is kept aside first as "agenda.agd.ilegible" (false, nothing written, when
+    // it cannot be moved); a failed write leaves the file as it was (ErrorUltimaEscritura says why).
     bool Grabar(const char* ruta) const;
 
     // Stores a name and a number into entry i (each cut to 255 characters); false out of range.

@@ -5,18 +5,21 @@
 // delete written to agenda.agd, the end on a connection made).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "comun/idioma_restaurado.h"
 #include "core/contexto.h"
 #include "online/netplay/conexionserie.h"
 #include "online/netplay/multijugador.h"
 #include "online/netplay/redtcp.h"
 #include "online/netplay/salared.h"
 #include "online/netplay/sesionred.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/teclas.h"
@@ -24,6 +27,7 @@
 #include "platform/win/rutas.h"
 #include "tests/online/red_memoria.h"
 #include "texts/tx_Online.h"
+#include "texts/tx_gfxklbmainwnd.h"
 #include "entorno_ventanas.h"
 
 using pruebared::CRedMemoria;
@@ -299,6 +303,37 @@ TEST_F(DialogoSerieModem, LoQueCadaUnoPideAntesDeConectar)
     EXPECT_EQ(NumeroJugadoresPartidaRed(), 4);
     EXPECT_EQ(g_aConexiones.back(), "serie llama");
     serie.Close();
+}
+
+// Deleting an entry where the book cannot be written (a folder put in its place since the dialog
+// read it): said at once, naming the file and why, and the folder left as it is.
+TEST_F(DialogoSerieModem, UnBorradoQueNoSeGrabaSeDice)
+{
+    const CIdiomaRestaurado idioma(true);
+    textos::principal::AplicarIdiomaJuego(textos::kIdiomaEspanol);
+    CAgendaModem agenda;
+    agenda.Poner(0, "Casa", "911111111");
+    agenda.Poner(1, "Club", "922222222");
+    ASSERT_TRUE(agenda.Grabar("agenda.agd"));
+    KLBWinSerieModem modem(true, {"Modem interno de 56K"}, &m_Sesion);
+    ASSERT_EQ(modem.Init(&m_Raiz, nullptr, 0), 1);
+    modem.Show();
+    GFXProcesarMensajes();
+    Click(modem.BotonContacto(1));
+    ASSERT_TRUE(modem.BotonBorrar().IsEnabled());
+    std::string real;
+    ASSERT_TRUE(ResolverRuta("agenda.agd", real));
+    std::filesystem::remove(real);
+    std::filesystem::create_directory(real);
+    // The dialog's test world has no message window to show (MensajePersonaje gives up there); the
+    // line the terminal gets with it names the file and why.
+    testing::internal::CaptureStderr();
+    Click(modem.BotonBorrar());
+    const std::string terminal = testing::internal::GetCapturedStderr();
+    EXPECT_NE(terminal.find("agenda.agd"), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find(GFXAnsiAUtf8(tx_gfxklbmainwnd::TEXTO_NO_GRABADO_ES_CARPETA)), std::string::npos) << terminal;
+    EXPECT_TRUE(std::filesystem::is_directory(real)) << "left as it is";
+    modem.Close();
 }
 
 TEST_F(DialogoSerieModem, ElCampoDelNombreSeAbreSobreLaFilaElegida)

@@ -2,6 +2,8 @@
 // the address book's round trip and its malformed files, the local players record, the version
 // tag, the lobby's messages, cycles and kick rule, and the team choice's messages.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <optional>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include "comun/bytes_le.h"
 #include "comun/carpeta_juego_mientras.h"
 #include "core/opcionespartido.h"
+#include "core/ficherodanado.h"
 #include "online/netplay/multijugador.h"
 #include "platform/win/rutas.h"
 
@@ -161,6 +164,41 @@ TEST_F(CarpetaMulti, AgendaIdaYVuelta)
     EXPECT_STREQ(c.Entrada(0).m_szNombre, "");
     EXPECT_STREQ(c.Entrada(0).m_szNumero, "");
     EXPECT_EQ(std::string(c.Entrada(31).m_szNombre), std::string(255, 'n'));
+}
+
+// A book the game may not read is said and left when the dialog opens (it shows empty); the next
+// write keeps it beside as agenda.agd.ilegible, whole, before the new book takes its place.
+TEST_F(CarpetaMulti, UnaAgendaQueNoSePuedeLeerSeApartaAntesDeGrabar)
+{
+    CAgendaModem a;
+    a.Poner(0, "Casa de Ana", "911111111");
+    ASSERT_TRUE(a.Grabar("agenda.agd"));
+    const std::vector<uint8_t> antes = Leer("agenda.agd");
+    const std::string ruta = (m_Carpeta / "agenda.agd").string();
+    ASSERT_EQ(::chmod(ruta.c_str(), 0), 0);
+    // As root, whom permission bits do not stop, the dialog's steps run as the user nobody.
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ::chmod(m_Carpeta.c_str(), 0777);
+        ASSERT_EQ(::seteuid(65534), 0);
+    }
+    OlvidarFicherosDanados();
+    testing::internal::CaptureStderr();
+    CAgendaModem b;
+    const CAgendaModem::EResultado leida = b.Leer("agenda.agd");
+    b.Poner(1, "Club", "922222222");
+    const bool grabada = b.Grabar("agenda.agd");
+    const std::string dicho = testing::internal::GetCapturedStderr();
+    if (root)
+        ASSERT_EQ(::seteuid(0), 0);
+    EXPECT_NE(leida, CAgendaModem::kLeida);
+    EXPECT_TRUE(grabada);
+    EXPECT_NE(dicho.find("agenda.agd.ilegible"), std::string::npos) << dicho;
+    EXPECT_EQ(Leer("agenda.agd.ilegible"), antes) << "the book that could not be read is kept whole";
+    CAgendaModem c;
+    ASSERT_EQ(c.Leer("agenda.agd"), CAgendaModem::kLeida);
+    EXPECT_STREQ(c.Entrada(1).m_szNombre, "Club");
+    OlvidarFicherosDanados();
 }
 
 TEST_F(CarpetaMulti, AgendasMalFormadasNoSeLeen)
