@@ -372,6 +372,8 @@ std::string CRepeticionGol::Grabar(const std::vector<SPistaRepeticion>& pistas) 
             m_sNombreEstadio.empty() ? std::string(campo, strnlen(campo, static_cast<std::size_t>(c.tam))) : m_sNombreEstadio;
         ok = EscribirGol(f, e.c_str(), e.size() + 1) && EscribirEnteroGol(f, static_cast<int32_t>(e.size() + 1));
     }
+    // On the disk before it takes a number: a crash never leaves a goal cut short under one.
+    ok = ok && std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
     ok = std::fclose(f) == 0 && ok;
     std::string nombre;
     // The complete file takes the first free number; a hard link never replaces a file that is

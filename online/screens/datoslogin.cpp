@@ -72,7 +72,7 @@ bool GuardarFicheroLogin(const char* ruta, const SDatosLogin& datos, int aleator
     if (FicheroSinPermisoDeLectura(ruta) && !ApartarSinPermisoAntesDeGrabar(ruta))
         return false;
     std::vector<uint8_t> b = BytesFicheroLogin(datos, aleatorio);
-    const bool ok = EscribirFicheroPrivado(ruta, b.data(), b.size());
+    const bool ok = EscribirFicheroPrivado(ruta, b.data(), b.size(), true);
     sodium_memzero(b.data(), b.size());
     return ok;
 }

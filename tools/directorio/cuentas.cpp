@@ -72,7 +72,7 @@ bool CCuentasDirectorio::Guardar() const
     for (const auto& [cuenta, hash] : m_aHashes)
         texto += cuenta + ':' + hash + '\n';
     // Readable by the directory's owner only, whatever the file had before.
-    return EscribirFicheroPrivado(m_sFichero, texto.data(), texto.size());
+    return EscribirFicheroPrivado(m_sFichero, texto.data(), texto.size(), true);
 }
 
 bool CCuentasDirectorio::Hash(const char* contrasena, std::string& hash) const

@@ -343,6 +343,7 @@ int CAviOut::Close()
     std::memcpy(&h[h.size() - 8], &movi, 4);
     ok = ok && total > 0 && std::fseek(m_pFichero, 0, SEEK_SET) == 0 &&
          std::fwrite(h.data(), 1, h.size(), m_pFichero) == h.size();
+    ok = ok && std::fflush(m_pFichero) == 0 && ::fsync(::fileno(m_pFichero)) == 0;
     ok = std::fclose(m_pFichero) == 0 && ok;
     m_pFichero = nullptr;
     std::error_code ec;
