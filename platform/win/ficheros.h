@@ -37,8 +37,9 @@ bool EsCarpeta(const char* ruta);
 // `temporal`; -1 with errno set (and `temporal` empty) when the folder does not take it.
 int CrearTemporalJunto(const std::string& destino, std::string& temporal, unsigned modo = 0666);
 // Removes the temporaries of writers killed while they wrote: those of the file `destino`
-// ("partida01.sav.~4711.3" beside "partida01.sav"), or any in the folder `carpeta`. Only names of that form, regular files of this user, of a process that is gone and
-// that no process holds locked; any other file stays. How many went.
+// ("partida01.sav.~4711.3" beside "partida01.sav"), or any in the folder `carpeta`. Only names of
+// that form, regular files of this user, of a process that is gone and that no process holds
+// locked; any other file stays. How many went.
 int BorrarTemporalesHuerfanosDe(const std::string& destino);
 int BorrarTemporalesHuerfanosCarpeta(const std::string& carpeta);
 

@@ -1,6 +1,7 @@
 // Directory search, file and folder operations and memory-mapped files, all through the path resolver.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -16,6 +17,7 @@
 #include "platform/win/ficheros.h"
 #include "platform/win/mapeo.h"
 #include "comun/escritura_fallida.h"
+#include "comun/proceso_acabado.h"
 #include "win_carpeta_temporal.h"
 
 namespace {
@@ -309,6 +311,24 @@ TEST_F(FicherosTest, AFailedReplacingWriteLeavesTheOldFileAndNoTemporary)
     }
     EXPECT_EQ(Leer("partida.servidor"), viejo);
     EXPECT_TRUE(RestosDe(Real(""), "partida.servidor").empty());
+}
+
+// The temporary a writer killed while it wrote left beside the file (its process gone) is taken
+// away by the next write of that file; one of a process still running, and another file's, stay.
+TEST_F(FicherosTest, AReplacingWriteTakesAwayTheTemporariesOfWritesThatDied)
+{
+    const pid_t hijo = ProcesoAcabado();
+    ASSERT_GT(hijo, 0);
+    const std::string muerto = std::to_string(hijo), vivo = std::to_string(::getppid());
+    const std::string ruta = Real("partida.servidor");
+    CrearFichero("partida.servidor.~" + muerto + ".3", "a medias");
+    CrearFichero("partida.servidor.~" + vivo + ".0", "de otro que escribe");
+    CrearFichero("otra.partida.~" + muerto + ".0", "de otro fichero");
+    std::string error;
+    ASSERT_TRUE(EscribirFicheroPrivado(ruta, "nueva", 5, true, &error)) << error;
+    EXPECT_EQ(Leer("partida.servidor"), "nueva");
+    EXPECT_EQ(RestosDe(Real(""), "partida.servidor"), std::vector<std::string>{"partida.servidor.~" + vivo + ".0"});
+    EXPECT_EQ(Leer("otra.partida.~" + muerto + ".0"), "de otro fichero");
 }
 
 TEST_F(FicherosTest, CopyFileCopiesLargeFilesWhole)
