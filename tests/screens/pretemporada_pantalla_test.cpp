@@ -10,6 +10,7 @@
 #include "core/estadio.h"
 #include "core/listacompeticiones.h"
 #include "core/listaestadios.h"
+#include "comun/graficos_pantallas.h"
 #include "entorno_pantallas.h"
 #include "entorno_principal.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
@@ -17,6 +18,7 @@
 #include "screens/competitions/info/pantallapretemporada.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_pantallapretemporada.h"
+#include "tools/makeworld/graficoscalendario.h"
 
 namespace {
 
@@ -306,6 +308,33 @@ TEST_F(Pretemporada937, ElegirRivalEnCasaFueraYBorrar)
     // A slot's buttons do nothing to another slot.
     EXPECT_EQ(m_pPantalla->GetRival(3), 0);
     EXPECT_EQ(m_pPantalla->GetEstadio(3), 0);
+}
+
+// Each friendly slot's three buttons, as the screen lays them out with the sample world's button
+// picture, stand inside the dark band the world's background gives their slot, with room to spare
+// on every side: they stood out of its right end, their first and last rows half out of it.
+TEST_F(Pretemporada937, LosBotonesDeCadaHuecoQuedanDentroDeSuBanda)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    Anadir(PPre::kIdPretemporada, 5);
+    ASSERT_TRUE(Abrir(40));
+    const CImagenMundo fondo = FondoPretemporadaMundo();
+    constexpr int kArriba = 52;  // the background starts below the top bar
+    constexpr int kMargen = 2;
+    for (int k = 0; k < PPre::kHuecos; ++k) {
+        SCOPED_TRACE(k);
+        // The band is what the slot's white date stands on.
+        const uint8_t banda = fondo.Pixel(152, 85 + 100 * k - kArriba);
+        for (CBotonOpcion* boton : {&m_pPantalla->BotonEnCasa(k), &m_pPantalla->BotonFuera(k), &m_pPantalla->BotonBorrar(k)}) {
+            const CRectangulo rc = boton->GetRect();
+            ASSERT_GT(rc.Width(), 80) << "the world's button picture sets the width";
+            int fuera = 0;
+            for (int y = rc.top - kMargen; y < rc.bottom + kMargen; ++y)
+                for (int x = rc.left - kMargen; x < rc.right + kMargen; ++x)
+                    fuera += fondo.Pixel(x, y - kArriba) != banda;
+            EXPECT_EQ(fuera, 0) << boton->GetText() << " at " << rc.left << "," << rc.top;
+        }
+    }
 }
 
 }  // namespace

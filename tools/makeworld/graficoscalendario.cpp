@@ -148,16 +148,21 @@ bool EscribirGraficosCalendarioMundo()
         ok = ok && GrabarCalendario(std::string("graficos\\progreso_temporada\\") + g.nombre + ".bmp", img);
     }
     ok = ok && EscribirGraficosCompeticionVirtualMundo();
-    // The pre-season screen's background (below the top bar): five slot bands, each with a dark strip
-    // for the white date and caption and a light plate for the dark club and stadium names.
+    ok = ok && GrabarCalendario("Graficos\\comps\\pretemporada\\fondo_pretemporada.jpg", FondoPretemporadaMundo());
+    return ok;
+}
+
+CImagenMundo FondoPretemporadaMundo()
+{
+    // Each band holds its slot's buttons with a few pixels to spare on every side (they stood out of
+    // a band that ended at x 540 and left their first and last rows half outside it).
     CImagenMundo pre = GraficosMundo::Rampa(800, 548, {30, 70, 50}, {10, 25, 20}, {90, 140, 110}, 31);
     for (int k = 0; k < 5; ++k) {
         const int b = 100 * k - 52;
-        pre.Rectangulo(90, 76 + b, 540, 146 + b, pre.Color({20, 35, 30}));
+        pre.Rectangulo(90, 64 + b, 566, 156 + b, pre.Color({20, 35, 30}));
         pre.Rectangulo(160, 99 + b, 420, 143 + b, pre.Color({215, 225, 215}));
     }
-    ok = ok && GrabarCalendario("Graficos\\comps\\pretemporada\\fondo_pretemporada.jpg", pre);
-    return ok;
+    return pre;
 }
 
 bool EscribirGraficosCompeticionVirtualMundo()
