@@ -826,43 +826,51 @@ TEST(RepeticionGol, CuatroPasadasDeLosUltimosCientoVeintePasos)
 }
 
 // The instant replay's indicator: "R" shown on 10 of every 21 steps, from the first step; after the
-// replay it is hidden, or gives the waiting substitution request's letter back.
+// replay it is hidden, or gives the waiting substitution request's letter back, in every language a
+// letter apart from the replay's (French asked for its substitution with the same "R").
 TEST(RepeticionGol, LaLetraRParpadeaYSeQuitaAlTerminar)
 {
-    for (const bool cambioPedido : {false, true}) {
-        SCOPED_TRACE(cambioPedido ? "a substitution asked for" : "nothing asked for");
-        simtest::CPartidoPrueba p;
-        CSimulador& s = *p.sim;
-        auto* f = new CMenuIndicador("f");
-        ListaMenus.AniadeMenu(f);
-        s.BorrarGrabacion();
-        for (int i = 0; i < 30; ++i) {
-            s.m_Balon.m_vPos = C3DPoint(static_cast<float>(i), 0.0f, 0.0f);
-            s.GrabarPaso();
+    for (const int idioma : {textos::kIdiomaEspanol, textos::kIdiomaArgentino, textos::kIdiomaIngles,
+                             textos::kIdiomaItaliano, textos::kIdiomaFrances, textos::kIdiomaCatalan,
+                             textos::kIdiomaAleman}) {
+        SCOPED_TRACE(idioma);
+        textos::principal::AplicarIdioma(idioma);
+        for (const bool cambioPedido : {false, true}) {
+            SCOPED_TRACE(cambioPedido ? "a substitution asked for" : "nothing asked for");
+            simtest::CPartidoPrueba p;
+            CSimulador& s = *p.sim;
+            auto* f = new CMenuIndicador("f");
+            ListaMenus.AniadeMenu(f);
+            s.BorrarGrabacion();
+            for (int i = 0; i < 30; ++i) {
+                s.m_Balon.m_vPos = C3DPoint(static_cast<float>(i), 0.0f, 0.0f);
+                s.GrabarPaso();
+            }
+            std::string visto;
+            s.m_bRepeticion = 1;
+            s.m_bRepeticionCorriendo = 1;
+            s.m_nPasadaRepeticion = 0;
+            s.m_nParpadeoRepeticion = 0;
+            for (int i = 0; i < 42 && s.m_bRepeticionCorriendo; ++i) {
+                s.PasoRepeticionGol();
+                visto += f->Visible() ? 'R' : '.';
+            }
+            EXPECT_EQ(visto, std::string(10, 'R') + std::string(11, '.') + std::string(10, 'R') + std::string(11, '.'));
+            // A whole replay, as the match runs it.
+            s.m_bRepeticion = 0;
+            s.m_bRepeticionCorriendo = 0;
+            if (cambioPedido)
+                s.MostrarMenuCambio(true);
+            s.RepeticionInmediata();
+            EXPECT_EQ(s.m_bRepeticion, 0);
+            EXPECT_FALSE(f->Activado());
+            EXPECT_EQ(f->Visible(), cambioPedido);
+            const bool letraR = strcasecmp(f->Texto().Texto(), "R") == 0;
+            EXPECT_EQ(letraR, !cambioPedido) << f->Texto().Texto();
+            ListaMenus.DestruyeTodosMenus();
         }
-        std::string visto;
-        s.m_bRepeticion = 1;
-        s.m_bRepeticionCorriendo = 1;
-        s.m_nPasadaRepeticion = 0;
-        s.m_nParpadeoRepeticion = 0;
-        for (int i = 0; i < 42 && s.m_bRepeticionCorriendo; ++i) {
-            s.PasoRepeticionGol();
-            visto += f->Visible() ? 'R' : '.';
-        }
-        EXPECT_EQ(visto, std::string(10, 'R') + std::string(11, '.') + std::string(10, 'R') + std::string(11, '.'));
-        // A whole replay, as the match runs it.
-        s.m_bRepeticion = 0;
-        s.m_bRepeticionCorriendo = 0;
-        if (cambioPedido)
-            s.MostrarMenuCambio(true);
-        s.RepeticionInmediata();
-        EXPECT_EQ(s.m_bRepeticion, 0);
-        EXPECT_FALSE(f->Activado());
-        EXPECT_EQ(f->Visible(), cambioPedido);
-        const bool letraR = strcasecmp(f->Texto().Texto(), "R") == 0;
-        EXPECT_EQ(letraR, !cambioPedido) << f->Texto().Texto();
-        ListaMenus.DestruyeTodosMenus();
     }
+    textos::principal::AplicarIdioma(textos::kIdiomaEspanol);
 }
 
 // A match with instant replays after its goals plays as the same match without them.

@@ -93,8 +93,9 @@ TEST_F(MenuCambios, PedirDosVecesMuestraYQuitaLaLetra)
         int idioma;
         const char* letra;
     };
-    // By the text tables' language: Spanish, English, German, Catalan, French.
-    const Caso casos[] = {{1, "C"}, {3, "S"}, {7, "A"}, {6, "C"}, {5, "R"}};
+    // By the text tables' language: Spanish, English, German, Catalan, French (its "C" of
+    // CHANGEMENT: the "R" it had is the instant replay's letter in the same box).
+    const Caso casos[] = {{1, "C"}, {3, "S"}, {7, "A"}, {6, "C"}, {5, "C"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.idioma);
         textos::principal::AplicarIdioma(c.idioma);

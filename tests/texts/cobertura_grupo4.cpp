@@ -85,7 +85,7 @@ const cobertura::SFila aFilasGrupo4[] = {
     {ETabla::Principal, "tx_ventanaopciones", 7, 80, 14, 0},
     {ETabla::Principal, "tx_menuspartido", 3, 96, 6, 0},
     {ETabla::Principal, "tx_menuspartido", 4, 93, 9, 0},
-    {ETabla::Principal, "tx_menuspartido", 5, 101, 1, 0},
+    {ETabla::Principal, "tx_menuspartido", 5, 100, 2, 0},
     {ETabla::Principal, "tx_menuspartido", 6, 92, 10, 0},
     {ETabla::Principal, "tx_menuspartido", 7, 100, 2, 0},
     {ETabla::Principal, "tx_ventanaclasificacion", 3, 2, 0, 0},
