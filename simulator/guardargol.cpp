@@ -15,6 +15,7 @@
 #include "platform/win/rutas.h"
 #include "simulator/behaviour/figurajugador.h"
 #include "simulator/presentation/elementospartido.h"
+#include "simulator/presentation/marcador3d.h"
 #include "simulator/presentation/menuspartido.h"
 #include "simulator/presentation/menuvcr.h"
 #include "simulator/simulador.h"
@@ -144,6 +145,12 @@ void CSimulador::NombreGolPartido(std::string* nombre, std::string* descripcion)
         const char* local = m_pControl->m_aEquipos[0].m_pszNombre ? m_pControl->m_aEquipos[0].m_pszNombre : "";
         const char* visitante = m_pControl->m_aEquipos[1].m_pszNombre ? m_pControl->m_aEquipos[1].m_pszNombre : "";
         *descripcion = std::string(local) + " - " + visitante;
+        // The file keeps the description in a fixed field: two whole names that ran past it were
+        // cut there ("Racing Club Casarmarca - Sporting Torol" in the gallery). The clubs' short
+        // names take their place then.
+        if (descripcion->size() >= static_cast<std::size_t>(CRepeticionGol::TamTexto(CRepeticionGol::kSubtitulo)))
+            *descripcion = NombreCortoMarcador(m_pControl->m_aEquipos[0].m_nId, local) + " - " +
+                           NombreCortoMarcador(m_pControl->m_aEquipos[1].m_nId, visitante);
     }
 }
 

@@ -1075,34 +1075,53 @@ TEST_F(VideoGol, LaRepeticionMuestraElRelojYElMarcadorGrabados)
 
 // A goal saved with the dialog's boxes left as they opened is named from the match's last goal (its
 // scorer and the match minute, 34 into the second half being 79, in the chosen language) and
-// described by its two teams; typed texts are kept as typed. Before any goal the name stays empty
-// rather than a prompt.
+// described by its two teams, by their short names where the whole ones run past the file's field;
+// typed texts are kept as typed. Before any goal the name stays empty rather than a prompt.
 TEST_F(VideoGol, UnGolSinNombreTomaElDelGoleadorYElMinuto)
 {
     CSimulador& s = *sim;
     s.BorrarGrabacion();
     for (int i = 0; i < 11; ++i)
         s.PasoLocal();
-    control->m_aEquipos[0].SetNombre("Sporting Norte");
-    control->m_aEquipos[1].SetNombre("Real Sur");
+    // The world's clubs of the two sides, with their short names.
+    CListaEquipos* antes = CContextoJuego::m_pListaEquipos;
+    CListaEquipos mundo;
+    CContextoJuego::m_pListaEquipos = &mundo;
+    const char* const cortos[2] = {"Casarmarca", "Torollano"};
+    for (int lado = 0; lado < 2; ++lado) {
+        CEquipo* e = mundo.m_aEquipos.Add();
+        e->m_nId = control->m_aEquipos[lado].m_nId;
+        e->SetNombreCorto(cortos[lado]);
+    }
     CJugadorSim& goleador = s.m_aEquipos[1].m_aJugadores[9];
     std::strcpy(goleador.m_Entrada.m_szNombre, "Pedrosa");
     struct SCaso {
         int idioma;
+        const char *local, *visitante;
         const char *titulo, *subtitulo;  // as typed ("" left as it opened)
         bool gol;
         const char *nombre, *descripcion;
     };
     const SCaso casos[] = {
-        {textos::kIdiomaEspanol, "", "", true, "Pedrosa, MINUTO 79", "Sporting Norte - Real Sur"},
-        {textos::kIdiomaIngles, "", "", true, "Pedrosa, MINUTE 79", "Sporting Norte - Real Sur"},
-        {textos::kIdiomaIngles, "Golazo", "de volea", true, "Golazo", "de volea"},
-        {textos::kIdiomaEspanol, "", "", false, "", "Sporting Norte - Real Sur"},
+        {textos::kIdiomaEspanol, "Sporting Norte", "Real Sur", "", "", true, "Pedrosa, MINUTO 79",
+         "Sporting Norte - Real Sur"},
+        {textos::kIdiomaIngles, "Sporting Norte", "Real Sur", "", "", true, "Pedrosa, MINUTE 79",
+         "Sporting Norte - Real Sur"},
+        {textos::kIdiomaIngles, "Sporting Norte", "Real Sur", "Golazo", "de volea", true, "Golazo", "de volea"},
+        {textos::kIdiomaEspanol, "Sporting Norte", "Real Sur", "", "", false, "", "Sporting Norte - Real Sur"},
+        // 43 characters of whole names: the field keeps 39 ("... - Sporting Torol").
+        {textos::kIdiomaFrances, "Racing Club Casarmarca", "Sporting Torollano", "", "", true, "Pedrosa, 79e MINUTE",
+         "Casarmarca - Torollano"},
+        // 39 characters fit whole.
+        {textos::kIdiomaEspanol, "Racing Club Casarmarca", "Sporting Torol", "", "", true, "Pedrosa, MINUTO 79",
+         "Racing Club Casarmarca - Sporting Torol"},
     };
     int n = 0;
     for (const SCaso& c : casos) {
         SCOPED_TRACE(c.nombre);
         textos::principal::AplicarIdioma(c.idioma);
+        control->m_aEquipos[0].SetNombre(c.local);
+        control->m_aEquipos[1].SetNombre(c.visitante);
         control->m_aEventos.RemoveAll();
         s.m_pGoleador = nullptr;
         if (c.gol) {
@@ -1122,6 +1141,8 @@ TEST_F(VideoGol, UnGolSinNombreTomaElDelGoleadorYElMinuto)
         EXPECT_STREQ(r.Texto(CRepeticionGol::kSubtitulo), c.descripcion);
     }
     textos::principal::AplicarIdioma(textos::kIdiomaEspanol);
+    mundo.m_aEquipos.SetSize(0);
+    CContextoJuego::m_pListaEquipos = antes;
 }
 
 // In a played match, the step the ball crosses the goal line on is recorded with the new score:
