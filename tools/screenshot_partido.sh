@@ -30,6 +30,12 @@
 # the substitution is asked for as soon as the game notes a stoppage of the second half (the ball
 # out or a foul, its sequence under way): the match stops for it at that stoppage's restart.
 #
+# With KLB_PASEO_CAMARAS=1 as well, after those pictures of play every camera type is chosen in turn
+# from the pause menu's CAMERA TYPE (the cursor one row down, the menus closed) and the play
+# pictured 2 s later (12w_3d_camara_01 to 14; a goal on the way takes the keys until the kick-off
+# after it), then the camera menu with the last type (12w_3d_camara_menu) and the first type, side
+# camera 1, given back by F7 (12w_3d_camara_de_nuevo).
+#
 # With KLB_PASEO_CERCA=1 as well, the kick-off and mid-match are also pictured from the close
 # camera (the third-person camera, F11), three pictures each (11b_3d_saque_cerca_1 to 3,
 # 12_3d_partido_cerca_1 to 3), before the broadcast camera comes back (F7).
@@ -641,6 +647,34 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
       sleep 3; captura "12n_3d_juego_$k" >/dev/null
     done
     marca_sonido 12n_3d_juego_12
+    # With KLB_PASEO_CAMARAS=1 every camera type in turn from the pause menu's CAMERA TYPE: the
+    # cursor moved one row down sets the next type at once, Escape closes the menus (both at once),
+    # the play pictured 2 s later (12w_3d_camara_NN, 01 the second row's type), then the camera menu
+    # with the last type and F7, the first row's type again.
+    # A goal on the way takes the keys (its celebration and instant replay take none): the walk
+    # waits for the kick-off after it, closes the pause menu where one opened, and goes on.
+    if [ "${KLB_PASEO_CAMARAS:-0}" = 1 ]; then
+      goles_camaras=$(grep -c '^gol$' "$KLB_PASEO_SUCESOS" || true)
+      for k in $(seq -w 1 14); do
+        entrada_pausa 3
+        tecla Down
+        tecla Escape
+        sleep 2;  captura "12w_3d_camara_$k" >/dev/null
+        if [ "$(grep -c '^gol$' "$KLB_PASEO_SUCESOS" || true)" -gt "$goles_camaras" ]; then
+          goles_camaras=$(grep -c '^gol$' "$KLB_PASEO_SUCESOS" || true)
+          echo "a goal during the camera types (at $k): the pictures from it on may show another type" >&2
+          esperar_suceso saque_centro $(($(grep -c '^saque_centro$' "$KLB_PASEO_SUCESOS" || true) + 1)) 60 || true
+          sleep 1
+          if pausa_abierta; then tecla Escape; fi
+        fi
+      done
+      entrada_pausa 3
+      sleep 0.5; captura 12w_3d_camara_menu
+      tecla Escape
+      tecla F7                    # the broadcast camera (side camera 1) again
+      sleep 2;  captura 12w_3d_camara_de_nuevo
+      echo "screenshot: $salida/12w_3d_camara_01.png to 14"
+    fi
   fi
   if [ "$mitad" = 1 ]; then
     esperar_ventana_3d no 400 || true   # half time: the highlights screen in the 2D mode
