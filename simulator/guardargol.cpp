@@ -136,10 +136,20 @@ void CSimulador::NombreGolPartido(std::string* nombre, std::string* descripcion)
                 if (j.m_nId == gol->m_nGoleador && j.m_pszNombre)
                     goleador = j.m_pszNombre;
     const int minuto = gol ? gol->m_nMinuto : 0;
+    // The file keeps each text in a fixed field (less its terminator).
+    const auto cabe = [](const std::string& t, CRepeticionGol::ETexto campo) {
+        return t.size() < static_cast<std::size_t>(CRepeticionGol::TamTexto(campo));
+    };
     if (nombre) {
         char texto[96];
         std::snprintf(texto, sizeof texto, tx_menuspartido::TX_NOMBRE_GOL_PARTIDO, goleador, minuto);
         *nombre = *goleador && gol ? texto : "";
+        // A longer scorer's name ran the words past the field ("van der Berghuis, 38e M"): the
+        // scorer with the minute as the board's scorer lines write it, else the scorer alone.
+        if (!cabe(*nombre, CRepeticionGol::kTitulo)) {
+            std::snprintf(texto, sizeof texto, "%s %d'", goleador, minuto);
+            *nombre = cabe(texto, CRepeticionGol::kTitulo) ? texto : goleador;
+        }
     }
     if (descripcion && m_pControl) {
         const char* local = m_pControl->m_aEquipos[0].m_pszNombre ? m_pControl->m_aEquipos[0].m_pszNombre : "";
@@ -148,7 +158,7 @@ void CSimulador::NombreGolPartido(std::string* nombre, std::string* descripcion)
         // The file keeps the description in a fixed field: two whole names that ran past it were
         // cut there ("Racing Club Casarmarca - Sporting Torol" in the gallery). The clubs' short
         // names take their place then.
-        if (descripcion->size() >= static_cast<std::size_t>(CRepeticionGol::TamTexto(CRepeticionGol::kSubtitulo)))
+        if (!cabe(*descripcion, CRepeticionGol::kSubtitulo))
             *descripcion = NombreCortoMarcador(m_pControl->m_aEquipos[0].m_nId, local) + " - " +
                            NombreCortoMarcador(m_pControl->m_aEquipos[1].m_nId, visitante);
     }

@@ -1075,8 +1075,8 @@ TEST_F(VideoGol, LaRepeticionMuestraElRelojYElMarcadorGrabados)
 
 // A goal saved with the dialog's boxes left as they opened is named from the match's last goal (its
 // scorer and the match minute, 34 into the second half being 79, in the chosen language) and
-// described by its two teams, by their short names where the whole ones run past the file's field;
-// typed texts are kept as typed. Before any goal the name stays empty rather than a prompt.
+// described by its two teams, by their short names where the whole ones run past the file's field
+// (a longer scorer's name drops the words, then the minute); typed texts are kept as typed. Before any goal the name stays empty rather than a prompt.
 TEST_F(VideoGol, UnGolSinNombreTomaElDelGoleadorYElMinuto)
 {
     CSimulador& s = *sim;
@@ -1094,27 +1094,33 @@ TEST_F(VideoGol, UnGolSinNombreTomaElDelGoleadorYElMinuto)
         e->SetNombreCorto(cortos[lado]);
     }
     CJugadorSim& goleador = s.m_aEquipos[1].m_aJugadores[9];
-    std::strcpy(goleador.m_Entrada.m_szNombre, "Pedrosa");
+    const char* const norte = "Sporting Norte";
+    const char* const sur = "Real Sur";
     struct SCaso {
         int idioma;
-        const char *local, *visitante;
+        const char *local, *visitante, *goleador;
         const char *titulo, *subtitulo;  // as typed ("" left as it opened)
         bool gol;
         const char *nombre, *descripcion;
     };
     const SCaso casos[] = {
-        {textos::kIdiomaEspanol, "Sporting Norte", "Real Sur", "", "", true, "Pedrosa, MINUTO 79",
-         "Sporting Norte - Real Sur"},
-        {textos::kIdiomaIngles, "Sporting Norte", "Real Sur", "", "", true, "Pedrosa, MINUTE 79",
-         "Sporting Norte - Real Sur"},
-        {textos::kIdiomaIngles, "Sporting Norte", "Real Sur", "Golazo", "de volea", true, "Golazo", "de volea"},
-        {textos::kIdiomaEspanol, "Sporting Norte", "Real Sur", "", "", false, "", "Sporting Norte - Real Sur"},
+        {textos::kIdiomaEspanol, norte, sur, "Pedrosa", "", "", true, "Pedrosa, MINUTO 79", "Sporting Norte - Real Sur"},
+        {textos::kIdiomaIngles, norte, sur, "Pedrosa", "", "", true, "Pedrosa, MINUTE 79", "Sporting Norte - Real Sur"},
+        {textos::kIdiomaIngles, norte, sur, "Pedrosa", "Golazo", "de volea", true, "Golazo", "de volea"},
+        {textos::kIdiomaEspanol, norte, sur, "Pedrosa", "", "", false, "", "Sporting Norte - Real Sur"},
         // 43 characters of whole names: the field keeps 39 ("... - Sporting Torol").
-        {textos::kIdiomaFrances, "Racing Club Casarmarca", "Sporting Torollano", "", "", true, "Pedrosa, 79e MINUTE",
-         "Casarmarca - Torollano"},
+        {textos::kIdiomaFrances, "Racing Club Casarmarca", "Sporting Torollano", "Pedrosa", "", "", true,
+         "Pedrosa, 79e MINUTE", "Casarmarca - Torollano"},
         // 39 characters fit whole.
-        {textos::kIdiomaEspanol, "Racing Club Casarmarca", "Sporting Torol", "", "", true, "Pedrosa, MINUTO 79",
-         "Racing Club Casarmarca - Sporting Torol"},
+        {textos::kIdiomaEspanol, "Racing Club Casarmarca", "Sporting Torol", "Pedrosa", "", "", true,
+         "Pedrosa, MINUTO 79", "Racing Club Casarmarca - Sporting Torol"},
+        // The name's field keeps 23: the words go for a longer scorer, then the minute.
+        {textos::kIdiomaFrances, norte, sur, "van der Berghuis", "", "", true, "van der Berghuis 79'",
+         "Sporting Norte - Real Sur"},
+        {textos::kIdiomaEspanol, norte, sur, "Ibarrola Echeverrias", "", "", true, "Ibarrola Echeverrias",
+         "Sporting Norte - Real Sur"},
+        {textos::kIdiomaEspanol, norte, sur, "Goikoetxea", "", "", true, "Goikoetxea, MINUTO 79",
+         "Sporting Norte - Real Sur"},
     };
     int n = 0;
     for (const SCaso& c : casos) {
@@ -1122,6 +1128,7 @@ TEST_F(VideoGol, UnGolSinNombreTomaElDelGoleadorYElMinuto)
         textos::principal::AplicarIdioma(c.idioma);
         control->m_aEquipos[0].SetNombre(c.local);
         control->m_aEquipos[1].SetNombre(c.visitante);
+        std::strcpy(goleador.m_Entrada.m_szNombre, c.goleador);
         control->m_aEventos.RemoveAll();
         s.m_pGoleador = nullptr;
         if (c.gol) {
