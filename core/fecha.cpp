@@ -51,6 +51,16 @@ const char* MesFecha(int mes)
     return mes >= 1 && mes <= 12 ? TextoMesFecha(mes - 1) : "";
 }
 
+// The month as the date with its weekday writes it (Spanish writes it in lower case there, where
+// its long form keeps the capital); the long form's month where the language has no own text.
+const char* MesFechaConDia(int mes)
+{
+    if (mes < 1 || mes > 12)
+        return "";
+    const char* texto = tx_nxdate::mesesfechadia[mes - 1];
+    return texto && *texto ? texto : MesFecha(mes);
+}
+
 // The day of the month as the long forms write it: the first in the language's own way ("1er" in
 // French), every other as its number.
 std::string DiaFecha(int dia)
@@ -86,7 +96,7 @@ const char* FormatoFechaLarga()
 // A date with its weekday: the weekday's name, the day, the month's name and the year.
 const char* FormatoFechaConDia()
 {
-    return FormatoComprobado(tx_nxdate::FORMATO_FECHA_DIA, "sdsd", "%s %d %s %d");
+    return FormatoComprobado(tx_nxdate::FORMATO_FECHA_DIA, "sdsd", "%s, %d de %s de %d");
 }
 
 // Copies `texto` into `buffer`, cut to tamano - 1 characters and terminated; the characters copied.
@@ -330,7 +340,7 @@ int CNXDate::FormatearConDia(char* buffer, std::size_t tamano) const
         return 0;
     char texto[300];
     std::snprintf(texto, sizeof texto, ConDiaEnTexto(FormatoFechaConDia()).c_str(), NombreDiaSemana(),
-                  DiaFecha(m_nDia).c_str(), MesFecha(m_nMes), static_cast<int>(m_nAno));
+                  DiaFecha(m_nDia).c_str(), MesFechaConDia(m_nMes), static_cast<int>(m_nAno));
     return CopiarCortado(texto, buffer, tamano);
 }
 

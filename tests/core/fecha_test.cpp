@@ -344,6 +344,19 @@ TEST(Fecha, FormaLarga)
         EXPECT_STREQ(buffer, c.texto) << "language " << c.idioma;
     }
     textos::principal::AplicarIdioma(textos::kIdiomaEspanol);
+    // The long form stays as it was: its month keeps the capital of the month's own name.
+    CNXDate(10, 9, 2000).Formatear(buffer, sizeof buffer);
+    EXPECT_STREQ(buffer, "10 de Septiembre, 2000");
+    for (int mes = 1; mes <= 12; ++mes) {
+        CNXDate(1, static_cast<int8_t>(mes), 2001).FormatearConDia(buffer, sizeof buffer);
+        const std::string texto = buffer;
+        const std::string nombre = CNXDate(1, static_cast<int8_t>(mes), 2001).NombreMes();
+        ASSERT_FALSE(nombre.empty());
+        EXPECT_EQ(texto.find(nombre), std::string::npos) << texto << ": the capital month in running text";
+        EXPECT_NE(texto.find(" de " + std::string(1, static_cast<char>(nombre[0] - 'A' + 'a')) + nombre.substr(1) + " de "),
+                  std::string::npos)
+            << texto;
+    }
     buffer[0] = 'x';
     EXPECT_EQ(CNXDate(3, 3, 2002).Formatear(buffer, 0), 0);
     EXPECT_EQ(buffer[0], 'x');
@@ -389,7 +402,7 @@ TEST(Fecha, ElFrancesEscribeElPrimeroDelMesComoOrdinal)
     } casos[] = {{textos::kIdiomaFrances, CNXDate(1, 1, 2001), "1er janvier 2001", "Lundi 1er janvier 2001"},
                  {textos::kIdiomaFrances, CNXDate(2, 1, 2001), "2 janvier 2001", "Mardi 2 janvier 2001"},
                  {textos::kIdiomaFrances, CNXDate(11, 1, 2001), "11 janvier 2001", "Jeudi 11 janvier 2001"},
-                 {textos::kIdiomaEspanol, CNXDate(1, 1, 2001), "1 de Enero, 2001", "Lunes 1 Enero 2001"},
+                 {textos::kIdiomaEspanol, CNXDate(1, 1, 2001), "1 de Enero, 2001", "Lunes, 1 de enero de 2001"},
                  {textos::kIdiomaAleman, CNXDate(1, 1, 2001), "1. Januar 2001", "Montag, 1. Januar 2001"},
                  {textos::kIdiomaCatalan, CNXDate(1, 10, 2001), "1 d'octubre de 2001", "Dilluns, 1 d'octubre de 2001"}};
     for (const auto& c : casos) {
@@ -404,24 +417,40 @@ TEST(Fecha, ElFrancesEscribeElPrimeroDelMesComoOrdinal)
 }
 
 // The date with its weekday, as the hub's header and the news page show it: each language's own
-// layout (the German weekday followed by a comma and the day by a full stop), cut like the long form.
+// layout (the Spanish and German weekday followed by a comma, the Spanish month in lower case after
+// "de" where the long form keeps its capital, the German day followed by a full stop), cut like the
+// long form.
 TEST(Fecha, FormaConDiaDeLaSemana)
 {
     char buffer[64];
     const struct {
         int32_t idioma;
         const char* texto;
-    } idiomas[] = {{textos::kIdiomaEspanol, "Domingo 10 Septiembre 2000"},
+    } idiomas[] = {{textos::kIdiomaEspanol, "Domingo, 10 de septiembre de 2000"},
                    {textos::kIdiomaIngles, "Sunday 10 September 2000"},
                    {textos::kIdiomaFrances, "Dimanche 10 septembre 2000"},
                    {textos::kIdiomaItaliano, "Domenica 10 settembre 2000"},
-                   {textos::kIdiomaAleman, "Sonntag, 10. September 2000"}};
+                   {textos::kIdiomaAleman, "Sonntag, 10. September 2000"},
+                   {textos::kIdiomaCatalan, "Diumenge, 10 de setembre de 2000"}};
     for (const auto& c : idiomas) {
         textos::principal::AplicarIdioma(c.idioma);
         EXPECT_EQ(CNXDate(10, 9, 2000).FormatearConDia(buffer, sizeof buffer), static_cast<int>(std::strlen(c.texto)));
         EXPECT_STREQ(buffer, c.texto) << "language " << c.idioma;
     }
     textos::principal::AplicarIdioma(textos::kIdiomaEspanol);
+    // The long form stays as it was: its month keeps the capital of the month's own name.
+    CNXDate(10, 9, 2000).Formatear(buffer, sizeof buffer);
+    EXPECT_STREQ(buffer, "10 de Septiembre, 2000");
+    for (int mes = 1; mes <= 12; ++mes) {
+        CNXDate(1, static_cast<int8_t>(mes), 2001).FormatearConDia(buffer, sizeof buffer);
+        const std::string texto = buffer;
+        const std::string nombre = CNXDate(1, static_cast<int8_t>(mes), 2001).NombreMes();
+        ASSERT_FALSE(nombre.empty());
+        EXPECT_EQ(texto.find(nombre), std::string::npos) << texto << ": the capital month in running text";
+        EXPECT_NE(texto.find(" de " + std::string(1, static_cast<char>(nombre[0] - 'A' + 'a')) + nombre.substr(1) + " de "),
+                  std::string::npos)
+            << texto;
+    }
     std::memset(buffer, 'x', sizeof buffer);
     EXPECT_EQ(CNXDate(10, 9, 2000).FormatearConDia(buffer, 8), 7);
     EXPECT_STREQ(buffer, "Domingo");
