@@ -122,9 +122,15 @@ void CPestanas::PaintWindow(CGFXDrawContext& dc)
     // face it fits: in the strip's own small face the accent of "Específics" did not show.
     const int tercio = Width() / 3;
     CRectangulo rcPestanas[3] = {CRectangulo(1, 1, 43, 11), CRectangulo(48, 1, 91, 11), CRectangulo(95, 1, 137, 12)};
+    // A caption that needs the pixel at either side ("Spécifiques") takes its whole third rather
+    // than a smaller face.
+    const CGFXFontInfo* propia = GFXGetFontInfo("helncr10");
     if (img && !img->IsEmpty() && tercio > 2)
-        for (int i = 0; i < 3; ++i)
-            rcPestanas[i] = CRectangulo(i * tercio + 1, 0, (i + 1) * tercio - 1, Height());
+        for (int i = 0; i < 3; ++i) {
+            const int ancho = propia && textos[i] ? propia->TextWidth(textos[i]) : 0;
+            const int margen = ancho > tercio - 2 && ancho <= tercio ? 0 : 1;
+            rcPestanas[i] = CRectangulo(i * tercio + margen, 0, (i + 1) * tercio - margen, Height());
+        }
     for (int i = 0; i < 3; ++i) {
         dc.SetFont(GFXFuenteQueCabe({"helncr10", "helncr9", "helner8"}, textos[i], rcPestanas[i].Width()));
         // The chosen tab is light and the others dark: each caption in black or white by the

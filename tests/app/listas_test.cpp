@@ -547,6 +547,8 @@ TEST_F(Listas, CadaPestanaRotulaEnUnaCaraDeDiezPixeles)
             EXPECT_LE(tinta.right, (i + 1) * tercio);
             const auto [arriba, abajo] = diez->FilasDeTinta(rotulos[i]);
             EXPECT_GE(tinta.Height(), abajo - arriba) << "ink " << tinta.top << " to " << tinta.bottom;
+            // Whole words: a caption cut short to a stop ("Spécif.") said less than its word.
+            EXPECT_NE(std::string(rotulos[i]).back(), '.');
         }
     }
 }

@@ -28,6 +28,7 @@
 #include "screens/competitions/info/pantallapartido.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
+#include "texts/tx_pantallafinaljornada.h"
 #include "texts/tx_pantallapartido.h"
 
 namespace {
@@ -633,6 +634,38 @@ TEST_F(PantallaPartido, ResultadosGlobalesAnidadosConLaOpcion)
         });
     EXPECT_EQ(g.EjecutarModal(*p), 915);
     EXPECT_EQ(anidadas, 2);
+}
+
+// The other results' button reads in the face of the buttons beside it in every language, its words
+// whole and on two lines where one is too narrow: the French caption stood on one line in the
+// smallest face.
+TEST_F(PantallaPartido, ResultadosGlobalesEnLaCaraDeLosBotones)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua : {1, 3, 4, 5, 6, 7}) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        CPantallaPartido* p = Abrir(6);
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(p->BotonResultados().IsCreated());
+        const CGFXFontInfo* cara = p->BotonResultados().GetFont();
+        ASSERT_NE(cara, nullptr);
+        // A caption of one word too long for it ("GESAMTERGEBNISSE") has no place to break.
+        if (std::string(tx_pantallafinaljornada::TEXT_RESULTADOS2).find(' ') != std::string::npos)
+            EXPECT_STREQ(cara->GetName(), "helneb9");
+        std::string rotulo = p->BotonResultados().GetText();
+        std::replace(rotulo.begin(), rotulo.end(), '\n', ' ');
+        EXPECT_EQ(rotulo, tx_pantallafinaljornada::TEXT_RESULTADOS2);
+    }
+    // Two lines of that face as long as its longer word fits; a pixel less and a narrower face.
+    const CGFXFontInfo* propia = GFXGetFontInfo("helneb9");
+    const int ancho = propia->TextWidth("RESULTADOS") + 1;
+    const SRotuloEnBoton dos = RotuloQueCabe("RESULTADOS GLOBALES", ancho, 40);
+    EXPECT_EQ(dos.sTexto, "RESULTADOS\nGLOBALES");
+    EXPECT_STREQ(dos.szFuente, "helneb9");
+    EXPECT_STRNE(RotuloQueCabe("RESULTADOS GLOBALES", ancho - 1, 40).szFuente, "helneb9");
 }
 
 }  // namespace

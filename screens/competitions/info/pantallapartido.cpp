@@ -138,10 +138,10 @@ SRotuloEnBoton RotuloQueCabe(const char* texto, int ancho, int alto)
         const CGFXFontInfo* fuente = GFXGetFontInfo(f);
         return fuente && fuente->TextWidth(t.c_str()) + 1 <= ancho && fuente->TextHeight(t.c_str()) <= alto;
     };
-    for (const char* f : kFuentes)
-        if (cabe(f, entero))
-            return {entero, f};
-    // Two lines, broken at the space nearest the middle.
+    if (cabe(kFuentes[0], entero))
+        return {entero, kFuentes[0]};
+    // Two lines, broken at the space nearest the middle: in the buttons' own face where they fit
+    // there, before a narrower face on one line ("RÉSULTATS GLOBAUX" shrank to the smallest).
     std::string partido = entero;
     size_t mejor = std::string::npos;
     for (size_t i = 0; i < entero.size(); ++i)
@@ -149,12 +149,17 @@ SRotuloEnBoton RotuloQueCabe(const char* texto, int ancho, int alto)
                                  (i > entero.size() / 2 ? i - entero.size() / 2 : entero.size() / 2 - i) <
                                      (mejor > entero.size() / 2 ? mejor - entero.size() / 2 : entero.size() / 2 - mejor)))
             mejor = i;
-    if (mejor != std::string::npos) {
+    if (mejor != std::string::npos)
         partido[mejor] = '\n';
+    if (mejor != std::string::npos && cabe(kFuentes[0], partido))
+        return {partido, kFuentes[0]};
+    for (const char* f : kFuentes)
+        if (cabe(f, entero))
+            return {entero, f};
+    if (mejor != std::string::npos)
         for (const char* f : kFuentes)
             if (cabe(f, partido))
                 return {partido, f};
-    }
     return {entero, kFuentes[std::size(kFuentes) - 1]};
 }
 

@@ -17,9 +17,10 @@
 
 class CPartido;
 
-// A button's caption and the face it takes: whole on one line in the largest of the small faces in
-// which it fits `ancho` by `alto` pixels, else on two lines broken at the space nearest its middle
-// (the largest face whose lines fit), else whole in the smallest face.
+// A button's caption and the face it takes: whole on one line in the buttons' own face where it fits
+// `ancho` by `alto` pixels, else on two lines broken at the space nearest its middle in that face,
+// else on one line in the largest narrower face in which it fits, else on two lines in the largest
+// face whose lines fit, else whole in the smallest face.
 struct SRotuloEnBoton {
     std::string sTexto;
     const char* szFuente = nullptr;
