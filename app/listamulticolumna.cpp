@@ -741,11 +741,64 @@ CLeyenda::~CLeyenda()
     Close();
 }
 
+namespace {
+// The legend's strip: the picture, 210 pixels, drawn at (2, 1); in the picture each footedness icon
+// stands 12 pixels wide at x 1, 68 and 143, and x 20 to 66 is the plain strip. Where the words in the
+// legend's face need more room, the strip runs on in its plain ground, to 270 pixels at most.
+constexpr int kAnchoLeyenda = 210;
+constexpr int kAnchoLeyendaMaximo = 270;
+constexpr int kIconosLeyenda[3] = {1, 68, 143};
+constexpr int kLadoIcono = 12;
+constexpr int kLisoLeyenda = 20;
+constexpr int kAntesPalabra = 14;   // from an icon's left edge to its word's place
+constexpr int kEntrePares = 4;      // the least room between a word and the next icon
+constexpr int kFuentePropia = 0;
+
+const char* const kFuentesLeyenda[] = {"helncb12", "helncb11", "helncb10", "helncb9", "helncb8"};
+
+// Each word right of its icon where the strip's picture draws it (icons at x 3, 70 and 145 of the
+// window): the places where the words with their icons are too wide to be laid out by their widths.
+const CRectangulo kLugaresFijos[3] = {CRectangulo(17, 1, 67, 15), CRectangulo(84, 1, 142, 15),
+                                      CRectangulo(159, 1, 210, 15)};
+
+// The pixels the three words with their icons take in `f`, from the strip's left edge.
+int AnchoPalabrasLeyenda(const CGFXFontInfo* f, int (&anchos)[3])
+{
+    int total = 3;
+    for (int i = 0; i < 3; ++i) {
+        const char* palabra = tx_MIXED::TX_LEYENDA[i];
+        anchos[i] = f && palabra ? f->TextWidth(palabra) : 0;
+        total += kAntesPalabra + anchos[i];
+    }
+    return total;
+}
+
+// The places of the words laid out in `f`; false where the three with their icons do not fit.
+bool LugaresLeyenda(const CGFXFontInfo* f, CRectangulo (&lugares)[3])
+{
+    if (!f)
+        return false;
+    int anchos[3];
+    const int total = AnchoPalabrasLeyenda(f, anchos);
+    const int ancho = CLeyenda::Ancho();
+    const int libre = ancho - 1 - total;
+    if (libre < 2 * kEntrePares)
+        return false;
+    int x = 3;
+    for (int i = 0; i < 3; ++i) {
+        const int fin = i < 2 ? x + kAntesPalabra + anchos[i] + libre / 2 - 2 : ancho;
+        lugares[i] = CRectangulo(x + kAntesPalabra, 1, fin, 15);
+        x += kAntesPalabra + anchos[i] + libre / 2;
+    }
+    return true;
+}
+}  // namespace
+
 int CLeyenda::Crear(CRORIridow* padre, const CPunto& pt)
 {
-    // Wide enough for the third word, which runs to x 209: a 190-point window cut it.
-    const int r = Create(padre, CRectangulo(pt.x, pt.y, pt.x + 210, pt.y + 15), "", 0x820, 0, CColor(255, 255, 255),
-                         CColor::Ninguno());
+    // Wide enough for the third word, which runs to the strip's end: a 190-point window cut it.
+    const int r = Create(padre, CRectangulo(pt.x, pt.y, pt.x + Ancho(), pt.y + 15), "", 0x820, 0,
+                         CColor(255, 255, 255), CColor::Ninguno());
     if (!r)
         return 0;
     SetFont("helncb12", false);
@@ -754,39 +807,84 @@ int CLeyenda::Crear(CRORIridow* padre, const CPunto& pt)
     return r;
 }
 
+int CLeyenda::Ancho()
+{
+    int anchos[3];
+    const int necesario =
+        AnchoPalabrasLeyenda(GFXGetFontInfo(kFuentesLeyenda[kFuentePropia]), anchos) + 2 * kEntrePares + 1;
+    return necesario < kAnchoLeyenda ? kAnchoLeyenda : necesario > kAnchoLeyendaMaximo ? kAnchoLeyendaMaximo : necesario;
+}
+
 void CLeyenda::PaintWindow(CGFXDrawContext& dc)
 {
-    DibujarConMascara(dc, m_Imagen, m_Alfa, 2, 1);
-    const int f = (dc.GetTextFlags() & ~(GFX_TXT_MEDIO | GFX_TXT_LLENO)) | GFX_TXT_LLENO;
     const CGFXFontInfo* actual = GetFont();
-    dc.SetFont(FuenteQueCabe(actual ? actual->GetName() : "helncb12"));
+    const char* fuente = FuenteQueCabe(actual ? actual->GetName() : kFuentesLeyenda[kFuentePropia]);
+    if (!m_Imagen.IsEmpty()) {
+        DibujarConMascara(dc, m_Imagen, m_Alfa, 2, 1);
+        // Each icon moved to its word: the plain strip over the picture's own places, then the
+        // icons at the places the words leave them.
+        const bool mascara = !m_Alfa.IsEmpty();
+        auto copiar = [&](int xDestino, int xOrigen, int ancho = kLadoIcono) {
+            const CRectangulo destino(2 + xDestino, 1, 2 + xDestino + ancho, 1 + m_Imagen.Height());
+            if (mascara)
+                dc.DrawMix(m_Imagen, m_Alfa, destino, CPunto(xOrigen, 0));
+            else
+                dc.DrawBitmap(m_Imagen, destino, CPunto(xOrigen, 0));
+        };
+        // The plain ground on past the picture's end where the words need the room.
+        for (int x = m_Imagen.Width() - 20; x + 2 < Width(); x += 40)
+            copiar(x, kLisoLeyenda, 40);
+        if (m_Imagen.Width() >= kIconosLeyenda[2] + kLadoIcono) {
+            int destinos[3];
+            bool movidos = false;
+            for (int i = 0; i < 3; ++i) {
+                destinos[i] = Lugar(i, fuente).left - kAntesPalabra - 2;
+                movidos = movidos || destinos[i] != kIconosLeyenda[i];
+            }
+            if (movidos) {
+                for (int x : kIconosLeyenda)
+                    copiar(x, kLisoLeyenda);
+                for (int i = 0; i < 3; ++i)
+                    copiar(destinos[i], kIconosLeyenda[i]);
+            }
+        }
+    }
+    const int f = (dc.GetTextFlags() & ~(GFX_TXT_MEDIO | GFX_TXT_LLENO)) | GFX_TXT_LLENO;
+    dc.SetFont(fuente);
     for (int i = 0; i < 3; ++i)
-        dc.Text(Lugar(i), tx_MIXED::TX_LEYENDA[i], f);
+        dc.Text(Lugar(i, fuente), tx_MIXED::TX_LEYENDA[i], f);
+}
+
+CRectangulo CLeyenda::Lugar(int i, const char* fuente)
+{
+    i = i < 0 ? 0 : i > 2 ? 2 : i;
+    CRectangulo lugares[3];
+    if (LugaresLeyenda(GFXGetFontInfo(fuente ? fuente : kFuentesLeyenda[kFuentePropia]), lugares))
+        return lugares[i];
+    return kLugaresFijos[i];
 }
 
 CRectangulo CLeyenda::Lugar(int i)
 {
-    // Each word right of its footedness icon in the legend's picture (icons at x 3, 70 and 145 of
-    // the window, 12 wide).
-    static const CRectangulo kLugares[3] = {CRectangulo(17, 1, 67, 15), CRectangulo(84, 1, 142, 15),
-                                            CRectangulo(159, 1, 210, 15)};
-    return kLugares[i < 0 ? 0 : i > 2 ? 2 : i];
+    return Lugar(i, FuenteQueCabe(kFuentesLeyenda[kFuentePropia]));
 }
 
 const char* CLeyenda::FuenteQueCabe(const char* fuente)
 {
-    static const char* const kMasEstrechas[] = {"helncb11", "helncb10", "helncb9", "helncb8"};
     auto cabe = [](const char* nombre) {
         const CGFXFontInfo* f = GFXGetFontInfo(nombre);
+        CRectangulo lugares[3];
+        if (!f || LugaresLeyenda(f, lugares))
+            return f != nullptr;
         for (int i = 0; i < 3; ++i)
-            if (f->TextWidth(tx_MIXED::TX_LEYENDA[i]) > Lugar(i).Width())
+            if (f->TextWidth(tx_MIXED::TX_LEYENDA[i]) > kLugaresFijos[i].Width())
                 return false;
         return true;
     };
-    if (!fuente || cabe(fuente))
-        return fuente ? fuente : kMasEstrechas[0];
-    for (const char* n : kMasEstrechas)
+    if (fuente && cabe(fuente))
+        return fuente;
+    for (const char* n : kFuentesLeyenda)
         if (cabe(n))
             return n;
-    return kMasEstrechas[sizeof(kMasEstrechas) / sizeof(kMasEstrechas[0]) - 1];
+    return kFuentesLeyenda[sizeof(kFuentesLeyenda) / sizeof(kFuentesLeyenda[0]) - 1];
 }

@@ -218,10 +218,17 @@ class CLeyenda : public CGFXControl {
 public:
     ~CLeyenda() override;
     int Crear(CRORIridow* padre, const CPunto& pt);
-    // The three words beside their colour keys, in the legend's font or, when a word is wider than
-    // its place (some languages' are), in the first narrower font in which all three fit.
+    // The three words, each right of its footedness icon, in the legend's font or, when the three
+    // with their icons are wider than the strip, in the first narrower font in which they fit.
     void PaintWindow(CGFXDrawContext& dc) override;
-    // The places of the three words (legend coordinates).
+    // The places of the three words (legend coordinates) as the legend lays them out in `fuente`:
+    // each takes the width its word needs, its icon 14 pixels left of it, and the room the strip has
+    // left goes evenly between the pairs; where they do not fit, the fixed places of the strip's
+    // picture. Without a font, in the font the legend draws in.
+    static CRectangulo Lugar(int i, const char* fuente);
+    // The legend's width in the current language: the strip's picture, or more where the words in
+    // the legend's face need it (to 270 pixels).
+    static int Ancho();
     static CRectangulo Lugar(int i);
     // The font the words are drawn in: `fuente` or a narrower one (the last tried when none fits).
     static const char* FuenteQueCabe(const char* fuente);

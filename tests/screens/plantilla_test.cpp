@@ -353,6 +353,29 @@ TEST_F(Plantilla, TheFootLegendShowsTheIconEachWordNames)
     }
 }
 
+// Every language's three words stand in the legend's own face, each in a place as wide as it needs
+// right of its icon, in order along the strip and inside it: the fixed places gave "Ambidiestro" too
+// little room and the Spanish, Italian and Catalan words took a smaller face than the others.
+TEST_F(Plantilla, TheFootLegendKeepsItsFaceInEveryLanguage)
+{
+    CIdiomaRestaurado idioma(true);
+    const CGFXFontInfo* propia = GFXGetFontInfo("helncb12");
+    for (int32_t lengua : {1, 3, 4, 5, 6, 7}) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        EXPECT_STREQ(CLeyenda::FuenteQueCabe("helncb12"), "helncb12");
+        int antes = 0;
+        for (int i = 0; i < 3; ++i) {
+            const CRectangulo lugar = CLeyenda::Lugar(i);
+            EXPECT_GE(lugar.Width(), propia->TextWidth(tx_MIXED::TX_LEYENDA[i])) << i;
+            EXPECT_GE(lugar.left - 14, antes) << "word " << i << "'s icon after the word before";
+            EXPECT_LE(lugar.right, CLeyenda::Ancho());
+            EXPECT_LE(CLeyenda::Ancho(), 270);
+            antes = lugar.left + propia->TextWidth(tx_MIXED::TX_LEYENDA[i]);
+        }
+    }
+}
+
 TEST_F(Plantilla, TheFootLegendsWordsFitTheirPlaces)
 {
     for (const char* fuente : {"helncb12", "helncb40", "helneb24"}) {
