@@ -593,9 +593,10 @@ TEST(TextosNoticias, TitularYCuerpoDeCadaTipo)
         {"final, even margin, away side wins", Evento(0, 1002, 1, 2, 0, 0, 0, 2), "Beta, otra vez campeón",
          "El {Beta} ha derrotado por 2-0 al {Alfa} en una intensa final de la Liga Prueba. El campeón ha demostrado "
          "con su juego encontrarse en mejor momento de forma que el finalista."},
+        // A summer trophy, whose own name is in capitals, by its name in running text.
         {"final of a summer trophy reads del", Evento(0, 8005, 1, 2, 0, 0, 1, 0),
-         "El Alfa, campeón del Trofeo Prueba",
-         "El {Alfa} ha derrotado al {Beta} por 1-0 en la final del Trofeo Prueba. El {Alfa} fue mejor y gozó de las "
+         "El Alfa, campeón del Trofeo Valderno",
+         "El {Alfa} ha derrotado al {Beta} por 1-0 en la final del Trofeo Valderno. El {Alfa} fue mejor y gozó de las "
          "mejores ocasiones durante el partido."},
         {"final won in extra time", Evento(0, 1002, 1, 2, CEventoNoticia::DesenlaceFinal(CEventoNoticia::kEnLaProrroga),
                                            0, 1, 2),
@@ -991,6 +992,49 @@ TEST(TextosNoticias, GoleadaGuardadaYContada)
 // one being processed, tells how the tie was won in every language: in normal time, in extra time,
 // on penalties with the shoot-out's score (winner's kicks first), on away goals. A final drawn and
 // won on penalties read "ha derrotado por 0-0".
+// A final's news name the competition as running text writes it in every language: the small
+// countries' cups and the summer tournaments, whose own names are in capitals, stood in capitals in
+// the middle of the sentence ("... champions of the SOLVANTE TROPHY").
+TEST(TextosNoticias, LaCompeticionSeNombraComoEnUnaFrase)
+{
+    CIdiomaRestaurado idioma(true);
+    CNoticias n;
+    CConsultasNoticias c = ConsultasTexto();
+    c.m_pNombreCompeticion = [](uint32_t id) -> const char* { return id == 3010 ? "COPA DE BÉLGICA" : "TROFEO SOLVANTE"; };
+    n.SetConsultas(c);
+    const struct {
+        int32_t idioma;
+        const char* copa;    // 3010 in running text
+        const char* trofeo;  // 8002
+    } casos[] = {{1, "Copa de Bélgica", "Trofeo Solvante"},  {3, "Belgian Cup", "Solvante Trophy"},
+                 {4, "Coppa del Belgio", "Trofeo Solvante"}, {5, "Coupe de Belgique", "Trophée Solvante"},
+                 {6, "Copa de Bèlgica", "Trofeu Solvante"},  {7, "Belgischer Pokal", "Solvante-Pokal"}};
+    char t[CNoticias::kTamTextoNoticia];
+    for (const auto& k : casos) {
+        textos::principal::AplicarIdiomaJuego(k.idioma);
+        SCOPED_TRACE(testing::Message() << "language " << k.idioma);
+        for (uint32_t competicion : {3010u, 8002u}) {
+            const std::string nombre = competicion == 3010 ? k.copa : k.trofeo;
+            // Both headlines and both bodies of a final won (odd and even margins).
+            for (uint16_t golesB : {0, 1}) {
+                const CEventoNoticia ev = Evento(0, competicion, 1, 2, 0, 0, 2, golesB);
+                n.TextoCuerpo(t, sizeof t, ev);
+                EXPECT_NE(std::string(t).find(nombre), std::string::npos) << t;
+                n.TextoTitular(t, sizeof t, ev);
+                const std::string titular = t;
+                EXPECT_EQ(titular.find("SOLVANTE"), std::string::npos) << titular;
+                EXPECT_EQ(titular.find("BÉLGICA"), std::string::npos) << titular;
+                if (golesB == 1)
+                    EXPECT_NE(titular.find(nombre), std::string::npos) << titular;
+            }
+        }
+    }
+    // A competition of its own name in running text keeps the name its query gives.
+    textos::principal::AplicarIdiomaJuego(1);
+    n.TextoCuerpo(t, sizeof t, Evento(0, 1002, 1, 2, 0, 0, 2, 1));
+    EXPECT_NE(std::string(t).find("TROFEO SOLVANTE"), std::string::npos) << t;
+}
+
 TEST(TextosNoticias, LaFinalDiceComoSeGano)
 {
     CNoticias n;
