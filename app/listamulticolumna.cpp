@@ -752,6 +752,7 @@ constexpr int kLadoIcono = 12;
 constexpr int kLisoLeyenda = 20;
 constexpr int kAntesPalabra = 14;   // from an icon's left edge to its word's place
 constexpr int kEntrePares = 4;      // the least room between a word and the next icon
+constexpr int kEntreParesHolgado = 12;  // the room a wider strip leaves there
 constexpr int kFuentePropia = 0;
 
 const char* const kFuentesLeyenda[] = {"helncb12", "helncb11", "helncb10", "helncb9", "helncb8"};
@@ -782,13 +783,15 @@ bool LugaresLeyenda(const CGFXFontInfo* f, CRectangulo (&lugares)[3])
     const int total = AnchoPalabrasLeyenda(f, anchos);
     const int ancho = CLeyenda::Ancho();
     const int libre = ancho - 1 - total;
-    if (libre < 2 * kEntrePares)
+    // The room left goes between the pairs, a few pixels kept after the last word.
+    if (libre < 2 * kEntrePares + 3)
         return false;
+    const int entre = (libre - 3) / 2;
     int x = 3;
     for (int i = 0; i < 3; ++i) {
-        const int fin = i < 2 ? x + kAntesPalabra + anchos[i] + libre / 2 - 2 : ancho;
+        const int fin = i < 2 ? x + kAntesPalabra + anchos[i] + entre - 2 : ancho;
         lugares[i] = CRectangulo(x + kAntesPalabra, 1, fin, 15);
-        x += kAntesPalabra + anchos[i] + libre / 2;
+        x += kAntesPalabra + anchos[i] + entre;
     }
     return true;
 }
@@ -810,8 +813,9 @@ int CLeyenda::Crear(CRORIridow* padre, const CPunto& pt)
 int CLeyenda::Ancho()
 {
     int anchos[3];
+    // Room for the pairs to stand apart and the ground to run on a little past the last word.
     const int necesario =
-        AnchoPalabrasLeyenda(GFXGetFontInfo(kFuentesLeyenda[kFuentePropia]), anchos) + 2 * kEntrePares + 1;
+        AnchoPalabrasLeyenda(GFXGetFontInfo(kFuentesLeyenda[kFuentePropia]), anchos) + 2 * kEntreParesHolgado + 4;
     return necesario < kAnchoLeyenda ? kAnchoLeyenda : necesario > kAnchoLeyendaMaximo ? kAnchoLeyendaMaximo : necesario;
 }
 
