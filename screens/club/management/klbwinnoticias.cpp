@@ -186,7 +186,9 @@ int KLBWinNoticias::Init(CRORIridow* padre, CEquipo* equipo, int)
         CGFXDrawContext dc(Fondo());
         dc.SetFont("helcb11");
         dc.SetColorFG(CColor(127, 174, 210));
-        dc.Text(CRectangulo(30, 112 - kAltoBarraArriba, 230, 126 - kAltoBarraArriba), fecha,
+        // As wide as the headlines' column: the longest dates ("Miércoles, 27 de septiembre de
+        // 2000") ran past 200 pixels.
+        dc.Text(CRectangulo(30, 112 - kAltoBarraArriba, 320, 126 - kAltoBarraArriba), fecha,
                 GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     }
     // The selector chooses the club's division at once and tells the screen (command 1).
