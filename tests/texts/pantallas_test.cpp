@@ -390,8 +390,12 @@ TEST_F(TextosPantallas, Formatos)
     EXPECT_EQ(Formato(tx_klbwinhighlights::TX_SAQUEPENALTY, "Jugador"), "Penal tirado por Jugador");
     // Argentine shares the Spanish sponsor terms.
     EXPECT_EQ(Formato(tx_KLBSponsors::TF_SPONSOR_INCCOPA_s, "1", "2", "COPA"), " +1 por jugar y 2 cada partido de la COPA.");
-    Aplicar(3);
-    EXPECT_EQ(Formato(tx_klbwindirectiva::TEXTO_POROBJETIVO, "Permanencia"), "Permanencia");
+    // The board's bonus for the season's objective is labelled by the objective's name alone where
+    // the language's word for "for" would leave its capital mid-label ("Per Metà classifica").
+    for (int32_t idioma : {4, 6, 3}) {
+        Aplicar(idioma);
+        EXPECT_EQ(Formato(tx_klbwindirectiva::TEXTO_POROBJETIVO, "Permanencia"), "Permanencia") << idioma;
+    }
     // The national cup's name carries its own word for a cup ("Copa del Rey", "FA Cup"): the sponsor
     // terms add none after it.
     EXPECT_EQ(Formato(tx_KLBSponsors::TF_SPONSOR_INCCOPA_s, "1", "2", "Copa del Rey"),
