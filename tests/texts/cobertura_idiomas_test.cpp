@@ -68,6 +68,18 @@ TEST(CoberturaIdiomas, CadaContextoRegistradoTieneLasCuentasDeSuTabla)
     }
 }
 
+// German quotes with its own marks („Nein“): a quotation in straight double quotes read as an
+// English text's.
+TEST(CoberturaIdiomas, ElAlemanCitaConSusComillas)
+{
+    const auto aAleman = Textos(7);
+    idiomas_prueba::Restaurar();
+    for (size_t i = 0; i < textos::g_nCatalogo; ++i)
+        for (const std::string& s : aAleman[i])
+            EXPECT_EQ(s.find('"'), std::string::npos)
+                << textos::g_aCatalogo[i].pszContexto << "::" << textos::g_aCatalogo[i].pszClave << ": " << s;
+}
+
 }  // namespace
 
 namespace {
