@@ -68,16 +68,19 @@ TEST(CoberturaIdiomas, CadaContextoRegistradoTieneLasCuentasDeSuTabla)
     }
 }
 
-// German quotes with its own marks („Nein“): a quotation in straight double quotes read as an
-// English text's.
-TEST(CoberturaIdiomas, ElAlemanCitaConSusComillas)
+// German, Italian, French and Catalan quote with their own marks („Nein“, «Sì»): a quotation in
+// straight double quotes read as an English text's.
+TEST(CoberturaIdiomas, CadaIdiomaCitaConSusComillas)
 {
-    const auto aAleman = Textos(7);
+    for (int32_t idioma : {4, 5, 6, 7}) {
+        const auto aTextos = Textos(idioma);
+        for (size_t i = 0; i < textos::g_nCatalogo; ++i)
+            for (const std::string& s : aTextos[i])
+                EXPECT_EQ(s.find('"'), std::string::npos) << "language " << idioma << " "
+                                                           << textos::g_aCatalogo[i].pszContexto << "::"
+                                                           << textos::g_aCatalogo[i].pszClave << ": " << s;
+    }
     idiomas_prueba::Restaurar();
-    for (size_t i = 0; i < textos::g_nCatalogo; ++i)
-        for (const std::string& s : aAleman[i])
-            EXPECT_EQ(s.find('"'), std::string::npos)
-                << textos::g_aCatalogo[i].pszContexto << "::" << textos::g_aCatalogo[i].pszClave << ": " << s;
 }
 
 }  // namespace
