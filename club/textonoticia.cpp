@@ -138,26 +138,11 @@ const char* CNoticias::NombreEntrenador(uint32_t entrenador) const
     return t ? t : "";
 }
 
-// The competitions whose own names are written in capitals, in the order of their names as running
-// text writes them (TF_NOMBRES_EN_FRASE): the four small countries' cups, then the summer tournaments.
-static int NombreEnFrase(uint32_t competicion)
-{
-    if (competicion >= 3007 && competicion <= 3010)
-        return static_cast<int>(competicion - 3007);
-    if (competicion >= 8001 && competicion <= 8012)
-        return static_cast<int>(competicion - 8001) + 4;
-    return -1;
-}
-
 const char* CNoticias::NombreCompeticion(uint32_t competicion) const
 {
     // A sentence names a competition as running text writes it, not in the capitals of its title.
-    const int enFrase = NombreEnFrase(competicion);
-    if (enFrase >= 0) {
-        const char* t = tx_noticias::TF_NOMBRES_EN_FRASE[enFrase];
-        if (t && *t)
-            return t;
-    }
+    if (const char* enFrase = CompeticionEnFrase(competicion))
+        return enFrase;
     const char* t = m_Consultas.m_pNombreCompeticion ? m_Consultas.m_pNombreCompeticion(competicion) : nullptr;
     return t ? t : "";
 }

@@ -19,6 +19,7 @@
 #include "platform/win/ficheros.h"
 #include "texts/catalogo.h"
 #include "texts/tx_dinero.h"
+#include "texts/tx_noticias.h"
 
 const char* FormatoComprobado(const char* formato, const char* conversiones, const char* porDefecto)
 {
@@ -259,8 +260,11 @@ const char* PalabraMostrada(char* buffer, const char* texto)
         if (referencia.size() > 9 ||
             !LeerDecimal(referencia.c_str(), referencia.c_str() + referencia.size(), false, UINT32_MAX, id))
             return nullptr;
+        // A notice names it inside a sentence: as running text writes it.
         CCompeticion* c = BuscarCompeticionPorId(static_cast<uint32_t>(id));
         ahora = c ? NombreDeCompeticion(c) : nullptr;
+        if (const char* enFrase = c ? CompeticionEnFrase(static_cast<uint32_t>(id)) : nullptr)
+            ahora = enFrase;
     } else if (tipo == 'C') {
         // Contract terms worded now (a malformed reference reads as it was kept).
         ahora = TextoContratoGuardado(terminos, referencia.c_str());
@@ -299,6 +303,21 @@ char* PalabraAviso(char* buffer, const char* const& texto, bool minusculas)
 char* CompeticionAviso(char* buffer, uint32_t id, const char* nombre)
 {
     return FormaGuardada(buffer, 'K', std::to_string(id), nombre);
+}
+
+const char* CompeticionEnFrase(uint32_t id)
+{
+    // TF_NOMBRES_EN_FRASE: the four cups of Portugal, Scotland, the Netherlands and Belgium, then
+    // the summer tournaments 8001 to 8012.
+    int i = -1;
+    if (id >= 3007 && id <= 3010)
+        i = static_cast<int>(id - 3007);
+    else if (id >= 8001 && id <= 8012)
+        i = static_cast<int>(id - 8001) + 4;
+    if (i < 0)
+        return nullptr;
+    const char* t = tx_noticias::TF_NOMBRES_EN_FRASE[i];
+    return t && *t ? t : nullptr;
 }
 
 const char* TextoAvisoMostrado(char* buffer, const char* texto)

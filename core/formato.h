@@ -81,6 +81,10 @@ char* PalabraAviso(char* buffer, const char* const& texto, bool minusculas = fal
 // force: the mark, 'K', the id in decimal, kSeparadorAviso and `nombre` (the name as it reads now,
 // which stands when no competition of that id is in the game).
 char* CompeticionAviso(char* buffer, uint32_t id, const char* nombre);
+// The name of competition `id` as running text writes it in the language in force, for the
+// competitions whose own names are in capitals (the small countries' cups, the summer
+// tournaments); null for any other, which a sentence names by its own name.
+const char* CompeticionEnFrase(uint32_t id);
 // A notice's text as it is shown: a kept figure, word, competition, contract terms or list of the
 // catering's products (core/productoscatering.h) written now in the language in force; any other
 // text (every text made before they were kept, a malformed kept form) as it is. Null stays null.

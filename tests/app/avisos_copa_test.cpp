@@ -17,6 +17,8 @@
 #include "core/formato.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
+#include "comun/idioma_restaurado.h"
+#include "texts/tablas.h"
 
 namespace {
 
@@ -116,6 +118,29 @@ TEST_F(AvisosCopaJuegoPrueba, ElAvisoNombraLaCopaComoSeLlamaAlLeerlo)
     EXPECT_STREQ(TextoAvisoMostrado(b, aviso.m_pszTexto1), "Cup 3004");
     CContextoJuego::m_pCompeticiones->m_aCompeticiones.RemoveAll();
     EXPECT_STREQ(TextoAvisoMostrado(b, aviso.m_pszTexto1), "Copa 3004");
+    EnlaceCompeticiones() = antes;
+}
+
+// A cup whose own name is in capitals is named inside the notice's sentence as running text writes
+// it, in the language in force ("eliminated from the COPA DE BÉLGICA" read as a shout).
+TEST_F(AvisosCopaJuegoPrueba, ElAvisoNombraLaCopaComoEnUnaFrase)
+{
+    const CEnlaceCompeticiones antes = EnlaceCompeticiones();
+    InstalarEnlaceCompeticiones();
+    CIdiomaRestaurado idioma(true);
+    CCopaAvisosPrueba copa(3010);
+    copa.m_sNombre = "COPA DE BÉLGICA";
+    CContextoJuego::m_pCompeticiones->m_aCompeticiones.Anadir(&copa);
+    AvisosCopa::EnviarAvisoEliminacion(&copa, 10);
+    ASSERT_EQ(m_pOficina->recibidos.size(), 1u);
+    const CNXAviso& aviso = m_pOficina->recibidos[0];
+    char b[kTamTexto];
+    for (auto [lengua, nombre] : {std::pair<int32_t, const char*>{1, "Copa de Bélgica"}, {3, "Belgian Cup"},
+                                  {5, "Coupe de Belgique"}, {7, "Belgischer Pokal"}}) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        EXPECT_STREQ(TextoAvisoMostrado(b, aviso.m_pszTexto1), nombre) << "language " << lengua;
+    }
+    CContextoJuego::m_pCompeticiones->m_aCompeticiones.RemoveAll();
     EnlaceCompeticiones() = antes;
 }
 
