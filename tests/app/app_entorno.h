@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -17,10 +18,12 @@
 #include "app/klbgfxdialog.h"
 #include "app/lanzador.h"
 #include "app/managerapp.h"
+#include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
 #include "core/contexto.h"
 #include "core/enlaceclub.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/win/rutas.h"
 #include "comun/carpeta_juego_mientras.h"
@@ -179,6 +182,28 @@ protected:
     static void PantallasPrueba()
     {
         (FabricaPantallas::SetCreadorPantalla(IDS, &CrearPantallaPrueba<IDS>), ...);
+    }
+
+    // Runs `aceptar` in the modal loop of `ventana` and answers the message window it opens by its OK:
+    // the loop's end value, and the message's text (its lines joined by spaces) in `aviso`.
+    static int AceptarRespondiendoAviso(CRORIridow& ventana, const std::function<void()>& aceptar, std::string& aviso)
+    {
+        CGFXGuion g;
+        g.Accion([&] {
+            CGFXGuion respuesta;
+            respuesta.Accion([&aviso] {
+                auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+                ASSERT_NE(m, nullptr);
+                aviso = m->Texto().GetText();
+                std::replace(aviso.begin(), aviso.end(), '\n', ' ');
+                for (int i = 0; i < m->GetNumBotones(); ++i)
+                    if (m->GetBoton(i)->GetId() == GFX_MB_ACEPTAR)
+                        GFXPostClick(m->GetBoton(i));
+            });
+            respuesta.Encolar();
+            aceptar();
+        });
+        return g.EjecutarModal(ventana);
     }
 
     std::string Real(const std::string& nombre) const { return m_sCarpeta + "/" + nombre; }

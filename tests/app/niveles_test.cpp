@@ -166,22 +166,7 @@ TEST_F(Niveles, UnosAjustesQueNoSeGrabanLoDicen)
         std::string aviso;
         int fin = 0;
         ASSERT_TRUE(c.Fallar([&] {
-            CGFXGuion g;
-            g.Accion([&] {
-                CGFXGuion respuesta;
-                respuesta.Accion([&aviso] {
-                    auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
-                    ASSERT_NE(m, nullptr);
-                    aviso = m->Texto().GetText();
-                    std::replace(aviso.begin(), aviso.end(), '\n', ' ');
-                    for (int i = 0; i < m->GetNumBotones(); ++i)
-                        if (m->GetBoton(i)->GetId() == GFX_MB_ACEPTAR)
-                            GFXPostClick(m->GetBoton(i));
-                });
-                respuesta.Encolar();
-                m_pVentana->Aceptar(nullptr);
-            });
-            fin = g.EjecutarModal(*m_pVentana);
+            fin = AceptarRespondiendoAviso(*m_pVentana, [&] { m_pVentana->Aceptar(nullptr); }, aviso);
         }));
         EXPECT_EQ(fin, 915) << "the window closes as accepted";
         EXPECT_NE(aviso.find("default.cfg"), std::string::npos) << aviso;

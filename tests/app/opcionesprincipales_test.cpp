@@ -208,22 +208,7 @@ TEST_F(MainOption, UnasOpcionesQueNoSeGrabanLoDicenYValenEnLaSesion)
         std::string aviso;
         int fin = 0;
         ASSERT_TRUE(c.Fallar([&] {
-            CGFXGuion g;
-            g.Accion([&] {
-                CGFXGuion respuesta;
-                respuesta.Accion([&aviso] {
-                    auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
-                    ASSERT_NE(m, nullptr);
-                    aviso = m->Texto().GetText();
-                    std::replace(aviso.begin(), aviso.end(), '\n', ' ');
-                    for (int i = 0; i < m->GetNumBotones(); ++i)
-                        if (m->GetBoton(i)->GetId() == GFX_MB_ACEPTAR)
-                            GFXPostClick(m->GetBoton(i));
-                });
-                respuesta.Encolar();
-                m_pDialogo->AceptarGenerales(nullptr);
-            });
-            fin = g.EjecutarModal(*m_pDialogo);
+            fin = AceptarRespondiendoAviso(*m_pDialogo, [&] { m_pDialogo->AceptarGenerales(nullptr); }, aviso);
         }));
         EXPECT_EQ(fin, 1) << "the window closes as accepted";
         EXPECT_NE(aviso.find("MainOpt.dat"), std::string::npos) << aviso;
