@@ -470,6 +470,60 @@ TEST_F(FicharEntrenador, TheInterestIsABarOfStars)
     g_EstrellaMiniClara[1].Destroy();
 }
 
+// A league whose table places the test sets, counted from 0 as the leagues count them (the leader 0).
+class CLigaConPuestos : public CLigaClubPrueba {
+public:
+    CLigaConPuestos() : CLigaClubPrueba(1001) {}
+    int GetPosicion(uint32_t) override { return m_nPosicion; }
+    int m_nPosicion = -1;
+};
+
+// A row's place is the club's place in its league as a table reads it, from 1: the leader's row
+// said nothing and every other row one place too high. A club out of the table, or of a league the
+// game does not play, shows no place.
+TEST_F(FicharEntrenador, ARowShowsTheClubsPlaceFromOne)
+{
+    static CLigaConPuestos liga;  // outlives the fixture's list, which only files it
+    AnadirCargada(liga);
+    Equipo(kRival).m_nCompeticion = 1001;
+    Equipo(kRival).m_bLiga = 1;
+    KLBWinFicharEntrenador p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), KLBWinFicharEntrenador::kIdPantalla), 0);
+    p.Show();
+    CFilaMercadoEntrenador& fila = p.FilaClub(0);
+    ASSERT_EQ(fila.GetClub(), &Equipo(kRival));
+    // The texts the row writes in its place column.
+    const auto puestos = [&fila] {
+        std::vector<std::string> t;
+        for (const GFXLlamadaDibujo& l : PintarLlamadasTexto(fila))
+            if (l.rc.left == 90)
+                t.push_back(l.texto);
+        return t;
+    };
+    struct Caso {
+        int posicion;
+        uint8_t liga;
+        int32_t competicion;
+        const char* puesto;  // null: no place written
+    };
+    for (const Caso& c : {Caso{0, 1, 1001, "1"}, Caso{4, 1, 1001, "5"}, Caso{21, 1, 1001, "22"},
+                          Caso{-1, 1, 1001, nullptr}, Caso{3, 0, 1001, nullptr}, Caso{3, 1, 4321, nullptr}}) {
+        SCOPED_TRACE(testing::Message() << "position " << c.posicion << ", league " << int(c.liga) << ", competition "
+                                        << c.competicion);
+        liga.m_nPosicion = c.posicion;
+        Equipo(kRival).m_bLiga = c.liga;
+        Equipo(kRival).m_nCompeticion = static_cast<uint32_t>(c.competicion);
+        EXPECT_EQ(CFilaMercadoEntrenador::PuestoClub(Equipo(kRival)), c.puesto ? std::stoi(c.puesto) : 0);
+        const std::vector<std::string> t = puestos();
+        if (c.puesto)
+            EXPECT_EQ(t, std::vector<std::string>{c.puesto});
+        else
+            EXPECT_TRUE(t.empty()) << t.front();
+    }
+    Equipo(kRival).m_nCompeticion = 1000;
+    Equipo(kRival).m_bLiga = 0;
+}
+
 // A click on an application row ticks it and shows its answer; it never deletes. DELETE works
 // while a row is ticked and removes the ticked application only; NEGOCIAR stays closed for a club
 // that said no.

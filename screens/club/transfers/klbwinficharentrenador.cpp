@@ -209,6 +209,17 @@ int CFilaMercadoEntrenador::DivisionClub(const CEquipo& club)
     return info ? info->m_descriptor.m_nNivel : 0;
 }
 
+int CFilaMercadoEntrenador::PuestoClub(const CEquipo& club)
+{
+    // The league counts its places from 0, the leader's; a club of a league the game does not play
+    // has no table to be placed in.
+    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
+    if (!club.m_bLiga || !lista || !lista->Buscar(static_cast<int32_t>(club.m_nCompeticion)))
+        return 0;
+    const int posicion = club.GetPosicionLiga();
+    return posicion >= 0 ? posicion + 1 : 0;
+}
+
 void CFilaMercadoEntrenador::Clicked()
 {
     if (m_pClub || m_pOferta)
@@ -247,7 +258,7 @@ void CFilaMercadoEntrenador::PaintWindow(CGFXDrawContext& dc)
     else
         std::snprintf(texto, sizeof texto, "-");
     dc.Text(CRectangulo(8, 2, 60, 16), texto, GFX_TXT_LLENO);
-    const int puesto = club->GetPosicionLiga();
+    const int puesto = PuestoClub(*club);
     if (puesto > 0) {
         std::snprintf(texto, sizeof texto, "%d", puesto);
         dc.Text(CRectangulo(90, 2, 140, 16), texto, GFX_TXT_LLENO);

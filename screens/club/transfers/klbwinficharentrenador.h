@@ -35,6 +35,9 @@ public:
     int GetInteres() const { return m_nInteres; }
     // The division a row shows: the level of the club's league (1 the top), 0 outside a league.
     static int DivisionClub(const CEquipo& club);
+    // The place a row shows: the club's place in its league counted from 1 (the leader's is 1), 0
+    // when it plays in no league the game plays.
+    static int PuestoClub(const CEquipo& club);
     void SetInteres(int interes) { m_nInteres = interes; }
     void PonerFlechas(CGFXSurface* sube, CGFXSurface* subeAlfa, CGFXSurface* baja, CGFXSurface* bajaAlfa)
     {
