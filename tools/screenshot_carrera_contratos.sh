@@ -11,7 +11,10 @@
 # Every other screen than the hub is kept once per title band (NNN_pantalla_ID), the hub every
 # KLB_PASEO_CADA continues (20) and on the first day of each season (NNN_hub_cambio_K). A dismissal
 # on the way leaves him on the job search without a club (NNN_sin_club, kept), where the weeks go
-# on until a job offer comes.
+# on until a job offer comes. On the first hub and on each season's first hub the squad (the
+# players' ages and contracts: a season older), the youth squad (the boys who came up) and the
+# coach's own contract on the job search are pictured (NNN_plantilla_K, NNN_juveniles_K,
+# NNN_contrato_entrenador_K; K 0 for the first season), each left by the hub button.
 #
 #     tools/screenshot_carrera_contratos.sh [output folder]
 #
@@ -27,6 +30,22 @@ rm -f "$salida"/*.png
 paseo_menu_inicio
 paseo_nueva_partida
 
+# revista_temporada K: on the hub, the squad, the youth squad and the coach's contract, each back to
+# the hub by its button.
+revista_temporada() {
+  local base
+  base=$(printf '%03d' "$paso")
+  en_el_hub || return 0
+  entrada "${base}_plantilla_$1" 684 279 8
+  al_hub || return 0
+  entrada "${base}_juveniles_$1" 684 279 9
+  al_hub || return 0
+  clic 721 234; esperar 2            # the coach section
+  clic 735 333; esperar 3            # COACHES: his contract on the job search
+  captura "${base}_contrato_entrenador_$1"
+  al_hub || return 0
+}
+
 pausa=${KLB_PASEO_PAUSA:-2}
 cada=${KLB_PASEO_CADA:-20}
 cambios_max=${KLB_CAMBIOS:-3}
@@ -34,6 +53,7 @@ cambio_oferta=${KLB_CAMBIO_OFERTA:-1}
 cambios=0
 paso=0
 titulo_anterior=
+revista_temporada 0
 while [ "$cambios" -lt "$cambios_max" ] && [ "$paso" -lt "${KLB_DIAS:-500}" ]; do
   paso=$((paso + 1))
   clic 748 549                      # continue (the information screens' CONTINUE stands at the same place)
@@ -72,6 +92,7 @@ while [ "$cambios" -lt "$cambios_max" ] && [ "$paso" -lt "${KLB_DIAS:-500}" ]; d
       paseo_info_temporada
       paseo_pretemporada
       captura "$(printf '%03d_hub_cambio_%d' "$paso" "$cambios")"
+      revista_temporada "$cambios"
       titulo_anterior=
       continue
       ;;
