@@ -13,6 +13,7 @@
 #include "app/ventanamensaje.h"
 #include "app/ventanapartidas.h"
 #include "app/ventanaprincipal.h"
+#include "club/listamanagers.h"
 #include "club/partidaguardada.h"
 #include "competitions/competicion.h"
 #include "core/archivofdi.h"
@@ -317,6 +318,7 @@ void CGFXKlbMainWnd::JugarTemporadas(bool cargada)
                         if (EnlaceJuego().m_pCambioTemporadaManagers)
                             EnlaceJuego().m_pCambioTemporadaManagers();
                     }
+                    OlvidarTemporadasAcabadas();
                 } else {
                     CompactarManagers();
                 }
@@ -358,17 +360,21 @@ void CGFXKlbMainWnd::JugarTemporadas(bool cargada)
                 }
             } while (PasarDia(equipos, competiciones, fecha));
 
-            // The season has ended.
+            // The season has ended. The managers' seasons are kept as they stand for the change's
+            // job offers, before the competitions empty their tables.
             if (fecha.EsLunes())
                 equipos.PasoLunes();
+            if (opciones.GetOpcion(OPCION_CARRERA))
+                AnotarTemporadasAcabadas();
             CambioTemporada();
         }
     });
     // A save asked for in a game that ended before its day did is not carried into the next game,
-    // nor the marks of its day.
+    // nor the marks of its day, nor the seasons kept for a change it left inside.
     PedirGrabacion(-1);
     OlvidarPuntoDia();
     OlvidarInicioDia();
+    OlvidarTemporadasAcabadas();
     DejarDeAcabarDia(*this);
 }
 

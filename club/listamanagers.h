@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class CEquipo;
+class CTemporadaManager;
 
 // Installs the managers' steps into the club hooks.
 void InstalarManagers();
@@ -21,5 +22,14 @@ void OfrecerPuesto(CEquipo* equipo);
 // The coach record of a team's human manager was dismissed: his season goes
 // into his history as a dismissal.
 void AnotarHistorial(CEquipo* equipo);
+// The season each human manager's club has just played, kept as his history would record it, on
+// its last day before the competitions change season (their tables emptied): a manager who leaves
+// his club at the change (a job offer taken, a renewal turned down) leaves it with that season, its
+// year, place and results, in his history, not with the new season not yet begun. Kept until
+// OlvidarTemporadasAcabadas, once the change's job offers are settled.
+void AnotarTemporadasAcabadas();
+void OlvidarTemporadasAcabadas();
+// The kept season of that club's manager, or null.
+const CTemporadaManager* TemporadaAcabada(uint32_t equipo);
 // The difficulty (0..3) of manager i; 1 (normal) for none.
 int DificultadManager(uint32_t indice);

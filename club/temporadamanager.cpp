@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <new>
+#include <vector>
 
+#include "club/listamanagers.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
+#include "core/listamanagers.h"
 #include "core/manager.h"
 #include "platform/lienzo/excepcion.h"
 
@@ -23,7 +26,38 @@ uint16_t Palabra(int v)
     return static_cast<uint16_t>(std::clamp(v, 0, 0xFFFF));
 }
 
+std::vector<CTemporadaManager>& TemporadasAcabadas()
+{
+    static std::vector<CTemporadaManager> temporadas;
+    return temporadas;
+}
+
 }  // namespace
+
+void AnotarTemporadasAcabadas()
+{
+    std::vector<CTemporadaManager>& temporadas = TemporadasAcabadas();
+    temporadas.clear();
+    if (const CListaManagers* managers = CContextoJuego::m_pListaManagers)
+        for (const CManager& m : *managers)
+            if (m.GetEquipo()) {
+                temporadas.emplace_back();
+                temporadas.back().Anotar(m);
+            }
+}
+
+void OlvidarTemporadasAcabadas()
+{
+    TemporadasAcabadas().clear();
+}
+
+const CTemporadaManager* TemporadaAcabada(uint32_t equipo)
+{
+    for (const CTemporadaManager& t : TemporadasAcabadas())
+        if (t.m_nEquipo == equipo)
+            return &t;
+    return nullptr;
+}
 
 void CCompeticionTemporada::Anotar(CCompeticion* competicion, uint32_t equipo)
 {
@@ -81,7 +115,11 @@ void CManager::AnotarTemporada()
         return;
     auto* t = NuevoObjeto<CTemporadaManager>();
     try {
-        t->Anotar(*this);
+        // At a season's change his club's season is the one just played, not the one ahead.
+        if (const CTemporadaManager* acabada = TemporadaAcabada(GetEquipo()->m_nId))
+            *t = *acabada;
+        else
+            t->Anotar(*this);
         m_aTemporadas.Anadir(t);
     } catch (...) {
         delete t;

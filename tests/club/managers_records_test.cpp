@@ -6,6 +6,7 @@
 #include <string>
 
 #include "club/humanoequipoclub.h"
+#include "club/listamanagers.h"
 #include "core/cesion.h"
 #include "core/entrenador.h"
 #include "core/jugador.h"
@@ -420,6 +421,63 @@ TEST_F(CPruebaRecords, TemporadaDelHistorial)
     m.m_nEquipo = CManager::kSinEquipo;
     m.AnotarTemporada();
     EXPECT_EQ(m.GetNumTemporadas(), n);
+}
+
+// A manager who leaves his club at a season's change (a job offer taken, a renewal turned down)
+// leaves it with the season just played: its year, its final place and its results, kept on the
+// season's last day before the competitions emptied their tables. The entry said the new season's
+// year, with no place and no match. A club whose season was not kept, and any club once the
+// change is over, records the season under way.
+TEST_F(CPruebaRecords, LeavingAtTheSeasonsChangeRecordsTheSeasonJustPlayed)
+{
+    CCompeticionManagers liga(1001, true);
+    liga.m_aEquipos[kIds[0]] = {34, 15, 9, 10, 48, 41, 1};
+    liga.m_aEquipos[kIds[1]] = {34, 8, 8, 18, 30, 52, 4};
+    liga.m_Primera = CNXDate(27, 8, 2000);
+    liga.Anadir();
+    liga.m_posiciones[kIds[0]] = 4;
+    for (int i : {0, 1}) {
+        Equipo(i).m_nCompeticion = 1001;
+        Equipo(i).m_bLiga = 1;
+    }
+    CManager& m = Managers()[0];
+    *CContextoJuego::m_pFechaActual = CNXDate(24, 6, 2001);  // the season's last day
+    AnotarTemporadasAcabadas();
+    ASSERT_NE(TemporadaAcabada(kIds[0]), nullptr);
+    EXPECT_EQ(TemporadaAcabada(kIds[1]), nullptr) << "club 1 has no manager";
+
+    // The change: the league starts its next season, its table and figures empty.
+    *CContextoJuego::m_pFechaActual = CNXDate(1, 8, 2001);
+    liga.m_aEquipos[kIds[0]] = {};
+    liga.m_Primera = CNXDate(26, 8, 2001);
+    liga.m_posiciones[kIds[0]] = 0;
+    m.AnotarDespido();
+    ASSERT_EQ(m.GetNumTemporadas(), 1);
+    CTemporadaManager t;
+    ASSERT_TRUE(m.GetTemporada(0, t));
+    EXPECT_EQ(t.m_nAno, 2000) << "the season he coached";
+    EXPECT_EQ(t.m_nEquipo, kIds[0]);
+    EXPECT_EQ(t.m_nPosicionLiga, 4);
+    ASSERT_NE(t.BuscarCompeticion(1001), nullptr);
+    EXPECT_EQ(t.BuscarCompeticion(1001)->m_nJugados, 34);
+    EXPECT_EQ(t.BuscarCompeticion(1001)->m_nGolesFavor, 48);
+    EXPECT_EQ(t.m_bObjetivo, 0) << "a job ended by the club never counts the objective";
+
+    // Another manager's club, whose season was not kept: the season under way.
+    CManager& otro = NuevoManager("B", 1);
+    otro.AnotarTemporada();
+    ASSERT_TRUE(otro.GetTemporada(0, t));
+    EXPECT_EQ(t.m_nAno, 2001);
+    EXPECT_EQ(t.BuscarCompeticion(1001)->m_nJugados, 34);
+
+    // Once the change is over the kept seasons are gone: a later job's end is its own season's.
+    OlvidarTemporadasAcabadas();
+    EXPECT_EQ(TemporadaAcabada(kIds[0]), nullptr);
+    Managers()[0].AnotarTemporada();
+    ASSERT_TRUE(Managers()[0].GetTemporada(1, t));
+    EXPECT_EQ(t.m_nAno, 2001);
+    EXPECT_EQ(t.m_nPosicionLiga, 0);
+    EXPECT_EQ(t.BuscarCompeticion(1001)->m_nJugados, 0);
 }
 
 // The club dismisses the coach record of its human manager: the job goes into
