@@ -13,8 +13,9 @@
 # on the way leaves him on the job search without a club (NNN_sin_club, kept), where the weeks go
 # on until a job offer comes. On the first hub and on each season's first hub the squad (the
 # players' ages and contracts: a season older), the youth squad (the boys who came up) and the
-# coach's own contract on the job search are pictured (NNN_plantilla_K, NNN_juveniles_K,
-# NNN_contrato_entrenador_K; K 0 for the first season), each left by the hub button.
+# coach's own contract on the job search and his history (the clubs he has left, and the season
+# under way) are pictured (NNN_plantilla_K, NNN_juveniles_K, NNN_contrato_entrenador_K,
+# NNN_historial_K; K 0 for the first season), each left by the hub button.
 #
 #     tools/screenshot_carrera_contratos.sh [output folder]
 #
@@ -30,8 +31,8 @@ rm -f "$salida"/*.png
 paseo_menu_inicio
 paseo_nueva_partida
 
-# revista_temporada K: on the hub, the squad, the youth squad and the coach's contract, each back to
-# the hub by its button.
+# revista_temporada K: on the hub, the squad, the youth squad, the coach's contract and his history,
+# each back to the hub by its button.
 revista_temporada() {
   local base
   base=$(printf '%03d' "$paso")
@@ -43,6 +44,8 @@ revista_temporada() {
   clic 721 234; esperar 2            # the coach section
   clic 735 333; esperar 3            # COACHES: his contract on the job search
   captura "${base}_contrato_entrenador_$1"
+  al_hub || return 0
+  entrada "${base}_historial_$1" 721 234 1
   al_hub || return 0
 }
 
