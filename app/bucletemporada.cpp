@@ -322,6 +322,7 @@ void CGFXKlbMainWnd::JugarTemporadas(bool cargada)
                 } else {
                     CompactarManagers();
                 }
+                EmpezarTemporadaManagers();
             }
             temporadaEmpezada = false;
             const CNXDate primera = CListaCompeticiones::PrimeraFechaJuego();

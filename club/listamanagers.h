@@ -31,5 +31,8 @@ void AnotarTemporadasAcabadas();
 void OlvidarTemporadasAcabadas();
 // The kept season of that club's manager, or null.
 const CTemporadaManager* TemporadaAcabada(uint32_t equipo);
+// A new season: every manager's purchases and sales count from 0, so that a season of his history
+// holds the money moved in that season (an entry written takes his totals and sets them to 0 too).
+void EmpezarTemporadaManagers();
 // The difficulty (0..3) of manager i; 1 (normal) for none.
 int DificultadManager(uint32_t indice);

@@ -125,6 +125,18 @@ void CManager::AnotarTemporada()
         delete t;
         throw;
     }
+    // The transfers' money went into the entry with the job; the next one counts its own.
+    m_fCompras = 0.0f;
+    m_fVentas = 0.0f;
+}
+
+void EmpezarTemporadaManagers()
+{
+    if (CListaManagers* managers = CContextoJuego::m_pListaManagers)
+        for (CManager& m : *managers) {
+            m.m_fCompras = 0.0f;
+            m.m_fVentas = 0.0f;
+        }
 }
 
 void CManager::AnotarDespido()

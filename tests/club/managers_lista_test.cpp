@@ -139,6 +139,9 @@ TEST_F(CPruebaManagers, LaCopiaYElMovimientoLlevanCadaValor)
                         CManager::kPosturaElegida | 2, 42u);
     ASSERT_TRUE(original.AnadirOfertaTrabajo(200));
     original.AnotarTemporada();
+    // The entry took the totals and set them to 0: the copies carry some again.
+    original.m_fCompras = 1500.0f;
+    original.m_fVentas = 2500.0f;
     original.GetRecordsTemporada()->m_nPartidosCasa = 6;
     const auto esperados = valores(original);
 

@@ -361,7 +361,6 @@ TEST_F(CPruebaRecords, TemporadaDelHistorial)
     m.m_nConfianzaDirectiva = 64;
     m.m_nConfianzaPublico = 33;
     m.m_aBytes[1] = 7;
-    m.m_fCompras = 4.0e8f;
 
     struct Caso {
         const char* nombre;
@@ -377,6 +376,8 @@ TEST_F(CPruebaRecords, TemporadaDelHistorial)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         liga.m_bObjetivoCumplido = c.objetivoCumplido;
+        m.m_fCompras = 4.0e8f;
+        m.m_fVentas = 1.5e8f;
         const int antes = m.GetNumTemporadas();
         if (c.despido)
             m.AnotarDespido();
@@ -395,6 +396,11 @@ TEST_F(CPruebaRecords, TemporadaDelHistorial)
         EXPECT_EQ(t.m_nConfianzaPublico, 33);
         EXPECT_EQ(t.m_aBytes[1], 7);
         EXPECT_EQ(t.m_fCompras, 4.0e8f);
+        EXPECT_EQ(t.m_fVentas, 1.5e8f);
+        // The money went with the job's entry: the next job's counts from nothing (its row said
+        // the career's whole money as that season's).
+        EXPECT_EQ(m.m_fCompras, 0.0f);
+        EXPECT_EQ(m.m_fVentas, 0.0f);
         ASSERT_EQ(t.m_aCompeticiones.GetNum(), 3) << "the competitions he entered, by id";
         EXPECT_EQ(t.m_aCompeticiones[0].m_nCompeticion, 1001);
         EXPECT_EQ(t.m_aCompeticiones[1].m_nCompeticion, 3000);
@@ -441,6 +447,7 @@ TEST_F(CPruebaRecords, LeavingAtTheSeasonsChangeRecordsTheSeasonJustPlayed)
         Equipo(i).m_bLiga = 1;
     }
     CManager& m = Managers()[0];
+    m.m_fVentas = 5.7e7f;
     *CContextoJuego::m_pFechaActual = CNXDate(24, 6, 2001);  // the season's last day
     AnotarTemporadasAcabadas();
     ASSERT_NE(TemporadaAcabada(kIds[0]), nullptr);
@@ -462,6 +469,7 @@ TEST_F(CPruebaRecords, LeavingAtTheSeasonsChangeRecordsTheSeasonJustPlayed)
     EXPECT_EQ(t.BuscarCompeticion(1001)->m_nJugados, 34);
     EXPECT_EQ(t.BuscarCompeticion(1001)->m_nGolesFavor, 48);
     EXPECT_EQ(t.m_bObjetivo, 0) << "a job ended by the club never counts the objective";
+    EXPECT_EQ(t.m_fVentas, 5.7e7f) << "the season's sales";
 
     // Another manager's club, whose season was not kept: the season under way.
     CManager& otro = NuevoManager("B", 1);
@@ -470,8 +478,12 @@ TEST_F(CPruebaRecords, LeavingAtTheSeasonsChangeRecordsTheSeasonJustPlayed)
     EXPECT_EQ(t.m_nAno, 2001);
     EXPECT_EQ(t.BuscarCompeticion(1001)->m_nJugados, 34);
 
-    // Once the change is over the kept seasons are gone: a later job's end is its own season's.
+    // Once the change is over the kept seasons are gone, and the new season's money counts from
+    // nothing: a later job's end is its own season's.
     OlvidarTemporadasAcabadas();
+    Managers()[1].m_fCompras = 2.0e7f;
+    EmpezarTemporadaManagers();
+    EXPECT_EQ(Managers()[1].m_fCompras, 0.0f);
     EXPECT_EQ(TemporadaAcabada(kIds[0]), nullptr);
     Managers()[0].AnotarTemporada();
     ASSERT_TRUE(Managers()[0].GetTemporada(1, t));
