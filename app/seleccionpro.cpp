@@ -893,8 +893,11 @@ void KLBWinSeleccionPro::EntrarOferta(CRORIridow* control)
         return;
     m_NombreClub.SetText(e->GetNombre());
     m_Estadio.SetText(e->GetNombreEstadio());
+    // The capacity's thousands are grouped as the language writes them (3,600 in English).
     CStrBase aforo;
-    m_Aforo.SetText(aforo.FormatNumber(e->GetAforoUtil()));
+    char cifra[kTamTexto];
+    std::snprintf(cifra, sizeof cifra, "%s", static_cast<const char*>(aforo.FormatNumber(e->GetAforoUtil())));
+    m_Aforo.SetText(SeparadoresIdioma(cifra));
     // The budget as the club's finances write it, in millions when the whole amount is wider than its box.
     char dinero[kTamTexto];
     m_Presupuesto.SetText(

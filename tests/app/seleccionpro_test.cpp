@@ -9,12 +9,14 @@
 #include "app_mundo.h"
 #include "seleccion_comun.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/idioma_restaurado.h"
 #include "app/historialmanager.h"
 #include "app/seleccionpro.h"
 #include "competitions/competicion.h"
 #include "competitions/descriptor.h"
 #include "core/entrenador.h"
 #include "core/equipo.h"
+#include "core/estadio.h"
 #include "core/listacompeticiones.h"
 #include "core/listaentrenadores.h"
 #include "core/listaequipos.h"
@@ -128,6 +130,33 @@ TEST_F(SeleccionPro, PocasOfertasTerminanElSorteo)
     KLBWinSeleccionPro& t = Abrir();
     for (uint32_t id : Ofertas(t))
         EXPECT_EQ(id, 0u);
+}
+
+// The hovered club's capacity groups its thousands as the language writes them: it read 3.600 in
+// English beside a budget of 83,000,000.
+TEST_F(SeleccionPro, TheHoveredClubsCapacityInTheLanguagesFigures)
+{
+    PonerPoolOfertas();
+    KLBWinSeleccionPro& s = Abrir();
+    CFilaOferta& fila = s.Oferta(2);
+    CEquipo& club = *Equipo(fila.GetEquipo());
+    CEstadio estadio{};
+    estadio.m_nAforo = 3600;
+    CEstadio* antes = club.m_pEstadio;
+    club.m_pEstadio = &estadio;
+    CIdiomaRestaurado idioma(true);
+    const struct {
+        int32_t lengua;
+        const char* aforo;
+    } casos[] = {{1, "3.600"}, {3, "3,600"}, {7, "3.600"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.lengua);
+        textos::principal::AplicarIdiomaJuego(c.lengua);
+        s.EntrarOferta(&fila);
+        EXPECT_STREQ(s.Aforo().GetText(), c.aforo);
+        s.SalirOferta(&fila);
+    }
+    club.m_pEstadio = antes;
 }
 
 TEST_F(SeleccionPro, PrimeraTemporada)
