@@ -308,7 +308,9 @@ void CGFXKlbMainWnd::JugarTemporadas(bool cargada)
         bool temporadaEmpezada = cargada;
         for (;;) {
             if (!temporadaEmpezada) {
-                // The start of a season.
+                // The start of a season. The managers' money counts afresh first: the transfers the
+                // change settles are the new season's.
+                EmpezarTemporadaManagers();
                 equipos.NuevaTemporada();
                 if (CContextoJuego::m_pListaEntrenadores)
                     CContextoJuego::m_pListaEntrenadores->FinTemporada();
@@ -322,7 +324,6 @@ void CGFXKlbMainWnd::JugarTemporadas(bool cargada)
                 } else {
                     CompactarManagers();
                 }
-                EmpezarTemporadaManagers();
             }
             temporadaEmpezada = false;
             const CNXDate primera = CListaCompeticiones::PrimeraFechaJuego();
