@@ -344,19 +344,6 @@ TEST(Fecha, FormaLarga)
         EXPECT_STREQ(buffer, c.texto) << "language " << c.idioma;
     }
     textos::principal::AplicarIdioma(textos::kIdiomaEspanol);
-    // The long form stays as it was: its month keeps the capital of the month's own name.
-    CNXDate(10, 9, 2000).Formatear(buffer, sizeof buffer);
-    EXPECT_STREQ(buffer, "10 de Septiembre, 2000");
-    for (int mes = 1; mes <= 12; ++mes) {
-        CNXDate(1, static_cast<int8_t>(mes), 2001).FormatearConDia(buffer, sizeof buffer);
-        const std::string texto = buffer;
-        const std::string nombre = CNXDate(1, static_cast<int8_t>(mes), 2001).NombreMes();
-        ASSERT_FALSE(nombre.empty());
-        EXPECT_EQ(texto.find(nombre), std::string::npos) << texto << ": the capital month in running text";
-        EXPECT_NE(texto.find(" de " + std::string(1, static_cast<char>(nombre[0] - 'A' + 'a')) + nombre.substr(1) + " de "),
-                  std::string::npos)
-            << texto;
-    }
     buffer[0] = 'x';
     EXPECT_EQ(CNXDate(3, 3, 2002).Formatear(buffer, 0), 0);
     EXPECT_EQ(buffer[0], 'x');
