@@ -23,6 +23,7 @@
 #include "tools/makeworld/escudosmundo.h"
 #include "tools/makeworld/graficosbase.h"
 #include "tinta_imagen.h"
+#include "escudo_prueba.h"
 
 namespace {
 
@@ -151,10 +152,7 @@ TEST_F(InfoComercial, TheShopsGoodsAreInTheClubsColours)
     SDisenoEscudo d;
     d.primario = {200, 30, 40};
     d.secundario = {250, 250, 250};
-    char nombre[16];
-    int escritos = 0;
-    ASSERT_TRUE(GraficosMundo::GrabarBytes(std::string("dbdat\\miniesc\\") + NombreEscudo(Club().m_nId, nombre, 16) + ".bmp",
-                                           DibujarEscudoMundo(d, kAnchoEscudoMini, kAltoEscudoMini).Bmp(), escritos));
+    ASSERT_TRUE(GrabarEscudoPrueba("miniesc", Club().m_nId, d, kAnchoEscudoMini, kAltoEscudoMini));
     Club().LiberarEscudos();
     KLBWinInfoTVMerchandising& p = Abrir();
     auto cerca = [](const CGFXSurface& s, CColor c) {

@@ -22,6 +22,7 @@
 #include "tools/makeworld/escudosmundo.h"
 #include "tools/makeworld/graficosbase.h"
 #include "tools/makeworld/marcasmundo.h"
+#include "escudo_prueba.h"
 
 namespace {
 
@@ -57,11 +58,7 @@ protected:
         d.primario = primero;
         d.secundario = segundo;
         Club().LiberarEscudos();
-        char nombre[16];
-        int escritos = 0;
-        ASSERT_TRUE(GraficosMundo::GrabarBytes(std::string("dbdat\\miniesc\\") + NombreEscudo(Club().m_nId, nombre, 16) +
-                                                   ".bmp",
-                                               DibujarEscudoMundo(d, kAnchoEscudoMini, kAltoEscudoMini).Bmp(), escritos));
+        ASSERT_TRUE(GrabarEscudoPrueba("miniesc", Club().m_nId, d, kAnchoEscudoMini, kAltoEscudoMini));
     }
 
     CEstadioEquipoClub* m_pEstadio = nullptr;

@@ -14,6 +14,7 @@
 #include "core/ficheroseditor.h"
 #include "tools/makeworld/escudosmundo.h"
 #include "tools/makeworld/graficosbase.h"
+#include "escudo_prueba.h"
 
 namespace {
 
@@ -252,10 +253,7 @@ TEST_F(Noticias, AMatchsTwoBadgesStandLeftOfTheBodysPlate)
         SDisenoEscudo d;
         d.primario = c.primero;
         d.secundario = {250, 250, 250};
-        char nombre[16];
-        int escritos = 0;
-        ASSERT_TRUE(GraficosMundo::GrabarBytes(std::string("dbdat\\nanoesc\\") + NombreEscudo(c.id, nombre, 16) + ".bmp",
-                                               DibujarEscudoMundo(d, kAnchoEscudoNano, kAltoEscudoNano).Bmp(), escritos));
+        ASSERT_TRUE(GrabarEscudoPrueba("nanoesc", c.id, d, kAnchoEscudoNano, kAltoEscudoNano));
         Equipo(c.id).LiberarEscudos();
     }
     *CContextoJuego::m_pFechaActual = CNXDate(11, 9, 2000);

@@ -24,6 +24,7 @@
 #include "texts/tx_klbwinfichaj_datosp.h"
 #include "tools/makeworld/escudosmundo.h"
 #include "tools/makeworld/graficosbase.h"
+#include "escudo_prueba.h"
 
 namespace {
 
@@ -393,10 +394,7 @@ TEST_F(PanelesJugador, TheClubsBadgeStandsWholeInItsLine)
     SDisenoEscudo d;
     d.primario = {200, 30, 40};
     d.secundario = {250, 250, 250};
-    char nombre[16];
-    int escritos = 0;
-    ASSERT_TRUE(GraficosMundo::GrabarBytes(std::string("dbdat\\ridiesc\\") + NombreEscudo(kClub, nombre, 16) + ".bmp",
-                                           DibujarEscudoMundo(d, kAnchoEscudoRidi, kAltoEscudoRidi).Bmp(), escritos));
+    ASSERT_TRUE(GrabarEscudoPrueba("ridiesc", kClub, d, kAnchoEscudoRidi, kAltoEscudoRidi));
     Equipo(kClub).LiberarEscudos();
     CJugador& j = NuevoJugador(kClub, 1, "Lopez");
     j.m_Contrato.m_nEquipo = static_cast<uint16_t>(kClub);
