@@ -280,12 +280,12 @@ void CCopaIntertoto::MostrarSorteo(int r)
     PantallasComp::PresentarSorteo(datos, GetTextoNombre(), *kSorteoIntertoto[r]);
 }
 
-bool CCopaIntertoto::SorteoPendiente(const CNXDate& fecha) const
+bool CCopaIntertoto::SorteoPendiente(const CNXDate& fecha, const CNXDate& diaSorteo) const
 {
     // A game that begins after the default second round's draw day (a new game starts on the day of
     // its first legs) draws it on its first day, before those legs are prepared: else its clubs
     // never played and the cup went on with the third round's entrants alone.
-    if (!(EliminatoriasEuropa::DiasDespues(m_FechasVuelta[0], 2) < fecha) || m_FechasIda[1] < fecha)
+    if (!(diaSorteo < fecha) || m_FechasIda[1] < fecha)
         return false;
     for (const CPartido& p : m_Partidos[1])
         if (p.m_nLocal != 0 || p.m_nVisitante != 0)
@@ -314,7 +314,7 @@ void CCopaIntertoto::SortearRondas(const CNXDate& fecha)
         }
         break;
     case kFaseEspera:
-        if (m_bPorDefecto ? fecha == construir1 || SorteoPendiente(fecha) : fecha == m_FechasIda[0])
+        if (m_bPorDefecto ? fecha == construir1 || SorteoPendiente(fecha, construir1) : fecha == m_FechasIda[0])
             FormarEliminatorias();
         break;
     default: break;

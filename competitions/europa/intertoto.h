@@ -39,7 +39,7 @@ public:
     bool ElegirParticipantes();
     void SortearRondas(const CNXDate& fecha);
     // The default second round not drawn yet on a date past its draw day and not past its first legs.
-    bool SorteoPendiente(const CNXDate& fecha) const;
+    bool SorteoPendiente(const CNXDate& fecha, const CNXDate& diaSorteo) const;
     void FormarEliminatorias();
     // Round r's pairing on the draw screen (when a human-managed club is in it), titled with the
     // cup's name and the round's.
