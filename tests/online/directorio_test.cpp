@@ -709,6 +709,71 @@ TEST_F(DirectorioLocal, RegistroLoginContrasenaListaYConsulta)
     EXPECT_TRUE(otro.LoginAceptado());
 }
 
+// The store edited by hand between two runs: a line that does not read is said, naming the file and
+// the line, kept as it was through the next save, and an account it names cannot be registered anew
+// by somebody else (who would then take over that account's clubs in every game).
+TEST_F(DirectorioLocal, UnaLineaDeCuentasQueNoSeLeeSeDiceSeConservaYSuCuentaNoSeRegistraDeNuevo)
+{
+    {
+        CClienteServidorIPs u;
+        ASSERT_NO_FATAL_FAILURE(AbrirConAna(u, "clave-de-ana"));
+    }
+    const std::filesystem::path ruta = m_Carpeta / "cuentas.txt";
+    std::string ana;
+    {
+        std::ifstream f(ruta);
+        ASSERT_TRUE(std::getline(f, ana));
+    }
+    const std::vector<std::string> ilegibles = {
+        "bea:" + std::string(200, 'x'),                 // a hash longer than any the store writes
+        "linea sin separador",
+        std::string("\x01mala:") + ana.substr(4),       // an account with a control character
+        "ana:" + ana.substr(4, ana.size() - 5) + "Q",  // Ana again, another key
+        "otra sin separador 1", "otra sin separador 2", "otra sin separador 3",
+    };
+    {
+        std::ofstream f(ruta, std::ios::app);
+        for (const std::string& l : ilegibles)
+            f << l << '\n';
+    }
+    m_pDirectorio.reset();
+    m_pDirectorio = std::make_unique<CDirectorioLocal>(m_Ajustes);
+    ASSERT_TRUE(m_pDirectorio->Iniciar());
+    const std::string fichero = ruta.string();
+    for (int linea = 2; linea <= 6; ++linea)
+        EXPECT_NE(s_sRegistro.find(fichero + ", linea " + std::to_string(linea) + ":"), std::string::npos)
+            << linea << "\n" << s_sRegistro;
+    EXPECT_NE(s_sRegistro.find(fichero + ": 2 linea(s) mas"), std::string::npos) << s_sRegistro;
+    EXPECT_NE(s_sRegistro.find("linea 5: la cuenta ya esta en una linea anterior"), std::string::npos);
+
+    CClienteServidorIPs u;
+    ASSERT_NO_FATAL_FAILURE(Abrir(u, 2));
+    ASSERT_TRUE(u.RegistrarUsuario("bea", "Bea", "Prieto", "1", "a@b.c", "clave-de-otro", 1, 2, 1990));
+    ASSERT_TRUE(Esperar([&] { return u.RegistroRespondido(); }, u));
+    EXPECT_FALSE(u.RegistroAceptado()) << "an account the store holds, though its line does not read";
+    u.Login("bea", "clave-de-otro");
+    ASSERT_TRUE(Esperar([&] { return u.LoginRespondido(); }, u));
+    EXPECT_FALSE(u.LoginAceptado());
+    ASSERT_TRUE(u.RegistrarUsuario("cris", "Cris", "Prieto", "1", "a@b.c", "clave-de-cris", 1, 2, 1990));
+    ASSERT_TRUE(Esperar([&] { return u.RegistroRespondido(); }, u));
+    EXPECT_TRUE(u.RegistroAceptado());
+
+    // The save that registration made kept every line as it was, and Ana's first key stands.
+    std::vector<std::string> lineas;
+    {
+        std::ifstream f(ruta);
+        for (std::string l; std::getline(f, l);)
+            lineas.push_back(l);
+    }
+    EXPECT_NE(std::find(lineas.begin(), lineas.end(), ana), lineas.end());
+    for (const std::string& l : ilegibles)
+        EXPECT_NE(std::find(lineas.begin(), lineas.end(), l), lineas.end()) << l;
+    EXPECT_EQ(lineas.size(), ilegibles.size() + 2);
+    u.Login("ana", "clave-de-ana");
+    ASSERT_TRUE(Esperar([&] { return u.LoginRespondido(); }, u));
+    EXPECT_TRUE(u.LoginAceptado());
+}
+
 // A registration's account name is one the store can write back on its own line and that a login
 // and a game's ticket carry whole: a longer one would make an account nobody can ever use.
 TEST_F(DirectorioLocal, UnaCuentaSoloSeRegistraSiSuLoginYSuBilleteLaLlevanEntera)

@@ -44,6 +44,9 @@ bool CCuentasDirectorio::CuentaRegistrable(const std::string& cuenta)
 bool CCuentasDirectorio::Cargar()
 {
     m_aHashes.clear();
+    m_aIlegibles.clear();
+    m_aReservadas.clear();
+    m_aAvisos.clear();
     std::string texto;
     m_eMotivo = EMotivoIlegible::kNinguno;
     if (!LeerTextoDatosEn(m_sFichero, texto, &m_eMotivo, kMaxBytesCuentas)) {
@@ -54,15 +57,39 @@ bool CCuentasDirectorio::Cargar()
     }
     std::istringstream f(texto);
     std::string linea;
+    size_t numero = 0;
+    size_t ilegibles = 0;
     while (std::getline(f, linea)) {
-        const size_t dos = linea.find(':');
-        if (dos == std::string::npos)
+        ++numero;
+        if (linea.empty())
             continue;
-        const std::string cuenta = linea.substr(0, dos);
-        const std::string hash = linea.substr(dos + 1);
-        if (CuentaValida(cuenta) && hash.size() < crypto_pwhash_STRBYTES)
+        const size_t dos = linea.find(':');
+        const std::string cuenta = dos == std::string::npos ? std::string() : linea.substr(0, dos);
+        const std::string hash = dos == std::string::npos ? std::string() : linea.substr(dos + 1);
+        const char* fallo = nullptr;
+        if (dos == std::string::npos)
+            fallo = "sin ':' entre la cuenta y su clave";
+        else if (!CuentaValida(cuenta))
+            fallo = "la cuenta no es valida (vacia, de mas de 128 caracteres o con caracteres de control)";
+        else if (Existe(cuenta))
+            fallo = "la cuenta ya esta en una linea anterior";
+        else if (hash.size() >= crypto_pwhash_STRBYTES)
+            fallo = "la clave guardada es demasiado larga";
+        if (!fallo) {
             m_aHashes[cuenta] = hash;
+            continue;
+        }
+        // Kept as it was: the next save writes it back, and its account cannot be registered again.
+        m_aIlegibles.push_back(linea);
+        if (dos != std::string::npos && CuentaValida(cuenta) && !m_aHashes.count(cuenta))
+            m_aReservadas.insert(cuenta);
+        if (++ilegibles <= kMaxAvisosCuentas)
+            m_aAvisos.push_back(m_sFichero + ", linea " + std::to_string(numero) + ": " + fallo +
+                                "; se conserva tal cual y esa cuenta no puede entrar");
     }
+    if (ilegibles > kMaxAvisosCuentas)
+        m_aAvisos.push_back(m_sFichero + ": " + std::to_string(ilegibles - kMaxAvisosCuentas) +
+                            " linea(s) mas que no se leen, conservadas tal cual");
     return true;
 }
 
@@ -71,6 +98,8 @@ bool CCuentasDirectorio::Guardar() const
     std::string texto;
     for (const auto& [cuenta, hash] : m_aHashes)
         texto += cuenta + ':' + hash + '\n';
+    for (const std::string& linea : m_aIlegibles)
+        texto += linea + '\n';
     // Readable by the directory's owner only, whatever the file had before.
     return EscribirFicheroPrivado(m_sFichero, texto.data(), texto.size(), true);
 }

@@ -134,6 +134,8 @@ bool CDirectorioLocal::Iniciar()
                    TextoMotivoIlegible(m_Cuentas.Motivo()) + "): no se empieza, para no escribir encima";
         return false;
     }
+    for (const std::string& aviso : m_Cuentas.Avisos())
+        RegistrarRed("directorio: cuentas: %s", aviso.c_str());
     std::string carpeta = m_Ajustes.m_sCarpetaTLS;
     if (carpeta.empty()) {
         carpeta = std::filesystem::path(m_Ajustes.m_sCuentas).parent_path().string();

@@ -2,6 +2,7 @@
 // "update.ini", the online lines of manager.ini, the stand-in directory's
 // accounts, the call-up dates, the notice templates, the predefined tactics,
 // and each competition's own reader of its update file.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -147,8 +148,19 @@ void ProbarFicherosTexto(const uint8_t* datos, size_t tamano)
         CCuentasDirectorio otra(real, true);
         FUZZ_EXIGIR(otra.Cargar());
         FUZZ_EXIGIR(otra.Existe("fuzz-nueva"));
-        if (creada)
+        if (creada) {
             FUZZ_EXIGIR(otra.Comprobar("fuzz-nueva", "clave") && !otra.Comprobar("fuzz-nueva", "otra"));
+            // That save lost no line of the file, read or not.
+            const std::string antes(reinterpret_cast<const char*>(datos), tamano);
+            const std::vector<uint8_t> escrito = LeerFicheroJuego("fuzz\\cuentas.txt");
+            const std::string despues = "\n" + std::string(escrito.begin(), escrito.end());
+            for (size_t a = 0; a < antes.size();) {
+                const size_t b = std::min(antes.find('\n', a), antes.size());
+                if (b > a)
+                    FUZZ_EXIGIR(despues.find("\n" + antes.substr(a, b - a) + "\n") != std::string::npos);
+                a = b + 1;
+            }
+        }
         break;
     }
     }
