@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 #include "core/crc32.h"
 #include "platform/win/ficherodatos.h"
@@ -174,6 +175,12 @@ EGuardadoServidor LeerPartidaServidor(const std::vector<uint8_t>& bytes, const u
         l.Texto(u.m_szTextoDirectorio, sizeof u.m_szTextoDirectorio);
         u.m_bEnTemporada = l.U8() != 0 ? 1 : 0;
     }
+    // What the server never writes: a club of two users (both would run it, each able to write its
+    // records) or one of no account (nobody could ever take it back).
+    std::set<uint32_t> clubes;
+    for (const CUsuarioPartida& u : leida.m_aUsuarios)
+        if (u.m_szUsuario[0] == '\0' || !clubes.insert(u.m_nEquipo).second)
+            return kGuardadoServidorDanado;
     const uint32_t partida = l.U32();
     if (!l.Bien() || partida > kMaxBytesPartidaServidor || partida != l.Quedan())
         return kGuardadoServidorDanado;
@@ -222,7 +229,7 @@ const char* TextoGuardadoServidor(EGuardadoServidor r)
     case kGuardadoServidorNoEs:
         return "no es una partida de servidor de este programa (otro formato)";
     case kGuardadoServidorDanado:
-        return "esta danada (corta, o su CRC no cuadra)";
+        return "esta danada (corta, su CRC no cuadra o sus clubes de usuarios se contradicen)";
     case kGuardadoServidorOtraPartida:
         return "es de otra partida (su guid no es el de los ajustes)";
     }

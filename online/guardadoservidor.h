@@ -36,7 +36,8 @@ enum EGuardadoServidor {
     kGuardadoServidorNoExiste,   // no file: a new game
     kGuardadoServidorIlegible,   // there, and cannot be read (a folder, a pipe or a device, no permission)
     kGuardadoServidorNoEs,       // not such a file, or of a format this program does not read
-    kGuardadoServidorDanado,     // short, its CRC wrong, a count or a length out of bounds
+    kGuardadoServidorDanado,     // short, its CRC wrong, a count or a length out of bounds, a club
+                                 // of two users or a user of no account
     kGuardadoServidorOtraPartida,// another game's (its identifier differs from the settings')
 };
 

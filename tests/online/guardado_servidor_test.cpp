@@ -110,6 +110,18 @@ TEST(GuardadoServidor, UnFicheroDanadoOAjenoSeRechazaSinTomarNada)
          p.m_aGuid, kGuardadoServidorDanado},
         {"a state no season has", [&] { auto b = bien; b[kCabecera + 16] = 5; PonerCampoConCrc(b, 14, 0); return b; }(),
          p.m_aGuid, kGuardadoServidorDanado},
+        // Whole and sound to its CRC, users as the server never writes them.
+        {"a club of two users", [&] {
+             SPartidaServidorGuardada q = p;
+             std::strcpy(q.m_aUsuarios[1].m_szUsuario, "otra");
+             q.m_aUsuarios[1].m_nEquipo = q.m_aUsuarios[0].m_nEquipo;
+             return ComponerPartidaServidor(q);
+         }(), p.m_aGuid, kGuardadoServidorDanado},
+        {"a user of no account", [&] {
+             SPartidaServidorGuardada q = p;
+             q.m_aUsuarios[1].m_szUsuario[0] = '\0';
+             return ComponerPartidaServidor(q);
+         }(), p.m_aGuid, kGuardadoServidorDanado},
     };
     for (const auto& c : casos) {
         SPartidaServidorGuardada l;
