@@ -1224,6 +1224,64 @@ TEST_F(DirectorioLocal, UnaClaveNuevaDelServidorSeAceptaComoDiceElRechazo)
     EXPECT_EQ(despues.str(), texto.str());
 }
 
+// A game's line of the servers' file damaged between two runs is no line deleted: whoever showed a
+// certificate first from the game's address would be taken for its server. The announcement is
+// refused, the file and the line named, the file left as it was; a line of that game whole (its GUID
+// in capitals too) stands, and once the damaged one is deleted the next announcement is kept.
+TEST_F(DirectorioLocal, UnaLineaDanadaDeAnfitrionesNoDejaEntrarAlPrimeroQueSeAnuncia)
+{
+    const char* partida = "0123456789ABCDEF0123456789ABCDE1";
+    const std::string guid = "0123456789abcdef0123456789abcde1";
+    std::string error;
+    const std::shared_ptr<CContextoTLS> otra = CContextoTLS::Servidor("", error);
+    ASSERT_TRUE(otra) << error;
+    const auto anunciar = [&](const std::shared_ptr<CContextoTLS>& clave) {
+        CClienteServidorIPs s;
+        s.PonerIdentidad(CContextoTLS::ClienteConIdentidad(*clave));
+        AbrirComo(s, 1);
+        EXPECT_TRUE(s.AnunciarAnfitrion(partida));
+        EXPECT_TRUE(Esperar([&] { return s.EstadoAnfitrion() == EEstadoAnfitrion::kRespondido; }, s));
+        return s.RespuestaAnfitrion();
+    };
+    const std::filesystem::path fichero = m_Carpeta / kFicheroAnfitrionesDirectorio;
+    const auto leer = [&] {
+        std::ifstream f(fichero);
+        std::stringstream t;
+        t << f.rdbuf();
+        return t.str();
+    };
+    const std::string huella = otra->Huella();
+    const struct {
+        const char* que;
+        std::string linea;
+    } kDanadas[] = {
+        {"cut short", guid + " " + huella.substr(0, 63)},
+        {"a digit more", guid + " " + huella + "0"},
+        {"the GUID alone", guid},
+        {"a tab for the space", guid + "\t" + huella},
+        {"not hexadecimal", guid + " " + std::string(64, 'z')},
+    };
+    for (const auto& c : kDanadas) {
+        const std::string texto = "# una nota\n" + c.linea + "\n";
+        std::ofstream(fichero, std::ios::trunc) << texto;
+        s_sRegistro.clear();
+        EXPECT_EQ(anunciar(m_pClaveServidor), kAnfitrionSinGuardarDirectorio) << c.que;
+        EXPECT_NE(s_sRegistro.find("la linea 2 de " + fichero.string()), std::string::npos) << c.que << ": " << s_sRegistro;
+        EXPECT_EQ(leer(), texto) << c.que << ": left as it was";
+    }
+    // Whole, in capitals: the game's line, its certificate the only one taken.
+    std::string mayusculas = guid + " " + huella;
+    for (char& ch : mayusculas)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    std::ofstream(fichero, std::ios::trunc) << guid + " " + huella.substr(0, 10) + "\n" + mayusculas + "\n";
+    EXPECT_EQ(anunciar(m_pClaveServidor), kAnfitrionOtraClaveDirectorio);
+    EXPECT_EQ(anunciar(otra), kAnfitrionAdmitidoDirectorio);
+    // Deleted as the refusal says: the next announcement is kept.
+    std::ofstream(fichero, std::ios::trunc) << "# una nota\n";
+    EXPECT_EQ(anunciar(m_pClaveServidor), kAnfitrionAdmitidoDirectorio);
+    EXPECT_EQ(leer(), "# una nota\n" + guid + " " + m_pClaveServidor->Huella() + "\n");
+}
+
 // The file of the games' servers met that is there and does not read (a folder or a pipe in its
 // place): a first announcement is refused, the file named, without the directory waiting on the pipe
 // (it read the file at every announcement), and the file is left as it was; once it reads, the server

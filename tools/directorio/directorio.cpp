@@ -737,27 +737,48 @@ size_t CDirectorioLocal::NumAnfitriones() const
 
 namespace {
 
-// The SHA-256 a line "GUID SHA256" of the file gives for `guid` (empty when none does).
-std::string HuellaEnFichero(const std::string& fichero, const std::string& guid)
+// The SHA-256 a line "GUID SHA256" of the file gives for `guid` (empty when none does). A line of
+// that game that is not of that form (cut short, its digest not 64 hexadecimal digits) is no line
+// deleted: with none of the game's lines whole, its number goes in `danada` (0 when there is none).
+std::string HuellaEnFichero(const std::string& fichero, const std::string& guid, size_t& danada)
 {
+    danada = 0;
     // Opened as the data files are: a pipe in its place does not hold the directory waiting.
     std::string texto;
     LeerTextoDatosEn(fichero, texto, nullptr, kMaxBytesAnfitrionesDirectorio);
     std::istringstream f(texto);
     std::string l;
+    size_t numero = 0;
+    const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
     while (std::getline(f, l)) {
+        ++numero;
         if (!l.empty() && l.back() == '\r')
             l.pop_back();
-        if (l.size() == guid.size() + 1 + 64 && l.compare(0, guid.size(), guid) == 0 && l[guid.size()] == ' ')
-            return l.substr(guid.size() + 1);
+        const size_t fin = l.find_first_of(" \t");
+        const std::string primero = l.substr(0, fin);
+        if (primero.size() != guid.size() ||
+            !std::equal(primero.begin(), primero.end(), guid.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            }))
+            continue;
+        const std::string huella = fin == std::string::npos ? std::string() : l.substr(fin + 1);
+        if (fin != std::string::npos && l[fin] == ' ' && huella.size() == 64 && std::all_of(huella.begin(), huella.end(), hex)) {
+            std::string baja = huella;
+            for (char& c : baja)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return baja;
+        }
+        if (danada == 0)
+            danada = numero;
     }
     return {};
 }
 
 }  // namespace
 
-std::string CDirectorioLocal::HuellaAnfitrion(const std::string& guid, bool& dada) const
+std::string CDirectorioLocal::HuellaAnfitrion(const std::string& guid, bool& dada, size_t& danada) const
 {
+    danada = 0;
     for (const auto& [g, huella] : m_Ajustes.m_aAnfitriones)
         if (g == guid) {
             dada = true;
@@ -766,7 +787,7 @@ std::string CDirectorioLocal::HuellaAnfitrion(const std::string& guid, bool& dad
     dada = false;
     // Read at every announcement: a line the operator deleted (a key made again on purpose) is
     // forgotten without a restart.
-    return m_sFicheroAnfitriones.empty() ? std::string() : HuellaEnFichero(m_sFicheroAnfitriones, guid);
+    return m_sFicheroAnfitriones.empty() ? std::string() : HuellaEnFichero(m_sFicheroAnfitriones, guid, danada);
 }
 
 bool CDirectorioLocal::GuardarHuellaAnfitrion(const std::string& guid, const std::string& huella)
@@ -805,7 +826,17 @@ uint8_t CDirectorioLocal::AdmitirAnfitrion(const SEnlace& e, const uint8_t* camp
         return kAnfitrionNoListadoDirectorio;
     }
     bool dada = false;
-    const std::string conocida = HuellaAnfitrion(guid, dada);
+    size_t danada = 0;
+    const std::string conocida = HuellaAnfitrion(guid, dada, danada);
+    if (conocida.empty() && danada != 0) {
+        // Damaged, not deleted: taking the first certificate shown now would let whoever announces
+        // first from that address be the game's server.
+        linea = LineaFormato("directorio: enlace %s: la linea %zu de %s, de la partida %s, no se lee (ha de ser "
+                             "\"GUID SHA256\", 64 cifras hexadecimales): no se le toma por su servidor; corrijala, "
+                             "o borrela y el servidor queda conocido por su certificado en su proximo anuncio",
+                             SPar(e).t, danada, m_sFicheroAnfitriones.c_str(), guid.c_str());
+        return kAnfitrionSinGuardarDirectorio;
+    }
     if (conocida.empty()) {
         if (!GuardarHuellaAnfitrion(guid, e.m_sHuella)) {
             linea = LineaFormato("directorio: enlace %s: el certificado del servidor de la partida %s no se pudo guardar en %s: "

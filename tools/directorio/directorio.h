@@ -191,8 +191,9 @@ private:
     // about it in `linea` (empty: none to say).
     uint8_t AdmitirAnfitrion(const SEnlace& e, const uint8_t* campoGuid, std::string& linea);
     // The certificate known for a game's server (the settings' first, then the file's), and
-    // whether the settings gave it; empty when none is known.
-    std::string HuellaAnfitrion(const std::string& guid, bool& dada) const;
+    // whether the settings gave it; empty when none is known, `danada` then the number of the file's
+    // line of that game that does not read (0: none).
+    std::string HuellaAnfitrion(const std::string& guid, bool& dada, size_t& danada) const;
     bool GuardarHuellaAnfitrion(const std::string& guid, const std::string& huella);
     bool AceptarEnlace(uint32_t direccion, uint16_t puerto);
     // Says on the log that a new link found no room (or took that of `cede`), one line a second.
