@@ -729,7 +729,8 @@ TEST_F(DirectorioLocal, UnaLineaDeCuentasQueNoSeLeeSeDiceSeConservaYSuCuentaNoSe
         "linea sin separador",
         std::string("\x01mala:") + ana.substr(4),       // an account with a control character
         "ana:" + ana.substr(4, ana.size() - 5) + "Q",  // Ana again, another key
-        "otra sin separador 1", "otra sin separador 2", "otra sin separador 3",
+        "dani:",                                         // a key of no form the store writes
+        "eva:" + ana.substr(5),
     };
     {
         std::ofstream f(ruta, std::ios::app);
@@ -743,17 +744,22 @@ TEST_F(DirectorioLocal, UnaLineaDeCuentasQueNoSeLeeSeDiceSeConservaYSuCuentaNoSe
     for (int linea = 2; linea <= 6; ++linea)
         EXPECT_NE(s_sRegistro.find(fichero + ", linea " + std::to_string(linea) + ":"), std::string::npos)
             << linea << "\n" << s_sRegistro;
-    EXPECT_NE(s_sRegistro.find(fichero + ": 2 linea(s) mas"), std::string::npos) << s_sRegistro;
+    EXPECT_NE(s_sRegistro.find(fichero + ": 1 linea(s) mas"), std::string::npos) << s_sRegistro;
     EXPECT_NE(s_sRegistro.find("linea 5: la cuenta ya esta en una linea anterior"), std::string::npos);
+    EXPECT_NE(s_sRegistro.find("linea 6: la clave guardada no es un hash"), std::string::npos);
 
     CClienteServidorIPs u;
     ASSERT_NO_FATAL_FAILURE(Abrir(u, 2));
-    ASSERT_TRUE(u.RegistrarUsuario("bea", "Bea", "Prieto", "1", "a@b.c", "clave-de-otro", 1, 2, 1990));
-    ASSERT_TRUE(Esperar([&] { return u.RegistroRespondido(); }, u));
-    EXPECT_FALSE(u.RegistroAceptado()) << "an account the store holds, though its line does not read";
-    u.Login("bea", "clave-de-otro");
-    ASSERT_TRUE(Esperar([&] { return u.LoginRespondido(); }, u));
-    EXPECT_FALSE(u.LoginAceptado());
+    for (const char* cuenta : {"bea", "dani", "eva"}) {
+        ASSERT_TRUE(u.RegistrarUsuario(cuenta, "Bea", "Prieto", "1", "a@b.c", "clave-de-otro", 1, 2, 1990));
+        ASSERT_TRUE(Esperar([&] { return u.RegistroRespondido(); }, u));
+        EXPECT_FALSE(u.RegistroAceptado()) << cuenta << ": an account the store holds, though its line does not read";
+        const size_t hashes = m_pDirectorio->NumHashes();
+        u.Login(cuenta, "clave-de-otro");
+        ASSERT_TRUE(Esperar([&] { return u.LoginRespondido(); }, u));
+        EXPECT_FALSE(u.LoginAceptado()) << cuenta;
+        EXPECT_EQ(m_pDirectorio->NumHashes(), hashes + 1) << cuenta << ": answered as slowly as any account";
+    }
     ASSERT_TRUE(u.RegistrarUsuario("cris", "Cris", "Prieto", "1", "a@b.c", "clave-de-cris", 1, 2, 1990));
     ASSERT_TRUE(Esperar([&] { return u.RegistroRespondido(); }, u));
     EXPECT_TRUE(u.RegistroAceptado());

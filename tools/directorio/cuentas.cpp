@@ -75,6 +75,8 @@ bool CCuentasDirectorio::Cargar()
             fallo = "la cuenta ya esta en una linea anterior";
         else if (hash.size() >= crypto_pwhash_STRBYTES)
             fallo = "la clave guardada es demasiado larga";
+        else if (hash.rfind("$argon2", 0) != 0)
+            fallo = "la clave guardada no es un hash de los que se guardan";
         if (!fallo) {
             m_aHashes[cuenta] = hash;
             continue;

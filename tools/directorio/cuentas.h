@@ -18,7 +18,8 @@ public:
     // folder, a pipe or a device in its place, no permission, longer than kMaxBytesCuentas), with the
     // reason in Motivo(): the store is then empty and must not be saved over the file.
     static constexpr uint64_t kMaxBytesCuentas = 256u << 20;
-    // A line that does not read (no colon, an identifier the store does not keep, a hash too long,
+    // A line that does not read (no colon, an identifier the store does not keep, a hash too long or
+    // of no form it writes,
     // an identifier met before) is kept as it is, written back with the others at every save, and
     // said in Avisos(); an identifier it names stays taken, with no login, so that nobody registers
     // it anew and takes over what the account held.
