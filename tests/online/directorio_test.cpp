@@ -745,7 +745,8 @@ TEST_F(DirectorioLocal, UnaLineaDeCuentasQueNoSeLeeSeDiceSeConservaYSuCuentaNoSe
         EXPECT_NE(s_sRegistro.find(fichero + ", linea " + std::to_string(linea) + ":"), std::string::npos)
             << linea << "\n" << s_sRegistro;
     EXPECT_NE(s_sRegistro.find(fichero + ": 1 linea(s) mas"), std::string::npos) << s_sRegistro;
-    EXPECT_NE(s_sRegistro.find("linea 5: la cuenta ya esta en una linea anterior"), std::string::npos);
+    EXPECT_NE(s_sRegistro.find("linea 5: la cuenta ya esta en una linea anterior; se conserva tal cual y vale la anterior"),
+              std::string::npos);
     EXPECT_NE(s_sRegistro.find("linea 6: la clave guardada no es un hash"), std::string::npos);
 
     CClienteServidorIPs u;

@@ -67,12 +67,15 @@ bool CCuentasDirectorio::Cargar()
         const std::string cuenta = dos == std::string::npos ? std::string() : linea.substr(0, dos);
         const std::string hash = dos == std::string::npos ? std::string() : linea.substr(dos + 1);
         const char* fallo = nullptr;
+        const char* queda = "esa cuenta no puede entrar";
         if (dos == std::string::npos)
             fallo = "sin ':' entre la cuenta y su clave";
         else if (!CuentaValida(cuenta))
             fallo = "la cuenta no es valida (vacia, de mas de 128 caracteres o con caracteres de control)";
-        else if (Existe(cuenta))
+        else if (Existe(cuenta)) {
             fallo = "la cuenta ya esta en una linea anterior";
+            queda = "vale la anterior";
+        }
         else if (hash.size() >= crypto_pwhash_STRBYTES)
             fallo = "la clave guardada es demasiado larga";
         else if (hash.rfind("$argon2", 0) != 0)
@@ -87,7 +90,7 @@ bool CCuentasDirectorio::Cargar()
             m_aReservadas.insert(cuenta);
         if (++ilegibles <= kMaxAvisosCuentas)
             m_aAvisos.push_back(m_sFichero + ", linea " + std::to_string(numero) + ": " + fallo +
-                                "; se conserva tal cual y esa cuenta no puede entrar");
+                                "; se conserva tal cual y " + queda);
     }
     if (ilegibles > kMaxAvisosCuentas)
         m_aAvisos.push_back(m_sFichero + ": " + std::to_string(ilegibles - kMaxAvisosCuentas) +
