@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "comun/escritura_fallida.h"
 #include "online/red/directorio.h"
 #include "online/red/registrored.h"
 #include "red_ayuda.h"
@@ -779,6 +780,51 @@ TEST_F(DirectorioLocal, UnaLineaDeCuentasQueNoSeLeeSeDiceSeConservaYSuCuentaNoSe
     u.Login("ana", "clave-de-ana");
     ASSERT_TRUE(Esperar([&] { return u.LoginRespondido(); }, u));
     EXPECT_TRUE(u.LoginAceptado());
+}
+
+// What the accounts file did not take is not kept in memory either: a registration whose save failed
+// (a full disk) would log in until the next start and be gone after it, a password change so would
+// leave the new password good until the restart and the old one good after it, both answered refused.
+TEST(CuentasDirectorio, LoQueNoLlegaAlFicheroNoQuedaEnLaMemoria)
+{
+    const std::filesystem::path carpeta =
+        std::filesystem::temp_directory_path() / ("klb_cuentas_disco_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(carpeta);
+    std::filesystem::create_directories(carpeta);
+    const std::string ruta = (carpeta / "cuentas.txt").string();
+    const auto leer = [&] {
+        std::ifstream f(ruta);
+        std::stringstream t;
+        t << f.rdbuf();
+        return t.str();
+    };
+    CCuentasDirectorio c(ruta, true);
+    ASSERT_TRUE(c.Cargar());
+    ASSERT_TRUE(c.Crear("ana", "vieja"));
+    const std::string antes = leer();
+    bool creada = true;
+    bool cambiada = true;
+    // No file may reach the length of the one there: every save fails.
+    escritura_fallida::ConDiscoLleno(antes.size() - 1, [&] {
+        creada = c.Crear("bea", "clave");
+        cambiada = c.CambiarContrasena("ana", "nueva");
+    });
+    EXPECT_FALSE(creada);
+    EXPECT_FALSE(c.Existe("bea"));
+    EXPECT_FALSE(c.Comprobar("bea", "clave"));
+    EXPECT_FALSE(cambiada);
+    EXPECT_TRUE(c.Comprobar("ana", "vieja"));
+    EXPECT_FALSE(c.Comprobar("ana", "nueva"));
+    EXPECT_EQ(leer(), antes);
+    // With room again, both go through, and a new start reads them.
+    EXPECT_TRUE(c.Crear("bea", "clave"));
+    EXPECT_TRUE(c.CambiarContrasena("ana", "nueva"));
+    CCuentasDirectorio d(ruta, true);
+    ASSERT_TRUE(d.Cargar());
+    EXPECT_TRUE(d.Comprobar("bea", "clave"));
+    EXPECT_TRUE(d.Comprobar("ana", "nueva"));
+    EXPECT_FALSE(d.Comprobar("ana", "vieja"));
+    std::filesystem::remove_all(carpeta);
 }
 
 // A registration's account name is one the store can write back on its own line and that a login

@@ -105,6 +105,10 @@ bool CCuentasDirectorio::Guardar() const
         texto += cuenta + ':' + hash + '\n';
     for (const std::string& linea : m_aIlegibles)
         texto += linea + '\n';
+    // A file the next start would not read (past kMaxBytesCuentas) is not written: the directory
+    // could not start again.
+    if (texto.size() > kMaxBytesCuentas)
+        return false;
     // Readable by the directory's owner only, whatever the file had before.
     return EscribirFicheroPrivado(m_sFichero, texto.data(), texto.size(), true);
 }
@@ -129,7 +133,11 @@ bool CCuentasDirectorio::Crear(const std::string& cuenta, const char* contrasena
     if (!Hash(contrasena, hash))
         return false;
     m_aHashes[cuenta] = hash;
-    return Guardar();
+    if (Guardar())
+        return true;
+    // Not on the disk: refused, and not left here either, where it would log in until a restart.
+    m_aHashes.erase(cuenta);
+    return false;
 }
 
 bool CCuentasDirectorio::Comprobar(const std::string& cuenta, const char* contrasena) const
@@ -154,6 +162,10 @@ bool CCuentasDirectorio::CambiarContrasena(const std::string& cuenta, const char
     std::string hash;
     if (!Hash(nueva, hash))
         return false;
-    it->second = hash;
-    return Guardar();
+    // Answered as not changed when the file keeps the old one: the old password stays the good one.
+    std::swap(it->second, hash);
+    if (Guardar())
+        return true;
+    std::swap(it->second, hash);
+    return false;
 }

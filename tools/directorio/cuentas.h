@@ -30,11 +30,13 @@ public:
     static constexpr size_t kMaxAvisosCuentas = 5;
     const std::vector<std::string>& Avisos() const { return m_aAvisos; }
     const std::string& Fichero() const { return m_sFichero; }
-    // A new account; false when the identifier is taken or not acceptable.
+    // A new account; false when the identifier is taken or not acceptable, or the file could not be
+    // written (full, or past kMaxBytesCuentas): the account is then not made.
     bool Crear(const std::string& cuenta, const char* contrasena);
     // An account unknown costs the same as a wrong password (a hash of the same settings is
     // checked), so that the time of the answer does not tell which accounts exist.
     bool Comprobar(const std::string& cuenta, const char* contrasena) const;
+    // False, the old password kept, when the file could not be written.
     bool CambiarContrasena(const std::string& cuenta, const char* nueva);
     bool Existe(const std::string& cuenta) const
     {
