@@ -254,6 +254,10 @@ bool CClienteServidorIPs::Abrir(int32_t rol)
     m_nComprobacionesOlvidadas = 0;
     m_bAnfitrionPendiente = false;
     m_eAnfitrion = EEstadoAnfitrion::kSinAnunciar;
+    // Nothing is asked yet on the new link: an answer that comes on it to a login or a best server
+    // asked on the old one is none of its own.
+    m_bLoginPendiente = m_bMejorPendiente = false;
+    m_nBilletesPedidos = 0;
     OlvidarBillete();
     return m_bConectado;
 }
@@ -321,6 +325,9 @@ bool CClienteServidorIPs::Login(const char* cuenta, const char* contrasena)
         return true;
     }
     m_bLoginPendiente = Mandar(p, 102);
+    // An accepted login brings its ticket.
+    if (m_bLoginPendiente)
+        ++m_nBilletesPedidos;
     return true;
 }
 
@@ -486,7 +493,10 @@ bool CClienteServidorIPs::PedirBillete()
         return false;
     OlvidarBillete();
     const uint8_t p[2] = {kDirPedirBillete, kDirPedirBillete};
-    return Mandar(p, 2);
+    if (!Mandar(p, 2))
+        return false;
+    ++m_nBilletesPedidos;
+    return true;
 }
 
 bool CClienteServidorIPs::PedirBilletePartida(const uint8_t (&guid)[16])
@@ -497,7 +507,10 @@ bool CClienteServidorIPs::PedirBilletePartida(const uint8_t (&guid)[16])
     uint8_t p[41] = {kDirPedirBilletePartida};
     const std::string texto = TextoHex16(guid);
     std::memcpy(p + 1, texto.data(), texto.size());
-    return Mandar(p, sizeof p);
+    if (!Mandar(p, sizeof p))
+        return false;
+    ++m_nBilletesPedidos;
+    return true;
 }
 
 bool CClienteServidorIPs::ComprobarBillete(const char* cuenta, const uint8_t (&billete)[kBytesBillete])
@@ -598,10 +611,17 @@ bool CClienteServidorIPs::ConsumirRespuestas(std::vector<uint8_t>& entrada)
             }
             break;
         case kDirBillete:
-            if (rol2) {
-                std::memcpy(m_aBillete, m + 1, kBytesBillete);
-                m_bTieneBillete = true;
+            if (!rol2)
+                break;
+            // Only a ticket asked for (by a login or a request of its own) is kept: one sent unasked
+            // would take the place of the one the user's game is to be entered with.
+            if (m_nBilletesPedidos == 0) {
+                Inesperada("un billete");
+                break;
             }
+            --m_nBilletesPedidos;
+            std::memcpy(m_aBillete, m + 1, kBytesBillete);
+            m_bTieneBillete = true;
             break;
         case kDirAnfitrionRespuesta:
             if (rol1 && m_eAnfitrion == EEstadoAnfitrion::kSinRespuesta) {
@@ -624,14 +644,25 @@ bool CClienteServidorIPs::ConsumirRespuestas(std::vector<uint8_t>& entrada)
             }
             break;
         case kDirLoginRespuesta:
-            if (rol2) {
-                m_bLoginPendiente = false;
-                m_bLoginAceptado = m[1] != 0;
+            if (!rol2)
+                break;
+            if (!m_bLoginPendiente) {
+                Inesperada("la respuesta a un login");
+                break;
             }
+            m_bLoginPendiente = false;
+            m_bLoginAceptado = m[1] != 0;
+            // A refused login brings no ticket; an accepted one has brought it ahead of its answer.
+            if (!m_bLoginAceptado && m_nBilletesPedidos > 0)
+                --m_nBilletesPedidos;
             break;
         case kDirEntradaLista:
-            if (!rol2 || !m_bListaPendiente)
+            if (!rol2)
                 break;
+            if (!m_bListaPendiente) {
+                Inesperada("una entrada de la lista de partidas");
+                break;
+            }
             {
                 const uint8_t* e = m + 1;
                 const uint32_t numero = U32Directorio(e);
@@ -647,6 +678,10 @@ bool CClienteServidorIPs::ConsumirRespuestas(std::vector<uint8_t>& entrada)
             }
             break;
         case kDirMejorServidor: {
+            if (!m_bMejorPendiente) {
+                Inesperada("el mejor servidor");
+                break;
+            }
             m_bMejorPendiente = false;
             const uint32_t puerto = static_cast<uint32_t>(m[5] | (m[6] << 8));
             uint32_t dir;
@@ -677,9 +712,14 @@ bool CClienteServidorIPs::ConsumirRespuestas(std::vector<uint8_t>& entrada)
                 }
             } else {
                 m_bRegistroSegundoPaso = false;
+                Inesperada("la respuesta a un registro");
             }
             break;
         case kDirContrasenaRespuesta:
+            if (m_bContrasenaRespondida) {
+                Inesperada("la respuesta a un cambio de contrasena");
+                break;
+            }
             m_bContrasenaRespondida = true;
             m_bContrasenaCambiada = m[1] != 0;
             break;
@@ -695,6 +735,12 @@ bool CClienteServidorIPs::ConsumirRespuestas(std::vector<uint8_t>& entrada)
     }
     entrada.erase(entrada.begin(), entrada.begin() + static_cast<std::ptrdiff_t>(pos));
     return true;
+}
+
+void CClienteServidorIPs::Inesperada(const char* que) const
+{
+    RegistrarRed("directorio %s:%u: envia %s que no se le ha pedido: no se tiene en cuenta", m_szHostRemoto,
+                 static_cast<unsigned>(m_nPuertoRemoto), que);
 }
 
 void CClienteServidorIPs::Procesar()

@@ -233,6 +233,8 @@ public:
         m_nRol = rol;
         m_bListaPendiente = m_bLoginPendiente = m_bRegistroPendiente = m_bMejorPendiente = true;
         m_bTexto17Pendiente = m_bTexto18Pendiente = m_bBilletePendiente = true;
+        m_bContrasenaRespondida = false;
+        m_nBilletesPedidos = 1;
     }
 
     // Set by the caller before Abrir.
@@ -253,6 +255,9 @@ private:
     // 128; sent, `pendiente` until the answer.
     bool EnviarTextoEsperado(uint8_t tipo, const char* texto, bool& pendiente);
     void TomarEntrada(const uint8_t* entrada);
+    // Says on the links' log, naming the directory, an answer that no request of this link waits for
+    // (which is then left untaken).
+    void Inesperada(const char* que) const;
 
     bool m_bConectado = false;
     int32_t m_nRol = 0;
@@ -287,6 +292,7 @@ private:
     uint8_t m_nRespuestaAnfitrion = kAnfitrionNoListadoDirectorio;
     std::shared_ptr<CContextoTLS> m_pIdentidad;
     bool m_bTieneBillete = false;
+    uint32_t m_nBilletesPedidos = 0;  // tickets to come: a login sent, or a ticket asked for
     uint8_t m_aBillete[kBytesBillete] = {};
     bool m_bBilletePendiente = false;
     bool m_bBilleteAceptado = false;

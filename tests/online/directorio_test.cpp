@@ -568,6 +568,91 @@ TEST_F(DirectorioCrudo, RespuestasQueElRolNoAtiendeSeSaltan)
     EXPECT_EQ(m_Cliente.GetPuertoMejorServidor(), 7777u);
 }
 
+// An answer that no request of the link waits for (nothing asked, or its request's answer already
+// in) is left untaken and said on the log naming the directory: a login answer sent unasked does not
+// log the user in, a ticket unasked does not take the place of the one the game is entered with.
+TEST_F(DirectorioCrudo, UnaRespuestaQueNadieHaPedidoNoSeTomaYSeAnota)
+{
+    static std::vector<std::string> s_aLineas;
+    PonerRegistroRed([](const char* l) { s_aLineas.push_back(l); });
+    const std::string directorio = "127.0.0.1:" + std::to_string(m_nPuerto);
+    std::vector<uint8_t> billete(1 + kBytesBillete, 7);
+    billete[0] = kDirBillete;
+    const struct {
+        const char* caso;
+        std::vector<uint8_t> envio;
+        std::function<bool(CClienteServidorIPs&)> tomada;
+    } casos[] = {
+        {"a login answer", {kDirLoginRespuesta, 1}, [](CClienteServidorIPs& c) { return c.LoginAceptado(); }},
+        {"a ticket", billete, [](CClienteServidorIPs& c) { return c.TieneBillete(); }},
+        {"a password change's answer", {kDirContrasenaRespuesta, 1},
+         [](CClienteServidorIPs& c) { return c.ContrasenaCambiada(); }},
+        {"a best server", {kDirMejorServidor, 127, 0, 0, 1, 0x61, 0x1E},
+         [](CClienteServidorIPs& c) { return c.GetMejorServidorEncontrado(); }},
+        {"a registration answer", {kDirRegistroRespuesta, kRegistroAceptadoDirectorio},
+         [](CClienteServidorIPs& c) { return c.RegistroAceptado(); }},
+        {"a game list entry", Entrada(0, 1, 0, 2),
+         [](CClienteServidorIPs& c) { return c.ListaCompleta() || c.ListaParcial(); }},
+    };
+    for (const auto& c : casos) {
+        s_aLineas.clear();
+        ASSERT_NO_FATAL_FAILURE(Abrir(2));
+        Contestar(c.envio);
+        EXPECT_FALSE(c.tomada(m_Cliente)) << c.caso;
+        EXPECT_TRUE(m_Cliente.Vivo()) << c.caso << ": an answer of a known type keeps the link";
+        EXPECT_TRUE(std::any_of(s_aLineas.begin(), s_aLineas.end(),
+                                [&](const std::string& l) {
+                                    return l.find("no se le ha pedido") != std::string::npos &&
+                                           l.find(directorio) != std::string::npos;
+                                }))
+            << c.caso << ": " << (s_aLineas.empty() ? std::string("no line") : s_aLineas.back());
+        m_pEnlace->Cerrar();
+        m_pEnlace.reset();
+        m_Cliente.Cerrar();
+    }
+
+    // A refused login is answered once: an accepting answer after it is not the login's.
+    ASSERT_NO_FATAL_FAILURE(Abrir(2));
+    ASSERT_TRUE(m_Cliente.Login("ana", "clave"));
+    ASSERT_EQ(Peticion(102).size(), 102u);
+    Contestar({kDirLoginRespuesta, 0});
+    ASSERT_TRUE(m_Cliente.LoginRespondido());
+    Contestar(billete);
+    Contestar({kDirLoginRespuesta, 1});
+    EXPECT_FALSE(m_Cliente.LoginAceptado());
+    EXPECT_FALSE(m_Cliente.TieneBillete()) << "a refused login brings no ticket";
+    // A login left unanswered on a link made again waits for nothing on the new one.
+    ASSERT_TRUE(m_Cliente.Login("ana", "clave"));
+    ASSERT_EQ(Peticion(102).size(), 102u);
+    m_pEnlace->Cerrar();
+    m_pEnlace.reset();
+    m_Cliente.Cerrar();
+    ASSERT_NO_FATAL_FAILURE(Abrir(2));
+    EXPECT_TRUE(m_Cliente.LoginRespondido());
+    Contestar(billete);
+    Contestar({kDirLoginRespuesta, 1});
+    EXPECT_FALSE(m_Cliente.LoginAceptado());
+    EXPECT_FALSE(m_Cliente.TieneBillete());
+    // The answers to what was asked are taken: an accepted login with the ticket ahead of it, and a
+    // ticket asked for afterwards.
+    ASSERT_TRUE(m_Cliente.Login("ana", "clave"));
+    ASSERT_EQ(Peticion(102).size(), 102u);
+    Contestar(billete);
+    Contestar({kDirLoginRespuesta, 1});
+    EXPECT_TRUE(m_Cliente.LoginAceptado());
+    EXPECT_TRUE(m_Cliente.TieneBillete());
+    m_Cliente.OlvidarBillete();
+    Contestar(billete);
+    EXPECT_FALSE(m_Cliente.TieneBillete()) << "the login's one ticket was taken already";
+    ASSERT_TRUE(m_Cliente.PedirBillete());
+    ASSERT_EQ(Peticion(2).size(), 2u);
+    billete[1] = 9;
+    Contestar(billete);
+    ASSERT_TRUE(m_Cliente.TieneBillete());
+    EXPECT_EQ(m_Cliente.Billete()[0], 9);
+    PonerRegistroRed(nullptr);
+}
+
 // The stand-in directory, in this process.
 class DirectorioLocal : public ::testing::Test {
 protected:
