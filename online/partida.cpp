@@ -71,7 +71,7 @@ void CPartidaOnline::LiberarSesion()
     }
     m_bCorriendo = 0;
     m_bServerDataRecibido = false;
-    m_bConexionRespondida = m_bConexionAceptada = m_bConexionRechazada = false;
+    m_bConexionRespondida = m_bConexionAceptada = m_bConexionRechazada = m_bConexionPedida = false;
     m_sTextoRechazo.clear();
     m_nValorRechazo = 0;
     m_nMotivoRechazo = 0;
@@ -282,7 +282,7 @@ void CPartidaOnline::EnviarUserConnect(const char* texto, const uint8_t* billete
     if (billete)
         c.m_sTexto = TextoHex16(billete);
     c.m_nCapacidades = m_nCapacidadesPropias;
-    m_pCanal->EnviarAlServidor(&c);
+    m_bConexionPedida = m_pCanal->EnviarAlServidor(&c);
     sodium_memzero(c.m_sTexto.data(), c.m_sTexto.size());
 }
 

@@ -197,6 +197,7 @@ public:
     COpcionesServidor m_Opciones;
     bool m_bServerDataRecibido = false;
     bool m_bConexionRespondida = false;
+    bool m_bConexionPedida = false;  // a connection request sent, its answer still to come
     bool m_bConexionAceptada = false;
     bool m_bConexionRechazada = false;
     std::string m_sTextoRechazo;
@@ -332,6 +333,12 @@ public:
     bool m_bRenombreNombreUsado = false;
     bool m_bRenombreRechazado = false;
     uint32_t m_nRenombreHecho = 0;  // the club whose rename the server last made
+    // The clubs asked for, to delete and to rename, one entry a request until its answer: an answer
+    // about a club no request of this client waits for is not taken (a late one still is, as the
+    // server made the change all the same).
+    std::vector<uint32_t> m_aEleccionesPedidas;
+    std::vector<uint32_t> m_aBorradosPedidos;
+    std::vector<uint32_t> m_aRenombresPedidos;
     bool m_bUsuariosChatCambiados = false;
     bool m_bMensajesChatCambiados = false;
     bool m_bTiempoCambiado = false;
@@ -413,6 +420,9 @@ private:
     // The link to the server is gone (dropped, or closed for a malformed or flooding server): the
     // user table, the events and the selection are emptied and the local game released, once.
     void FinEnlaceCliente();
+    // Says in the log an answer of that class from `de` that is not taken (another sender than the
+    // server, or no request of this client waits for it).
+    void DescartarRespuesta(const char* clase, uint32_t de);
 
     CRelojRed m_Reloj;
     uint8_t m_bDetener = 0;

@@ -17,6 +17,20 @@
 #include "online/data/sesion.h"
 #include "platform/win/cadenas.h"
 
+namespace {
+
+// Takes one request about `equipo` out of the list; false when none waits.
+bool TomarPedido(std::vector<uint32_t>& pedidos, uint32_t equipo)
+{
+    const auto it = std::find(pedidos.begin(), pedidos.end(), equipo);
+    if (it == pedidos.end())
+        return false;
+    pedidos.erase(it);
+    return true;
+}
+
+}  // namespace
+
 void CPartidaOnline::PasoCliente()
 {
     if (m_Directorio.Conectado())
@@ -51,6 +65,13 @@ void CPartidaOnline::PasoCliente()
         m_bServerDataRecibido = true;
     }
     while (auto c = RecibirMensaje<CVTDAUserConnect>(m_pCanal.get(), de)) {
+        // Only the server answers, and only the request this client sent: an answer that comes
+        // from another sender, unasked or after its request's answer, is dropped and said.
+        if (de != m_pCanal->GetIdServidor() || !m_bConexionPedida) {
+            DescartarRespuesta("CVTDAUserConnect", de);
+            continue;
+        }
+        m_bConexionPedida = false;
         m_bConexionRespondida = true;
         m_bConexionAceptada = c->m_bAceptado;
         m_bConexionRechazada = c->m_bRechazado;
@@ -69,6 +90,14 @@ void CPartidaOnline::PasoCliente()
         FinEnlaceCliente();
 }
 
+void CPartidaOnline::DescartarRespuesta(const char* clase, uint32_t de)
+{
+    char linea[192];
+    std::snprintf(linea, sizeof linea, "*** %s DE %s %s: DESCARTADO ***", clase, m_pCanal->TextoRemitente(de).c_str(),
+                  de == m_pCanal->GetIdServidor() ? "SIN PETICION QUE LO ESPERE" : "QUE NO ES EL SERVIDOR");
+    Log(linea);
+}
+
 void CPartidaOnline::FinEnlaceCliente()
 {
     if (m_bEnlaceClienteCerrado)
@@ -84,6 +113,10 @@ void CPartidaOnline::FinEnlaceCliente()
         m_aUsuarios.clear();
     }
     m_pSeleccion.reset();
+    m_aEleccionesPedidas.clear();
+    m_aBorradosPedidos.clear();
+    m_aRenombresPedidos.clear();
+    m_bConexionPedida = false;
     if (m_bJuegoLocal)
         DescargarBaseDatos();
 }
@@ -123,12 +156,29 @@ void CPartidaOnline::RecibirChatYTiempo()
 void CPartidaOnline::RecibirRespuestasSeleccion()
 {
     uint32_t de = 0;
-    if (auto info = RecibirMensaje<CVTDASeleccionEquipoInfo>(m_pCanal.get(), de))
-        m_pSeleccion = std::move(info);
-
     const uint32_t propio = static_cast<uint32_t>(IdJugadorLocal());
     const uint32_t servidor = m_pRed ? m_pRed->GetIdServidor() : CNetTCPSockets::kIdServidor;
-    if (auto s = RecibirMensaje<CVTDASelectEquipo>(m_pCanal.get(), de)) {
+    // The club choice's list and the answers about the user's clubs come from the server only.
+    const auto delServidor = [&](const char* clase) {
+        if (de == servidor)
+            return true;
+        DescartarRespuesta(clase, de);
+        return false;
+    };
+    if (auto info = RecibirMensaje<CVTDASeleccionEquipoInfo>(m_pCanal.get(), de))
+        if (delServidor("CVTDASeleccionEquipoInfo"))
+            m_pSeleccion = std::move(info);
+
+    auto s = RecibirMensaje<CVTDASelectEquipo>(m_pCanal.get(), de);
+    if (s && !delServidor("CVTDASelectEquipo"))
+        s.reset();
+    // An answer to the client's own choice, or one of the clubs a re-attachment gives back (only
+    // after the server's answer said the account comes back).
+    if (s && !(s->m_nCuenta > 0 ? m_bConexionAceptada : TomarPedido(m_aEleccionesPedidas, s->m_nEquipo))) {
+        DescartarRespuesta("CVTDASelectEquipo", de);
+        s.reset();
+    }
+    if (s) {
         m_bSeleccionEquipoUsado = s->m_bEquipoUsado;
         m_bSeleccionNombreUsado = s->m_bNombreUsado;
         m_bSeleccionRechazada = s->m_bRechazado;
@@ -168,7 +218,13 @@ void CPartidaOnline::RecibirRespuestasSeleccion()
             m_pBD->AnadirUsuario(propio);
         }
     }
-    if (auto b = RecibirMensaje<CVTDABorrarJugador>(m_pCanal.get(), de)) {
+    auto b = RecibirMensaje<CVTDABorrarJugador>(m_pCanal.get(), de);
+    if (b && (!delServidor("CVTDABorrarJugador") || !TomarPedido(m_aBorradosPedidos, b->m_nEquipo))) {
+        if (de == servidor)
+            DescartarRespuesta("CVTDABorrarJugador", de);
+        b.reset();
+    }
+    if (b) {
         m_bBorradoRechazado = b->m_bRechazado;
         if (!b->m_bRechazado) {
             const uint32_t equipo = b->m_nEquipo;
@@ -183,7 +239,13 @@ void CPartidaOnline::RecibirRespuestasSeleccion()
     }
     // The rename answer carries the new name when the server made the change, so that the
     // waiting client sees its table follow.
-    if (auto r = RecibirMensaje<CVTDACambiarNombreJugador>(m_pCanal.get(), de)) {
+    auto r = RecibirMensaje<CVTDACambiarNombreJugador>(m_pCanal.get(), de);
+    if (r && (!delServidor("CVTDACambiarNombreJugador") || !TomarPedido(m_aRenombresPedidos, r->m_nEquipo))) {
+        if (de == servidor)
+            DescartarRespuesta("CVTDACambiarNombreJugador", de);
+        r.reset();
+    }
+    if (r) {
         m_bRenombreNombreUsado = r->m_bNombreUsado;
         m_bRenombreRechazado = r->m_bRechazado;
         if (!r->m_bNombreUsado && !r->m_bRechazado && r->m_szNombre[0]) {
@@ -298,7 +360,8 @@ bool CPartidaOnline::ElegirEquipo(uint32_t equipo, const char* manager, uint32_t
     CVTDASelectEquipo s;
     s.m_nEquipo = static_cast<uint16_t>(equipo);
     lstrcpyA(s.m_szManager, manager);
-    m_pCanal->EnviarAlServidor(&s);
+    if (m_pCanal->EnviarAlServidor(&s))
+        m_aEleccionesPedidas.push_back(static_cast<uint16_t>(equipo));
     // A refusal ends the wait at once: the table will not change for this request.
     return EsperarRespuesta(segundos, [&] {
                return BuscarUsuario(equipo) || m_bSeleccionEquipoUsado || m_bSeleccionNombreUsado ||
@@ -314,7 +377,8 @@ bool CPartidaOnline::BorrarJugador(uint32_t equipo, uint32_t segundos)
         return false;
     CVTDABorrarJugador b;
     b.m_nEquipo = static_cast<uint16_t>(equipo);
-    m_pCanal->EnviarAlServidor(&b);
+    if (m_pCanal->EnviarAlServidor(&b))
+        m_aBorradosPedidos.push_back(static_cast<uint16_t>(equipo));
     EsperarRespuesta(segundos, [&] { return m_bBorradoRechazado || !BuscarUsuario(equipo); });
     return !BuscarUsuario(equipo) && !m_bBorradoRechazado;
 }
@@ -329,7 +393,8 @@ bool CPartidaOnline::CambiarNombreJugador(uint32_t equipo, const char* manager, 
     CVTDACambiarNombreJugador c;
     c.m_nEquipo = static_cast<uint16_t>(equipo);
     lstrcpyA(c.m_szNombre, manager);
-    m_pCanal->EnviarAlServidor(&c);
+    if (m_pCanal->EnviarAlServidor(&c))
+        m_aRenombresPedidos.push_back(static_cast<uint16_t>(equipo));
     const auto tieneNombre = [&] { return m_nRenombreHecho == equipo && UsuarioDeEquipo(equipo); };
     return EsperarRespuesta(segundos, [&] { return tieneNombre() || m_bRenombreNombreUsado || m_bRenombreRechazado; }) &&
            tieneNombre();

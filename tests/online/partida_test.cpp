@@ -229,6 +229,8 @@ protected:
         s.m_nEquipo = equipo;
         std::strcpy(s.m_szManager, manager);
         const uint32_t servidor = 1;
+        // Asked as ElegirEquipo asks, without its wait: the client takes the answer.
+        c.m_aEleccionesPedidas.push_back(equipo);
         c.Canal()->Enviar(&s, &servidor);
         const size_t antes = m_pServidor->LineasLog().size();
         Hasta([&] { return m_pServidor->LineasLog().size() > antes; }, &c);
@@ -1413,13 +1415,44 @@ TEST_F(PartidaOnline, ElPasoDelClienteGuardaChatTiempoSeleccionYRespuestasDelSer
     EXPECT_EQ(a->EstadoEquipoSeleccion(4), 1) << "its first place";
     EXPECT_EQ(a->EstadoEquipoSeleccion(8), 0);
 
-    // A refused selection answer keeps its flags and leaves the table.
+    const auto dicho = [&](const char* clase) {
+        const std::string texto = std::string(clase) + " DE " + a->Canal()->TextoRemitente(a->Canal()->GetIdServidor()) +
+                                  " SIN PETICION";
+        for (const std::string& l : a->LineasLog())
+            if (l.find(texto) != std::string::npos)
+                return true;
+        return false;
+    };
+    // An answer about a club the client did not ask for is not taken, and is said naming the
+    // server: neither a club given that nobody chose nor a deletion or rename nobody asked for.
+    CVTDASelectEquipo regalo;
+    regalo.m_nEquipo = 3;
+    std::strcpy(regalo.m_szManager, "Ana");
+    enviar(regalo);
+    ASSERT_TRUE(Hasta([&] { return dicho("CVTDASelectEquipo"); }, a.get()));
+    EXPECT_TRUE(a->Usuarios().empty());
+    CVTDABorrarJugador borrado;
+    borrado.m_nEquipo = 3;
+    borrado.m_bRechazado = true;
+    enviar(borrado);
+    CVTDACambiarNombreJugador renombre;
+    renombre.m_nEquipo = 3;
+    renombre.m_bNombreUsado = true;
+    enviar(renombre);
+    ASSERT_TRUE(Hasta([&] { return dicho("CVTDABorrarJugador") && dicho("CVTDACambiarNombreJugador"); }, a.get()));
+    EXPECT_FALSE(a->m_bBorradoRechazado);
+    EXPECT_FALSE(a->m_bRenombreNombreUsado);
+
+    // A refused selection answer keeps its flags and leaves the table (the choice asked for: its
+    // one answer is taken).
     CVTDASelectEquipo rechazo;
     rechazo.m_nEquipo = 3;
     rechazo.m_bRechazado = true;
+    a->m_aEleccionesPedidas.push_back(3);
     enviar(rechazo);
     ASSERT_TRUE(Hasta([&] { return a->m_bSeleccionRechazada; }, a.get()));
     EXPECT_TRUE(a->Usuarios().empty());
+    EXPECT_TRUE(a->m_aEleccionesPedidas.empty());
 
     // The user's seconds left without timing, then a re-attachment of three teams: three places
     // held by the server, filled one a round; the own entries marked after the last.
@@ -1427,6 +1460,8 @@ TEST_F(PartidaOnline, ElPasoDelClienteGuardaChatTiempoSeleccionYRespuestasDelSer
     sinTiempo.m_nClave = 120;
     enviar(sinTiempo);
     ASSERT_TRUE(Hasta([&] { return a->m_nValorUsuario == 120u; }, a.get()));
+    // The clubs of a re-attachment come after the server's answer that the account comes back.
+    a->m_bConexionAceptada = true;
     // A count above a client's team limit is no server's answer: ignored, logged.
     CVTDASelectEquipo demasiados;
     demasiados.m_nEquipo = 3;
@@ -1461,15 +1496,35 @@ TEST_F(PartidaOnline, ElPasoDelClienteGuardaChatTiempoSeleccionYRespuestasDelSer
     EXPECT_EQ(a->SegundosRestantes("ana"), 59);
     EXPECT_EQ(a->SegundosRestantes("nadie"), -1);
 
-    // A refused connection answer's text outlives a later acceptance.
+    // A connection answer is taken only while the client's request waits for it: a refusal sent
+    // after the admission was answered does not turn the user away, and is said naming the server.
     CVTDAUserConnect no;
     no.m_bRechazado = true;
     no.m_sTexto = "cuenta bloqueada";
+    ASSERT_FALSE(a->m_bConexionPedida) << "the admission's answer came";
+    const bool aceptadaAntes = a->m_bConexionAceptada;
+    enviar(no);
+    const std::string servidorNombrado = "CVTDAUserConnect DE " + a->Canal()->TextoRemitente(a->Canal()->GetIdServidor());
+    ASSERT_TRUE(Hasta([&] {
+        for (const std::string& l : a->LineasLog())
+            if (l.find(servidorNombrado) != std::string::npos && l.find("SIN PETICION") != std::string::npos)
+                return true;
+        return false;
+    }, a.get()));
+    EXPECT_FALSE(a->m_bConexionRechazada);
+    EXPECT_EQ(a->m_bConexionAceptada, aceptadaAntes);
+    EXPECT_TRUE(a->m_sTextoRechazo.empty());
+
+    // A refused connection answer's text outlives a later acceptance (each answering a request
+    // of its own, as a client that asks again on a new link).
+    a->m_bConexionPedida = true;
     enviar(no);
     ASSERT_TRUE(Hasta([&] { return a->m_bConexionRechazada; }, a.get()));
+    EXPECT_FALSE(a->m_bConexionPedida);
     CVTDAUserConnect si;
     si.m_bAceptado = true;
     si.m_sTexto = "otro";
+    a->m_bConexionPedida = true;
     enviar(si);
     ASSERT_TRUE(Hasta([&] { return a->m_bConexionAceptada; }, a.get()));
     EXPECT_EQ(a->m_sTextoRechazo, "cuenta bloqueada");
