@@ -110,12 +110,20 @@ bool CVTDADB::Procesar(int modo)
     if (auto grupo = RecibirMensaje<CVTDADataGroup>(canal, de)) {
         m_nUltimaActividad = m_Reloj.Ahora();
         auto it = std::find(m_aPeticionesPendientes.begin(), m_aPeticionesPendientes.end(), grupo->m_nPeticion);
-        if (it != m_aPeticionesPendientes.end())
+        // Only the server's answer to a request still waiting counts: another (a refusal nothing
+        // asked for among them) neither marks the data incomplete nor makes the client pause.
+        if (it == m_aPeticionesPendientes.end() || de != servidor) {
+            char linea[160];
+            std::snprintf(linea, sizeof linea, "*** GRUPO DE DATOS %u DE %s SIN PETICION QUE LO ESPERE: DESCARTADO ***",
+                          grupo->m_nPeticion, canal->TextoRemitente(de).c_str());
+            Log(linea);
+        } else {
             m_aPeticionesPendientes.erase(it);
-        if (!grupo->m_bValido)
-            m_bIncompleto = 1;
-        if (grupo->m_bRechazado)
-            m_Reloj.Dormir(kPausaRechazo);
+            if (!grupo->m_bValido)
+                m_bIncompleto = 1;
+            if (grupo->m_bRechazado)
+                m_Reloj.Dormir(kPausaRechazo);
+        }
     }
     if (auto cambio = RecibirMensaje<CVTDAClientDataChanged>(canal, de)) {
         m_nUltimaActividad = m_Reloj.Ahora();

@@ -259,6 +259,49 @@ TEST_F(Bomba, EscrituraEnEquipoAjenoRechazadaYReintentadaTrasCuatroSegundos)
     EXPECT_TRUE(BDS().BloqueadoPorUsuario(kEquipo, 20, 3));
 }
 
+// A refusal that answers no request of the client (a number it never sent, or one already answered)
+// makes it neither pause as after a refusal nor take its data as incomplete; it is said in its log,
+// naming the sender. Its own request's refusal still pauses it.
+TEST_F(Bomba, UnRechazoQueNadiePidioNoDetieneAlCliente)
+{
+    Entrar(0);
+    CVTDADB& cliente = *Cliente(0).m_pBD;
+    const uint32_t id = Cliente(0).m_nId;
+    const auto rechazo = [&](uint32_t peticion) {
+        CVTDADataGroup g;
+        g.m_aItems = {{kEquipo, 5, 1}};
+        g.m_nPeticion = peticion;
+        g.m_bRechazado = 1;
+        ASSERT_TRUE(Servidor().m_pCanal->Enviar(&g, &id));
+        Rutear();
+    };
+    const auto dicho = [&] {
+        for (const std::string& l : cliente.GetLog())
+            if (l.find("SIN PETICION QUE LO ESPERE") != std::string::npos && l.find("DE 1") != std::string::npos)
+                return true;
+        return false;
+    };
+    for (const uint32_t peticion : {cliente.m_nPeticion + 7, cliente.m_nPeticion}) {
+        cliente.BorrarLog();
+        const uint32_t antes = m_Reloj.m_nAhora;
+        ASSERT_NO_FATAL_FAILURE(rechazo(peticion));
+        cliente.Procesar(0);
+        EXPECT_LT(m_Reloj.m_nAhora - antes, CVTDADB::kPausaRechazo) << peticion;
+        EXPECT_FALSE(cliente.m_bIncompleto) << peticion;
+        EXPECT_TRUE(dicho()) << peticion;
+    }
+    // The client's own request, refused by the server itself (a read-only class asked for writing).
+    Pedir(0, {{kLista, 0, 1}});
+    cliente.Procesar(0);
+    ASSERT_EQ(cliente.m_aPeticionesPendientes.size(), 1u);
+    cliente.BorrarLog();
+    const uint32_t antes = m_Reloj.m_nAhora;
+    Ronda();
+    EXPECT_GE(m_Reloj.m_nAhora - antes, CVTDADB::kPausaRechazo);
+    EXPECT_TRUE(cliente.m_aPeticionesPendientes.empty());
+    EXPECT_FALSE(dicho());
+}
+
 TEST_F(Bomba, DevolucionAnunciadaReconocidaYAplicada)
 {
     Entrar(0);
