@@ -5,7 +5,7 @@
 # ONLINE GAME: LOGIN (02), REGISTER (03, 03b filled in), LOGIN again (04), OK: the game list (05),
 # LOG OUT's tooltip (05a) and the start menu it leads back to (05b), ONLINE GAME's LOGIN again (05c)
 # and its game list (05d),
-# "Liga local" (06), REFRESH (06a: the choice dropped) and "Liga local" again (06b), CONTINUE: the name and club choice (07, 07b), the draws the server sent (08_N),
+# "Liga local" (06), REFRESH (06a: the choice dropped) and "Liga local" again (06b), CONTINUE: the name and club choice (07, 07b; 07c the coach's contract where the game's server plays the coach mode), the draws the server sent (08_N),
 # the hub of the club's first date (09); the game left by the hub's menu button (09a, the start menu
 # 09b) and entered again by ONLINE GAME: LOGIN (09c), the list (09d), the game (09e), CONTINUE: the
 # club taken back, what the server sends first (09f_N) and its hub (09g). Coach mode stays as a new folder has it (on) unless
@@ -109,8 +109,15 @@ if [ "$(ventana_delante)" = 971 ]; then
   paseo_nombre_manager
   esperar 1;  captura 07b_nombre
   clic 210 310                    # the first offer
-  esperar 3;  captura 07c_contrato
-  clic 547 420                    # ACCEPT: the club is claimed on the server, the season starts
+  esperar 3
+  # The coach's contract comes only when the game's server plays the coach mode (its options say
+  # so); otherwise the offer is taken at once and what the server sends first is in front.
+  if [ "$(ventana_delante)" = 971 ] || [ "$(ventana_delante)" = ventana ]; then
+    captura 07c_contrato
+    clic 547 420                  # ACCEPT: the club is claimed on the server, the season starts
+  else
+    echo "the offer taken at once (no coach contract in this game): $(ventana_delante) in front"
+  fi
 else
   paseo_nombre_manager
   esperar 1
