@@ -2,13 +2,17 @@
 #include "core/fotojugador.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <new>
 #include <string>
 #include <system_error>
 
 #include "core/contexto.h"
+#include "core/ficheroseditor.h"
 #include "core/jugador.h"
 #include "core/listajugadores.h"
 #include "platform/lienzo/excepcion.h"
@@ -82,7 +86,133 @@ const CGFXSurface* HojaPartes()
     return hoja.mascaras.IsEmpty() ? nullptr : &hoja.mascaras;
 }
 
+uint32_t LE32(const uint8_t* p)
+{
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+void PonerLE32(uint8_t* p, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+// An uncompressed BMP's pixels' offset, information header's size and picture size, each checked
+// against the bytes there are.
+struct SCabeceraBmp {
+    uint32_t pixeles = 0, info = 0;
+    int ancho = 0, alto = 0;
+};
+bool LeerCabeceraBmp(const uint8_t* b, std::size_t n, SCabeceraBmp& c)
+{
+    if (!b || n < 54 || b[0] != 'B' || b[1] != 'M')
+        return false;
+    c.pixeles = LE32(b + 10);
+    c.info = LE32(b + 14);
+    const auto ancho = static_cast<int32_t>(LE32(b + 18));
+    const auto alto = static_cast<int32_t>(LE32(b + 22));
+    if (c.info < 40 || c.info > n - 14 || c.pixeles > n || c.pixeles < 14 + c.info || LE32(b + 30) != 0 ||
+        ancho <= 0 || ancho > 4096 || alto == 0 || alto < -4096 || alto > 4096)
+        return false;
+    c.ancho = ancho;
+    c.alto = alto < 0 ? -alto : alto;
+    return true;
+}
+
+// The bytes of a photo file, when it is no larger than a photo with its map can be.
+bool LeerFicheroFoto(const char* ruta, std::vector<uint8_t>& bytes)
+{
+    constexpr std::uintmax_t kMaxFoto = 1u << 20;
+    std::string real;
+    std::error_code ec;
+    if (!ResolverRuta(ruta, real))
+        return false;
+    const std::uintmax_t tam = std::filesystem::file_size(real, ec);
+    if (ec || tam > kMaxFoto)
+        return false;
+    std::ifstream f(real, std::ios::binary);
+    bytes.resize(static_cast<std::size_t>(tam));
+    return f && f.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(tam)) &&
+           f.gcount() == static_cast<std::streamsize>(tam);
+}
+
 }  // namespace
+
+bool LeerMapaCamisaFoto(const uint8_t* bmp, std::size_t n, SMapaCamisaFoto& mapa)
+{
+    SCabeceraBmp c;
+    if (!LeerCabeceraBmp(bmp, n, c) || c.ancho > 255 || c.alto > 255)
+        return false;
+    const std::size_t tam = kCabeceraMapaCamisa + static_cast<std::size_t>(c.ancho) * static_cast<std::size_t>(c.alto);
+    if (c.pixeles < 14 + c.info + tam)
+        return false;
+    const uint8_t* m = bmp + c.pixeles - tam;
+    if (std::memcmp(m, kMarcaCamisaFoto, sizeof kMarcaCamisaFoto) != 0)
+        return false;
+    m += sizeof kMarcaCamisaFoto;
+    if (m[0] != c.ancho || m[1] != c.alto)
+        return false;
+    mapa.ancho = c.ancho;
+    mapa.alto = c.alto;
+    mapa.dibujada = {{m[2], m[3], m[4]}, {m[5], m[6], m[7]}};
+    mapa.cuotas.assign(m + 8, m + 8 + static_cast<std::size_t>(c.ancho) * static_cast<std::size_t>(c.alto));
+    return true;
+}
+
+bool AnadirMapaCamisaFoto(std::vector<uint8_t>& bmp, const SMapaCamisaFoto& mapa)
+{
+    SCabeceraBmp c;
+    if (!LeerCabeceraBmp(bmp.data(), bmp.size(), c) || c.ancho != mapa.ancho || c.alto != mapa.alto ||
+        mapa.ancho > 255 || mapa.alto > 255 ||
+        mapa.cuotas.size() != static_cast<std::size_t>(mapa.ancho) * static_cast<std::size_t>(mapa.alto))
+        return false;
+    std::vector<uint8_t> m(kMarcaCamisaFoto, kMarcaCamisaFoto + sizeof kMarcaCamisaFoto);
+    const SCamisaFoto& d = mapa.dibujada;
+    m.insert(m.end(), {static_cast<uint8_t>(mapa.ancho), static_cast<uint8_t>(mapa.alto), d.camiseta.r, d.camiseta.g,
+                       d.camiseta.b, d.cuello.r, d.cuello.g, d.cuello.b});
+    m.insert(m.end(), mapa.cuotas.begin(), mapa.cuotas.end());
+    bmp.insert(bmp.begin() + c.pixeles, m.begin(), m.end());
+    PonerLE32(&bmp[10], c.pixeles + static_cast<uint32_t>(m.size()));
+    PonerLE32(&bmp[2], static_cast<uint32_t>(bmp.size()));
+    return true;
+}
+
+bool PintarCamisaFoto(CGFXSurface& foto, const SMapaCamisaFoto& mapa, const SCamisaFoto& camisa)
+{
+    if (foto.IsEmpty() || foto.Depth() != 32 || foto.Width() != mapa.ancho || foto.Height() != mapa.alto ||
+        mapa.cuotas.size() != static_cast<std::size_t>(mapa.ancho) * static_cast<std::size_t>(mapa.alto))
+        return false;
+    auto resta = [](SColorFoto a, SColorFoto b) {
+        return std::array<int, 3>{a.r - b.r, a.g - b.g, a.b - b.b};
+    };
+    const auto d1 = resta(camisa.camiseta, mapa.dibujada.camiseta);
+    const auto d2 = resta(camisa.cuello, mapa.dibujada.cuello);
+    int paso = 0;
+    uint8_t* bits = foto.Lock(&paso);
+    if (!bits)
+        return false;
+    // The photo was drawn linear in its shirt's two colours: each share of them goes to the new ones.
+    for (int y = 0; y < mapa.alto; ++y) {
+        auto* fila = reinterpret_cast<uint32_t*>(bits + static_cast<std::ptrdiff_t>(y) * paso);
+        for (int x = 0; x < mapa.ancho; ++x) {
+            const uint8_t cuota = mapa.cuotas[static_cast<std::size_t>(y) * static_cast<std::size_t>(mapa.ancho) +
+                                              static_cast<std::size_t>(x)];
+            const int a = cuota >> 4, b = cuota & 0x0F;
+            if (a == 0 && b == 0)
+                continue;
+            const uint32_t p = fila[x];
+            uint32_t nuevo = p & 0xFF000000u;
+            for (int k = 0; k < 3; ++k) {
+                const int desplazamiento = 16 - 8 * k;
+                const int v = static_cast<int>((p >> desplazamiento) & 0xFF) + (a * d1[k] + b * d2[k]) / 15;
+                nuevo |= static_cast<uint32_t>(std::clamp(v, 0, 255)) << desplazamiento;
+            }
+            fila[x] = nuevo;
+        }
+    }
+    foto.Unlock();
+    return true;
+}
 
 SColorFoto ColorPielFoto(uint8_t piel)
 {
@@ -103,7 +233,8 @@ int EstiloPeloFoto(uint8_t tipoPelo, uint8_t colorPelo)
     return kEstilos[tipoPelo >= 1 && tipoPelo <= 7 ? tipoPelo - 1 : 2];
 }
 
-SPlanFoto PlanFotoJugador(uint32_t id, uint8_t piel, uint8_t colorPelo, uint8_t tipoPelo, uint8_t tipoBarba, int edad)
+SPlanFoto PlanFotoJugador(uint32_t id, uint8_t piel, uint8_t colorPelo, uint8_t tipoPelo, uint8_t tipoBarba, int edad,
+                          const SCamisaFoto* camisa)
 {
     const uint32_t h = Mezclar(id * 2654435761U + 0x5EED);
     const uint32_t h2 = Mezclar(h ^ 0xFACEu);
@@ -126,9 +257,9 @@ SPlanFoto PlanFotoJugador(uint32_t id, uint8_t piel, uint8_t colorPelo, uint8_t 
         p.colores[p.numCapas] = color;
         ++p.numCapas;
     };
-    capa(kCapaBusto, kCamisas[(h >> 8) % 6]);
+    capa(kCapaBusto, camisa ? camisa->camiseta : kCamisas[(h >> 8) % 6]);
     capa(kCapaSombraCuello, sombra);
-    capa(kCapaCuello, kCuelloCamisa);
+    capa(kCapaCuello, camisa ? camisa->cuello : kCuelloCamisa);
     if (pelo == 2)
         capa(kCapaPeloLargo, cPelo);
     if (pelo == 3)
@@ -173,23 +304,31 @@ CGFXSurface* ComponerFotoJugador(const SPlanFoto& plan)
     return foto.release();
 }
 
-CGFXSurface* CargarFotoJugador(const CJugador& jugador)
+CGFXSurface* CargarFotoJugador(const CJugador& jugador, const SCamisaFoto& camisa)
 {
     if (jugador.m_nId >= 65534)
         return nullptr;
     if (CGFXSurface* foto = CargarMiniFoto(jugador.m_nId)) {
-        if (!foto->IsEmpty())
+        if (!foto->IsEmpty()) {
+            // A photo the world's generator drew says where its shirt is; a real picture says nothing.
+            char ruta[64];
+            RutaMiniFoto(ruta, sizeof(ruta), jugador.m_nId);
+            std::vector<uint8_t> bytes;
+            SMapaCamisaFoto mapa;
+            if (LeerFicheroFoto(ruta, bytes) && LeerMapaCamisaFoto(bytes.data(), bytes.size(), mapa))
+                PintarCamisaFoto(*foto, mapa, camisa);
             return foto;
+        }
         delete foto;
     }
     return ComponerFotoJugador(PlanFotoJugador(jugador.m_nId, jugador.m_nPiel, jugador.m_nColorPelo,
-                                               jugador.m_nTipoPelo, jugador.m_nTipoBarba, jugador.GetEdad()));
+                                               jugador.m_nTipoPelo, jugador.m_nTipoBarba, jugador.GetEdad(), &camisa));
 }
 
-CGFXSurface* CargarFotoJugador(uint32_t id)
+CGFXSurface* CargarFotoJugador(uint32_t id, const SCamisaFoto& camisa)
 {
     if (const CListaJugadores* tabla = CContextoJuego::m_pListaJugadores)
         if (const CJugador* j = tabla->GetJugador(id))
-            return CargarFotoJugador(*j);
+            return CargarFotoJugador(*j, camisa);
     return CargarMiniFoto(id);
 }

@@ -1,9 +1,12 @@
 // A player's photo: his own mini photo file when there is one, else a face composed at run time from
 // the face parts picture (one 8-bit coverage mask per layer of the face, in the photos' size), each
 // layer painted in a colour from what the player's record holds: skin, hair colour and style, beard,
-// age; the rest (face width, eyes, shirt, ground) from his id. The same player gives the same face.
+// age; the rest (face width, eyes, ground) from his id, and the shirt his club's. The same player
+// gives the same face.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class CGFXSurface;
 class CJugador;
@@ -87,6 +90,38 @@ int EstiloPeloFoto(uint8_t tipoPelo, uint8_t colorPelo);
 constexpr int kNumFondosFoto = 3;
 extern const SColorFoto kFondosFoto[kNumFondosFoto];
 
+// The shirt a photo shows: its colour and its collar's (the club's two colours).
+struct SCamisaFoto {
+    SColorFoto camiseta, cuello;
+};
+// The shirt of a player without a club, or of a club that shows no colours: plain grey, white collar.
+constexpr SCamisaFoto kCamisaSinClub{{70, 70, 75}, {230, 230, 230}};
+
+// Where a generated photo file's shirt is, so that the shirt can follow the player to another club.
+// The map lies between the BMP's headers (with its palette) and its pixels, whose offset in the file
+// header points past it, so that any reader of the file sees a plain picture: the mark
+// kMarcaCamisaFoto, the width and the height (a byte each), the shirt's and the collar's colours the
+// photo was drawn in (r, g, b each), then a byte per pixel, rows from the top: its share of the
+// shirt's colour in the high four bits, of the collar's in the low four (0 to 15). A photo file
+// without it (a real picture) is shown as it is.
+constexpr char kMarcaCamisaFoto[8] = {'K', 'L', 'B', 'C', 'A', 'M', 'I', '1'};
+constexpr std::size_t kCabeceraMapaCamisa = sizeof(kMarcaCamisaFoto) + 2 + 6;
+struct SMapaCamisaFoto {
+    int ancho = 0, alto = 0;
+    SCamisaFoto dibujada;
+    std::vector<uint8_t> cuotas;  // ancho x alto
+};
+// The map of a photo file's bytes; false when the file carries none (or a map that does not fit
+// the file or the picture's size).
+bool LeerMapaCamisaFoto(const uint8_t* bmp, std::size_t n, SMapaCamisaFoto& mapa);
+// Puts the map into the bytes of an uncompressed BMP of its size; false (the bytes as they were)
+// when they are no such picture or the map is not whole.
+bool AnadirMapaCamisaFoto(std::vector<uint8_t>& bmp, const SMapaCamisaFoto& mapa);
+// Paints a 32-bit photo's shirt by its map in `camisa`: each pixel's shares of the colours it was
+// drawn in are given to the new ones, edges and blends included. False, the photo as it was, when
+// the map is not of its size.
+bool PintarCamisaFoto(CGFXSurface& foto, const SMapaCamisaFoto& mapa, const SCamisaFoto& camisa);
+
 // What a composed face paints: the face width (row of the sheet), the ground (a vertical gradient from
 // `fondo` to 80 % of it) and the layers with their colours, back to front.
 struct SPlanFoto {
@@ -97,17 +132,20 @@ struct SPlanFoto {
     SColorFoto colores[kNumCapasCara] = {};
 };
 // The plan of a player's face from his id, appearance bytes (skin 1..4, hair colour 1..6, hair style
-// 1..7, beard 1..4; a byte outside its range is taken from the id) and age.
-SPlanFoto PlanFotoJugador(uint32_t id, uint8_t piel, uint8_t colorPelo, uint8_t tipoPelo, uint8_t tipoBarba, int edad);
+// 1..7, beard 1..4; a byte outside its range is taken from the id) and age, in `camisa` (without one,
+// a shirt of a few plain colours picked by the id).
+SPlanFoto PlanFotoJugador(uint32_t id, uint8_t piel, uint8_t colorPelo, uint8_t tipoPelo, uint8_t tipoBarba, int edad,
+                          const SCamisaFoto* camisa = nullptr);
 
 // The face of a plan as a new 32-bit picture of the photos' size, owned by the caller; null when the
 // face parts picture is missing or not of the sheet's size. The sheet is read once and kept while its
 // file stays the same.
 CGFXSurface* ComponerFotoJugador(const SPlanFoto& plan);
 
-// A player's photo as a new picture owned by the caller: his mini photo file when it exists, else his
-// composed face; null when neither can be had (ids 65534 and above have no photo).
-CGFXSurface* CargarFotoJugador(const CJugador& jugador);
+// A player's photo as a new picture owned by the caller, in `camisa` (his present club's colours):
+// his mini photo file when it exists (a generated one with its shirt painted again, a real picture as
+// it is), else his composed face; null when neither can be had (ids 65534 and above have no photo).
+CGFXSurface* CargarFotoJugador(const CJugador& jugador, const SCamisaFoto& camisa);
 // The same for the player filed under `id` in the game's player table; the file alone when no player
 // is filed there.
-CGFXSurface* CargarFotoJugador(uint32_t id);
+CGFXSurface* CargarFotoJugador(uint32_t id, const SCamisaFoto& camisa);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/contextopasos.h"
 #include "core/equipo.h"
 #include "core/ficheroseditor.h"
 #include "platform/lienzo/fichero.h"
@@ -79,6 +80,17 @@ bool ColoresDelClub(CEquipo& equipo, SColoresClub& colores)
         return false;
     const CGFXSurface* escudo = equipo.GetEscudoMini();
     return escudo && ColoresDeEscudo(*escudo, colores);
+}
+
+SCamisaFoto CamisaFotoDe(const CJugador* jugador)
+{
+    SColoresClub c;
+    CEquipo* club = EquipoDeJugador(jugador);
+    if (!club || !ColoresDelClub(*club, c))
+        return kCamisaSinClub;
+    auto foto = [](CColor k) { return SColorFoto{static_cast<uint8_t>(k.R()), static_cast<uint8_t>(k.G()),
+                                                 static_cast<uint8_t>(k.B())}; };
+    return {foto(c.primero), foto(c.segundo)};
 }
 
 bool PintarConColoresClub(CGFXSurface& imagen, const char* mapa, const SColoresClub& colores)

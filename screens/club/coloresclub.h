@@ -2,9 +2,11 @@
 // pictures are drawn in the shop's own navy and gold, each with a colour map beside it that says
 // how much of every pixel is each of those two colours.
 #pragma once
+#include "core/fotojugador.h"
 #include "platform/lienzo/gfx/superficie.h"
 
 class CEquipo;
+class CJugador;
 
 struct SColoresClub {
     CColor primero, segundo;
@@ -22,6 +24,10 @@ bool ColoresDeEscudo(const CGFXSurface& escudo, SColoresClub& colores);
 // The club's colours by its own mini badge; false where it has none of its own (the stand-in
 // badge is no club's) or the badge does not give two colours.
 bool ColoresDelClub(CEquipo& equipo, SColoresClub& colores);
+
+// The shirt of a player's photo: his present club's colours by its badge (a loan's club while he is
+// there), plain grey for a player without a club that shows its colours.
+SCamisaFoto CamisaFotoDe(const CJugador* jugador);
 
 // Paints a 32-bit picture drawn in the shop's colours in `colores`, by the colour map at the game
 // path `mapa` (red: the share of the first colour, green: of the second, 0 to 255). False, the

@@ -121,7 +121,7 @@ TEST_F(ImagenesBmp, MiniFotosIgualesConUnoOVariosHilos)
     for (const SFotoMundo& f : fotos) {
         ASSERT_FALSE(uno.at(f.id).empty()) << f.id;
         EXPECT_EQ(uno.at(f.id), varios.at(f.id)) << f.id;
-        EXPECT_EQ(uno.at(f.id), DibujarMiniFotoMundo(kSemilla, f).Bmp()) << f.id;
+        EXPECT_EQ(uno.at(f.id), BmpMiniFotoMundo(kSemilla, f)) << f.id;
         distintas.insert(uno.at(f.id));
     }
     EXPECT_EQ(distintas.size(), fotos.size());

@@ -10,9 +10,12 @@
 #include "core/ficheroseditor.h"
 #include "core/fotojugador.h"
 #include "entorno_club.h"
+#include "escudo_prueba.h"
+#include "screens/club/coloresclub.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/squad/panelesjugador.h"
 #include "tools/makeworld/caramundo.h"
+#include "tools/makeworld/escudosmundo.h"
 #include "tools/makeworld/fotosmundo.h"
 #include "tools/makeworld/imagenmundo.h"
 #include "tools/makeworld/lienzomundo.h"
@@ -26,7 +29,7 @@ protected:
         std::filesystem::create_directories(m_Carpeta / "Graficos" / "fichaj");
         ASSERT_TRUE(GrabarFicheroMundo(kRutaPartesCara, DibujarPartesCaraMundo().Bmp()));
     }
-    static std::unique_ptr<CGFXSurface> Foto(const CJugador& j) { return std::unique_ptr<CGFXSurface>(CargarFotoJugador(j)); }
+    static std::unique_ptr<CGFXSurface> Foto(const CJugador& j) { return std::unique_ptr<CGFXSurface>(CargarFotoJugador(j, kCamisaSinClub)); }
     // How many pixels two pictures of one size differ in.
     static int Distintos(const CGFXSurface& a, const CGFXSurface& b)
     {
@@ -76,7 +79,7 @@ TEST_F(FotosJugador, SinFicheroCadaJugadorTieneSuCaraYElFicheroManda)
     ASSERT_NE(p.Crear(&m_Pantalla, CRectangulo(352, 95, 670, 335), &a, true), 0);
     EXPECT_TRUE(p.TieneFoto());
     p.Close();
-    EXPECT_EQ(std::unique_ptr<CGFXSurface>(CargarFotoJugador(12345u)), nullptr) << "nobody under that id, no file";
+    EXPECT_EQ(std::unique_ptr<CGFXSurface>(CargarFotoJugador(12345u, kCamisaSinClub)), nullptr) << "nobody under that id, no file";
 }
 
 // What the record holds shows: skin, hair style and beard each change the face, an old player greys;
@@ -183,4 +186,119 @@ TEST_F(FotosJugador, LaCaraCompuestaEsLaQueDibujaElGenerador)
     }
 }
 
+// A photo follows its man to his present club: the world's photo of a player drawn in his first
+// club's shirt shows, once he has moved (bought or on loan: the squad he is in), the other club's
+// colours, as the world would have drawn him in them, face and ground untouched; a player without a
+// club that shows its colours is in a plain grey shirt; a composed face wears the club's shirt as
+// well; a real picture file stays as it is, and so does a photo file whose map does not fit it.
+TEST_F(FotosJugador, LaCamisaDeLaFotoEsLaDelClubDondeJuega)
+{
+    EscribirPartes();
+    std::filesystem::create_directories(m_Carpeta / "dbdat" / "miniesc");
+    std::filesystem::create_directories(m_Carpeta / "dbdat" / "minifoto");
+    const SColorMundo rojo{200, 30, 30}, blanco{240, 240, 240}, azul{30, 60, 170}, amarillo{230, 200, 40};
+    auto escudo = [](uint32_t club, SColorMundo a, SColorMundo b) {
+        SDisenoEscudo d;
+        d.motivo = 2;
+        d.primario = a;
+        d.secundario = b;
+        Equipo(club).LiberarEscudos();
+        ASSERT_TRUE(GrabarEscudoPrueba("miniesc", club, d, kAnchoEscudoMini, kAltoEscudoMini));
+    };
+    escudo(kClub, rojo, blanco);
+    escudo(kRival, azul, amarillo);
+
+    CJugador& j = NuevoJugador(kClub, 1, "Traspasado");
+    CJugador& real = NuevoJugador(kClub, 2, "ConFoto");
+    CJugador& sinFichero = NuevoJugador(kClub, 3, "Compuesto");
+    SFotoMundo f;
+    f.id = j.m_nId;
+    f.piel = 2;
+    f.colorPelo = 3;
+    f.tipoPelo = 4;  // long hair over the shoulders and the collar
+    f.tipoBarba = 4;
+    f.camiseta = rojo;
+    f.cuello = blanco;
+    char ruta[64];
+    ASSERT_TRUE(GrabarFicheroMundo(RutaMiniFoto(ruta, sizeof ruta, j.m_nId), BmpMiniFotoMundo(7, f)));
+    EscribirBmp(RutaMiniFoto(ruta, sizeof ruta, real.m_nId), 40, 48, 200, 30, 30);
+
+    auto enPanel = [&](CJugador& quien) {
+        CPanelContratoJugador p;
+        EXPECT_NE(p.Crear(&m_Pantalla, CRectangulo(352, 95, 670, 335), &quien, true), 0);
+        EXPECT_NE(p.Foto(), nullptr);
+        auto copia = std::make_unique<CGFXSurface>();
+        if (p.Foto())
+            copia->Create(*p.Foto());
+        p.Close();
+        return copia;
+    };
+    // How far a photo is from the world's drawing of the same player in a shirt, at worst.
+    auto lejos = [&](const CGFXSurface& foto, SColorMundo camiseta, SColorMundo cuello) {
+        SFotoMundo g = f;
+        g.camiseta = camiseta;
+        g.cuello = cuello;
+        const CImagenMundo esperada = DibujarMiniFotoMundo(7, g);
+        int peor = 0;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const SColorMundo e = esperada.Paleta()[esperada.Pixel(x, y)];
+                const CColor c(foto.GetPixel(x, y));
+                peor = std::max({peor, std::abs(c.R() - e.r), std::abs(c.G() - e.g), std::abs(c.B() - e.b)});
+            }
+        return peor;
+    };
+    auto camisa = [](const CGFXSurface& foto) { return CColor(foto.GetPixel(3, 46)).Valor() & 0xFFFFFF; };
+    auto color = [](SColorMundo c) { return CColor(c.r, c.g, c.b).Valor() & 0xFFFFFF; };
+
+    const auto antes = enPanel(j);
+    ASSERT_EQ(antes->Width(), 40);
+    EXPECT_LE(lejos(*antes, rojo, blanco), 12) << "at his first club, his photo as drawn";
+
+    // Sold to the rival.
+    j.m_nEquipo = j.m_Contrato.m_nEquipo = static_cast<uint16_t>(kRival);
+    const auto despues = enPanel(j);
+    EXPECT_EQ(camisa(*despues), color(azul));
+    EXPECT_LE(lejos(*despues, azul, amarillo), 12) << "the rival's shirt and collar, the face as it was";
+    EXPECT_EQ(CColor(despues->GetPixel(20, 24)).Valor(), CColor(antes->GetPixel(20, 24)).Valor()) << "the face";
+    EXPECT_EQ(CColor(despues->GetPixel(2, 2)).Valor(), CColor(antes->GetPixel(2, 2)).Valor()) << "the ground";
+    // On loan from the rival at a club without a badge of its own: no club's colours to show.
+    j.m_nEquipo = static_cast<uint16_t>(kOtro);
+    EXPECT_EQ(camisa(*enPanel(j)), color({kCamisaSinClub.camiseta.r, kCamisaSinClub.camiseta.g, kCamisaSinClub.camiseta.b}));
+
+    // A composed face in the rival's shirt; the real picture moved to the rival stays as it is.
+    sinFichero.m_nEquipo = static_cast<uint16_t>(kRival);
+    EXPECT_EQ(camisa(*enPanel(sinFichero)), color(azul));
+    real.m_nEquipo = static_cast<uint16_t>(kRival);
+    const auto deFichero = enPanel(real);
+    EXPECT_EQ(CColor(deFichero->GetPixel(3, 46)).Valor() & 0xFFFFFF, CColor(200, 30, 30).Valor() & 0xFFFFFF);
+
+    // The map read back as written, and refused where it does not fit the file.
+    const std::vector<uint8_t> bytes = BmpMiniFotoMundo(7, f);
+    SMapaCamisaFoto mapa;
+    ASSERT_TRUE(LeerMapaCamisaFoto(bytes.data(), bytes.size(), mapa));
+    EXPECT_EQ(mapa.cuotas.size(), 40u * 48u);
+    EXPECT_EQ(mapa.cuotas[46 * 40 + 3], 0xF0) << "the shirt alone at the bottom";
+    EXPECT_EQ(mapa.cuotas[2 * 40 + 2], 0x00) << "the ground";
+    // The map lies right before the pixels.
+    const uint32_t pixeles = bytes[10] | (bytes[11] << 8) | (bytes[12] << 16) | (static_cast<uint32_t>(bytes[13]) << 24);
+    const std::size_t inicio = pixeles - (kCabeceraMapaCamisa + 40 * 48);
+    const struct {
+        const char* que;
+        std::size_t pos;
+        uint8_t valor;
+    } danados[] = {{"the mark", inicio + 3, 'X'},
+                   {"the width it gives", inicio + 8, 41},
+                   {"the pixels' offset past the file", 13, 0x7F},
+                   {"the information header's size", 14, 12}};
+    for (const auto& d : danados) {
+        std::vector<uint8_t> b = bytes;
+        b[d.pos] = d.valor;
+        SMapaCamisaFoto m;
+        EXPECT_FALSE(LeerMapaCamisaFoto(b.data(), b.size(), m)) << d.que;
+    }
+    EXPECT_FALSE(LeerMapaCamisaFoto(bytes.data(), 60, mapa)) << "cut short";
+}
+
 }  // namespace
+

@@ -43,7 +43,10 @@ SColorMundo ColorPeloMundo(uint8_t colorPelo)
     return Mundo(ColorPeloFoto(colorPelo));
 }
 
-CImagenMundo DibujarMiniFotoMundo(uint32_t semilla, const SFotoMundo& foto)
+namespace {
+
+// A photo's face on a canvas, its shirt and collar in the colours given.
+void DibujarMiniFoto(CLienzoMundo& l, uint32_t semilla, const SFotoMundo& foto, SColorMundo camiseta, SColorMundo cuello)
 {
     CAzarMundo azar((static_cast<uint64_t>(semilla) << 32) ^ (static_cast<uint64_t>(foto.id) * 0x85EBCA77ull) ^ 0xF070ull);
     SRasgosCara rasgos = RasgosCaraMundo(semilla ^ (foto.id * 2246822519u), foto.edad);
@@ -53,16 +56,60 @@ CImagenMundo DibujarMiniFotoMundo(uint32_t semilla, const SFotoMundo& foto)
     // (1 none, 2 stubble, 3 moustache, 4 full).
     rasgos.tipoPelo = EstiloPeloFoto(foto.tipoPelo, foto.colorPelo);
     rasgos.barba = foto.tipoBarba >= 1 && foto.tipoBarba <= 4 ? foto.tipoBarba - 1 : 0;
-    rasgos.ropa = foto.camiseta;
-    rasgos.cuello = foto.cuello;
+    rasgos.ropa = camiseta;
+    rasgos.cuello = cuello;
     rasgos.corbata = false;
     rasgos.gafas = false;
-    CLienzoMundo l(kAnchoMiniFoto, kAltoMiniFoto);
     const SColorMundo fondo = kFondos[azar.Entero(3)];
     l.Degradado(0, fondo, kAltoMiniFoto, Oscurecer(fondo, 80));
     l.Pintar();
     DibujarCaraMundo(l, azar.Rango(-1, 1) * 0.5, 1, kAnchoMiniFoto, kAltoMiniFoto - 1, rasgos);
+}
+
+}  // namespace
+
+CImagenMundo DibujarMiniFotoMundo(uint32_t semilla, const SFotoMundo& foto)
+{
+    CLienzoMundo l(kAnchoMiniFoto, kAltoMiniFoto);
+    DibujarMiniFoto(l, semilla, foto, foto.camiseta, foto.cuello);
     return l.Imagen();
+}
+
+SMapaCamisaFoto MapaCamisaMundo(uint32_t semilla, const SFotoMundo& foto)
+{
+    // The face is drawn linear in each colour of it: drawn with the shirt and the collar black, and
+    // again with either white, each pixel's change is its share of that colour.
+    constexpr SColorMundo kNegro{0, 0, 0}, kBlanco{255, 255, 255};
+    CLienzoMundo base(kAnchoMiniFoto, kAltoMiniFoto), camiseta(kAnchoMiniFoto, kAltoMiniFoto),
+        cuello(kAnchoMiniFoto, kAltoMiniFoto);
+    DibujarMiniFoto(base, semilla, foto, kNegro, kNegro);
+    DibujarMiniFoto(camiseta, semilla, foto, kBlanco, kNegro);
+    DibujarMiniFoto(cuello, semilla, foto, kNegro, kBlanco);
+    SMapaCamisaFoto m;
+    m.ancho = kAnchoMiniFoto;
+    m.alto = kAltoMiniFoto;
+    m.dibujada = {{foto.camiseta.r, foto.camiseta.g, foto.camiseta.b}, {foto.cuello.r, foto.cuello.g, foto.cuello.b}};
+    m.cuotas.resize(static_cast<std::size_t>(kAnchoMiniFoto) * kAltoMiniFoto);
+    auto cuota = [](const CLienzoMundo& con, const CLienzoMundo& sin, int x, int y) {
+        SColorMundo a, b;
+        uint8_t alfa = 0;
+        con.Pixel(x, y, a, alfa);
+        sin.Pixel(x, y, b, alfa);
+        const int d = (a.r - b.r) + (a.g - b.g) + (a.b - b.b);
+        return std::clamp((d * 15 + 3 * 255 / 2) / (3 * 255), 0, 15);
+    };
+    for (int y = 0; y < kAltoMiniFoto; ++y)
+        for (int x = 0; x < kAnchoMiniFoto; ++x)
+            m.cuotas[static_cast<std::size_t>(y) * kAnchoMiniFoto + static_cast<std::size_t>(x)] =
+                static_cast<uint8_t>((cuota(camiseta, base, x, y) << 4) | cuota(cuello, base, x, y));
+    return m;
+}
+
+std::vector<uint8_t> BmpMiniFotoMundo(uint32_t semilla, const SFotoMundo& foto)
+{
+    std::vector<uint8_t> bmp = DibujarMiniFotoMundo(semilla, foto).Bmp();
+    AnadirMapaCamisaFoto(bmp, MapaCamisaMundo(semilla, foto));
+    return bmp;
 }
 
 CImagenMundo DibujarSinFotoMundo()
@@ -113,7 +160,7 @@ bool EscribirMiniFotosMundo(uint32_t semilla, const std::vector<SFotoMundo>& fot
             char ruta[64];
             RutaMiniFoto(ruta, sizeof(ruta), fotos[i].id);
             const char* nombre = std::strrchr(ruta, '\\');
-            if (!carpeta.Grabar(nombre ? nombre + 1 : ruta, DibujarMiniFotoMundo(semilla, fotos[i]).Bmp()))
+            if (!carpeta.Grabar(nombre ? nombre + 1 : ruta, BmpMiniFotoMundo(semilla, fotos[i])))
                 ok = false;
         }
     };

@@ -1,9 +1,12 @@
 // The sample world's mini photos: a drawn head and shoulders per player, from
 // his appearance bytes (skin tone, hair colour and style, beard) in his club's
-// shirt, written as "dbdat\minifoto\j98%05u.bmp".
+// shirt, written as "dbdat\minifoto\j98%05u.bmp" with the map of where that shirt is, so that the
+// game can paint it in his club's colours after he has moved.
 #pragma once
 #include <cstdint>
 #include <vector>
+
+#include "core/fotojugador.h"
 
 #include "tools/makeworld/imagenmundo.h"
 
@@ -31,6 +34,11 @@ SColorMundo ColorPeloMundo(uint8_t colorPelo);
 // Draws one photo; small variations (face width, eyes, background) come from
 // the seed and the player id.
 CImagenMundo DibujarMiniFotoMundo(uint32_t semilla, const SFotoMundo& foto);
+
+// Where the photo's shirt and collar are (core/fotojugador.h), from the face drawn three times.
+SMapaCamisaFoto MapaCamisaMundo(uint32_t semilla, const SFotoMundo& foto);
+// The photo's file: the BMP of its picture with the map of its shirt.
+std::vector<uint8_t> BmpMiniFotoMundo(uint32_t semilla, const SFotoMundo& foto);
 
 // What the player card shows for a player without a photo: a neutral grey head and shoulders on the
 // photos' ground, of the photos' size.

@@ -15,10 +15,12 @@
 #include "core/fotojugador.h"
 #include "core/jugador.h"
 #include "core/listaequipos.h"
+#include "core/listajugadores.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/club/coloresclub.h"
 #include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
@@ -96,6 +98,7 @@ int CArticuloNoticia::TipoImagen(uint32_t tipo)
 void CArticuloNoticia::Mostrar(const CEventoNoticia* evento)
 {
     CNoticias* noticias = CContextoJuego::m_pNoticias;
+    m_pFoto.reset();
     if (!evento || !noticias) {
         m_pEvento = nullptr;
         Vaciar();
@@ -106,6 +109,11 @@ void CArticuloNoticia::Mostrar(const CEventoNoticia* evento)
     if (noticias->TextoCuerpo(cuerpo, sizeof cuerpo, *evento))
         PonerTexto(cuerpo);
     m_pEvento = evento;
+    if (TipoImagen(evento->m_nTipo) == 3) {
+        const CListaJugadores* tabla = CContextoJuego::m_pListaJugadores;
+        m_pFoto.reset(CargarFotoJugador(evento->m_nJugador,
+                                        CamisaFotoDe(tabla ? tabla->GetJugador(evento->m_nJugador) : nullptr)));
+    }
     Invalidate();
 }
 
@@ -152,10 +160,9 @@ void CArticuloNoticia::PaintWindow(CGFXDrawContext& dc)
             break;
         }
         case 3: {
-            std::unique_ptr<CGFXSurface> foto(CargarFotoJugador(e.m_nJugador));
             // In the margin left of the body's plate, which it overlapped from x 22.
-            if (foto && !foto->IsEmpty())
-                dc.DrawBitmap(*foto, std::max(0, (kIzquierdaPlaca - foto->Width()) / 2), 55);
+            if (m_pFoto && !m_pFoto->IsEmpty())
+                dc.DrawBitmap(*m_pFoto, std::max(0, (kIzquierdaPlaca - m_pFoto->Width()) / 2), 55);
             else
                 EscudoNoticia(dc, e.m_nEquipoA, 20, 55);
             break;

@@ -3,6 +3,7 @@
 // badge, two badges or a player's photo) and a body whose team and player names are links.
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "app/klbgfxdialog.h"
 #include "app/selectores.h"
@@ -49,6 +50,8 @@ public:
 
 private:
     const CEventoNoticia* m_pEvento = nullptr;
+    // The shown event's photo, loaded as it is shown rather than on every paint.
+    std::unique_ptr<CGFXSurface> m_pFoto;
 };
 
 class KLBWinNoticias : public CKlbGFXDialog {

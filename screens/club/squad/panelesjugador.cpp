@@ -30,6 +30,7 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/paleta.h"
+#include "screens/club/coloresclub.h"
 #include "screens/imagenesboton.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -513,7 +514,7 @@ int CPanelContratoJugador::Crear(CRORIridow* padre, const CRectangulo& rc, CJuga
     m_CruzAlfa.CreateAlpha("Graficos\\fichaj\\Cruz_Alpha.bmp");
     m_bVerValores = verValores ? 1 : 0;
     delete m_pFoto;
-    m_pFoto = jugador ? CargarFotoJugador(*jugador) : nullptr;
+    m_pFoto = jugador ? CargarFotoJugador(*jugador, CamisaFotoDe(jugador)) : nullptr;
     if (jugador && (!m_pFoto || m_pFoto->IsEmpty())) {
         // Neither a photo nor the face parts to compose one: the grey figure of the card's pictures
         // stands in its place.

@@ -143,12 +143,15 @@ public:
 
     CPanelContratoJugador() = default;
     ~CPanelContratoJugador() override;
-    // Creates the window, loads the cross and the player's photo (for a player without one the card's
+    // Creates the window, loads the cross and the player's photo in his present club's shirt (for a
+    // player without one the card's
     // grey figure; a photo control only when there is a picture) and keeps the player and whether the
     // values are shown; 0 on failure.
     int Crear(CRORIridow* padre, const CRectangulo& rc, CJugador* jugador, bool verValores);
     void Close() override;
     bool TieneFoto() const { return m_Foto.IsCreated(); }
+    // The photo shown (his present club's shirt on a generated one); null without one.
+    const CGFXSurface* Foto() const { return m_pFoto; }
 
     // "CLUB FEE" when the release fee is set, else "PRICE".
     static const char* TituloPrecio(const CJugador& jugador);
