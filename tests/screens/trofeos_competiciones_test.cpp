@@ -3,8 +3,10 @@
 // shows, and not the generic one; the sizes the other screens show are that competition's trophy too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "competitions/competicion.h"
@@ -18,6 +20,7 @@
 #include "entorno_principal.h"
 #include "fichero_juego.h"
 #include "comun/mundo_prueba.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/competitions/info/pantallacampeon.h"
 #include "screens/competitions/premios/ventanaspremio.h"
@@ -227,4 +230,76 @@ TEST_F(TrofeosCompeticiones, SinTrofeoElCampeonNombraLaCompeticion)
     EXPECT_EQ(RutaEmblemaResultados(123456), nullptr);
 }
 
+// The small trophy each competition's pages and the results screen set on their panels stands on a
+// light plate (a dark one read as a dark smudge on the results screen's gold art and the dark
+// panels), and every trophy, gold or silver, stands out from the plate: nearly all its rim (within a
+// pixel; a curve's smoothed corners may not) contrasts 3:1 or more with the plate beside it, and it
+// fills a fair share of the picture.
+TEST(TrofeosMini, CadaTrofeoPequenoSeLeeSobreSuPlaca)
+{
+    const CImagenMundo placa = PlacaTrofeoMiniComp();
+    ASSERT_EQ(placa.Ancho(), 20);
+    ASSERT_EQ(placa.Alto(), 40);
+    auto color = [](const CImagenMundo& i, int x, int y) {
+        const SColorMundo c = i.Paleta()[i.Pixel(x, y)];
+        return CColor(c.r, c.g, c.b);
+    };
+    double luz = 0;
+    for (int y = 1; y < 39; ++y)
+        for (int x = 1; x < 19; ++x)
+            luz += GFXLuminancia(color(placa, x, y));
+    EXPECT_GE(luz / (18 * 38), 0.45) << "the plate is light";
+    // Against the results screen's art beneath it (its darkest, lowest colour and its glow's).
+    EXPECT_GE(GFXContraste(color(placa, 10, 36), CColor(60, 45, 15)), 3.0);
+
+    for (int i = 0; i < kNumTrofeosMundo; ++i) {
+        const char* competicion = kTrofeosMundo[i].competicion;
+        SCOPED_TRACE(competicion);
+        const CImagenMundo mini = TrofeoMiniComp(competicion);
+        ASSERT_EQ(mini.Ancho(), 20);
+        ASSERT_EQ(mini.Alto(), 40);
+        // The plate is what of it is seen from its frame: the pixels of the plate's colour reached from
+        // the frame without crossing the trophy (a silver trophy's inside is of the plate's colours).
+        std::vector<bool> placaVista(20 * 40, false);
+        std::vector<std::pair<int, int>> pendientes;
+        for (int y = 1; y < 39; ++y)
+            for (int x = 1; x < 19; ++x)
+                if (x == 1 || x == 18 || y == 1 || y == 38)
+                    pendientes.push_back({x, y});
+        while (!pendientes.empty()) {
+            const auto [x, y] = pendientes.back();
+            pendientes.pop_back();
+            if (x < 1 || x > 18 || y < 1 || y > 38 || placaVista[y * 20 + x] ||
+                GFXDistanciaColor(color(mini, x, y).Valor() & 0xFFFFFF, color(placa, x, y).Valor() & 0xFFFFFF) > 24)
+                continue;
+            placaVista[y * 20 + x] = true;
+            pendientes.insert(pendientes.end(), {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}});
+        }
+        auto trofeo = [&](int x, int y) { return !placaVista[y * 20 + x]; };
+        int pixeles = 0, borde = 0, legibles = 0;
+        for (int y = 1; y < 39; ++y)
+            for (int x = 1; x < 19; ++x) {
+                if (!trofeo(x, y))
+                    continue;
+                ++pixeles;
+                // A pixel of the trophy beside the plate: how it reads against the plate there.
+                for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                    const int vx = x + dx, vy = y + dy;
+                    if (vx < 1 || vx > 18 || vy < 1 || vy > 38 || trofeo(vx, vy))
+                        continue;
+                    // The edge may take a pixel to come in full (the outline's smoothing): this pixel
+                    // or the next one inwards.
+                    ++borde;
+                    const int ix = std::clamp(x - dx, 0, 19), iy = std::clamp(y - dy, 0, 39);
+                    legibles += std::max(GFXContraste(color(mini, x, y), color(placa, vx, vy)),
+                                         GFXContraste(color(mini, ix, iy), color(placa, vx, vy))) >= 3.0;
+                }
+            }
+        EXPECT_GE(pixeles, 18 * 38 / 5) << "the trophy fills a fair share of its plate";
+        ASSERT_GT(borde, 0);
+        EXPECT_GE(legibles * 100, borde * 90) << legibles << " of " << borde << " rim pixels read";
+    }
+}
+
 }  // namespace
+

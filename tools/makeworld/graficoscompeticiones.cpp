@@ -212,15 +212,53 @@ CImagenMundo VitrinaCopaComp(const std::string& competicion)
 // dark plate. Narrow and short: the clubs-in-competitions screen centres it 18 pixels left of its box's
 // title, and the cup finals' boxes stand it 10 pixels into the box with its foot at 56, under the
 // title's 16 pixels.
+namespace {
+
+void PlacaTrofeoMiniComp(CLienzoMundo& l)
+{
+    // A light plate, framed in navy: the small trophy stands on it wherever a screen sets it, on the
+    // dark panels and on the results screen's gold art, where a dark plate read as a smudge.
+    l.Degradado(0, {236, 240, 248}, 40, {178, 192, 218});
+    l.Pintar();
+    l.Luz(10, 16, 1, 10, 18, 14, 1, 1, 1, 0.7);
+    cairo_paint(l.Cr());
+    l.Color({40, 55, 95});
+    l.Rectangulo(0, 0, 20, 1);
+    l.Rectangulo(0, 39, 20, 1);
+    l.Rectangulo(0, 0, 1, 40);
+    l.Rectangulo(19, 0, 1, 40);
+}
+
+}  // namespace
+
+CImagenMundo PlacaTrofeoMiniComp()
+{
+    CLienzoMundo l(20, 40);
+    PlacaTrofeoMiniComp(l);
+    return l.Imagen();
+}
+
 CImagenMundo TrofeoMiniComp(const std::string& competicion)
 {
     CLienzoMundo l(20, 40);
-    l.Degradado(0, {35, 45, 80}, 40, {10, 14, 30});
-    l.Pintar();
-    l.Luz(10, 18, 1, 10, 20, 15, 1, 0.95, 0.8, 0.3);
-    cairo_paint(l.Cr());
-    DibujarTrofeoMundo(l, DisenoTrofeoMundo(competicion), 10, 38, 35);
-    return l.Imagen({10, 14, 30});
+    PlacaTrofeoMiniComp(l);
+    // The trophy over its own dark outline, a pixel wide all round, so that gold and silver alike
+    // stand out from the light plate.
+    cairo_t* cr = l.Cr();
+    const int diseno = DisenoTrofeoMundo(competicion);
+    cairo_push_group(cr);
+    DibujarTrofeoMundo(l, diseno, 10, 36, 30);
+    cairo_pattern_t* silueta = cairo_pop_group(cr);
+    cairo_set_source_rgb(cr, 24 / 255.0, 26 / 255.0, 40 / 255.0);
+    for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}) {
+        cairo_matrix_t m;
+        cairo_matrix_init_translate(&m, -dx, -dy);
+        cairo_pattern_set_matrix(silueta, &m);
+        cairo_mask(cr, silueta);
+    }
+    cairo_pattern_destroy(silueta);
+    DibujarTrofeoMundo(l, diseno, 10, 36, 30);
+    return l.Imagen();
 }
 
 // A competition's medium trophy (74 x 104) alone on black, and its mask (the trophy's outline).

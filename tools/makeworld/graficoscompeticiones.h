@@ -17,6 +17,8 @@ std::string CompeticionDeFicheroComp(std::string nombre);
 // A cup's emblem over its round pages (60 x 60) and the winner's trophy of its final page (101 x 151).
 CImagenMundo EmblemaCopaComp(const std::string& competicion);
 CImagenMundo VitrinaCopaComp(const std::string& competicion);
-// A competition's small trophy (20 x 40) on its plate, and its medium one (74 x 104) with its mask.
+// A competition's small trophy (20 x 40) on its light plate (the plate alone, for the pictures'
+// checks), and its medium one (74 x 104) with its mask.
 CImagenMundo TrofeoMiniComp(const std::string& competicion);
+CImagenMundo PlacaTrofeoMiniComp();
 CImagenMundo TrofeoMedioComp(const std::string& competicion, CImagenMundo& mascara);
