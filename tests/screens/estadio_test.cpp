@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comun/idioma_restaurado.h"
@@ -249,6 +250,43 @@ TEST_F(Estadio, TheGenericPlanNamesItsSides)
             << n;
     Modular(true);
     EXPECT_TRUE(Abrir().LadosPlano().empty());
+}
+
+// The generic ground shows what it stands for: rows of seats on each of its four stands (a plain
+// grey slab, rows on one side only, showed no stands), more rows for a larger ground, and a marked
+// pitch.
+TEST_F(Estadio, TheGenericGroundShowsItsStandsOnEverySide)
+{
+    constexpr int x0 = 312, y0 = 116, cx = 153, cy = 170, mx = 70, my = 45;
+    auto pixel = [](int x, int y) { return GFXPantallaPruebas().ColorVisible(x0 + x, y0 + y) & 0xFFFFFFu; };
+    auto asiento = [](uint32_t c) { return c == 0x3C5496u || c == 0xB43434u; };
+    // The seat pixels met going out from the pitch's edge at (x, y) by (dx, dy).
+    auto filas = [&](int x, int y, int dx, int dy) {
+        int n = 0;
+        for (int k = 0; k < 80; ++k)
+            n += asiento(pixel(x + k * dx, y + k * dy));
+        return n;
+    };
+    int antes = 0;
+    for (uint32_t asientos : {0u, 24600u, 130000u}) {
+        SCOPED_TRACE(asientos);
+        m_pEstadio->m_nAforo = asientos;
+        KLBWinEstadioNeo& w = Abrir();
+        ASSERT_GE(w.GetImagenEstadio(), 0);
+        Dibujar();
+        const int oeste = filas(cx + 10, cy - my - 1, 0, -1), este = filas(cx + 10, cy + my, 0, 1);
+        const int sur = filas(cx - mx - 1, cy + 10, -1, 0), norte = filas(cx + mx, cy + 10, 1, 0);
+        for (int lado : {oeste, este, sur, norte})
+            EXPECT_GE(lado, 4);
+        EXPECT_EQ(oeste, este);
+        EXPECT_EQ(sur, norte);
+        EXPECT_GT(oeste, antes) << "a larger ground, more rows";
+        antes = oeste;
+        // The halfway line and the goal lines in white over the grass.
+        for (const auto& [x, y] : {std::pair{cx, cy + 25}, {cx - mx + 2, cy + 30}, {cx + mx - 3, cy - 30}})
+            EXPECT_GE(GFXLuminancia(CColor(pixel(x, y))), 0.8) << x << "," << y;
+        EXPECT_LT(GFXLuminancia(CColor(pixel(cx - 30, cy + 30))), 0.4) << "grass between the lines";
+    }
 }
 
 // The seats of the bar under the picture as the screen shows them: the columns of its second row

@@ -2,6 +2,7 @@
 // the facilities' symbols on theirs.
 #include "tools/makeworld/graficosestadio.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -33,20 +34,60 @@ CImagenMundo ArticuloCatering(int ancho, int alto, int articulo, bool velado)
                                 DibujarCateringMundo, articulo, velado);
 }
 
-// A generic stadium seen from above: the pitch in the middle and the stands around it, the wider
-// the larger the picture's number (0 to 11). Its top 50 rows lie under the information box and
+// A generic stadium seen from above: the pitch in the middle, mown in stripes and marked, the
+// running track round it and the stands on all four sides, their rows of seats between steps, the
+// wider the larger the picture's number (0 to 11). Its top 50 rows lie under the information box and
 // are left in the window's colour.
 CImagenMundo EstadioGenerico(int numero)
 {
     CImagenMundo img = RampaComun(306, 290, {120, 170, 220}, {70, 110, 160}, {40, 60, 90});
     img.Rectangulo(0, 0, 306, 50, img.Color({24, 44, 74}));
-    const int cy = 170;
+    constexpr int cx = 153, cy = 170, mx = 70, my = 45;  // the pitch's centre and half sides
+    auto marco = [&](int x0, int y0, int x1, int y1, uint8_t c) {
+        img.Rectangulo(x0, y0, x1, y0 + 1, c);
+        img.Rectangulo(x0, y1 - 1, x1, y1, c);
+        img.Rectangulo(x0, y0, x0 + 1, y1, c);
+        img.Rectangulo(x1 - 1, y0, x1, y1, c);
+    };
+    const int pista = 4;
     const int grada = 8 + 5 * numero;
-    img.Rectangulo(153 - 70 - grada, cy - 45 - grada, 153 + 70 + grada, cy + 45 + grada, img.Color({150, 150, 160}));
-    for (int f = 0; f < grada; f += 6)
-        img.Rectangulo(153 - 70 - f, cy - 45 - f, 153 + 70 + f, cy - 44 - f, img.Color({110, 110, 125}));
-    img.Rectangulo(153 - 70, cy - 45, 153 + 70, cy + 45, img.Color({40, 140, 60}));
-    img.Rectangulo(152, cy - 45, 154, cy + 45, img.Color({230, 240, 230}));
+    const int fuera = pista + grada;
+    // The stands: concrete with rows of seats every three pixels, in the two colours of the seats.
+    const uint8_t hormigon = img.Color({150, 150, 160}), techo = img.Color({96, 98, 112});
+    img.Rectangulo(cx - mx - fuera - 2, cy - my - fuera - 2, cx + mx + fuera + 2, cy + my + fuera + 2, techo);
+    img.Rectangulo(cx - mx - fuera, cy - my - fuera, cx + mx + fuera, cy + my + fuera, hormigon);
+    const uint8_t asientos[2] = {img.Color({60, 84, 150}), img.Color({180, 52, 52})};
+    for (int f = pista + 1, fila = 0; f + 2 <= fuera; f += 3, ++fila)
+        for (int k = 0; k < 2; ++k)
+            marco(cx - mx - f - k, cy - my - f - k, cx + mx + f + k, cy + my + f + k, asientos[(fila / 3) % 2]);
+    // The stairways that cut each stand, and the corners where two stands meet.
+    for (int x = cx - mx + 20; x < cx + mx; x += 35) {
+        img.Rectangulo(x, cy - my - fuera, x + 2, cy - my - pista, hormigon);
+        img.Rectangulo(x, cy + my + pista, x + 2, cy + my + fuera, hormigon);
+    }
+    for (int y = cy - my + 22; y < cy + my; y += 45) {
+        img.Rectangulo(cx - mx - fuera, y, cx - mx - pista, y + 2, hormigon);
+        img.Rectangulo(cx + mx + pista, y, cx + mx + fuera, y + 2, hormigon);
+    }
+    // The track, then the pitch in two greens.
+    img.Rectangulo(cx - mx - pista, cy - my - pista, cx + mx + pista, cy + my + pista, img.Color({168, 92, 64}));
+    const uint8_t verdes[2] = {img.Color({40, 140, 60}), img.Color({52, 158, 72})};
+    for (int x = cx - mx, franja = 0; x < cx + mx; x += 14, ++franja)
+        img.Rectangulo(x, cy - my, std::min(x + 14, cx + mx), cy + my, verdes[franja % 2]);
+    // The markings: touch and goal lines, halfway line and circle, both penalty areas and goals.
+    const uint8_t cal = img.Color({236, 244, 236});
+    marco(cx - mx + 2, cy - my + 2, cx + mx - 2, cy + my - 2, cal);
+    img.Rectangulo(cx, cy - my + 2, cx + 1, cy + my - 2, cal);
+    for (int y = 0; y < img.Alto(); ++y)
+        for (int x = 0; x < img.Ancho(); ++x) {
+            const double d = std::hypot(x + 0.5 - (cx + 0.5), y + 0.5 - cy);
+            if (d >= 11.5 && d <= 12.5)
+                img.Poner(x, y, cal);
+        }
+    marco(cx - mx + 2, cy - 20, cx - mx + 20, cy + 20, cal);
+    marco(cx + mx - 20, cy - 20, cx + mx - 2, cy + 20, cal);
+    img.Rectangulo(cx - mx - 1, cy - 6, cx - mx + 2, cy + 6, cal);
+    img.Rectangulo(cx + mx - 2, cy - 6, cx + mx + 1, cy + 6, cal);
     return img;
 }
 
