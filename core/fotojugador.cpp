@@ -143,20 +143,28 @@ bool LeerMapaCamisaFoto(const uint8_t* bmp, std::size_t n, SMapaCamisaFoto& mapa
     SCabeceraBmp c;
     if (!LeerCabeceraBmp(bmp, n, c) || c.ancho > 255 || c.alto > 255)
         return false;
-    const std::size_t tam = kCabeceraMapaCamisa + static_cast<std::size_t>(c.ancho) * static_cast<std::size_t>(c.alto);
-    if (c.pixeles < 14 + c.info + tam)
-        return false;
-    const uint8_t* m = bmp + c.pixeles - tam;
-    if (std::memcmp(m, kMarcaCamisaFoto, sizeof kMarcaCamisaFoto) != 0)
-        return false;
-    m += sizeof kMarcaCamisaFoto;
-    if (m[0] != c.ancho || m[1] != c.alto)
-        return false;
-    mapa.ancho = c.ancho;
-    mapa.alto = c.alto;
-    mapa.dibujada = {{m[2], m[3], m[4]}, {m[5], m[6], m[7]}};
-    mapa.cuotas.assign(m + 8, m + 8 + static_cast<std::size_t>(c.ancho) * static_cast<std::size_t>(c.alto));
-    return true;
+    // The map ends where the pixels start: its header first, then its rows, whose number the header
+    // gives, so the mark is looked for at each place a map of this picture could start.
+    const std::size_t ancho = static_cast<std::size_t>(c.ancho);
+    for (int desde = 0; desde <= c.alto; ++desde) {
+        const std::size_t tam = kCabeceraMapaCamisa + ancho * static_cast<std::size_t>(c.alto - desde);
+        if (c.pixeles < 14 + c.info + tam)
+            continue;
+        const uint8_t* m = bmp + c.pixeles - tam;
+        if (std::memcmp(m, kMarcaCamisaFoto, sizeof kMarcaCamisaFoto) != 0)
+            continue;
+        m += sizeof kMarcaCamisaFoto;
+        if (m[0] != c.ancho || m[1] != c.alto || m[2] != desde)
+            return false;
+        mapa.ancho = c.ancho;
+        mapa.alto = c.alto;
+        mapa.dibujada = {{m[3], m[4], m[5]}, {m[6], m[7], m[8]}};
+        mapa.cuotas.assign(ancho * static_cast<std::size_t>(c.alto), 0);
+        std::copy(m + 9, m + 9 + ancho * static_cast<std::size_t>(c.alto - desde),
+                  mapa.cuotas.begin() + static_cast<std::ptrdiff_t>(ancho * static_cast<std::size_t>(desde)));
+        return true;
+    }
+    return false;
 }
 
 bool AnadirMapaCamisaFoto(std::vector<uint8_t>& bmp, const SMapaCamisaFoto& mapa)
@@ -166,11 +174,16 @@ bool AnadirMapaCamisaFoto(std::vector<uint8_t>& bmp, const SMapaCamisaFoto& mapa
         mapa.ancho > 255 || mapa.alto > 255 ||
         mapa.cuotas.size() != static_cast<std::size_t>(mapa.ancho) * static_cast<std::size_t>(mapa.alto))
         return false;
+    // Only the rows from the first the shirt reaches are written.
+    const std::size_t ancho = static_cast<std::size_t>(mapa.ancho);
+    const auto primera = std::find_if(mapa.cuotas.begin(), mapa.cuotas.end(), [](uint8_t v) { return v != 0; });
+    const int desde = static_cast<int>(static_cast<std::size_t>(primera - mapa.cuotas.begin()) / ancho);
     std::vector<uint8_t> m(kMarcaCamisaFoto, kMarcaCamisaFoto + sizeof kMarcaCamisaFoto);
     const SCamisaFoto& d = mapa.dibujada;
-    m.insert(m.end(), {static_cast<uint8_t>(mapa.ancho), static_cast<uint8_t>(mapa.alto), d.camiseta.r, d.camiseta.g,
-                       d.camiseta.b, d.cuello.r, d.cuello.g, d.cuello.b});
-    m.insert(m.end(), mapa.cuotas.begin(), mapa.cuotas.end());
+    m.insert(m.end(), {static_cast<uint8_t>(mapa.ancho), static_cast<uint8_t>(mapa.alto), static_cast<uint8_t>(desde),
+                       d.camiseta.r, d.camiseta.g, d.camiseta.b, d.cuello.r, d.cuello.g, d.cuello.b});
+    m.insert(m.end(), mapa.cuotas.begin() + static_cast<std::ptrdiff_t>(ancho * static_cast<std::size_t>(desde)),
+             mapa.cuotas.end());
     bmp.insert(bmp.begin() + c.pixeles, m.begin(), m.end());
     PonerLE32(&bmp[10], c.pixeles + static_cast<uint32_t>(m.size()));
     PonerLE32(&bmp[2], static_cast<uint32_t>(bmp.size()));

@@ -100,12 +100,13 @@ constexpr SCamisaFoto kCamisaSinClub{{70, 70, 75}, {230, 230, 230}};
 // Where a generated photo file's shirt is, so that the shirt can follow the player to another club.
 // The map lies between the BMP's headers (with its palette) and its pixels, whose offset in the file
 // header points past it, so that any reader of the file sees a plain picture: the mark
-// kMarcaCamisaFoto, the width and the height (a byte each), the shirt's and the collar's colours the
-// photo was drawn in (r, g, b each), then a byte per pixel, rows from the top: its share of the
-// shirt's colour in the high four bits, of the collar's in the low four (0 to 15). A photo file
-// without it (a real picture) is shown as it is.
+// kMarcaCamisaFoto, the width and the height (a byte each), the first row the shirt reaches (a
+// byte), the shirt's and the collar's colours the photo was drawn in (r, g, b each), then a byte per
+// pixel from that row down, rows from the top: its share of the shirt's colour in the high four
+// bits, of the collar's in the low four (0 to 15); the rows above hold none. A photo file without it
+// (a real picture) is shown as it is.
 constexpr char kMarcaCamisaFoto[8] = {'K', 'L', 'B', 'C', 'A', 'M', 'I', '1'};
-constexpr std::size_t kCabeceraMapaCamisa = sizeof(kMarcaCamisaFoto) + 2 + 6;
+constexpr std::size_t kCabeceraMapaCamisa = sizeof(kMarcaCamisaFoto) + 3 + 6;
 struct SMapaCamisaFoto {
     int ancho = 0, alto = 0;
     SCamisaFoto dibujada;

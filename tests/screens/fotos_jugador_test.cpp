@@ -280,15 +280,20 @@ TEST_F(FotosJugador, LaCamisaDeLaFotoEsLaDelClubDondeJuega)
     EXPECT_EQ(mapa.cuotas.size(), 40u * 48u);
     EXPECT_EQ(mapa.cuotas[46 * 40 + 3], 0xF0) << "the shirt alone at the bottom";
     EXPECT_EQ(mapa.cuotas[2 * 40 + 2], 0x00) << "the ground";
-    // The map lies right before the pixels.
+    // The map lies right before the pixels, from the first row the shirt reaches.
     const uint32_t pixeles = bytes[10] | (bytes[11] << 8) | (bytes[12] << 16) | (static_cast<uint32_t>(bytes[13]) << 24);
-    const std::size_t inicio = pixeles - (kCabeceraMapaCamisa + 40 * 48);
+    const std::size_t inicio = static_cast<std::size_t>(
+        std::search(bytes.begin(), bytes.end(), kMarcaCamisaFoto, kMarcaCamisaFoto + sizeof kMarcaCamisaFoto) - bytes.begin());
+    ASSERT_LT(inicio, bytes.size());
+    EXPECT_EQ(pixeles - inicio, kCabeceraMapaCamisa + 40u * (48u - bytes[inicio + 10])) << "rows above the shirt left out";
+    EXPECT_GT(bytes[inicio + 10], 20) << "the shirt starts below the face";
     const struct {
         const char* que;
         std::size_t pos;
         uint8_t valor;
     } danados[] = {{"the mark", inicio + 3, 'X'},
                    {"the width it gives", inicio + 8, 41},
+                   {"the first row it gives", inicio + 10, 3},
                    {"the pixels' offset past the file", 13, 0x7F},
                    {"the information header's size", 14, 12}};
     for (const auto& d : danados) {

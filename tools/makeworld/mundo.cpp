@@ -804,7 +804,7 @@ bool CGeneradorMundo::Escribir(CResumenMundo* resumen)
 }
 
 // Pictures and biographies: every club's badges, the countries' flags, a mini
-// photo of every player (some 3 KB each, 85 MB for the whole world) and the
+// photo of every player (some 3 KB each and 0.6 KB of its shirt's map, 100 MB for the whole world) and the
 // biographies of each league country's best players.
 bool CGeneradorMundo::EscribirImagenes(CResumenMundo* resumen)
 {
