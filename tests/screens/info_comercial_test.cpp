@@ -1,6 +1,7 @@
 // The commercial information screen and the catering information screen it leads to: the TV row's
 // texts, the products chosen by their buttons, amounts and their colours, the season selectors'
 // limits and the catering summary boxes; the shop's goods in the club's colours.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "screens/club/management/klbwininfotvmerchandising.h"
 #include "texts/tx_klbwininfotvmerchandising.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/idioma_restaurado.h"
 #include "core/ficheroseditor.h"
 #include "screens/club/coloresclub.h"
 #include "tools/makeworld/escudosmundo.h"
@@ -143,6 +145,29 @@ TEST_F(InfoComercial, ProductButtonsChooseTheirProduct)
         EXPECT_STRNE(p.NombreProducto().GetText(), "");
     }
     EXPECT_FALSE(p.Producto(0).GetCheck()) << "one radio group";
+}
+
+// The chosen product's quantities are captioned whole in every language, a shop's good's and a
+// catering product's alike (the German captions were wider than their box and cut at both ends).
+TEST_F(InfoComercial, TheQuantitiesCaptionsStandWholeInEveryLanguage)
+{
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        KLBWinInfoTVMerchandising& p = Abrir();
+        for (uint32_t producto : {408u, 420u}) {
+            ASSERT_TRUE(PulsarId(&p, producto));
+            GFXRepintarComprobandoTextos();
+            const auto& textos = GFXTextosDibujados();
+            for (const char* caption : {p.TituloCantidad().GetText(), tx_klbwininfotvmerchandising::TX_UVENDIDAS_B})
+                EXPECT_TRUE(std::any_of(textos.begin(), textos.end(),
+                                        [&](const GFXTextoDibujado& t) { return t.texto == caption; }))
+                    << caption;
+            for (const GFXFaltaTexto& f : GFXFaltasTexto())
+                EXPECT_NE(f.tipo, GFXFaltaTexto::kCortado) << f.texto;
+        }
+    }
 }
 
 // The shop's goods are shown in the club's own colours, as its shop shows them, not in the shop's

@@ -15,6 +15,7 @@
 #include "core/equipo.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/management/klbwininfocatering.h"
@@ -27,6 +28,14 @@
 #include "texts/tx_klbwininfotvmerchandising.h"
 
 namespace {
+
+// The chosen product's quantities' captions: their box's width, and the face of a caption, smaller
+// where a language's is wider than the box (the German ones were cut at both ends).
+constexpr int kAnchoEtqCantidades = 85;
+const char* FuenteCantidad(const char* texto)
+{
+    return GFXFuenteQueCabe({"helncb10", "helncr10", "helncr9"}, texto, kAnchoEtqCantidades);
+}
 
 const GFXW_MSGMAP_ENTRY kMapaInfoTV[] = {
     GFXW_CLICKS(400, 428, KLBWinInfoTVMerchandising::OnProducto),
@@ -279,16 +288,16 @@ int KLBWinInfoTVMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_Nombre.Create(this, CRectangulo(215, 316, 400, 332), "", 0x800, 0, kBlancoInfo);
     m_Nombre.SetFont("helncb12", false);
     const int yCantidades = kBloquesInfo[kBloqueProducto].y + kPasoCifraInfo * kNumCifras + 6;
-    m_EtqComprado.Create(this, CRectangulo(CPunto(215, yCantidades), CTamano(85, 13)), "", 0x800, 0, kBlancoInfo);
-    m_EtqVendido.Create(this, CRectangulo(CPunto(215, yCantidades + kPasoCifraInfo), CTamano(85, 13)),
+    m_EtqComprado.Create(this, CRectangulo(CPunto(215, yCantidades), CTamano(kAnchoEtqCantidades, 13)), "", 0x800, 0,
+                         kBlancoInfo);
+    m_EtqVendido.Create(this, CRectangulo(CPunto(215, yCantidades + kPasoCifraInfo), CTamano(kAnchoEtqCantidades, 13)),
                         tx_klbwininfotvmerchandising::TX_UVENDIDAS_B, 0x800, 0, kBlancoInfo);
     for (int i = 0; i < 2; ++i) {
         m_aCantidades[i].Create(this, CRectangulo(CPunto(300, yCantidades + kPasoCifraInfo * i), CTamano(100, kPasoCifraInfo)),
                                 "", 0x800, 0, kBlancoInfo);
         m_aCantidades[i].SetFont("helncb12", false);
     }
-    for (CGFXStaticControl* c : {&m_EtqComprado, &m_EtqVendido})
-        c->SetFont("helncb10", false);
+    m_EtqVendido.SetFont(FuenteCantidad(m_EtqVendido.GetText()), false);
 
     // The season selectors; the club keeps its past seasons in the catering's history (the shop
     // keeps none of its own).
@@ -329,9 +338,10 @@ void KLBWinInfoTVMerchandising::Elegir(int k)
         if (m_aProductos[i].IsCreated())
             m_aProductos[i].SetCheck(i == k ? 1 : 0);
     const bool catering = k < 16;
-    m_EtqComprado.SetText(catering ? tx_klbwininfotvmerchandising::TX_UNIDADES_COMPRADAS
-                                   : tx_klbwininfotvmerchandising::TX_UFABRICADAS,
-                          false);
+    const char* cantidad = catering ? tx_klbwininfotvmerchandising::TX_UNIDADES_COMPRADAS
+                                    : tx_klbwininfotvmerchandising::TX_UFABRICADAS;
+    m_EtqComprado.SetFont(FuenteCantidad(cantidad), false);
+    m_EtqComprado.SetText(cantidad, false);
     char ruta[64];
     std::snprintf(ruta, sizeof ruta, "graficos\\tvmerchan\\ico_%s%02d_center.bmp", catering ? "cat" : "mer",
                   catering ? k + 1 : k - 15);
