@@ -65,8 +65,8 @@ TEST_F(ContratoEntrenador, FilasPorCompeticion)
 
 TEST_F(ContratoEntrenador, Renegociar)
 {
-    // A coach with a club keeps his own terms.
-    m_Entrenador.m_nEquipo = static_cast<int16_t>(kOtro);
+    // His own club's terms are his own contract's.
+    m_Entrenador.m_nEquipo = static_cast<int16_t>(kRival);
     const float base = m_Entrenador.m_Contrato.m_fSalario;
     // The test reads the generator first to know what each press will draw.
     for (uint32_t semilla = 1; semilla < 60; ++semilla) {
@@ -101,8 +101,8 @@ TEST_F(ContratoEntrenador, Renegociar)
 // the plural ("1 año", "3 años"; never "1 AÑOS").
 TEST_F(ContratoEntrenador, DuracionEnSingularYPlural)
 {
-    // A coach with a club keeps his own terms, so the years shown are his.
-    m_Entrenador.m_nEquipo = static_cast<int16_t>(kOtro);
+    // His own club shows his own terms, so the years shown are his.
+    m_Entrenador.m_nEquipo = static_cast<int16_t>(kRival);
     const struct {
         uint32_t anos;
         std::string esperado;
@@ -155,6 +155,77 @@ TEST_F(ContratoEntrenador, AceptarYCancelar)
     EXPECT_EQ((*CContextoJuego::m_pListaManagers)[0].m_nEquipo, kRival);
     Equipo(kRival).AsignarManager(CEquipo::kSinManager);
     Equipo(kRival).m_pEntrenador = nullptr;
+    CContextoJuego::m_pListaManagers->SetSize(0);
+}
+
+// Another club's offer shows its own terms, drawn for the coach's rating and its level, whether he
+// holds a club or not, and ACCEPT makes them his contract: a coach who moved carried his old club's
+// wage and years to the new one. His own club shows his own contract.
+TEST_F(ContratoEntrenador, OtroClubOfreceSusPropiosTerminos)
+{
+    // Old terms no draw gives: a wage of 12,345 and seven years.
+    const auto ponerViejos = [this] {
+        m_Entrenador.m_Contrato.m_fSalario = 12345.0f;
+        m_Entrenador.m_Contrato.m_nAnos = 7;
+        m_Entrenador.m_Contrato.m_nAnosRestantes = 2;
+    };
+    const struct {
+        int club;
+        int flags;
+        bool propios;
+        const char* que;
+    } casos[] = {
+        {kOtro, 0, false, "at another club, from the job search"},
+        {kOtro, 4, false, "at another club, from the job offers"},
+        {CEntrenador::kSinEquipo, 4, false, "without a club"},
+        {kRival, 4, true, "at this club"},
+        {kRival, 6, true, "at this club, only shown"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        ponerViejos();
+        m_Entrenador.m_nEquipo = static_cast<int16_t>(c.club);
+        CDlgContratoEntrenador d;
+        ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), &m_Entrenador, c.flags), 1);
+        EXPECT_EQ(d.Terminos().m_fSalario == 12345.0f, c.propios);
+        EXPECT_EQ(d.Terminos().m_nAnos == 7u, c.propios);
+        EXPECT_GE(d.Terminos().m_nAnos, 1u);
+        EXPECT_EQ(d.Terminos().m_nAnosRestantes, d.Terminos().m_nAnos);
+    }
+
+    // The move itself: the old club takes the market's coach, and the contract he holds at the
+    // new one, as the hub's coach screen shows it, is the one the dialog showed.
+    CContextoJuego::m_pListaManagers->SetSize(1);
+    CContextoJuego::m_pOpciones->m_nManagerActual = 0;
+    CListaEntrenadores& lista = *CContextoJuego::m_pListaEntrenadores;
+    lista.m_aEntrenadores.SetSize(1);
+    lista.m_aEntrenadores[0].m_nId = 77;
+    lista.m_aEntrenadores[0].m_nEquipo = CEntrenador::kSinEquipo;
+    m_Entrenador.SetNombre("ROSA");
+    ponerViejos();
+    m_Entrenador.m_nEquipo = static_cast<int16_t>(kOtro);
+    Equipo(kOtro).m_pEntrenador = &m_Entrenador;
+    CDlgContratoEntrenador d;
+    ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), &m_Entrenador, 4), 1);
+    const std::string salarioMostrado = d.ValorFila(0);
+    const std::string anosMostrados = d.ValorFila(1);
+    const CContratoEntrenador terminos = d.Terminos();
+    d.Aceptar(nullptr);
+    EXPECT_EQ(d.GetModalResult(), 1);
+    EXPECT_EQ(m_Entrenador.GetIdEquipo(), kRival);
+    EXPECT_EQ(m_Entrenador.m_Contrato.m_fSalario, terminos.m_fSalario);
+    EXPECT_EQ(m_Entrenador.m_Contrato.m_nAnos, terminos.m_nAnos);
+    EXPECT_EQ(m_Entrenador.m_Contrato.m_nAnosRestantes, terminos.m_nAnos);
+    // Shown again at his new club, the same wage and years.
+    CDlgContratoEntrenador otra;
+    ASSERT_EQ(otra.Crear(&m_Pantalla, &Equipo(kRival), &m_Entrenador, 6), 1);
+    EXPECT_EQ(std::string(otra.ValorFila(0)), salarioMostrado);
+    EXPECT_EQ(std::string(otra.ValorFila(1)), anosMostrados);
+    Equipo(kRival).AsignarManager(CEquipo::kSinManager);
+    Equipo(kRival).m_pEntrenador = nullptr;
+    Equipo(kOtro).m_pEntrenador = nullptr;
+    lista.m_aEntrenadores[0].Limpiar();
+    lista.m_aEntrenadores.SetSize(0);
     CContextoJuego::m_pListaManagers->SetSize(0);
 }
 
@@ -277,6 +348,7 @@ TEST_F(ContratoEntrenador, AceptarSinSustitutoEnElMercadoSeRechaza)
 
     CDlgContratoEntrenador d;
     ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), &m_Entrenador, 4), 1);
+    const CContratoEntrenador terminos = d.Terminos();
     CGFXGuion g;
     std::string visto;
     bool abierto = false;
@@ -308,7 +380,9 @@ TEST_F(ContratoEntrenador, AceptarSinSustitutoEnElMercadoSeRechaza)
     EXPECT_EQ(Equipo(kOtro).m_pEntrenador, &sustituto);
     EXPECT_EQ(m_Entrenador.GetIdEquipo(), kRival);
     EXPECT_EQ(Equipo(kRival).m_pEntrenador, &m_Entrenador);
-    EXPECT_EQ(m_Entrenador.m_Contrato.m_fSalario, salario) << "a coach with a club keeps his terms";
+    EXPECT_NE(terminos.m_fSalario, salario) << "the new club showed his old club's wage";
+    EXPECT_EQ(m_Entrenador.m_Contrato.m_fSalario, terminos.m_fSalario) << "he signed other terms than shown";
+    EXPECT_EQ(m_Entrenador.m_Contrato.m_nAnos, terminos.m_nAnos);
     Equipo(kRival).AsignarManager(CEquipo::kSinManager);
     Equipo(kRival).m_pEntrenador = nullptr;
     Equipo(kOtro).m_pEntrenador = nullptr;

@@ -116,7 +116,12 @@ int CDlgContratoEntrenador::Crear(CRORIridow* padre, CEquipo* equipo, CEntrenado
     }
     if (entrenador)
         m_Terminos = entrenador->m_Contrato;
-    if (entrenador && (m_Terminos.m_fSalario == 0.0f || (flags & kTerminosNuevos) || !entrenador->TieneEquipo()))
+    // His own contract is shown only for the club that holds it: another club offers its own terms,
+    // drawn for its level, and they are the contract he signs. Copying his present terms there had a
+    // coach who moved carry his old club's wage and years to the new one.
+    const bool otroClub = equipo && entrenador && entrenador->GetIdEquipo() != equipo->m_nId;
+    if (entrenador &&
+        (m_Terminos.m_fSalario == 0.0f || (flags & kTerminosNuevos) || !entrenador->TieneEquipo() || otroClub))
         m_Terminos.Generar(entrenador->m_fValoracion, equipo ? equipo->CalcularNivel() : 0);
     m_Terminos.m_nAnosRestantes = m_Terminos.m_nAnos;
     m_nEtapa = 0;
