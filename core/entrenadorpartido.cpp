@@ -1,6 +1,7 @@
 // CEntrenador: the judgement of a coach after each match of his team.
 #include "core/entrenador.h"
 
+#include "core/aviso.h"
 #include "core/contexto.h"
 #include "core/enlaceclub.h"
 #include "core/enlacecompeticiones.h"
@@ -8,6 +9,7 @@
 #include "core/formato.h"
 #include "core/listaentrenadores.h"
 #include "core/partido.h"
+#include "core/plantillasavisos.h"
 #include "texts/tx_entrenad.h"
 
 #include <cstdio>
@@ -31,6 +33,8 @@ constexpr int kGoleada[7][4] = {
     // win by 3-4, by 5+, loss by 3-4, by 5+
     {4, 6, 0, 0}, {3, 5, 0, -1}, {2, 4, 0, -2}, {1, 3, -1, -3}, {0, 2, -2, -4}, {0, 1, -3, -5}, {0, -4, -6, 0},
 };
+// The board's notice that the manager's post is in danger.
+constexpr uint32_t kAvisoPuestoEnPeligro = 1522;
 constexpr int kUmbralesCaida[20] = {6, 7, 8, 9, 10, 12, 13, 15, 16, 17, 18, 20, 21, 23, 24, 25, 27, 28, 29, 30};
 
 // Without coach mode a computer club's coach is judged only after a league match his team did not
@@ -89,6 +93,44 @@ constexpr int kUmbralesCaida[20] = {6, 7, 8, 9, 10, 12, 13, 15, 16, 17, 18, 20, 
             EnlaceClub().m_pOfrecerPuesto(t);
     }
     return false;
+}
+
+// The board warns a human manager's coach once his score has fallen to where a defeat costs him
+// the club: the notice goes to his office and is shown to him at once, in his language.
+void AvisarDirectiva(CEquipo* t)
+{
+    CNXAviso aviso(kAvisoPuestoEnPeligro);
+    t->EnviarAviso(aviso);
+    const CPlantillasAvisos* plantillas = CContextoJuego::m_pPlantillasAvisos;
+    if (!EnlaceClub().m_pMensaje || !plantillas)
+        return;
+    char texto[kTamTexto * 2];
+    plantillas->GetTexto(texto, sizeof texto, aviso);
+    if (texto[0])
+        EnlaceClub().m_pMensaje(texto);
+}
+
+// A human manager's coach in coach mode. Once his score has fallen to the line (the reference less
+// the score at the threshold less 2) the board warns him; after that, with more than six matches
+// behind him, a defeat at or past the line dismisses him. A single heavy defeat that takes him from
+// well above the line to past it warns him and no more: the board never dismisses a manager it did
+// not warn on an earlier match. Back two points clear of the line, the warning lapses, and a later
+// fall is warned of again. True when the club changed coach.
+[[gnu::noinline]] bool JuzgarManager(CEntrenador& entrenador, CEquipo* t, CListaEntrenadores* entrenadores,
+                                     float caida, float umbral, bool derrota)
+{
+    const bool enLinea = caida >= umbral - 2.0f;
+    if (!enLinea) {
+        if (caida < umbral - 4.0f)
+            entrenador.m_bAviso = 0;
+        return false;
+    }
+    if (!entrenador.m_bAviso) {
+        entrenador.m_bAviso = 1;
+        AvisarDirectiva(t);
+        return false;
+    }
+    return entrenador.m_nPartidos > 6 && derrota && Caer(entrenador, t, entrenadores);
 }
 
 }  // namespace
@@ -172,7 +214,9 @@ bool CEntrenador::EvaluarPartido(const CEquipo* valorado, int valorMedio)
     int k = static_cast<int>((m_fPuntuacion - static_cast<float>(nivel)) * 0.1f + 10.0f);
     k = k < 0 ? 0 : (k > 19 ? 19 : k);
     const float umbral = static_cast<float>(kUmbralesCaida[k]);
-    const bool cae =
-        m_bAviso || (m_nPartidos > 6 && m_fReferencia - m_fPuntuacion >= umbral - 2.0f && resultado == 2);
+    const float caida = m_fReferencia - m_fPuntuacion;
+    if (t->m_pOficina)
+        return JuzgarManager(*this, t, entrenadores, caida, umbral, resultado == 2);
+    const bool cae = m_bAviso || (m_nPartidos > 6 && caida >= umbral - 2.0f && resultado == 2);
     return cae && Caer(*this, t, entrenadores);
 }

@@ -36,6 +36,7 @@
 #include "core/partido.h"
 #include "core/plantillasavisos.h"
 #include "platform/win/crt.h"
+#include "texts/tx_entrenad.h"
 #include "tools/notices/avisosmuestra.h"
 #include "tools/paginaclasif/diajuego.h"
 #include "comun/lista_entorno.h"
@@ -47,7 +48,29 @@ namespace {
 
 constexpr int32_t kPrimeraEspana = 1000;
 
-int s_nMensajes = 0;
+// The messages the club model showed him: the board's warnings and the dismissal.
+std::vector<std::string> s_aMensajes;
+
+bool EsDespido(const std::string& texto)
+{
+    return texto.rfind(tx_entrenad::TX_MODO_ENTRENADOR_DESPIDO, 0) == 0;
+}
+
+int Despidos()
+{
+    return static_cast<int>(std::count_if(s_aMensajes.begin(), s_aMensajes.end(), EsDespido));
+}
+
+// A dismissal told once, as the last message, after the board's warning on an earlier match.
+void ComprobarDespidoAvisado()
+{
+    EXPECT_EQ(Despidos(), 1) << "the dismissal was not told once";
+    ASSERT_FALSE(s_aMensajes.empty());
+    EXPECT_TRUE(EsDespido(s_aMensajes.back())) << "a message came after the dismissal";
+    EXPECT_GE(s_aMensajes.size(), 2u) << "dismissed without the board's warning before";
+    if (s_aMensajes.size() >= 2)
+        EXPECT_FALSE(EsDespido(s_aMensajes.front()));
+}
 
 // What the first season left of him.
 struct CPrimeraTemporada {
@@ -71,8 +94,8 @@ protected:
     {
         PruebaTemporadasTodosLosPaises::SetUp();
         CPatronResultados::Instalar(nullptr);
-        s_nMensajes = 0;
-        EnlaceClub().m_pMensaje = [](const char*) { ++s_nMensajes; };
+        s_aMensajes.clear();
+        EnlaceClub().m_pMensaje = [](const char* texto) { s_aMensajes.emplace_back(texto); };
     }
     void TearDown() override
     {
@@ -190,7 +213,7 @@ TEST_P(PrimeraTemporadaPatron, UnClubQueCumpleLeConservaYUnoMuyPorDebajoLeDespid
                                 << " from " << t.referencia;
         EXPECT_EQ(t.jornadas, jornadas) << "the season was not played out";
         EXPECT_EQ(manager.m_nEquipo, t.club);
-        EXPECT_EQ(s_nMensajes, 0);
+        EXPECT_TRUE(s_aMensajes.empty()) << "warned or told: " << s_aMensajes.front();
     } else {
         // The week the board's patience runs out is a draw of its own, and moves with everything
         // drawn before it: the matchday is judged over eight seeds' seasons, each dismissing him and
@@ -209,7 +232,7 @@ TEST_P(PrimeraTemporadaPatron, UnClubQueCumpleLeConservaYUnoMuyPorDebajoLeDespid
             ASSERT_NE(u.despido, 0) << "kept with the club at place " << u.puesto << ", score " << u.puntuacion
                                     << " from " << u.referencia;
             EXPECT_EQ((*CContextoJuego::m_pListaManagers)[0].m_nEquipo, CManager::kSinEquipo);
-            EXPECT_EQ(s_nMensajes, 1) << "the dismissal was not told once";
+            ComprobarDespidoAvisado();
             despidos.push_back(u.despido);
         }
         std::sort(despidos.begin(), despidos.end());
@@ -242,12 +265,12 @@ TEST_P(PrimeraTemporadaMedida, LaPrimeraTemporadaConSusResultados)
         EXPECT_EQ(club->m_pOficina, nullptr);
         EXPECT_EQ(manager.m_nEquipo, CManager::kSinEquipo);
         EXPECT_NE(club->m_pEntrenador, manager.m_pEntrenador);
-        EXPECT_EQ(s_nMensajes, 1);
+        ComprobarDespidoAvisado();
     } else {
         EXPECT_NE(club->m_pOficina, nullptr);
         EXPECT_EQ(manager.m_nEquipo, t.club);
         EXPECT_GE(t.jornadas, 2 * (t.rivales - 1));
-        EXPECT_EQ(s_nMensajes, 0);
+        EXPECT_EQ(Despidos(), 0);
     }
 }
 

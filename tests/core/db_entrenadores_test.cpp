@@ -6,7 +6,9 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/aviso.h"
 #include "core/claves.h"
 #include "core/enlaceclub.h"
 #include "core/entrenador.h"
@@ -18,6 +20,7 @@
 #include "core/enlacecompeticiones.h"
 #include "core/opciones.h"
 #include "core/partido.h"
+#include "core/plantillasavisos.h"
 #include "comun/enlaces_competiciones_guardados.h"
 #include "comun/flujo_limitado.h"
 #include "db_comun.h"
@@ -516,8 +519,8 @@ TEST_F(EvaluacionEntrenador, ModoEntrenadorYTablas)
     EXPECT_EQ(DeltaGoleada(true, 4, 36), 4);
     EXPECT_EQ(DeltaGoleada(false, 5, -35), -5);
 
-    // With option 24 a warned coach of a human-managed club goes after his
-    // next match, whatever its result.
+    // With option 24 a warned coach of a human-managed club, past his sixth match and past the
+    // line, goes after his next defeat.
     CListaManagers& managers = *CContextoJuego::m_pListaManagers;
     managers.SetSize(1);
     managers[0] = CManager();
@@ -525,7 +528,9 @@ TEST_F(EvaluacionEntrenador, ModoEntrenadorYTablas)
     CEquipo& club = *CContextoJuego::m_pListaEquipos->GetEquipo(30);
     club.AsignarManager(0);
     Coach().m_bAviso = 1;
-    Resultado(3, 0);
+    Coach().m_nPartidos = 10;
+    Coach().m_fReferencia = 60.0f;
+    Resultado(0, 3);
     CEntrenador* antes = club.m_pEntrenador;
     // He is told, with what the dismissal costs him: his rating before and after leaving.
     static std::string s_mensaje;
@@ -544,6 +549,122 @@ TEST_F(EvaluacionEntrenador, ModoEntrenadorYTablas)
     std::snprintf(coste, sizeof coste, tx_entrenad::TX_DESPIDO_COSTE, 42, CEntrenador::NombreNivel(42.0f).c_str(),
                   static_cast<int>(antes->m_fValoracion), CEntrenador::NombreNivel(antes->m_fValoracion).c_str());
     EXPECT_EQ(s_mensaje, std::string(tx_entrenad::TX_MODO_ENTRENADOR_DESPIDO) + "\n\n" + coste);
+}
+
+// An office that keeps the notices filed with it.
+class OficinaAnotada : public CHumanoEquipo {
+public:
+    void RecibirAviso(const CNXAviso& aviso) override { m_aTipos.push_back(aviso.m_nTipo); }
+    std::vector<uint32_t> m_aTipos;
+};
+
+// In coach mode the board never dismisses a human manager it has not warned: the match that takes
+// his score to the line (the reference less the score at the threshold less 2) files the board's
+// notice with his office and shows its text, and only a later defeat at the line, past his sixth
+// match, dismisses him. A win or a draw at the line dismisses nobody; back clear of it the warning
+// lapses, and the next fall is warned of again.
+TEST_F(EvaluacionEntrenador, ModoEntrenadorAvisaAntesDeDespedir)
+{
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 1);
+    CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+    managers.SetSize(1);
+    managers[0] = CManager();
+    managers[0].m_nEquipo = 30;
+    CEquipo& club = *CContextoJuego::m_pListaEquipos->GetEquipo(30);
+    club.AsignarManager(0);
+    delete club.m_pOficina;
+    auto* oficina = new OficinaAnotada();
+    club.m_pOficina = oficina;
+    oficina->m_nIndiceManager = 0;
+    ASSERT_NE(CContextoJuego::m_pPlantillasAvisos, nullptr);
+    CPlantillasAvisos& plantillas = *CContextoJuego::m_pPlantillasAvisos;
+    plantillas.SetSize(1);
+    plantillas[0].m_nTipo = 1522;
+    char* texto = new char[32];
+    std::strcpy(texto, "PUESTO EN PELIGRO");
+    plantillas[0].m_aVariantes.Anadir(texto);
+    static std::vector<std::string> s_mensajes;
+    s_mensajes.clear();
+    EnlaceClub().m_pMensaje = [](const char* t) { s_mensajes.emplace_back(t); };
+    // A market coach, so that a dismissal has someone to take the club.
+    CLista<CEntrenador>& lista = CContextoJuego::m_pListaEntrenadores->m_aEntrenadores;
+    ASSERT_EQ(lista[1].m_nEquipo, CEntrenador::kSinEquipo);
+    CEntrenador& coach = Coach();
+    // Neither squad holds a player: d is 0. At home a defeat costs 2, a 0-3 defeat 2 + 1, a draw
+    // nothing, a win gains 1. A score at the club's level puts the threshold at 18 (the line at a
+    // fall of 16), one up to 10 below it at 17 (the line at 15).
+    const int nivel = club.CalcularNivelConValorMedio(club.GetValorMedio());
+    coach.m_fValoracion = 40.0f;
+    coach.m_fPuntuacion = static_cast<float>(nivel);
+    coach.m_fReferencia = static_cast<float>(nivel) + 14.0f;
+    coach.m_nPartidos = 10;
+    coach.m_bAviso = 0;
+    m_Partido.m_nEstadio = 30;
+    const struct Paso {
+        int local, visitante;
+        bool aviso, despedido;
+        const char* que;
+    } pasos[] = {
+        {0, 3, true, false, "a 0-3 defeat takes his fall from 14 to 17: warned, not dismissed"},
+        {1, 1, false, false, "a draw at the line: nothing more"},
+        {2, 0, false, false, "a win leaves his fall at 16, still at the line"},
+        {0, 1, false, true, "a defeat at the line, warned: dismissed"},
+    };
+    size_t avisos = 0;
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.que);
+        Resultado(p.local, p.visitante);
+        const bool cambio = coach.EvaluarPartido();
+        EXPECT_EQ(cambio, p.despedido);
+        EXPECT_EQ(coach.m_bDespedido, p.despedido ? 1 : 0);
+        if (p.aviso)
+            ++avisos;
+        if (p.despedido)
+            break;
+        EXPECT_EQ(coach.m_bAviso, 1);
+        EXPECT_EQ(oficina->m_aTipos, std::vector<uint32_t>(avisos, 1522u));
+        ASSERT_EQ(s_mensajes.size(), avisos);
+        EXPECT_EQ(s_mensajes.back(), "PUESTO EN PELIGRO");
+    }
+    EXPECT_EQ(club.m_pOficina, nullptr) << "the dismissal closed his office";
+    ASSERT_EQ(s_mensajes.size(), 2u);
+    EXPECT_EQ(s_mensajes.back().rfind(tx_entrenad::TX_MODO_ENTRENADOR_DESPIDO, 0), 0u);
+    club.m_pEntrenador = &coach;
+    coach.m_nEquipo = 30;
+    lista[1].Dejar();
+    lista[1].m_nEquipo = CEntrenador::kSinEquipo;
+
+    // One heavy defeat from well clear of the line to past it, in his first matches or later: a
+    // warning, never a dismissal. Back two points clear of the line the warning lapses.
+    club.AsignarManager(0);
+    delete club.m_pOficina;
+    oficina = new OficinaAnotada();
+    club.m_pOficina = oficina;
+    oficina->m_nIndiceManager = 0;
+    s_mensajes.clear();
+    for (uint32_t partidos : {3u, 20u}) {
+        SCOPED_TRACE(partidos);
+        oficina->m_aTipos.clear();
+        coach.m_nPartidos = partidos;
+        coach.m_bAviso = 0;
+        coach.m_bDespedido = 0;
+        coach.m_fPuntuacion = static_cast<float>(nivel);
+        coach.m_fReferencia = static_cast<float>(nivel) + 12.0f;
+        Resultado(0, 6);  // 2 + 3 off: a fall of 17
+        EXPECT_FALSE(coach.EvaluarPartido());
+        EXPECT_EQ(coach.m_bDespedido, 0);
+        EXPECT_EQ(coach.m_bAviso, 1);
+        EXPECT_EQ(oficina->m_aTipos, std::vector<uint32_t>{1522u});
+        // A fall of 13 and a win: 12, more than 2 clear of the line at 16.
+        coach.m_fPuntuacion = static_cast<float>(nivel) - 1.0f;
+        Resultado(2, 0);
+        EXPECT_FALSE(coach.EvaluarPartido());
+        EXPECT_EQ(coach.m_bAviso, 0) << "the warning stayed though he is clear of the line";
+    }
+    EnlaceClub().m_pMensaje = nullptr;
+    plantillas.Vaciar();
+    club.AsignarManager(CEquipo::kSinManager);
+    managers.SetSize(0);
 }
 
 // In coach mode a result moves the score by what the two squads promise. Against a rival whose
