@@ -17,9 +17,20 @@
 # under way) are pictured (NNN_plantilla_K, NNN_juveniles_K, NNN_contrato_entrenador_K,
 # NNN_historial_K; K 0 for the first season), each left by the hub button.
 #
+# The season's close pictures the screens that come up by themselves (the players who retire, the
+# boys who come up, the contracts that end: NNN_pantalla_ID); the history shows the board's
+# objective and its confidence season by season.
+#
 #     tools/screenshot_carrera_contratos.sh [output folder]
 #
 # KLB_CAMBIOS (3) is the number of season changes walked, KLB_DIAS (500) the most continues.
+# A career is walked in parts of a season change or two, each well under a quarter of an hour:
+# KLB_PASEO_GUARDAR=N saves the game in slot N where the part stops, on the last change's first hub
+# or after KLB_DIAS continues (the slot's file in the game folder removed first; the save is written
+# as that day ends, so one continue follows it), and
+# KLB_PASEO_CARGAR=N starts the next part from the start menu's LOAD GAME, slot N, in place of a new
+# game; KLB_CAMBIOS_ANTES names the changes the loaded game has behind it (0), so that the pictures
+# of its changes keep their numbers (K).
 # KLB_PASEO_PAUSA (seconds, default 2) is the wait after each continue. The language, the display
 # and the waits: see tools/paseo_comun.sh (English by default).
 set -euo pipefail
@@ -29,7 +40,42 @@ paseo_iniciar "${1:-build/capturas_carrera_contratos}" 65
 rm -f "$salida"/*.png
 
 paseo_menu_inicio
-paseo_nueva_partida
+if [ -n "${KLB_PASEO_CARGAR:-}" ]; then
+  clic 584 519; esperar 3           # LOAD GAME
+  captura 00_cargar
+  clic 400 $((165 + 36 * KLB_PASEO_CARGAR)); esperar 8
+  for _ in 1 2 3 4 5 6 7 8 9 10; do en_el_hub && break; sleep 2; done
+  en_el_hub || { captura 00_cargada; echo "the loaded game did not reach the hub (in front: $(ventana_delante))" >&2; exit 1; }
+  captura 00_cargada_hub
+else
+  paseo_nueva_partida
+fi
+
+# guardar N: the hub's save window, slot N (its file removed first, so that no question of writing
+# over it comes), the message that says so and its OK, the way back to the hub, and one continue:
+# the save is written as the day ends.
+guardar() {
+  local archivo="${KLB_GAME_DIR:-game}/save/partida$(printf '%02d' "$1").sav"
+  rm -f "$archivo"
+  # A screen of the day still in front goes by its CONTINUE, at the hub's continue's place.
+  local _
+  for _ in 1 2 3 4 5; do
+    en_el_hub && break
+    clic 748 549; sleep 2
+    paseo_aviso_alineacion "$(printf '%03d_aviso_guardar' "$paso")"
+  done
+  en_el_hub || { echo "no hub to save from (in front: $(ventana_delante))" >&2; return 1; }
+  clic 661 483; esperar 3; captura "$(printf '%03d_guardar_ventana' "$paso")"
+  clic 400 $((165 + 36 * $1)); esperar 3
+  captura "$(printf '%03d_guardar_mensaje' "$paso")"
+  [ "$(ventana_delante)" = mensaje ] && { clic 578 401; esperar 2; }
+  clic 720 578                      # the save window's way back
+  for _ in 1 2 3 4 5; do sleep 1; en_el_hub && break; done
+  clic 748 549                      # continue: the day ends and the save is written
+  for _ in $(seq 1 30); do [ -s "$archivo" ] && break; sleep 1; done
+  [ -s "$archivo" ] || { echo "the save in slot $1 was not written" >&2; return 1; }
+  echo "saved in slot $1 ($archivo)"
+}
 
 # revista_temporada K: on the hub, the squad, the youth squad, the coach's contract and his history,
 # each back to the hub by its button.
@@ -53,10 +99,11 @@ pausa=${KLB_PASEO_PAUSA:-2}
 cada=${KLB_PASEO_CADA:-20}
 cambios_max=${KLB_CAMBIOS:-3}
 cambio_oferta=${KLB_CAMBIO_OFERTA:-1}
-cambios=0
+cambios=${KLB_CAMBIOS_ANTES:-0}
+cambios_max=$((cambios + cambios_max))
 paso=0
 titulo_anterior=
-revista_temporada 0
+revista_temporada "$cambios"
 while [ "$cambios" -lt "$cambios_max" ] && [ "$paso" -lt "${KLB_DIAS:-500}" ]; do
   paso=$((paso + 1))
   clic 748 549                      # continue (the information screens' CONTINUE stands at the same place)
@@ -123,3 +170,5 @@ while [ "$cambios" -lt "$cambios_max" ] && [ "$paso" -lt "${KLB_DIAS:-500}" ]; d
   captura "$(printf '%03d_pantalla_%s' "$paso" "$delante")"
 done
 echo "season changes walked: $cambios in $paso continues"
+[ -n "${KLB_PASEO_GUARDAR:-}" ] && guardar "$KLB_PASEO_GUARDAR"
+exit 0
