@@ -373,8 +373,8 @@ TEST_F(DineroPantallas, TheCoachContractDialog)
 {
     CIdiomaRestaurado idioma(true);
     CEntrenador entrenador;
-    // A coach with a club keeps his own terms.
-    entrenador.m_nEquipo = static_cast<int16_t>(kOtro);
+    // His own club shows his own terms.
+    entrenador.m_nEquipo = static_cast<int16_t>(kRival);
     entrenador.m_fValoracion = 50.0f;
     entrenador.m_Contrato.m_nAnos = 2;
     for (int l = 0; l < 3; ++l) {
