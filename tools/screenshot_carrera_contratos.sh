@@ -9,7 +9,9 @@
 # KLB_PASEO_RECHAZO=1 first CANCEL, whose question is NNN_renovacion_pregunta_K, answered NO); a
 # manager without a club (dismissed on the way) takes the first offer at any change.
 # Every other screen than the hub is kept once per title band (NNN_pantalla_ID), the hub every
-# KLB_PASEO_CADA continues (20) and on the first day of each season (NNN_hub_cambio_K). A dismissal
+# KLB_PASEO_CADA continues (20) and on the first day of each season (NNN_hub_cambio_K); a message
+# that comes over a day (the board's warning that his post is in danger, the dismissal) is kept
+# (NNN_mensaje) and closed by its OK. A dismissal
 # on the way leaves him on the job search without a club (NNN_sin_club, kept), where the weeks go
 # on until a job offer comes. On the first hub and on each season's first hub the squad (the
 # players' ages and contracts: a season older), the youth squad (the boys who came up) and the
@@ -109,6 +111,11 @@ while [ "$cambios" -lt "$cambios_max" ] && [ "$paso" -lt "${KLB_DIAS:-500}" ]; d
   clic 748 549                      # continue (the information screens' CONTINUE stands at the same place)
   sleep "$pausa"
   paseo_aviso_alineacion "$(printf '%03d_aviso' "$paso")"
+  # A message of the club over the day (the board's warning, the dismissal): kept, and its OK.
+  if [ "$(ventana_delante)" = mensaje ]; then
+    captura "$(printf '%03d_mensaje' "$paso")"
+    clic 578 401; esperar 2
+  fi
   delante=$(ventana_delante)
   case "$delante" in
     971)
