@@ -53,20 +53,22 @@ else
   paseo_nueva_partida
 fi
 
-# guardar N: the hub's save window, slot N (its file removed first, so that no question of writing
-# over it comes), the message that says so and its OK, the way back to the hub, and one continue:
-# the save is written as the day ends.
+# guardar N: the hub's save window, slot N, the message that says so and its OK, the way back to the
+# hub, and one continue: the save is written as the day ends. The slot's earlier file is set aside
+# first (so that no question of writing over it comes) and put back when no new one is written.
 guardar() {
   local archivo="${KLB_GAME_DIR:-game}/save/partida$(printf '%02d' "$1").sav"
-  rm -f "$archivo"
-  # A screen of the day still in front goes by its CONTINUE, at the hub's continue's place.
+  # The screens of the day still in front (a season's close has half a dozen) go by their CONTINUE,
+  # at the hub's continue's place; the change's job offers end the wait.
   local _
-  for _ in 1 2 3 4 5; do
+  for _ in $(seq 1 12); do
     en_el_hub && break
+    [ "$(ventana_delante)" = 971 ] && break
     clic 748 549; sleep 2
     paseo_aviso_alineacion "$(printf '%03d_aviso_guardar' "$paso")"
   done
-  en_el_hub || { echo "no hub to save from (in front: $(ventana_delante))" >&2; return 1; }
+  en_el_hub || { echo "no hub to save from (in front: $(ventana_delante)); slot $1 left as it was" >&2; return 1; }
+  if [ -e "$archivo" ]; then mv "$archivo" "$archivo.anterior"; fi
   clic 661 483; esperar 3; captura "$(printf '%03d_guardar_ventana' "$paso")"
   clic 400 $((165 + 36 * $1)); esperar 3
   captura "$(printf '%03d_guardar_mensaje' "$paso")"
@@ -75,7 +77,12 @@ guardar() {
   for _ in 1 2 3 4 5; do sleep 1; en_el_hub && break; done
   clic 748 549                      # continue: the day ends and the save is written
   for _ in $(seq 1 30); do [ -s "$archivo" ] && break; sleep 1; done
-  [ -s "$archivo" ] || { echo "the save in slot $1 was not written" >&2; return 1; }
+  if [ ! -s "$archivo" ]; then
+    [ -e "$archivo.anterior" ] && mv "$archivo.anterior" "$archivo"
+    echo "the save in slot $1 was not written; its earlier file is back" >&2
+    return 1
+  fi
+  rm -f "$archivo.anterior"
   echo "saved in slot $1 ($archivo)"
 }
 
