@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -198,8 +199,18 @@ bool PintarCamisaFoto(CGFXSurface& foto, const SMapaCamisaFoto& mapa, const SCam
     auto resta = [](SColorFoto a, SColorFoto b) {
         return std::array<int, 3>{a.r - b.r, a.g - b.g, a.b - b.b};
     };
-    const auto d1 = resta(camisa.camiseta, mapa.dibujada.camiseta);
-    const auto d2 = resta(camisa.cuello, mapa.dibujada.cuello);
+    auto cerca = [&](SColorFoto a, SColorFoto b) {
+        const auto d = resta(a, b);
+        return std::abs(d[0]) <= 12 && std::abs(d[1]) <= 12 && std::abs(d[2]) <= 12;
+    };
+    // A club's two colours come in no fixed order from its badge: the drawn shirt's two colours the
+    // other way round are the shirt as drawn, not a shirt of the collar's colour.
+    SCamisaFoto nueva = camisa;
+    if (cerca(camisa.camiseta, mapa.dibujada.cuello) && cerca(camisa.cuello, mapa.dibujada.camiseta) &&
+        !cerca(camisa.camiseta, mapa.dibujada.camiseta))
+        nueva = mapa.dibujada;
+    const auto d1 = resta(nueva.camiseta, mapa.dibujada.camiseta);
+    const auto d2 = resta(nueva.cuello, mapa.dibujada.cuello);
     int paso = 0;
     uint8_t* bits = foto.Lock(&paso);
     if (!bits)

@@ -254,6 +254,10 @@ TEST_F(FotosJugador, LaCamisaDeLaFotoEsLaDelClubDondeJuega)
     const auto antes = enPanel(j);
     ASSERT_EQ(antes->Width(), 40);
     EXPECT_LE(lejos(*antes, rojo, blanco), 12) << "at his first club, his photo as drawn";
+    // A badge whose two colours read the other way round is still the club he was drawn for.
+    escudo(kClub, blanco, rojo);
+    EXPECT_LE(lejos(*enPanel(j), rojo, blanco), 12) << "the badge's colours in the other order: the photo as drawn";
+    escudo(kClub, rojo, blanco);
 
     // Sold to the rival.
     j.m_nEquipo = j.m_Contrato.m_nEquipo = static_cast<uint16_t>(kRival);
