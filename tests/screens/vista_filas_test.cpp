@@ -132,6 +132,45 @@ TEST_F(VistaFilas, EachListsPairSetsTheOptionAndDrawsItsRowsAgainInIt)
     }
 }
 
+// The pair's captions are whole words wherever the language's word fits the smallest picture (the
+// rival's and the line-up's, 73 pixels): the German and Italian rating read "BEWERT." and "VALUT."
+// and the Catalan "QUALIF."; Spanish keeps its own abbreviations, and the French and Catalan words
+// for the parameters are wider than those pictures. That the words fit is the next case's check.
+TEST_F(VistaFilas, EachPairsCaptionsAreWholeWordsWhereTheyFit)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    struct Caso {
+        const char* pantalla;
+        std::unique_ptr<CKlbGFXDialog> (*abrir)(CRORIridow*);
+        uint32_t idParametros, idCalificacion;
+    };
+    const Caso casos[] = {
+        {"squad", &Abrir<KLBWinPlantilla>, KLBWinPlantilla::kIdParametros, KLBWinPlantilla::kIdCalificacion},
+        {"rival", &Abrir<KLBWinVerRival>, KLBWinVerRival::kIdParametros, KLBWinVerRival::kIdCalificacion},
+        {"line-up", &Abrir<KLBWinAlineacion>, 300, 301},
+    };
+    // Language code and button (0 parameters, 1 rating) that may stay abbreviated.
+    const std::set<std::pair<int32_t, int>> abreviados = {{1, 0}, {1, 1}, {2, 0}, {2, 1}, {5, 0}, {6, 0}};
+    CIdiomaRestaurado idioma(true);
+    for (int32_t codigo = 1; codigo <= 7; ++codigo) {
+        textos::principal::AplicarIdiomaJuego(codigo);
+        for (const Caso& c : casos) {
+            m_pPantalla.reset();
+            m_pPantalla = c.abrir(&m_Pantalla);
+            const uint32_t ids[2] = {c.idParametros, c.idCalificacion};
+            for (int boton = 0; boton < 2; ++boton) {
+                auto* b = dynamic_cast<CGFXButtonControl*>(GFXBuscarControl(m_pPantalla.get(), ids[boton]));
+                ASSERT_NE(b, nullptr) << c.pantalla << " " << ids[boton];
+                const std::string texto = b->GetText();
+                SCOPED_TRACE(testing::Message() << c.pantalla << ", code " << codigo << ": " << texto);
+                ASSERT_FALSE(texto.empty());
+                if (!abreviados.count({codigo, boton}))
+                    EXPECT_EQ(texto.find('.'), std::string::npos) << "an abbreviation";
+            }
+        }
+    }
+}
+
 // Each pair's buttons stand within their pictures, so that their captions are centred on what the
 // player sees and fit it in every language: the rival's pair was 95 x 34 over pictures of 73 x 22,
 // its captions on the pictures' lower edges and "BEWERT." past the end of its picture.

@@ -166,7 +166,7 @@ TEST_F(MenusPartido, RepetirGolesDosVecesVuelveAlPrincipio)
         {3, "AUTO REPLAY", "AUTO REPLAY: ON", "AUTO REPLAY: OFF"},
         {5, "RALENTI DES BUTS", "RALENTI DES BUTS : OUI", "RALENTI DES BUTS : NON"},
         {6, "REPETIR ELS GOLS", "REPETIR ELS GOLS: SÍ", "REPETIR ELS GOLS: NO"},
-        {7, "AUTO REPLAY", "AUTO REPLAY: AN", "AUTO REPLAY: AUS"},
+        {7, "TORWIEDERHOLUNG", "TORWIEDERHOLUNG: AN", "TORWIEDERHOLUNG: AUS"},
     };
     for (const SCaso& c : casos) {
         SCOPED_TRACE(c.idioma);

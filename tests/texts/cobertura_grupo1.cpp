@@ -12,8 +12,8 @@ using textos::ETabla;
 const cobertura::SFila aFilas[] = {
     // Shared texts, player search price ranges and notice senders.
     {ETabla::Principal, "tx_MIXED", 3, 294, 33, 1},
-    {ETabla::Principal, "tx_MIXED", 4, 289, 39, 0},
-    {ETabla::Principal, "tx_MIXED", 5, 294, 34, 0},
+    {ETabla::Principal, "tx_MIXED", 4, 290, 38, 0},
+    {ETabla::Principal, "tx_MIXED", 5, 293, 35, 0},
     {ETabla::Principal, "tx_MIXED", 6, 258, 70, 0},
     {ETabla::Principal, "tx_MIXED", 7, 307, 21, 0},
     {ETabla::Principal, "tx_busqueda", 3, 10, 0, 0},

@@ -24,9 +24,12 @@
 #include "texts/tx_equipo.h"
 #include "texts/tx_gfxklbmainwnd.h"
 #include "texts/tx_klbgfx_dialog.h"
+#include "texts/tx_klbwincaja.h"
+#include "texts/tx_klbwinestobras.h"
 #include "texts/tx_klbwinestresumen.h"
 #include "texts/tx_klbwintiradores.h"
 #include "texts/tx_klbwinmenuprincipal.h"
+#include "texts/tx_menuspartido.h"
 #include "texts/tx_noticias.h"
 #include "texts/tx_nxdate.h"
 #include "texts/tx_pantallacalendario.h"
@@ -405,6 +408,37 @@ TEST_F(Tablas, LasAbreviaturasDeLasCifrasDelJugadorSonDistintas)
                 EXPECT_STRNE(*aAbreviaturas[i], *aAbreviaturas[j])
                     << "code " << nCodigo << ", abbreviations " << i << " and " << j;
     }
+}
+
+// Captions whose box holds the language's whole words read them whole: German once wrote "MONATL.
+// KOSTEN" on the insurance panel and the physio page, "EINN. UND AUSGABEN" over the cash screen; the
+// French works page "Coût hebdo. des travaux :" and the catering information "INFO RESTAUR.". German
+// calls the goals' replay in the match menu by its own word, not the English "AUTO REPLAY".
+TEST_F(Tablas, LosRotulosConSitioNoSeAbrevian)
+{
+    const struct {
+        int32_t nCodigo;
+        const char* const* ppszTexto;
+        const char* pszClave;
+    } aCasos[] = {
+        {7, &tx_MIXED::TX_COSTEMENSUAL, "TX_COSTEMENSUAL"},
+        {7, &tx_klbwincaja::TEXTO_INGRYGAST, "TEXTO_INGRYGAST"},
+        {5, &tx_klbwinestobras::TEXTO_TOTALREMODELACIONSEMANAL, "TEXTO_TOTALREMODELACIONSEMANAL"},
+        {5, &tx_MIXED::TX_INFOCATERING, "TX_INFOCATERING"},
+        {4, &tx_MIXED::TX_CALIF, "TX_CALIF"},
+        {6, &tx_MIXED::TX_CALIF, "TX_CALIF"},
+        {7, &tx_MIXED::TX_CALIF, "TX_CALIF"},
+        {4, &tx_MIXED::TX_PARAM, "TX_PARAM"},
+    };
+    for (const auto& c : aCasos) {
+        Aplicar(c.nCodigo);
+        EXPECT_EQ(std::strchr(*c.ppszTexto, '.'), nullptr) << "code " << c.nCodigo << ", " << c.pszClave << ": "
+                                                          << *c.ppszTexto;
+    }
+    Aplicar(7);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(std::strstr(tx_menuspartido::TX_REPETIR_GOLES[i], "REPLAY"), nullptr)
+            << tx_menuspartido::TX_REPETIR_GOLES[i];
 }
 
 // A translation may use a leading run of the Spanish text's arguments: the caller
