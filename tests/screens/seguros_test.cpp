@@ -14,6 +14,8 @@
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "screens/club/management/klbwinseguros.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/idioma_restaurado.h"
+#include "comun/pintado_comprobado.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "texts/tx_klbwinseguros.h"
 
@@ -127,6 +129,36 @@ TEST_F(Seguros, TheSummaryFollowsAGroupGivenByTheRightButton)
         const std::vector<std::string> t = Textos(GFXLlamadasDibujo(), &p.Panel());
         EXPECT_TRUE(Contiene(t, esperado)) << "group " << int(j->m_nNivelSeguro) << ": the panel drew "
                                            << t.size() << " texts";
+    }
+}
+
+// The panel's group caption stands whole left of the group's badge in every language: the Italian
+// "ASSICURAZIONE GRUPPO" and the German "VERSICHERUNGSGRUPPE" ran past their box, under the badge.
+TEST_F(Seguros, ThePanelsGroupCaptionStandsWholeBesideTheBadgeInEveryLanguage)
+{
+    Squad(1);
+    CJugador* j = Club().GetJugador(0);
+    KLBWinSeguros& p = Abrir();
+    CPanelSeguro& panel = p.Panel();
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        for (uint8_t nivel = 0; nivel <= 3; ++nivel) {
+            SCOPED_TRACE(testing::Message() << "language " << lengua << ", group " << int(nivel));
+            j->m_nNivelSeguro = nivel;
+            panel.Mostrar(nullptr);
+            panel.Mostrar(j);
+            CGFXSurface lienzo;
+            ASSERT_TRUE(lienzo.Create(panel.Width(), panel.Height(), 32));
+            const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(panel, lienzo);
+            const char* rotulo = nivel ? tx_klbwinseguros::TX_SEG_GRUPO : tx_klbwinseguros::TX_NOTIENESEGURO;
+            bool visto = false;
+            for (const GFXTextoDibujado& t : dibujados) {
+                EXPECT_TRUE(GFXTextoVisible(t, lienzo)) << "hidden: " << t.texto;
+                visto = visto || t.texto == rotulo;
+            }
+            EXPECT_TRUE(visto) << rotulo;
+        }
     }
 }
 

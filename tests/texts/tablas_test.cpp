@@ -411,7 +411,8 @@ TEST_F(Tablas, LasAbreviaturasDeLasCifrasDelJugadorSonDistintas)
 }
 
 // Captions whose box holds the language's whole words read them whole: German once wrote "MONATL.
-// KOSTEN" on the insurance panel and the physio page, "EINN. UND AUSGABEN" over the cash screen; the
+// KOSTEN" on the insurance panel and the physio page, "EINN. UND AUSGABEN" over the cash screen,
+// "MITTELFELDSP." over the player card and "SEITL. KAMERA" in the match's camera menu; the
 // French works page "Coût hebdo. des travaux :" and the catering information "INFO RESTAUR.". German
 // calls the goals' replay in the match menu by its own word, not the English "AUTO REPLAY".
 TEST_F(Tablas, LosRotulosConSitioNoSeAbrevian)
@@ -429,6 +430,9 @@ TEST_F(Tablas, LosRotulosConSitioNoSeAbrevian)
         {6, &tx_MIXED::TX_CALIF, "TX_CALIF"},
         {7, &tx_MIXED::TX_CALIF, "TX_CALIF"},
         {4, &tx_MIXED::TX_PARAM, "TX_PARAM"},
+        {7, &tx_MIXED::TX_DEMARC2[2], "TX_DEMARC2[2]"},
+        {7, &tx_menuspartido::TX_CAMARAS[0], "TX_CAMARAS[0]"},
+        {7, &tx_menuspartido::TX_CAMARAS[1], "TX_CAMARAS[1]"},
     };
     for (const auto& c : aCasos) {
         Aplicar(c.nCodigo);
