@@ -11,6 +11,7 @@
 
 #include "comun/idioma_restaurado.h"
 #include "comun/lista_cargada.h"
+#include "comun/pintado_comprobado.h"
 #include "app/ventanamensaje.h"
 #include "club/cateringestadio.h"
 #include "club/estadioequipoclub.h"
@@ -626,6 +627,34 @@ TEST_F(Estadio, SummaryOccupancyLevelsAndPrices)
     EXPECT_EQ(valor(414), "1.000 pts./20.000 pts.");
     EXPECT_EQ(valor(378), "5.000 pts./80.000 pts.");
     EXPECT_EQ(valor(339), Asientos(30000));
+}
+
+// The summary's captions read their whole words in the languages with room for them (the Italian,
+// French and Catalan pitch heating, bars and disabled access were cut short), each whole in its row
+// and clear of the value right of it, the longest heating value among them.
+TEST_F(Estadio, TheSummarysCaptionsReadWholeAndClearOfTheirValues)
+{
+    using namespace tx_klbwinestresumen;
+    const CIdiomaRestaurado restaurado(true);
+    for (int32_t idioma = textos::kIdiomaEspanol; idioma <= textos::kIdiomaAleman; ++idioma) {
+        SCOPED_TRACE(idioma);
+        textos::principal::AplicarIdiomaJuego(idioma);
+        KLBWinEstadioNeo& w = Abrir();
+        ASSERT_NE(w.Pagina(), nullptr);
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(w.Pagina()->Width(), w.Pagina()->Height(), 32));
+        const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(*w.Pagina(), lienzo);
+        for (const auto& [a, b] : GFXTextosSolapados(dibujados, lienzo))
+            ADD_FAILURE() << "overlap: " << dibujados[a].texto << " | " << dibujados[b].texto;
+        bool calefaccion = false;
+        for (const GFXTextoDibujado& t : dibujados)
+            calefaccion = calefaccion || t.texto == TX_CALEFACION0;
+        EXPECT_TRUE(calefaccion) << TX_CALEFACION0;
+        if (idioma < textos::kIdiomaItaliano)
+            continue;
+        for (const char* rotulo : {TX_CALECESPED, TX_CAFETERIAS2B, TX_ACCMINUSVALIDOS})
+            EXPECT_EQ(std::string(rotulo).find('.'), std::string::npos) << rotulo;
+    }
 }
 
 TEST_F(Estadio, SummaryWithoutModularStadiumShowsTheClubsOnePrice)
