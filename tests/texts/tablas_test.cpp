@@ -11,6 +11,7 @@
 #include "texts/sin_contexto.h"
 #include "texts/tablas.h"
 #include "texts/tx_KLBSponsors.h"
+#include "texts/tx_KLBWinMainOption.h"
 #include "texts/tx_KLBWinOfertasSponsors.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_busqueda.h"
@@ -412,7 +413,8 @@ TEST_F(Tablas, LasAbreviaturasDeLasCifrasDelJugadorSonDistintas)
 
 // Captions whose box holds the language's whole words read them whole: German once wrote "MONATL.
 // KOSTEN" on the insurance panel and the physio page, "EINN. UND AUSGABEN" over the cash screen,
-// "MITTELFELDSP." over the player card and "SEITL. KAMERA" in the match's camera menu; the
+// "MITTELFELDSP." over the player card, "SEITL. KAMERA" in the match's camera menu and "Autom.
+// Aufstellungen" in the general options (and the hub's question that names that box); the
 // French works page "Coût hebdo. des travaux :" and the catering information "INFO RESTAUR.". German
 // calls the goals' replay in the match menu by its own word, not the English "AUTO REPLAY".
 TEST_F(Tablas, LosRotulosConSitioNoSeAbrevian)
@@ -433,6 +435,8 @@ TEST_F(Tablas, LosRotulosConSitioNoSeAbrevian)
         {7, &tx_MIXED::TX_DEMARC2[2], "TX_DEMARC2[2]"},
         {7, &tx_menuspartido::TX_CAMARAS[0], "TX_CAMARAS[0]"},
         {7, &tx_menuspartido::TX_CAMARAS[1], "TX_CAMARAS[1]"},
+        {7, &tx_KLBWinMainOption::TX_CAJA_RENOVACIONES, "TX_CAJA_RENOVACIONES"},
+        {7, &tx_KLBWinMainOption::TX_CAJA_ALINEACIONES, "TX_CAJA_ALINEACIONES"},
     };
     for (const auto& c : aCasos) {
         Aplicar(c.nCodigo);
