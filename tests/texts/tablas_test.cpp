@@ -414,7 +414,8 @@ TEST_F(Tablas, LasAbreviaturasDeLasCifrasDelJugadorSonDistintas)
 // Captions whose box holds the language's whole words read them whole: German once wrote "MONATL.
 // KOSTEN" on the insurance panel and the physio page, "EINN. UND AUSGABEN" over the cash screen,
 // "MITTELFELDSP." over the player card, "SEITL. KAMERA" in the match's camera menu and "Autom.
-// Aufstellungen" in the general options (and the hub's question that names that box); the
+// Aufstellungen" in the general options (and the hub's question that names that box); the section
+// panel's advanced tactics were cut short in four languages ("Erw. Taktik", "Tatt. avanzate"); the
 // French works page "Coût hebdo. des travaux :" and the catering information "INFO RESTAUR.". German
 // calls the goals' replay in the match menu by its own word, not the English "AUTO REPLAY".
 TEST_F(Tablas, LosRotulosConSitioNoSeAbrevian)
@@ -437,6 +438,10 @@ TEST_F(Tablas, LosRotulosConSitioNoSeAbrevian)
         {7, &tx_menuspartido::TX_CAMARAS[1], "TX_CAMARAS[1]"},
         {7, &tx_KLBWinMainOption::TX_CAJA_RENOVACIONES, "TX_CAJA_RENOVACIONES"},
         {7, &tx_KLBWinMainOption::TX_CAJA_ALINEACIONES, "TX_CAJA_ALINEACIONES"},
+        {4, &tx_klbgfx_dialog::TEXTO_TACTICASAV, "TEXTO_TACTICASAV"},
+        {5, &tx_klbgfx_dialog::TEXTO_TACTICASAV, "TEXTO_TACTICASAV"},
+        {6, &tx_klbgfx_dialog::TEXTO_TACTICASAV, "TEXTO_TACTICASAV"},
+        {7, &tx_klbgfx_dialog::TEXTO_TACTICASAV, "TEXTO_TACTICASAV"},
     };
     for (const auto& c : aCasos) {
         Aplicar(c.nCodigo);
