@@ -11,10 +11,26 @@
 #include "texts/catalogo.h"
 #include "texts/tablas.h"
 #include "texts/tx_MIXED.h"
+#include "texts/tx_comp.h"
+#include "texts/tx_comp_ar.h"
+#include "texts/tx_klbwinselecjug.h"
 #include "texts/tx_klbwinfichaj_ofertas.h"
 #include "texts/tx_klbwininfotvmerchandising.h"
 
 namespace {
+
+// Windows-1252 text in small letters (the ASCII and the accented capitals), to compare words written
+// in either case.
+std::string Minusculas(const char* s)
+{
+    std::string r = s ? s : "";
+    for (char& c : r) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7))
+            c = static_cast<char>(u + 32);
+    }
+    return r;
+}
 
 bool TerminaEn(const char* s, const char* fin)
 {
@@ -94,6 +110,21 @@ TEST(Terminos, LasTiendasYElCateringSeLlamanComoEnLaInformacionComercial)
             << "code " << idioma << ": " << tx_MIXED::TX_MERCHANDISING;
         EXPECT_NE(std::strstr(tx_MIXED::TX_INFOCATERING, tx_MIXED::TX_CATERING), nullptr)
             << "code " << idioma << ": " << tx_MIXED::TX_CATERING;
+    }
+    idiomas_prueba::Restaurar();
+}
+
+// Two things, two words: the mid-table objective the board sets (its bonus on the board screen, the
+// manager's history) is no name of the midfield line; German called both "Mittelfeld".
+TEST(Terminos, ElObjetivoDeMitadDeTablaNoSeLlamaComoLaLineaDeMedios)
+{
+    for (int32_t idioma = textos::kIdiomaEspanol; idioma <= textos::kIdiomaAleman; ++idioma) {
+        idiomas_prueba::Aplicar(idioma);
+        const std::string medios = Minusculas(tx_klbwinselecjug::TX_MEDIOS);
+        for (const char* objetivo :
+             {tx_comp::TX_OBJETIVO_1[2], tx_comp::TX_OBJETIVO_2[1], tx_comp_ar::TEXTO_OBJETIVO_3[1]}) {
+            EXPECT_NE(Minusculas(objetivo), medios) << "code " << idioma << ": " << objetivo;
+        }
     }
     idiomas_prueba::Restaurar();
 }
