@@ -23,13 +23,16 @@ public:
     void Close() override;
 
     CGFXStaticControl& Estadio() { return m_linea; }
+    CGFXStaticControl& CabeceraEstadio() { return m_cabeceraEstadio; }
     CRORIridow& EscudoGrande(int lado) { return m_aEscudosGrandes[lado & 1]; }
     CRORIridow& Bandera(int lado) { return m_aBanderas[lado & 1]; }
 
 private:
     void PonerLado(int lado, uint16_t equipo, unsigned goles, bool mostrarGoles) override;
 
-    CGFXStaticControl m_cabeceraEstadio;
+    // Written straight onto the page's background, which is dark on the third place's view: black
+    // where it reads there, else white.
+    CEtiquetaSobreFondo m_cabeceraEstadio;
     CRORIridow m_aBanderas[2];
     CRORIridow m_aEscudosGrandes[2];
 };

@@ -23,6 +23,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/rutas.h"
 #include "screens/competitions/torneocuatro.h"
+#include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_es_t.h"
 #include "texts/tx_pantallascompinfo.h"
@@ -246,35 +247,51 @@ TEST_F(TorneoCuatro, ElUltimoDiaSeDescribePorSuPartido)
 
 // Over the sample world's semi-final background (dark, with no cards drawn in it) the finalists'
 // cards and the boxes' stadium line read: they were black on the dark purple.
+// The texts the semi-finals' and the third place's views write straight onto the sample world's
+// backgrounds read there: the finalists' cards, the semi-finals' stadium lines, and the third place's
+// stadium heading and name (the heading stood in black on the dark background of the third place).
 TEST_F(TorneoCuatro, LasFichasYElEstadioSeLeenSobreElFondo)
 {
     ASSERT_TRUE(EscribirGraficosCompeticionesMundo());
     CTorneoCuatroPrueba t(IdComp::kTrofeoMorvela);
     t.Semifinales(true);
     CVentanaTorneoCuatro& p = Abrir(t);
-    Comando(p, CCabeceraRondas::kIdAnterior);
-    Comando(p, CCabeceraRondas::kIdAnterior);
-    ASSERT_EQ(p.GetRonda(), 0);
-    const std::vector<CGFXStaticControl*> textos = {&p.Ficha(0).Titulo(), &p.Ficha(0).Nombre(), &p.Ficha(1).Titulo(),
-                                                    &p.Ficha(1).Nombre(), &p.Caja(0).Subtitulo(),
-                                                    &p.Caja(1).Subtitulo()};
-    GFXBorrarFaltasTexto();
-    GFXComprobarTextos(true);
-    m_Pantalla.Invalidate(true);
-    GFXProcesarMensajes();
-    GFXComprobarTextos(false);
-    EXPECT_STREQ(p.Ficha(1).Nombre().GetText(), "Oeste");
-    for (CGFXStaticControl* c : textos) {
-        if (!*c->GetText())
-            continue;  // a club of the tests without a stadium
-        bool visto = false;
-        for (const GFXTextoDibujado& d : GFXTextosDibujados())
-            visto = visto || d.texto == c->GetText();
-        EXPECT_TRUE(visto) << c->GetText();
-        for (const GFXFaltaTexto& f : GFXFaltasTexto())
-            EXPECT_NE(f.texto, c->GetText()) << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast ") << f.contraste;
+    struct Vista {
+        int ronda;
+        std::vector<CGFXStaticControl*> textos;
+    };
+    const Vista vistas[] = {
+        {1, {&p.TercerPuesto().CabeceraEstadio(), &p.TercerPuesto().Estadio()}},
+        {0,
+         {&p.Ficha(0).Titulo(), &p.Ficha(0).Nombre(), &p.Ficha(1).Titulo(), &p.Ficha(1).Nombre(),
+          &p.Caja(0).Subtitulo(), &p.Caja(1).Subtitulo()}},
+    };
+    for (const Vista& v : vistas) {
+        SCOPED_TRACE(testing::Message() << "round " << v.ronda);
+        Comando(p, CCabeceraRondas::kIdAnterior);
+        ASSERT_EQ(p.GetRonda(), v.ronda);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        m_Pantalla.Invalidate(true);
+        GFXProcesarMensajes();
+        GFXComprobarTextos(false);
+        int vistos = 0;
+        for (CGFXStaticControl* c : v.textos) {
+            if (!*c->GetText())
+                continue;  // a club of the tests without a stadium
+            bool visto = false;
+            for (const GFXTextoDibujado& d : GFXTextosDibujados())
+                visto = visto || d.texto == c->GetText();
+            EXPECT_TRUE(visto) << c->GetText();
+            vistos += visto;
+            for (const GFXFaltaTexto& f : GFXFaltasTexto())
+                EXPECT_NE(f.texto, c->GetText()) << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast ") << f.contraste;
+        }
+        EXPECT_GE(vistos, 1);
+        GFXBorrarFaltasTexto();
     }
-    GFXBorrarFaltasTexto();
+    EXPECT_STREQ(p.Ficha(1).Nombre().GetText(), "Oeste");
+    EXPECT_STREQ(p.TercerPuesto().CabeceraEstadio().GetText(), tx_MIXED::TX_ESTADIO);
 }
 
 // Drawn matches settled by a shoot-out say so under the score, with the shoot-out's score the winner's
