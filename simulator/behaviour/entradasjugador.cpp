@@ -128,6 +128,10 @@ constexpr int kBloqueoEntrada = 10;
 constexpr float kEmpujeEntrada = 0.3f;
 // A tackler who let the ball go runs to where it will be this many ticks on.
 constexpr int kTicksBalonTrasEntrada = 10;
+// A slide that comes within reach of the ball and is beaten to it by the holder's skill goes
+// through the man instead this many times in 1000. Only a tackle that meets the man can foul, so
+// without it the side that loses the ball contests, the weaker one, fouled least.
+constexpr int kPorMilHombreSinBalon = 300;
 
 constexpr int kTipoEstirada = 16;  // the goalkeeper's dive at a carrier's feet
 
@@ -664,6 +668,21 @@ void CJugadorSim::ContactoDeEntrada()
     } else {
         ++m_pEquipo->m_nEntradasPerdidas;
         ++m_anEstadisticas[kEstEntradasFalladas];
+        // Within reach of the ball but beaten to it, a slide may take the holder's legs: he
+        // stumbles, or goes down as a won slide's contact brings him down.
+        if (!dePie && !EsPortero() && b.m_pPoseedor == &victima && d < AlcanceEntrada(dePie, victima) &&
+            Random() % 1000 < kPorMilHombreSinBalon) {
+            m_bContacto = 1;
+            ++m_pEquipo->m_nEntradasHombre;
+            if (Random() % 1000 < 150) {
+                victima.Derribar();
+                s->RegistrarPuntoJugada(11, victima.Posicion());
+            } else {
+                victima.m_nEspera = std::max(victima.m_nEspera, 25);
+                if (CFiguraJugador* fv = victima.Figura())
+                    fv->Tropezar();
+            }
+        }
     }
     // The foul's contact bit follows the latest tackle while no foul is pending.
     if (!s->m_pImplicado)
@@ -695,6 +714,8 @@ void CJugadorSim::ContactoDeEntrada()
     s->m_bFaltaExpulsion = 0;
     s->m_bFaltaAmonestacion = tarjeta ? 1 : 0;
     ++m_pEquipo->m_nFaltas;
+    if (!m_bEntradaGanada)
+        ++m_pEquipo->m_nFaltasHombre;
     bool penalti = false;
     b.m_vPuntoSaque = PuntoDeFalta(contacto, victima, penalti);
     s->m_bFaltaPenalti = penalti ? 1 : 0;

@@ -93,6 +93,8 @@ public:
     int m_nRebotesCuerpo = 0;     // balls turned back off a body of the side (the goalkeeper's block too)
     int m_nEntradas = 0;
     int m_nEntradasPerdidas = 0;  // tackles that did not reach the ball
+    int m_nEntradasHombre = 0;    // of them, slides beaten to the ball that took the holder's legs
+    int m_nFaltasHombre = 0;      // and the fouls given for them
     int m_nFaltas = 0;
     int m_nMinutoEstadisticas = 0;  // match minute of the last statistics write
     uint8_t m_bPaseEnCurso = 0;

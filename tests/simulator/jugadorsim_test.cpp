@@ -1130,6 +1130,86 @@ TEST_F(EntradaJugador, ElDerribadoCaeYElRestoTropieza)
     EXPECT_GT(limpias, 0);
 }
 
+// A tackle beaten to the ball by the carrier's dribbling (the tackler's 0 against his 99: the draw
+// alone wins it, half the time). A slide that came within reach of the ball then takes his legs
+// some of the time: he stumbles or goes down, and the referee may give the foul, counted as one
+// on the man. A standing tackle beaten so, or a slide that never came within reach, leaves him be.
+TEST_F(EntradaJugador, LaEntradaBatidaEnElBalonPuedeLlevarseAlHombre)
+{
+    struct Caso {
+        const char* nombre;
+        int tipo;
+        float balon;  // the ball ahead of the tackler's foot, metres
+        bool alHombre;
+    };
+    const Caso casos[] = {
+        {"slide within reach", 20, 0.6f, true},
+        {"slide out of reach", 20, 3.0f, false},
+        {"standing tackle within reach", 12, 0.6f, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        int perdidas = 0, alHombre = 0, caidas = 0, faltas = 0;
+        for (uint32_t semilla = 1; semilla <= 200; ++semilla) {
+            EntradaPrueba t;
+            CSimulador& s = *t.p.sim;
+            CBalon& b = s.m_Balon;
+            t.entrador.m_nCualidad9 = 0;
+            t.victima.m_nCualidad11 = 99;
+            t.FrenteAFrente(7.0f, false);
+            t.Empezar(c.tipo);
+            t.entrador.PasoEntrada();
+            t.entrador.m_nFrameEntrada = CJugadorSim::TiemposEntrada(c.tipo).primerContacto;
+            b.SoltarPoseedor();
+            b.ColocarEn(t.entrador.PuntoContacto() + C3DPoint(c.balon, 0.0f, 0.0f));
+            b.PonerPoseedor(&t.victima);
+            t.victima.m_nEspera = 0;
+            s.m_pImplicado = nullptr;
+            klb_srand(semilla * 7919u);
+            t.entrador.PasoEntrada();
+            if (t.entrador.m_bEntradaGanada)
+                continue;
+            ++perdidas;
+            EXPECT_EQ(t.nos.m_nEntradasPerdidas, 1);
+            EXPECT_EQ(t.entrador.m_bFalta != 0, s.m_pImplicado == &t.entrador);
+            if (!t.entrador.m_bContacto) {
+                EXPECT_FALSE(t.entrador.m_bFalta) << "never a foul without contact";
+                EXPECT_EQ(t.victima.m_nEspera, 0);
+                EXPECT_EQ(b.m_pPoseedor, &t.victima) << "he goes on with the ball";
+                continue;
+            }
+            ++alHombre;
+            EXPECT_EQ(t.nos.m_nEntradasHombre, 1);
+            EXPECT_GE(t.victima.m_nEspera, 25) << "met, he stumbles or goes down";
+            if (t.victima.m_nTipoAnimacion == CJugadorSim::kTipoCaida) {
+                ++caidas;
+                EXPECT_NE(b.m_pPoseedor, &t.victima) << "down, he loses it";
+            }
+            if (t.entrador.m_bFalta) {
+                ++faltas;
+                EXPECT_EQ(t.nos.m_nFaltas, 1);
+                EXPECT_EQ(t.nos.m_nFaltasHombre, 1);
+            }
+        }
+        if (c.balon > 2.0f) {
+            EXPECT_EQ(perdidas, 200) << "out of reach, never won";
+        } else {
+            EXPECT_GT(perdidas, 70);
+            EXPECT_LT(perdidas, 130);
+        }
+        if (!c.alHombre) {
+            EXPECT_EQ(alHombre, 0);
+            EXPECT_EQ(faltas, 0);
+            continue;
+        }
+        // 300 in 1000 of the beaten slides meet him; 150 in 1000 of those bring him down.
+        EXPECT_GT(alHombre, perdidas / 5);
+        EXPECT_LT(alHombre, perdidas * 3 / 5);
+        EXPECT_LT(caidas, alHombre / 2);
+        EXPECT_GT(faltas, 0);
+    }
+}
+
 // A standing tackle (kind 12: contact frames 4 to 7 of 14) that reaches the ball takes it: his plan
 // is 2 (won from the rival), the man he took it from is credited with a ball lost, and it stays
 // attached to him to frame 6, one before the last contact frame: met at frame 5, one frame more. A

@@ -2019,8 +2019,9 @@ int main(int argc, char** argv)
                             l.tirosPerdiendo, c, l.ticksPerdiendo > 0 ? l.profundidadPerdiendo / l.ticksPerdiendo : 0.0, c,
                             l.ticksAdelantado / 30.0 / 60.0, c, l.tirosAdelantado,
                             c, l.ticksAdelantado > 0 ? l.profundidadAdelantado / l.ticksAdelantado : 0.0);
-                std::printf(" quitados%c=%d robos%c=%d fallidas%c=%d tirosrobo%c=%d", c, e[lado].m_nEntradas, c, l.robos, c,
-                            e[lado].m_nEntradasPerdidas, c, l.tirosTrasRobo);
+                std::printf(" quitados%c=%d robos%c=%d fallidas%c=%d tirosrobo%c=%d hombre%c=%d faltashombre%c=%d", c,
+                            e[lado].m_nEntradas, c, l.robos, c, e[lado].m_nEntradasPerdidas, c, l.tirosTrasRobo, c,
+                            e[lado].m_nEntradasHombre, c, e[lado].m_nFaltasHombre);
             }
             // The away players the home club's pairing names: their shots, balls lost to the home
             // side, balls a team-mate took from them, whole minutes as the ball's last player, the
