@@ -130,8 +130,11 @@ constexpr float kEmpujeEntrada = 0.3f;
 constexpr int kTicksBalonTrasEntrada = 10;
 // A slide that comes within reach of the ball and is beaten to it by the holder's skill goes
 // through the man instead this many times in 1000. Only a tackle that meets the man can foul, so
-// without it the side that loses the ball contests, the weaker one, fouled least.
-constexpr int kPorMilHombreSinBalon = 300;
+// without it the side that loses its contests for the ball, the weaker one, fouled least.
+constexpr int kPorMilHombreSinBalon = 250;
+// Such a slide went for the ball, not the man: of the bookings the rules would give its foul, this
+// many in 1000 stand.
+constexpr int kPorMilTarjetaSinBalon = 500;
 
 constexpr int kTipoEstirada = 16;  // the goalkeeper's dive at a carrier's feet
 
@@ -706,6 +709,8 @@ void CJugadorSim::ContactoDeEntrada()
         }
         return;
     }
+    if (tarjeta && !m_bEntradaGanada)
+        tarjeta = Random() % 1000 < kPorMilTarjetaSinBalon;
     m_bFalta = 1;
     ++m_pEquipo->m_anEntradasTipoFaltas[IndiceTipoEntrada(m_nTipoEntrada)];
     if (figura)

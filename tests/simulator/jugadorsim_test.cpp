@@ -1134,6 +1134,8 @@ TEST_F(EntradaJugador, ElDerribadoCaeYElRestoTropieza)
 // alone wins it, half the time). A slide that came within reach of the ball then takes his legs
 // some of the time: he stumbles or goes down, and the referee may give the foul, counted as one
 // on the man. A standing tackle beaten so, or a slide that never came within reach, leaves him be.
+// Met by a tackler he has gone past (the foul judged inside the angle limit, where the rules book
+// three fouls in ten), half the bookings stand.
 TEST_F(EntradaJugador, LaEntradaBatidaEnElBalonPuedeLlevarseAlHombre)
 {
     struct Caso {
@@ -1141,22 +1143,26 @@ TEST_F(EntradaJugador, LaEntradaBatidaEnElBalonPuedeLlevarseAlHombre)
         int tipo;
         float balon;  // the ball ahead of the tackler's foot, metres
         bool alHombre;
+        float xVictima;  // the carrier ahead of the tackler (10) or gone past him (5)
+        uint32_t semillas;
     };
     const Caso casos[] = {
-        {"slide within reach", 20, 0.6f, true},
-        {"slide out of reach", 20, 3.0f, false},
-        {"standing tackle within reach", 12, 0.6f, false},
+        {"slide within reach", 20, 0.6f, true, 10.0f, 200},
+        {"slide out of reach", 20, 3.0f, false, 10.0f, 200},
+        {"standing tackle within reach", 12, 0.6f, false, 10.0f, 200},
+        {"slide within reach, the man gone past him", 20, 0.6f, true, 5.0f, 1000},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        int perdidas = 0, alHombre = 0, caidas = 0, faltas = 0;
-        for (uint32_t semilla = 1; semilla <= 200; ++semilla) {
+        int perdidas = 0, alHombre = 0, caidas = 0, faltas = 0, tarjetas = 0;
+        for (uint32_t semilla = 1; semilla <= c.semillas; ++semilla) {
             EntradaPrueba t;
             CSimulador& s = *t.p.sim;
             CBalon& b = s.m_Balon;
             t.entrador.m_nCualidad9 = 0;
             t.victima.m_nCualidad11 = 99;
             t.FrenteAFrente(7.0f, false);
+            t.victima.PonerPosicion(C3DPoint(c.xVictima, 5.0f, 0.0f));
             t.Empezar(c.tipo);
             t.entrador.PasoEntrada();
             t.entrador.m_nFrameEntrada = CJugadorSim::TiemposEntrada(c.tipo).primerContacto;
@@ -1187,24 +1193,33 @@ TEST_F(EntradaJugador, LaEntradaBatidaEnElBalonPuedeLlevarseAlHombre)
             }
             if (t.entrador.m_bFalta) {
                 ++faltas;
+                tarjetas += s.m_bFaltaAmonestacion;
                 EXPECT_EQ(t.nos.m_nFaltas, 1);
                 EXPECT_EQ(t.nos.m_nFaltasHombre, 1);
             }
         }
+        const int n = static_cast<int>(c.semillas);
         if (c.balon > 2.0f) {
-            EXPECT_EQ(perdidas, 200) << "out of reach, never won";
+            EXPECT_EQ(perdidas, n) << "out of reach, never won";
         } else {
-            EXPECT_GT(perdidas, 70);
-            EXPECT_LT(perdidas, 130);
+            EXPECT_GT(perdidas, n * 7 / 20);
+            EXPECT_LT(perdidas, n * 13 / 20);
+        }
+        if (c.xVictima < 7.0f) {
+            // Inside the limit the rules give a foul 706 times in 1000 of a contact and book about
+            // three in ten of them (23 of 90 here with every booking standing); half stand.
+            EXPECT_GT(faltas, alHombre / 2);
+            EXPECT_GT(tarjetas, 1);
+            EXPECT_LT(tarjetas * 100, faltas * 17);
         }
         if (!c.alHombre) {
             EXPECT_EQ(alHombre, 0);
             EXPECT_EQ(faltas, 0);
             continue;
         }
-        // 300 in 1000 of the beaten slides meet him; 150 in 1000 of those bring him down.
-        EXPECT_GT(alHombre, perdidas / 5);
-        EXPECT_LT(alHombre, perdidas * 3 / 5);
+        // 250 in 1000 of the beaten slides meet him; 150 in 1000 of those bring him down.
+        EXPECT_GT(alHombre, perdidas / 8);
+        EXPECT_LT(alHombre, perdidas * 2 / 5);
         EXPECT_LT(caidas, alHombre / 2);
         EXPECT_GT(faltas, 0);
     }
