@@ -639,8 +639,10 @@ void MirarArbitro(const CSimulador& s, void* datos)
 
 // Over three whole matches of the shortest length the referee keeps near play and out of it: he
 // stands under 18 m from the ball on average (16.2 m as he plays now), the ball comes within 5 m of
-// him in under 6 % of the open play's ticks (4.2 %), a player within 1.5 m of him in under 5 %
-// (4.0 %), he stands on the ball's way to goal in under 11 % (10.0 %), and a ball passes within 1 m
+// him in under 6 % of the open play's ticks (4.2 %), a player within 1.5 m of him in under 6 %
+// (5.1 %; 4.0 % before a slide beaten to the ball could take the holder's legs: the two men held
+// up where the ball is bring the referee coming to it by them; over 200 seeds of 8 minutes 2.7 to
+// 2.8 %), he stands on the ball's way to goal in under 11 % (10.0 %), and a ball passes within 1 m
 // of him at most six times (once). Following the middle of play slowly at 8 to 12 m, as he did
 // before, he stood 17.5 m from the ball, with 3.2, 2.8 and 8.1 % and three balls; reading a ball
 // running free only along its last step, 20.2 m; following the ball at 5 to 10 m, as he did before
@@ -660,7 +662,7 @@ TEST(Arbitro, EnLosPartidosNoSeMeteEnElJuego)
     const double n = v.ticks;
     EXPECT_LT(v.metrosBalon / n, 18.0);
     EXPECT_LT(v.cercaBalon / n, 0.06);
-    EXPECT_LT(v.estorbo / n, 0.05);
+    EXPECT_LT(v.estorbo / n, 0.06);
     EXPECT_LT(v.enLinea / n, 0.11);
     EXPECT_LE(v.cruces, 6);
 }
