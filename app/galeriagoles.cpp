@@ -193,8 +193,11 @@ bool CEntradaGaleria::LeerCabecera(const char* ruta)
     datos.insert(datos.end(), r.Cabecera(), r.Cabecera() + kTamCabecera);
     if (!LeerDatos(datos.data(), datos.size(), ruta))
         return false;
-    // The stadium's whole name, which the header's field cuts.
+    // The stadium's whole name, which the header's field cuts, and the clubs' (a goal of a world
+    // not loaded now keeps them too).
     m_aTextos[kTextoPartido2] = std::string(r.Texto(CRepeticionGol::kTextoPartido2)).substr(0, kTamTexto - 1);
+    m_aTextos[kEquipo1] = r.Equipo(0).substr(0, kTamTexto - 1);
+    m_aTextos[kEquipo2] = r.Equipo(1).substr(0, kTamTexto - 1);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "core/contextopasos.h"
 #include "core/equipo.h"
 #include "core/ficherodanado.h"
+#include "core/jugador.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/win/ficherodatos.h"
@@ -158,6 +159,45 @@ public:
         inicio = fin - 4 - static_cast<uint64_t>(n);
         return true;
     }
+    // The whole names' block of format 4 that ends at `fin` (where the stadium's name begins): its
+    // texts and their length word; false, nothing set, when the bytes there are no such block (a
+    // length out of its range or past the tracks' start, a text without its terminator, another
+    // count of texts). `inicio` is where the block starts. The position stays.
+    bool LeerNombresEnteros(uint64_t fin, std::string (&nombres)[2][CRepeticionGol::kNombresPorLado], uint64_t& inicio)
+    {
+        const uint64_t antes = m_nPosicion;
+        if (fin < antes + 4 || fin > Tamano())
+            return false;
+        m_nPosicion = fin - 4;
+        int32_t n = 0;
+        bool ok = LeerEntero(n) && n >= 2 * CRepeticionGol::kNombresPorLado && n <= CRepeticionGol::kMaxNombresEnteros &&
+                  fin - 4 - static_cast<uint64_t>(n) >= antes;
+        std::string t;
+        if (ok) {
+            t.assign(static_cast<std::size_t>(n), '\0');
+            m_nPosicion = fin - 4 - static_cast<uint64_t>(n);
+            ok = Leer(t.data(), static_cast<uint64_t>(n)) && t.back() == '\0';
+        }
+        std::string leidos[2][CRepeticionGol::kNombresPorLado];
+        std::size_t desde = 0;
+        for (int k = 0; ok && k < 2 * CRepeticionGol::kNombresPorLado; ++k) {
+            const std::size_t cero = t.find('\0', desde);
+            ok = cero != std::string::npos && cero - desde <= CRepeticionGol::kMaxNombreEntero;
+            if (ok)
+                leidos[k / CRepeticionGol::kNombresPorLado][k % CRepeticionGol::kNombresPorLado] = t.substr(desde, cero - desde);
+            desde = cero + 1;
+        }
+        ok = ok && desde == t.size();
+        m_nPosicion = antes;
+        m_eMotivo = EMotivoIlegible::kNinguno;
+        if (!ok)
+            return false;
+        for (int l = 0; l < 2; ++l)
+            for (int k = 0; k < CRepeticionGol::kNombresPorLado; ++k)
+                nombres[l][k] = std::move(leidos[l][k]);
+        inicio = fin - 4 - static_cast<uint64_t>(n);
+        return true;
+    }
     bool Fallo(EMotivoIlegible motivo)
     {
         m_eMotivo = motivo;
@@ -174,7 +214,7 @@ private:
     EMotivoIlegible m_eMotivo = EMotivoIlegible::kNinguno;
 };
 
-// A 20-character name field, terminated.
+// A 20-character name field (a club's or a player's), terminated.
 std::string NombreCampoGol(const uint8_t* campo)
 {
     const char* c = reinterpret_cast<const char*>(campo);
@@ -195,6 +235,36 @@ std::string CRepeticionGol::NombreEquipo(const uint8_t* cabecera, int lado)
         std::strncmp(club->GetNombre(), nombre.c_str(), kMaxNombreEquipo) == 0)
         return club->GetNombre();
     return nombre;
+}
+
+std::string CRepeticionGol::NombreJugador(const uint8_t* cabecera, int lado, int entrada)
+{
+    const int off = kOffEquipos + (lado ? kTamEquipo : 0) + kEqJugadores + entrada * kTamJugador;
+    const std::string nombre = NombreCampoGol(cabecera + off + kJugNombre);
+    uint32_t id = 0;
+    for (int i = 0; i < 4; ++i)
+        id |= static_cast<uint32_t>(cabecera[off + kJugId + i]) << (8 * i);
+    const CJugador* jugador = nombre.size() == kMaxNombreJugador && id ? JugadorPorId(id) : nullptr;
+    if (jugador && std::strlen(jugador->GetNombre()) > kMaxNombreJugador &&
+        std::strncmp(jugador->GetNombre(), nombre.c_str(), kMaxNombreJugador) == 0)
+        return jugador->GetNombre();
+    return nombre;
+}
+
+std::string CRepeticionGol::Equipo(int lado) const
+{
+    const std::string corto = NombreEquipo(m_aCabecera, lado);
+    const std::string& entero = m_asNombres[lado ? 1 : 0][0];
+    return entero.size() > corto.size() && entero.compare(0, corto.size(), corto) == 0 ? entero : corto;
+}
+
+std::string CRepeticionGol::Jugador(int lado, int entrada) const
+{
+    if (entrada < 0 || entrada >= kNombresPorLado - 1)
+        return std::string();
+    const std::string corto = NombreJugador(m_aCabecera, lado, entrada);
+    const std::string& entero = m_asNombres[lado ? 1 : 0][entrada + 1];
+    return entero.size() > corto.size() && entero.compare(0, corto.size(), corto) == 0 ? entero : corto;
 }
 
 CRepeticionGol::CRepeticionGol()
@@ -288,9 +358,13 @@ void CRepeticionGol::RellenarCabecera(const CControlPartido& control, const CEqu
         const CEquipoSim& eq = equipos[lado];
         uint8_t* e = m_aCabecera + kOffEquipos + lado * kTamEquipo;
         std::memset(e, 0, kTamEquipo);
+        for (std::string& n : m_asNombres[lado])
+            n.clear();
+        m_asNombres[lado][0].assign(b.m_pszNombre ? b.m_pszNombre : "",
+                                    b.m_pszNombre ? strnlen(b.m_pszNombre, kMaxNombreEntero) : 0);
         PonerEntero(kOffEquipos + lado * kTamEquipo + kEqId, b.m_nId);
         if (b.m_pszNombre)
-            std::memcpy(e + kEqNombre, b.m_pszNombre, std::min<std::size_t>(std::strlen(b.m_pszNombre), 20));
+            std::memcpy(e + kEqNombre, b.m_pszNombre, std::min(std::strlen(b.m_pszNombre), kMaxNombreEquipo));
         PonerEntero(kOffEquipos + lado * kTamEquipo + kEqGoles, eq.m_nGoles);
         const int n = std::min(eq.m_nNumJugadores, CEquipoControl::kNumJugadores);
         for (int k = 0; k < n; ++k) {
@@ -300,9 +374,11 @@ void CRepeticionGol::RellenarCabecera(const CControlPartido& control, const CEqu
             const CJugadorControl& j = b.m_aJugadores[slot];
             const int off = kOffEquipos + lado * kTamEquipo + kEqJugadores + k * kTamJugador;
             PonerEntero(off + kJugId, j.m_nId);
-            if (j.m_pszNombre)
+            if (j.m_pszNombre) {
                 std::memcpy(m_aCabecera + off + kJugNombre, j.m_pszNombre,
-                            std::min<std::size_t>(std::strlen(j.m_pszNombre), 20));
+                            std::min(std::strlen(j.m_pszNombre), kMaxNombreJugador));
+                m_asNombres[lado][k + 1].assign(j.m_pszNombre, strnlen(j.m_pszNombre, kMaxNombreEntero));
+            }
             m_aCabecera[off + kJugValores] = static_cast<uint8_t>(j.m_nTipoPelo);
             m_aCabecera[off + kJugValores + 1] = static_cast<uint8_t>(j.m_nTipoBarba);
             const uint8_t figura[5] = {static_cast<uint8_t>(j.m_nPiel), static_cast<uint8_t>(j.m_nColorPelo),
@@ -365,6 +441,15 @@ std::string CRepeticionGol::Grabar(const std::vector<SPistaRepeticion>& pistas) 
               EscribirGol(f, m_aImagen.data(), m_aImagen.size()) && EscribirGol(f, m_aCabecera, kTamCabecera);
     for (std::size_t i = 0; ok && i < pistas.size(); ++i)
         ok = EscribirPistaGol(f, pistas[i]);
+    if (ok && Formato() >= kFormatoNombresEnteros) {
+        std::string bloque;
+        for (const auto& lado : m_asNombres)
+            for (const std::string& n : lado) {
+                bloque.append(n.c_str(), strnlen(n.c_str(), kMaxNombreEntero));
+                bloque.push_back('\0');
+            }
+        ok = EscribirGol(f, bloque.data(), bloque.size()) && EscribirEnteroGol(f, static_cast<int32_t>(bloque.size()));
+    }
     if (ok && Formato() >= kFormatoNombreEstadio) {
         const SCampoTextoGol c = kCamposTextoGol[kTextoPartido2];
         const char* campo = reinterpret_cast<const char*>(m_aCabecera + c.offset);
@@ -416,9 +501,15 @@ bool CRepeticionGol::LeerCabecera(const char* ruta, int* capacidad, bool avisar)
     uint64_t finPistas = 0;
     // A file cut short has lost its name (the header's field gives the stadium's first characters).
     const bool conNombre = formato >= kFormatoNombreEstadio && f.LeerNombreEstadio(estadio, finPistas);
+    std::string nombres[2][kNombresPorLado];
+    if (conNombre && formato >= kFormatoNombresEnteros)
+        f.LeerNombresEnteros(finPistas, nombres, finPistas);
     m_aImagen = std::move(imagen);
     std::memcpy(m_aCabecera, cabecera, kTamCabecera);
     m_sNombreEstadio = std::move(estadio);
+    for (int l = 0; l < 2; ++l)
+        for (int k = 0; k < kNombresPorLado; ++k)
+            m_asNombres[l][k] = std::move(nombres[l][k]);
     m_bConPistas = (conNombre ? finPistas : f.Tamano()) > f.Posicion();
     m_eMotivo = EMotivoIlegible::kNinguno;
     if (capacidad)
@@ -442,6 +533,9 @@ bool CRepeticionGol::CargarPistas(const char* ruta, const std::vector<SPistaRepe
     std::string estadio;
     uint64_t finPistas = 0;
     const bool conNombre = Formato() >= kFormatoNombreEstadio && f.LeerNombreEstadio(estadio, finPistas);
+    std::string nombres[2][kNombresPorLado];
+    if (conNombre && Formato() >= kFormatoNombresEnteros)
+        f.LeerNombresEnteros(finPistas, nombres, finPistas);
     const uint64_t fin = conNombre ? finPistas : f.Tamano();
     std::vector<SPistaLeida> leidas;
     leidas.reserve(forma.size());
@@ -512,12 +606,12 @@ void CRepeticionGol::RestaurarPartido(CControlPartido& control, bool hay3D) cons
         const int base = kOffEquipos + lado * kTamEquipo;
         CEquipoControl& b = control.m_aEquipos[lado];
         b.m_nId = static_cast<uint16_t>(Entero(base + kEqId));
-        b.SetNombre(NombreEquipo(m_aCabecera, lado).c_str());
+        b.SetNombre(Equipo(lado).c_str());
         for (int k = 0; k < CEquipoControl::kNumJugadores; ++k) {
             const int off = base + kEqJugadores + k * kTamJugador;
             CJugadorControl& j = b.m_aJugadores[k];
             j.m_nId = static_cast<uint16_t>(Entero(off + kJugId));
-            j.SetNombre(NombreCampoGol(m_aCabecera + off + kJugNombre).c_str());
+            j.SetNombre(Jugador(lado, k).c_str());
             j.m_nTipoPelo = m_aCabecera[off + kJugValores];
             j.m_nTipoBarba = m_aCabecera[off + kJugValores + 1];
             const uint8_t* fig = m_aCabecera + off + kJugFigura;

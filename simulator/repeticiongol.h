@@ -41,9 +41,17 @@ public:
     static constexpr int kTamCabecera = 1028;
     // Format 3 ends with the stadium's whole name after the tracks (the text and its terminator,
     // then their length as an int32; the header's field holds only its first 11 characters), and
-    // keeps each figure's record and frame in its poses.
-    static constexpr int kFormato = 3;
+    // keeps each figure's record and frame in its poses. Format 4 also keeps the two sides' whole
+    // names and those of their players on the pitch (the header's fields hold 20 characters of
+    // each), in a block between the tracks and the stadium's name: for each side its name and then
+    // its 11 entries' names, each text with its terminator, then the block's length as an int32.
+    static constexpr int kFormato = 4;
     static constexpr int kFormatoNombreEstadio = 3;
+    static constexpr int kFormatoNombresEnteros = 4;
+    // The longest names block a file may announce (24 names of a few dozen characters need far less).
+    static constexpr int kMaxNombresEnteros = 8192;
+    static constexpr int kNombresPorLado = 12;  // the side's, then its 11 entries'
+    static constexpr std::size_t kMaxNombreEntero = 255;
     // The longest stadium name the end of the file holds, terminator included.
     static constexpr int kMaxNombreEstadio = 128;
     static constexpr int kMaxNumero = 99999;
@@ -156,9 +164,19 @@ public:
     // with the stored characters; else the stored name.
     static constexpr std::size_t kMaxNombreEquipo = 20;
     static std::string NombreEquipo(const uint8_t* cabecera, int lado);
+    // The name of the player of entry `entrada` (0 to 10) of side `lado`: his entry keeps at most
+    // kMaxNombreJugador characters of it, and a longer name is taken whole, as a club's is, from
+    // the loaded world's player of the entry's id.
+    static constexpr std::size_t kMaxNombreJugador = 20;
+    static std::string NombreJugador(const uint8_t* cabecera, int lado, int entrada);
+    // The same names of the file last filled or read: whole as the file of format 4 keeps them
+    // (where the whole name begins with the header's characters), else as the two above give them.
+    std::string Equipo(int lado) const;
+    std::string Jugador(int lado, int entrada) const;
     // Writes the header back into a live match object for a replay of the file: presentation mode
     // 5 (4 when no 3D can be shown), the pitch, stadium, crowd, weather and both teams with their
-    // eleven players (names terminated within their 20 characters).
+    // eleven players (names terminated within their 20 characters, taken whole from the loaded
+    // world where they were cut).
     void RestaurarPartido(CControlPartido& control, bool hay3D) const;
 
     // Recorded steps available to replay (the highlights screen offers the replay when non-zero).
@@ -172,6 +190,8 @@ private:
     uint8_t m_aCabecera[kTamCabecera] = {};
     std::vector<uint8_t> m_aImagen;
     std::string m_sNombreEstadio;
+    // The whole names of format 4 (empty: none kept), by side: its own, then its 11 entries'.
+    std::string m_asNombres[2][kNombresPorLado];
     bool m_bConPistas = false;
     mutable EMotivoIlegible m_eMotivo = EMotivoIlegible::kNinguno;
 };

@@ -21,7 +21,9 @@
 #include "core/contexto.h"
 #include "core/ficherodanado.h"
 #include "core/equipo.h"
+#include "core/jugador.h"
 #include "core/listaequipos.h"
+#include "core/listajugadores.h"
 #include "entorno_simulador.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventana.h"
@@ -94,7 +96,7 @@ TEST_F(GuardarGol, LaCabeceraGuardaCadaDatoEnSuSitio)
     r.PonerTexto(CRepeticionGol::kSubtitulo, "corto");
     r.PonerTexto(CRepeticionGol::kTextoPartido2, control->m_szTexto2);  // 26, field 12
     const uint8_t* c = r.Cabecera();
-    EXPECT_EQ(r.Entero(0), 3);
+    EXPECT_EQ(r.Entero(0), 4);
     // Texts cut to their field less the terminator; the next field starts clean. The stadium's
     // (the match's second text) is kept whole besides, for the end of the file.
     EXPECT_STREQ(r.Texto(CRepeticionGol::kTextoPartido2), "Jornada 12 de la temporada");
@@ -182,12 +184,26 @@ TEST_F(GuardarGol, ElFicheroTomaElPrimerNumeroLibreYSeLeeDeVuelta)
     const std::string f = Leer("goles/klb00001.rpl");
     // The engine's picture block: a 28-byte head, then 84 rows of 112 x 3 = 336 bytes (a multiple of 4).
     const std::size_t L = 28 + 336 * 84;
-    // After the tracks the stadium's whole name, its terminator and their length.
+    // After the tracks each side's whole name and its 11 entries' (the away side's fifth entry its
+    // sixth slot's man, its eleventh empty), each with its terminator, and the block's length;
+    // then the stadium's whole name, its terminator and their length.
+    std::string nombres;
+    for (int lado = 0; lado < 2; ++lado) {
+        nombres += std::string(control->m_aEquipos[lado].m_pszNombre) + '\0';
+        for (int k = 0; k < 11; ++k)
+            nombres += (k < equipos[lado].m_nNumJugadores
+                            ? std::string(control->m_aEquipos[lado].m_aJugadores[equipos[lado].m_aJugadores[k].m_nIndice].m_pszNombre)
+                            : std::string()) +
+                       '\0';
+    }
     const std::string estadio = "Estadio Municipal de Corarcedo";
     const std::size_t finPistas = 4 + L + 1028 + BytesPista(8) + BytesPista(28) + 4 + BytesPista(28);
-    ASSERT_EQ(f.size(), finPistas + estadio.size() + 1 + 4);
-    EXPECT_EQ(f.substr(finPistas, estadio.size() + 1), estadio + '\0');
-    EXPECT_EQ(EnteroGolEn(f, finPistas + estadio.size() + 1), static_cast<int32_t>(estadio.size() + 1));
+    const std::size_t finNombres = finPistas + nombres.size() + 4;
+    ASSERT_EQ(f.size(), finNombres + estadio.size() + 1 + 4);
+    EXPECT_EQ(f.substr(finPistas, nombres.size()), nombres);
+    EXPECT_EQ(EnteroGolEn(f, finPistas + nombres.size()), static_cast<int32_t>(nombres.size()));
+    EXPECT_EQ(f.substr(finNombres, estadio.size() + 1), estadio + '\0');
+    EXPECT_EQ(EnteroGolEn(f, finNombres + estadio.size() + 1), static_cast<int32_t>(estadio.size() + 1));
     EXPECT_EQ(EnteroGolEn(f, 0), static_cast<int32_t>(L));
     EXPECT_EQ(f.substr(4, 4), "-FGP");
     const std::size_t pistasEn = 4 + L + 1028;
@@ -751,8 +767,9 @@ TEST_F(GuardarGol, LaCabeceraVuelveAlPartido)
         EXPECT_EQ(CRepeticionGol::ClaseAforo(c.aforo), c.clase) << c.aforo;
 }
 
-// The file keeps 20 characters of a club's name; a goal played back takes the whole name from the
-// loaded world's club of the same id when it begins with them, and keeps the file's otherwise.
+// A file of the formats before the whole names keeps 20 characters of a club's name; a goal played
+// back takes the whole name from the loaded world's club of the same id when it begins with them,
+// and keeps the file's otherwise.
 TEST_F(GuardarGol, UnNombreCortadoVuelveEnteroDelMundoCargado)
 {
     CListaEquipos* antes = CContextoJuego::m_pListaEquipos;
@@ -780,12 +797,108 @@ TEST_F(GuardarGol, UnNombreCortadoVuelveEnteroDelMundoCargado)
         control->m_aEquipos[0].SetNombre(c.enFichero);
         CRepeticionGol r;
         r.RellenarCabecera(*control, equipos, 2);
+        CRepeticionGol antiguo;  // its header alone
+        std::memcpy(antiguo.Cabecera(), r.Cabecera(), CRepeticionGol::kTamCabecera);
         auto destino = simtest::Control();
-        r.RestaurarPartido(*destino, true);
+        antiguo.RestaurarPartido(*destino, true);
         EXPECT_STREQ(destino->m_aEquipos[0].m_pszNombre, c.vuelve) << c.enFichero << " / " << (c.enMundo ? c.enMundo : "-");
     }
     mundo.m_aEquipos.SetSize(0);
     CContextoJuego::m_pListaEquipos = antes;
+}
+
+// A player's entry keeps 20 characters of his name: a goal of the formats before the whole names,
+// played back, names its scorer and the men of its captions by the loaded world's player of the
+// entry's id when his name begins with them, and by the file's characters otherwise.
+TEST_F(GuardarGol, UnJugadorDeNombreCortadoVuelveEnteroDelMundoCargado)
+{
+    CListaJugadores* antes = CContextoJuego::m_pListaJugadores;
+    // The away side's fifth entry is its sixth slot's man.
+    CJugadorControl& j = control->m_aEquipos[1].m_aJugadores[5];
+    j.m_nId = 4321;
+    struct SCaso {
+        const char* enFichero;  // his name when the goal was saved
+        const char* enMundo;    // the loaded world's player of that id (null: none)
+        const char* vuelve;
+    };
+    const SCaso casos[] = {
+        {"Bartolome Hernandez-Villalobos", "Bartolome Hernandez-Villalobos", "Bartolome Hernandez-Villalobos"},
+        {"Bartolome Hernandez-Villalobos", "Bartolome Fernandez-Villalobos", "Bartolome Hernandez-"},  // another man
+        {"Bartolome Hernandez-Villalobos", nullptr, "Bartolome Hernandez-"},
+        {"Exactamente veinte c", "Exactamente veinte c", "Exactamente veinte c"},
+        {"Corto", "Corto pero otro distinto", "Corto"},  // not cut: the file's name
+    };
+    for (const SCaso& c : casos) {
+        auto mundo = std::make_unique<CListaJugadores>();
+        CContextoJuego::m_pListaJugadores = mundo.get();
+        if (c.enMundo) {
+            auto* jugador = new CJugador();
+            jugador->m_nId = j.m_nId;
+            jugador->AsignarNombres(c.enMundo, c.enMundo);
+            ASSERT_NE(mundo->Insertar(jugador), nullptr);
+        }
+        j.SetNombre(c.enFichero);
+        CRepeticionGol r;
+        r.RellenarCabecera(*control, equipos, 2);
+        EXPECT_EQ(CRepeticionGol::NombreJugador(r.Cabecera(), 1, 4), c.vuelve);
+        CRepeticionGol antiguo;  // its header alone
+        std::memcpy(antiguo.Cabecera(), r.Cabecera(), CRepeticionGol::kTamCabecera);
+        auto destino = simtest::Control();
+        antiguo.RestaurarPartido(*destino, true);
+        EXPECT_STREQ(destino->m_aEquipos[1].m_aJugadores[4].m_pszNombre, c.vuelve)
+            << c.enFichero << " / " << (c.enMundo ? c.enMundo : "-");
+        CContextoJuego::m_pListaJugadores = antes;
+    }
+}
+
+// A goal saved now keeps the sides' and the players' whole names after its tracks: played back in
+// a later start of the game with no world loaded (the gallery from the start menu), they come back
+// whole. A file of the format before, or one whose names block is damaged, reads as before with
+// the header's 20 characters of each.
+TEST_F(GuardarGol, LosNombresEnterosVuelvenSinElMundoCargado)
+{
+    CListaEquipos* equiposAntes = CContextoJuego::m_pListaEquipos;
+    CListaJugadores* jugadoresAntes = CContextoJuego::m_pListaJugadores;
+    CContextoJuego::m_pListaEquipos = nullptr;
+    CContextoJuego::m_pListaJugadores = nullptr;
+    const char* club = "Real Sociedad Deportiva de Villanueva del Arzobispo";
+    const char* jugador = "Bartolome Hernandez-Villalobos";
+    control->m_aEquipos[0].SetNombre(club);
+    control->m_aEquipos[1].m_aJugadores[5].SetNombre(jugador);  // the away side's fifth entry
+    control->m_aEquipos[1].m_aJugadores[5].m_nId = 4321;
+    enum { kEntero, kFormato3, kBloqueDanado };
+    for (const int caso : {kEntero, kFormato3, kBloqueDanado}) {
+        SCOPED_TRACE(caso);
+        CRepeticionGol r;
+        r.RellenarCabecera(*control, equipos, 2);
+        r.PonerTexto(CRepeticionGol::kTextoPartido2, "Estadio Municipal");
+        if (caso == kFormato3)
+            r.Cabecera()[0] = 3;
+        const std::string ruta = r.Grabar({});
+        ASSERT_FALSE(ruta.empty());
+        const std::string real = "goles/" + ruta.substr(6);
+        if (caso == kBloqueDanado) {
+            // The block's length word (just before the stadium's 18 bytes and their length) made
+            // larger than the file.
+            std::string f = Leer(real);
+            const std::size_t pos = f.size() - 4 - 18 - 4;
+            const int32_t largo = 0x7FFFFFF0;
+            f.replace(pos, 4, std::string(reinterpret_cast<const char*>(&largo), 4));
+            CrearFichero(real, f);
+        }
+        CRepeticionGol leida;
+        ASSERT_TRUE(leida.LeerCabecera(ruta.c_str()));
+        EXPECT_STREQ(leida.Texto(CRepeticionGol::kTextoPartido2), "Estadio Municipal");
+        auto destino = simtest::Control();
+        leida.RestaurarPartido(*destino, true);
+        const bool entero = caso == kEntero;
+        EXPECT_EQ(leida.Equipo(0), entero ? club : std::string(club, 20));
+        EXPECT_STREQ(destino->m_aEquipos[0].m_pszNombre, entero ? club : std::string(club, 20).c_str());
+        EXPECT_STREQ(destino->m_aEquipos[1].m_aJugadores[4].m_pszNombre, entero ? jugador : std::string(jugador, 20).c_str());
+        EXPECT_STREQ(destino->m_aEquipos[1].m_pszNombre, "VISITA");
+    }
+    CContextoJuego::m_pListaEquipos = equiposAntes;
+    CContextoJuego::m_pListaJugadores = jugadoresAntes;
 }
 
 // The instant replay shows the last min(n, 120) recorded steps four times, each pass from the
