@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <utility>
 
 #include "app/golesmuestra.h"
 #include "app/ventanaprincipal.h"
@@ -479,9 +480,16 @@ void CFilaGol::PaintWindow(CGFXDrawContext& dc)
     if (!e)
         return;
     dc.SetColorFG(CColor(0, 0, 0));
-    dc.SetFont("helncb12");
-    dc.Text(CRectangulo(2, 2, 236, 15), e->Texto(CEntradaGaleria::kNombreGol));
-    dc.Text(CRectangulo(CPunto(244, 2), CTamano(230, 13)), e->Texto(CEntradaGaleria::kDescripcion));
+    // Each column's text in the largest face it fits, as the panels have them: a description of
+    // two long club names ran past its column in the usual face and lost its end.
+    const std::pair<CRectangulo, const char*> columnas[] = {
+        {CRectangulo(2, 2, 236, 15), e->Texto(CEntradaGaleria::kNombreGol)},
+        {CRectangulo(CPunto(244, 2), CTamano(230, 13)), e->Texto(CEntradaGaleria::kDescripcion)},
+    };
+    for (const auto& [columna, texto] : columnas) {
+        dc.SetFont(FuenteQueCabe(texto, columna.Width()));
+        dc.Text(columna, texto);
+    }
 }
 
 // ---- the screen ----------------------------------------------------------------------------------------

@@ -773,6 +773,29 @@ TEST_F(GaleriaGoles, UnGolQueNoSePuedeReproducirDiceElPorque)
 
 // The detail panel's names: each in the largest of the panel's faces in which it fits its box; a
 // text too wide for all of them gets the smallest.
+// The list's rows show each column's text whole, in a smaller face where the usual one runs past
+// the column: the description of two long club names lost its end there.
+TEST_F(GaleriaGoles, LasColumnasDeLaListaMuestranSuTextoEntero)
+{
+    SGolPrueba g;
+    g.nombre = "Gol de Villalobos, 88'";                        // 22 of the field's 23
+    g.descripcion = "Racing Club Casarmarca - Sporting Torol";  // 39 of the field's 39
+    Escribir("klb00000.rpl", g.Bytes());
+    KLBWinGaleriaGoles& v = Abrir();
+    ASSERT_EQ(v.NumEntradas(), 1);
+    v.VerLista(nullptr);
+    CFilaGol& fila = v.Fila(0);
+    ASSERT_TRUE(fila.IsCreated());
+    ASSERT_NE(fila.Entrada(), nullptr);
+    CGFXSurface lienzo;
+    ASSERT_TRUE(lienzo.Create(fila.Width(), fila.Height(), 32));
+    const std::vector<GFXTextoDibujado> textos = PintarComprobandoTextos(fila, lienzo);
+    int vistos = 0;
+    for (const GFXTextoDibujado& t : textos)
+        vistos += t.texto == g.nombre || t.texto == g.descripcion;
+    EXPECT_EQ(vistos, 2) << "both columns drawn";
+}
+
 TEST(PanelGaleriaGoles, LosNombresCabenEnSuCaja)
 {
     static const char* const kCaras[] = {"helncb12", "helncb11", "helncb10", "helncb9", "helncb8"};
