@@ -356,9 +356,16 @@ int CSimulador::MostrarMenu(int c)
         AplicarCambiosAlineacion();
     }
 
-    // A substitution asked for ends the run at this stoppage.
-    const bool paraCambio = m_bCambioPedido && ((pendiente >= 1 && pendiente <= 6) || pendiente == 8 ||
-                                                pendiente == kIncExpulsion);
+    // A substitution asked for ends the run at this stoppage. In the match's window a foul whose
+    // card is still to be shown plays its sequence first, the referee showing the card, and the run
+    // stops at its restart (or as a man sent off leaves), as for a request made during the
+    // sequence: stopped at the whistle, the match went on from the restart and the booking was
+    // never seen.
+    const bool enVentana = modo == COpcionesPartido::kModo3D || modo == COpcionesPartido::kModoVer3D;
+    const bool tarjetaPorVer = pendiente == kIncFalta && TarjetaEnParada() && enVentana && m_nRolRed == 0 &&
+                               !m_bSinSecuencias;
+    const bool paraCambio = m_bCambioPedido && !tarjetaPorVer &&
+                            ((pendiente >= 1 && pendiente <= 6) || pendiente == 8 || pendiente == kIncExpulsion);
     if (paraCambio || (pendiente == kIncExpulsion && m_pImplicado && m_pImplicado->m_bFueraPartido))
         PararParaCambio();
     return m_nCodigoFin;

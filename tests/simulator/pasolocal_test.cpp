@@ -2,6 +2,8 @@
 // for an attack up to T/9, and a requested substitution turning a stoppage into the end of the run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <vector>
 
@@ -547,3 +549,62 @@ TEST(PasoLocalSimulador, LaSenalDeEstadoDeCadaSaque)
 }
 
 }  // namespace
+
+// A foul with a card, watched in the match's window: the referee shows the card in the foul's
+// sequence whether a substitution was asked for before the whistle, during the sequence or not at
+// all, the card is reported once, and a request stops the run at the free kick's restart. Stopped
+// at the whistle, the match went on from the restart with the sequence skipped, and the booking
+// was never seen.
+TEST(PasoLocalSimulador, UnCambioPedidoDejaVerLaTarjetaDeLaFalta)
+{
+    using S = CSimulador;
+    enum { kSinPedir, kAntesDelSilbato, kEnLaSecuencia };
+    struct Caso {
+        const char* que;
+        int pedido;
+        bool expulsion;
+        uint32_t parada;  // the state the run stops in (kJuego: no stop)
+        int tarjeta;      // the card reported
+    };
+    const Caso casos[] = {
+        {"booking, no request", kSinPedir, false, S::kJuego, 3},
+        {"booking, asked before the whistle", kAntesDelSilbato, false, S::kTiroLibre, 3},
+        {"booking, asked in its sequence", kEnLaSecuencia, false, S::kTiroLibre, 3},
+        {"sending-off, asked before the whistle", kAntesDelSilbato, true, S::kTiroLibre, 4},
+    };
+    auto anterior = EnlacePartido().m_pEventoPantalla;
+    EnlacePartido().m_pEventoPantalla = &OirSucesoLinea;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        p.control->m_Opciones.m_bRepeticiones = 0;
+        simtest::JuegoAbierto(s, [](int lado, float i) { return C3DPoint(-40.0f + 3.0f * i, lado ? -20.0f : -25.0f, 0.0f); },
+                              C3DPoint(0.0f, 10.0f, 0.0f));
+        CJugadorSim& rival = s.m_aEquipos[1].m_aJugadores[6];
+        rival.PonerPosicion(C3DPoint(1.0f, 10.0f, 0.0f));
+        s.m_Balon.PonerUltimoJugador(&s.m_aEquipos[0].m_aJugadores[6]);
+        s.m_pImplicado = &rival;
+        s.m_bFaltaAmonestacion = c.expulsion ? 0 : 1;
+        s.m_bFaltaExpulsion = c.expulsion ? 1 : 0;
+        g_aSucesosLinea.clear();
+        if (c.pedido == kAntesDelSilbato)
+            s.PedirCambio(0);
+        bool tarjetaVista = false, parado = false;
+        for (int i = 0; i < 3000 && !parado; ++i) {
+            s.PasoLocal();
+            tarjetaVista = tarjetaVista || (s.m_nEstado == S::kSecFalta && s.TarjetaEnParada());
+            if (c.pedido == kEnLaSecuencia && s.m_nEstado == S::kSecFalta && !s.m_bCambioPedido)
+                s.PedirCambio(0);
+            parado = s.m_nCodigoFin == S::kCodigoSalir;
+            if (c.parada == S::kJuego && s.m_nEstado == S::kJuego && tarjetaVista)
+                break;
+        }
+        EXPECT_TRUE(tarjetaVista) << "the referee's card in the foul's sequence";
+        EXPECT_EQ(parado, c.parada != S::kJuego);
+        EXPECT_EQ(s.m_nEstado, c.parada);
+        EXPECT_EQ(std::count(g_aSucesosLinea.begin(), g_aSucesosLinea.end(), c.tarjeta), 1);
+        EXPECT_EQ(rival.m_bFueraPartido, c.expulsion ? 1 : 0);
+    }
+    EnlacePartido().m_pEventoPantalla = anterior;
+}
