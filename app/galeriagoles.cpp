@@ -380,14 +380,16 @@ void CPanelGol::PaintWindow(CGFXDrawContext& dc)
         dc.SetFont(FuenteQueCabe(t, r.Width()));
         dc.Text(r, t, alinear);
     };
-    const CRectangulo equipo1(113, 55, 206, 68);
+    // The names take the panel's width either side of the score (up to the buttons on the right):
+    // a whole club name of 23 characters ran past the narrower boxes even in the smallest face.
+    const CRectangulo equipo1(111, 55, 229, 68);
     texto12(equipo1, e->Texto(CEntradaGaleria::kEquipo1), -1);
     dc.SetFont("helncb12");
     char texto[600];
     std::snprintf(texto, sizeof texto, "%s - %s ", e->Texto(CEntradaGaleria::kGoles1),
                   e->Texto(CEntradaGaleria::kGoles2));
     dc.Text(CRectangulo(231, 55, 286, 68), texto);
-    texto12(CRectangulo(CPunto(310, 55), CTamano(96, 13)), e->Texto(CEntradaGaleria::kEquipo2), -1);
+    texto12(CRectangulo(288, 55, 424, 68), e->Texto(CEntradaGaleria::kEquipo2), -1);
     dc.SetColorFG(CColor(0, 0, 0));
     // The typed texts from their left edge, so that one too long even for the smallest face loses
     // its end rather than both ends.

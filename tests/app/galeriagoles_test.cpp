@@ -794,6 +794,36 @@ TEST_F(GaleriaGoles, LasColumnasDeLaListaMuestranSuTextoEntero)
     for (const GFXTextoDibujado& t : textos)
         vistos += t.texto == g.nombre || t.texto == g.descripcion;
     EXPECT_EQ(vistos, 2) << "both columns drawn";
+
+    // The panel under the list names both clubs whole, a 23-character name too.
+    CListaEquipos* antes = CContextoJuego::m_pListaEquipos;
+    CListaEquipos mundo;
+    CContextoJuego::m_pListaEquipos = &mundo;
+    for (const int32_t id : {77, 78}) {
+        CEquipo* club = mundo.m_aEquipos.Add();
+        club->m_nId = static_cast<uint16_t>(id);
+        club->SetNombre(id == 77 ? "Club Atletico Toroguera" : "Club Atletico Solajales");
+    }
+    g.id1 = 77;
+    g.equipo1 = "Club Atletico Torogu";
+    g.id2 = 78;
+    g.equipo2 = "Club Atletico Solaja";
+    g.descripcion = "de volea";  // the panel's own box for it is narrower than the list's column
+    Escribir("klb00000.rpl", g.Bytes());
+    KLBWinGaleriaGoles& w = Abrir();
+    ASSERT_EQ(w.NumEntradas(), 1);
+    w.VerLista(nullptr);
+    w.PulsarFila(&w.Fila(0));
+    CPanelGol& panel = w.Panel(0);
+    ASSERT_NE(panel.Entrada(), nullptr);
+    CGFXSurface lienzoPanel;
+    ASSERT_TRUE(lienzoPanel.Create(panel.Width(), panel.Height(), 32));
+    int clubes = 0;
+    for (const GFXTextoDibujado& t : PintarComprobandoTextos(panel, lienzoPanel))
+        clubes += t.texto == "Club Atletico Toroguera" || t.texto == "Club Atletico Solajales";
+    EXPECT_EQ(clubes, 2);
+    mundo.m_aEquipos.SetSize(0);
+    CContextoJuego::m_pListaEquipos = antes;
 }
 
 TEST(PanelGaleriaGoles, LosNombresCabenEnSuCaja)
