@@ -209,8 +209,10 @@ bool PintarCamisaFoto(CGFXSurface& foto, const SMapaCamisaFoto& mapa, const SCam
     if (cerca(camisa.camiseta, mapa.dibujada.cuello) && cerca(camisa.cuello, mapa.dibujada.camiseta) &&
         !cerca(camisa.camiseta, mapa.dibujada.camiseta))
         nueva = mapa.dibujada;
-    const auto d1 = resta(nueva.camiseta, mapa.dibujada.camiseta);
-    const auto d2 = resta(nueva.cuello, mapa.dibujada.cuello);
+    const int d1[3] = {nueva.camiseta.r - mapa.dibujada.camiseta.r, nueva.camiseta.g - mapa.dibujada.camiseta.g,
+                       nueva.camiseta.b - mapa.dibujada.camiseta.b};
+    const int d2[3] = {nueva.cuello.r - mapa.dibujada.cuello.r, nueva.cuello.g - mapa.dibujada.cuello.g,
+                       nueva.cuello.b - mapa.dibujada.cuello.b};
     int paso = 0;
     uint8_t* bits = foto.Lock(&paso);
     if (!bits)
@@ -224,14 +226,7 @@ bool PintarCamisaFoto(CGFXSurface& foto, const SMapaCamisaFoto& mapa, const SCam
             const int a = cuota >> 4, b = cuota & 0x0F;
             if (a == 0 && b == 0)
                 continue;
-            const uint32_t p = fila[x];
-            uint32_t nuevo = p & 0xFF000000u;
-            for (int k = 0; k < 3; ++k) {
-                const int desplazamiento = 16 - 8 * k;
-                const int v = static_cast<int>((p >> desplazamiento) & 0xFF) + (a * d1[k] + b * d2[k]) / 15;
-                nuevo |= static_cast<uint32_t>(std::clamp(v, 0, 255)) << desplazamiento;
-            }
-            fila[x] = nuevo;
+            fila[x] = PixelConCuotas(fila[x], a, b, 15, d1, d2);
         }
     }
     foto.Unlock();

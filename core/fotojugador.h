@@ -118,6 +118,20 @@ bool LeerMapaCamisaFoto(const uint8_t* bmp, std::size_t n, SMapaCamisaFoto& mapa
 // Puts the map into the bytes of an uncompressed BMP of its size; false (the bytes as they were)
 // when they are no such picture or the map is not whole.
 bool AnadirMapaCamisaFoto(std::vector<uint8_t>& bmp, const SMapaCamisaFoto& mapa);
+// A 32-bit pixel of a picture drawn linear in two colours, given shares a and b of them (out of
+// `escala`) moved to two others: each channel plus a x d1 + b x d2 over the scale, clamped, its
+// alpha kept. The photos' shirts and the shop's goods are repainted so.
+inline uint32_t PixelConCuotas(uint32_t p, int a, int b, int escala, const int (&d1)[3], const int (&d2)[3])
+{
+    uint32_t nuevo = p & 0xFF000000u;
+    for (int k = 0; k < 3; ++k) {
+        const int desplazamiento = 16 - 8 * k;
+        const int v = static_cast<int>((p >> desplazamiento) & 0xFF) + (a * d1[k] + b * d2[k]) / escala;
+        nuevo |= static_cast<uint32_t>(v < 0 ? 0 : (v > 255 ? 255 : v)) << desplazamiento;
+    }
+    return nuevo;
+}
+
 // Paints a 32-bit photo's shirt by its map in `camisa`: each pixel's shares of the colours it was
 // drawn in are given to the new ones, edges and blends included. False, the photo as it was, when
 // the map is not of its size.

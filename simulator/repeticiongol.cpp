@@ -133,30 +133,41 @@ public:
             return Fallo(EMotivoIlegible::kCorto);
         return true;
     }
-    // The stadium's whole name that a file of the format that has it ends with: the text and its
-    // terminator, then their length (1 to the limit). False, nothing set, when the file does not
-    // end so (cut short); `inicio` is where the file's bytes end before it. The position stays.
-    bool LeerNombreEstadio(std::string& nombre, uint64_t& inicio)
+    // A block of texts that ends at `fin`: its bytes (at least `minimo`, at most `maximo`, the last
+    // a terminator), then their length word. False, nothing set, when the bytes there are no such
+    // block (a length out of its range or reaching before the position, no terminator last); `inicio`
+    // is where the block starts. The position stays.
+    bool LeerBloqueFinal(uint64_t fin, int32_t minimo, int32_t maximo, std::string& t, uint64_t& inicio)
     {
-        const uint64_t antes = m_nPosicion, fin = Tamano();
-        if (fin < antes + 4)
+        const uint64_t antes = m_nPosicion;
+        if (fin < antes + 4 || fin > Tamano())
             return false;
         m_nPosicion = fin - 4;
         int32_t n = 0;
-        bool ok = LeerEntero(n) && n >= 1 && n <= CRepeticionGol::kMaxNombreEstadio &&
-                  fin - 4 - static_cast<uint64_t>(n) >= antes;
-        std::string t;
+        bool ok = LeerEntero(n) && n >= minimo && n <= maximo && fin - 4 - static_cast<uint64_t>(n) >= antes;
+        std::string leido;
         if (ok) {
-            t.assign(static_cast<std::size_t>(n), '\0');
+            leido.assign(static_cast<std::size_t>(n), '\0');
             m_nPosicion = fin - 4 - static_cast<uint64_t>(n);
-            ok = Leer(t.data(), static_cast<uint64_t>(n)) && t.back() == '\0';
+            ok = Leer(leido.data(), static_cast<uint64_t>(n)) && leido.back() == '\0';
         }
         m_nPosicion = antes;
         m_eMotivo = EMotivoIlegible::kNinguno;
         if (!ok)
             return false;
-        nombre.assign(t.c_str());
+        t = std::move(leido);
         inicio = fin - 4 - static_cast<uint64_t>(n);
+        return true;
+    }
+    // The stadium's whole name that a file of the format that has it ends with: the text and its
+    // terminator, then their length (1 to the limit). False, nothing set, when the file does not
+    // end so (cut short); `inicio` is where the file's bytes end before it. The position stays.
+    bool LeerNombreEstadio(std::string& nombre, uint64_t& inicio)
+    {
+        std::string t;
+        if (!LeerBloqueFinal(Tamano(), 1, CRepeticionGol::kMaxNombreEstadio, t, inicio))
+            return false;
+        nombre.assign(t.c_str());
         return true;
     }
     // The whole names' block of format 4 that ends at `fin` (where the stadium's name begins): its
@@ -165,21 +176,13 @@ public:
     // count of texts). `inicio` is where the block starts. The position stays.
     bool LeerNombresEnteros(uint64_t fin, std::string (&nombres)[2][CRepeticionGol::kNombresPorLado], uint64_t& inicio)
     {
-        const uint64_t antes = m_nPosicion;
-        if (fin < antes + 4 || fin > Tamano())
-            return false;
-        m_nPosicion = fin - 4;
-        int32_t n = 0;
-        bool ok = LeerEntero(n) && n >= 2 * CRepeticionGol::kNombresPorLado && n <= CRepeticionGol::kMaxNombresEnteros &&
-                  fin - 4 - static_cast<uint64_t>(n) >= antes;
         std::string t;
-        if (ok) {
-            t.assign(static_cast<std::size_t>(n), '\0');
-            m_nPosicion = fin - 4 - static_cast<uint64_t>(n);
-            ok = Leer(t.data(), static_cast<uint64_t>(n)) && t.back() == '\0';
-        }
+        uint64_t desdeBloque = 0;
+        if (!LeerBloqueFinal(fin, 2 * CRepeticionGol::kNombresPorLado, CRepeticionGol::kMaxNombresEnteros, t, desdeBloque))
+            return false;
         std::string leidos[2][CRepeticionGol::kNombresPorLado];
         std::size_t desde = 0;
+        bool ok = true;
         for (int k = 0; ok && k < 2 * CRepeticionGol::kNombresPorLado; ++k) {
             const std::size_t cero = t.find('\0', desde);
             ok = cero != std::string::npos && cero - desde <= CRepeticionGol::kMaxNombreEntero;
@@ -187,15 +190,12 @@ public:
                 leidos[k / CRepeticionGol::kNombresPorLado][k % CRepeticionGol::kNombresPorLado] = t.substr(desde, cero - desde);
             desde = cero + 1;
         }
-        ok = ok && desde == t.size();
-        m_nPosicion = antes;
-        m_eMotivo = EMotivoIlegible::kNinguno;
-        if (!ok)
+        if (!ok || desde != t.size())
             return false;
         for (int l = 0; l < 2; ++l)
             for (int k = 0; k < CRepeticionGol::kNombresPorLado; ++k)
                 nombres[l][k] = std::move(leidos[l][k]);
-        inicio = fin - 4 - static_cast<uint64_t>(n);
+        inicio = desdeBloque;
         return true;
     }
     bool Fallo(EMotivoIlegible motivo)

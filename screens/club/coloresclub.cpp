@@ -9,6 +9,7 @@
 #include "core/contextopasos.h"
 #include "core/equipo.h"
 #include "core/ficheroseditor.h"
+#include "core/fotojugador.h"
 #include "platform/lienzo/fichero.h"
 
 bool ColoresDeEscudo(const CGFXSurface& escudo, SColoresClub& colores)
@@ -118,14 +119,7 @@ bool PintarConColoresClub(CGFXSurface& imagen, const char* mapa, const SColoresC
             const int a = static_cast<int>((cuota >> 16) & 0xFF), b = static_cast<int>((cuota >> 8) & 0xFF);
             if (a == 0 && b == 0)
                 continue;
-            const uint32_t p = fila[x];
-            uint32_t nuevo = p & 0xFF000000u;
-            for (int k = 0; k < 3; ++k) {
-                const int desplazamiento = 16 - 8 * k;
-                const int v = static_cast<int>((p >> desplazamiento) & 0xFF) + (a * d1[k] + b * d2[k]) / 255;
-                nuevo |= static_cast<uint32_t>(std::clamp(v, 0, 255)) << desplazamiento;
-            }
-            fila[x] = nuevo;
+            fila[x] = PixelConCuotas(fila[x], a, b, 255, d1, d2);
         }
     }
     imagen.Unlock();

@@ -602,6 +602,19 @@ void CJugadorSim::SoltarTrasEntrada(CFiguraJugador* figura)
     m_vDestino = b.PosicionPrevista(kTicksBalonTrasEntrada);
 }
 
+// A tackle that meets the man: he goes down (the move's mark at his place) or stumbles.
+void CJugadorSim::TomarAlHombre(CJugadorSim& victima, bool derribo)
+{
+    if (derribo) {
+        victima.Derribar();
+        Simulador()->RegistrarPuntoJugada(11, victima.Posicion());
+        return;
+    }
+    victima.m_nEspera = std::max(victima.m_nEspera, 25);
+    if (CFiguraJugador* fv = victima.Figura())
+        fv->Tropezar();
+}
+
 void CJugadorSim::ContactoDeEntrada()
 {
     CSimulador* s = Simulador();
@@ -652,15 +665,7 @@ void CJugadorSim::ContactoDeEntrada()
         bool derribo = false;
         if (ContactoEntrada(dePie, derribo)) {
             m_bContacto = 1;
-            if (derribo) {
-                victima.Derribar();
-                s->RegistrarPuntoJugada(11, victima.Posicion());
-            } else {
-                // He stumbles.
-                victima.m_nEspera = std::max(victima.m_nEspera, 25);
-                if (CFiguraJugador* fv = victima.Figura())
-                    fv->Tropezar();
-            }
+            TomarAlHombre(victima, derribo);
         }
         ++m_pEquipo->m_nEntradas;
         ++m_anEstadisticas[kEstEntradasGanadas];
@@ -677,14 +682,7 @@ void CJugadorSim::ContactoDeEntrada()
             Random() % 1000 < kPorMilHombreSinBalon) {
             m_bContacto = 1;
             ++m_pEquipo->m_nEntradasHombre;
-            if (Random() % 1000 < 150) {
-                victima.Derribar();
-                s->RegistrarPuntoJugada(11, victima.Posicion());
-            } else {
-                victima.m_nEspera = std::max(victima.m_nEspera, 25);
-                if (CFiguraJugador* fv = victima.Figura())
-                    fv->Tropezar();
-            }
+            TomarAlHombre(victima, Random() % 1000 < 150);
         }
     }
     // The foul's contact bit follows the latest tackle while no foul is pending.

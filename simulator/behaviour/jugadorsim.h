@@ -1294,6 +1294,8 @@ public:
     }
     // The contact frame's step (reach, ball won, contact, foul and its report to the stoppages).
     void ContactoDeEntrada();
+    // A tackle's contact with the man: down (derribo) or a stumble.
+    void TomarAlHombre(CJugadorSim& victima, bool derribo);
     // One frame before the last contact frame: the standing tackler puts the ball he won down and
     // goes after it; a slide knocks a loose ball at its foot on.
     void SoltarTrasEntrada(CFiguraJugador* figura);
