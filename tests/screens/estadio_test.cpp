@@ -1681,6 +1681,63 @@ TEST_F(Remodelar, AcceptAsksThenStartsTheWorkAndTheTabShowsItUnderWay)
     EXPECT_EQ(m_pEstadio->m_nOrden3, 464);
 }
 
+// The level lists mark the level the stadium has, in the list's yellow and whole though it cannot
+// be pressed, and no other (the floodlights' list lit up 1,500 kW, the only level that can be
+// ordered, on a ground of 1,000 kW); a level chosen for the next work is framed instead.
+TEST_F(Remodelar, TheLevelListsMarkTheStadiumsOwnLevel)
+{
+    const CIdiomaRestaurado restaurado(true);
+    const CColor amarillo(255, 255, 0);
+    const struct {
+        int32_t idioma;
+        int pestana;
+        uint32_t item, base;
+        int nivel;
+        bool pedido;  // the next level chosen for a work
+    } casos[] = {
+        {textos::kIdiomaAleman, OBRA_EQUIPAMIENTO, 0, CPaginaRemodelar::kIdNivelEquipo0, 2, false},
+        {textos::kIdiomaIngles, OBRA_EQUIPAMIENTO, 0, CPaginaRemodelar::kIdNivelEquipo0, 2, true},
+        {textos::kIdiomaEspanol, OBRA_EQUIPAMIENTO, 0, CPaginaRemodelar::kIdNivelEquipo0, 0, false},
+        {textos::kIdiomaFrances, OBRA_EQUIPAMIENTO, 0, CPaginaRemodelar::kIdNivelEquipo0, 3, false},
+        {textos::kIdiomaEspanol, OBRA_SERVICIOS, 1, CPaginaRemodelar::kIdNivelServicio0 + 4, 1, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.idioma << " tab " << c.pestana << " level " << c.nivel);
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        if (c.pestana == OBRA_EQUIPAMIENTO)
+            m_pEstadio->m_anServicios[0] = static_cast<uint32_t>(c.nivel);
+        else
+            m_pEstadio->m_anInstalaciones[1] = static_cast<uint32_t>(c.nivel);
+        m_pEstadio->m_nOrden3 = m_pEstadio->m_nOrden4 = CEstadioEquipoClub::kSinOrden;
+        AbrirRemodelar(c.pestana);
+        if (c.pestana == OBRA_SERVICIOS)
+            ASSERT_TRUE(Clic(CPaginaRemodelar::kIdServicio0 + c.item));
+        const uint32_t siguiente = c.base + static_cast<uint32_t>(c.nivel) + 1;
+        if (c.pedido)
+            ASSERT_TRUE(Clic(siguiente));
+        std::vector<std::string> amarillos;
+        bool enmarcado = false;
+        for (const GFXLlamadaDibujo& d : Dibujar()) {
+            if (d.operacion == "Text" && d.color == amarillo)
+                amarillos.push_back(d.texto);
+            enmarcado = enmarcado || (d.operacion == "Frame" && d.ventana &&
+                                      d.ventana == GFXBuscarControl(m_pPantalla.get(), siguiente));
+        }
+        const char* propio = c.pestana == OBRA_EQUIPAMIENTO ? TextoNivelEquipamiento(0, c.nivel)
+                                                            : TextoNivelServicio(1, c.nivel);
+        // The tab and the item chosen read in the same yellow.
+        const bool equipo = c.pestana == OBRA_EQUIPAMIENTO;
+        const char* item = equipo ? tx_klbwinestremodelar::TX_FOCOSILUMINACION : tx_klbwinestremodelar::TX_TIENDADELCLUB;
+        const char* pestana = equipo ? tx_klbwinestresumen::TX_EQUIPAMIENTO2B : tx_klbwinestresumen::TX_SERVICIOS2B;
+        std::vector<std::string> esperados = {pestana, item, propio};
+        std::sort(amarillos.begin(), amarillos.end());
+        std::sort(esperados.begin(), esperados.end());
+        EXPECT_EQ(amarillos, esperados);
+        EXPECT_EQ(enmarcado, c.pedido);
+        m_pPantalla.reset();
+    }
+}
+
 // The equipment's and the services' lists read on the page's slate-blue panel: each item's letters
 // stand at 4.5:1 or more against the clear pixels between them (black read there at 3:1).
 TEST_F(Remodelar, TheEquipmentAndServicesListsReadOnTheirPanel)

@@ -297,10 +297,20 @@ public:
         m_Normal = normal;
         m_Marcado = marcado;
     }
+    // A button of an installation's level list. The level the stadium has reads in the checked
+    // colour and at full strength although it cannot be pressed; a level chosen for the next work
+    // keeps the normal colour and is framed in the checked one.
+    void PonerNivel(bool propio)
+    {
+        m_bNivel = true;
+        m_bPropio = propio;
+    }
+    bool Propio() const { return m_bPropio; }
     void PaintWindow(CGFXDrawContext& dc) override;
 
 private:
     CColor m_Normal = CColor(0, 0, 0), m_Marcado = CColor(255, 255, 255);
+    bool m_bNivel = false, m_bPropio = false;
 };
 
 // A simple extension of the stands (without the modular stadium): its seats, price and weeks.

@@ -134,10 +134,18 @@ void CBotonObra::PaintWindow(CGFXDrawContext& dc)
     }
     if (!*GetText())
         return;
-    // The caption reads on what lies beneath; a disabled one shows faded.
+    // The caption reads on what lies beneath; a disabled one shows faded, but for the stadium's own
+    // level, which is the one marked.
     const CRectangulo rc(x, 0, Width(), Height());
-    dc.SetColorFG(!IsEnabled() ? dc.ColorApagado(rc, m_Normal)
-                               : dc.ColorLegible(rc, GetCheck() ? m_Marcado : m_Normal));
+    if (m_bPropio)
+        dc.SetColorFG(dc.ColorLegible(rc, m_Marcado));
+    else
+        dc.SetColorFG(!IsEnabled() ? dc.ColorApagado(rc, m_Normal)
+                                   : dc.ColorLegible(rc, GetCheck() && !m_bNivel ? m_Marcado : m_Normal));
+    // A level chosen for the next work is framed, as a chosen extension is.
+    if (m_bNivel && GetCheck() && !m_bPropio)
+        for (int k = 0; k < 2; ++k)
+            dc.Frame(CRectangulo(std::max(0, x - 2) + k, k, Width() - k, Height() - k), m_Marcado);
     const CGFXFontInfo* fuente = GetFont();
     const char* cara = fuente ? fuente->GetName() : "helncb12";
     dc.SetFont(GFXFuenteQueCabe({cara, "helncb11", "helncb10", "helncr10", "helncr9"}, GetText(), rc.Width()));
@@ -644,6 +652,10 @@ void CPaginaRemodelar::ActualizarNiveles()
         const char* texto = equipo ? TextoNivelEquipamiento(m_nItem, l) : TextoNivelServicio(FilaServicio(m_nItem), l);
         b.Crear(this, CRectangulo(kNiveles[l].x, kNiveles[l].y, kNiveles[l].x + 190, kNiveles[l].y + 19), texto,
                 base + l);
+        // The stadium's own level stands out in the list's yellow; the next one, the only one that can
+        // be ordered, reads pale as the items do.
+        b.PonerColores(kItemNormal, kItemElegido);
+        b.PonerNivel(l == std::clamp(actual, 0, niveles - 1));
         // The level's icon: 1 built, 2 the next one, 3 not yet.
         CGFXSurface& icono = m_aIconosNivel[l <= actual ? 0 : (l == actual + 1 ? 1 : 2)];
         if (!icono.IsEmpty()) {
