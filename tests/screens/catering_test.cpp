@@ -15,7 +15,9 @@
 #include "screens/club/stadium/klbwincatering.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinestresumen.h"
+#include "comun/grafica_pintada.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/pintado_comprobado.h"
 #include "comun/textos_pintados.h"
 #include "comun/idioma_restaurado.h"
 #include "platform/lienzo/gfx/legibilidad.h"
@@ -180,6 +182,43 @@ TEST_F(Catering, ChartFromTheFirstWeekAndTheChosenSeries)
     EXPECT_EQ(w.GetSerie(), static_cast<int>(KLBWinCatering::kIdSerie0 + 2));
     ASSERT_TRUE(Clic(KLBWinCatering::kIdSerie0 + 2));
     EXPECT_EQ(w.GetSerie(), 0);
+}
+
+// A season's first weeks span a share of the chart the weeks played ask for, eight weeks at least,
+// rather than a sliver of 53 at its left edge; and the chart's axes show while nothing is sold.
+TEST_F(Catering, TheFirstWeeksSpanTheirShareOfTheChartOverItsAxes)
+{
+    constexpr int izquierda = KLBWinCatering::kIzquierdaGrafica, derecha = KLBWinCatering::kDerechaGrafica;
+    const CRectangulo zona(izquierda, KLBWinCatering::kArribaGrafica, derecha, KLBWinCatering::kAbajoGrafica);
+    const CColor precio(255, 223, 100);  // the price series, level at the top of its own scale
+    // The league position in the middle of a 20-club league keeps its line off the price's.
+    for (uint8_t& p : m_pOficina->m_anPosiciones)
+        p = 10;
+    const struct {
+        uint32_t semanas, huecos;
+    } casos[] = {{1, 8}, {2, 8}, {5, 8}, {8, 8}, {20, 20}, {52, 52}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.semanas);
+        CContextoJuego::m_nSemana = c.semanas;
+        KLBWinCatering& w = Abrir();
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(w.Width(), w.Height(), 32));
+        PintarComprobandoTextos(w, lienzo);
+        ASSERT_TRUE(w.GraficaDibujada());
+        // A lone week is a stroke one slot long; more weeks join their points slot by slot.
+        const float hueco = static_cast<float>(derecha - izquierda) / static_cast<float>(c.huecos);
+        const int tramos = c.semanas == 1 ? 1 : static_cast<int>(c.semanas) - 1;
+        EXPECT_NEAR(UltimaColumnaDeColor(lienzo, precio, zona), izquierda + static_cast<int>(hueco * tramos), 2);
+        // Nothing sold: the axes run down the left edge and along the bottom, where the weeks to
+        // come will run.
+        const CColor eje = KLBWinCatering::kColorEjesGrafica;
+        EXPECT_GT(PixelesDeColor(lienzo, eje, CRectangulo(izquierda, zona.top, izquierda, zona.bottom)), 100);
+        const int futuro = izquierda + static_cast<int>(hueco * tramos) + 3;
+        if (derecha - futuro >= 10)
+            EXPECT_GE(PixelesDeColor(lienzo, eje, CRectangulo(futuro, zona.bottom - 20, derecha, zona.bottom)),
+                      derecha - futuro);
+        m_pPantalla.reset();
+    }
 }
 
 TEST_F(Catering, HoveringAProductNamesIt)

@@ -16,7 +16,9 @@
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/win/crt.h"
 #include "screens/club/management/klbwinmerchandising.h"
+#include "comun/grafica_pintada.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/pintado_comprobado.h"
 #include "core/ficheroseditor.h"
 #include "screens/club/coloresclub.h"
 #include "tools/makeworld/escudosmundo.h"
@@ -286,6 +288,45 @@ TEST_F(Merchandising, FiguresShopCountProfitsAndLastWeek)
     EXPECT_EQ(p.CifrasActuales().semana, "0");
     for (int s = 0; s < CGraficaMerchandising::kNumSeries; ++s)
         EXPECT_TRUE(Panel().Grafica().Serie(s).empty()) << s;
+}
+
+// A season's first weeks span a share of the chart the weeks played ask for, eight weeks at least,
+// rather than a sliver of 52 at its left edge; and the chart's axes show while nothing is sold.
+TEST_F(Merchandising, TheFirstWeeksSpanTheirShareOfTheChartOverItsAxes)
+{
+    constexpr int izquierda = kIzquierdaGraficaMerchandising, derecha = CGraficaMerchandising::kAncho - 4;
+    const CRectangulo zona(izquierda, 4, derecha, CGraficaMerchandising::kAlto - 28);
+    const CColor precio(255, 223, 100);  // the price series, level at the top of its own scale
+    for (uint32_t& p : Producto(0).m_anPrecios)
+        p = 1000;
+    // The league position in the middle of the league keeps its line off the price's.
+    for (uint8_t& p : m_pOficina->m_anPosiciones)
+        p = 10;
+    const struct {
+        uint32_t semanas, huecos;
+    } casos[] = {{1, 8}, {3, 8}, {8, 8}, {30, 30}, {52, 52}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.semanas);
+        CContextoJuego::m_nSemana = c.semanas;
+        Abrir();
+        CGraficaMerchandising& g = Panel().Grafica();
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(g.Width(), g.Height(), 32));
+        PintarComprobandoTextos(g, lienzo);
+        // A lone week is a stroke one slot long; more weeks join their points slot by slot.
+        const float hueco = static_cast<float>(derecha - izquierda) / static_cast<float>(c.huecos);
+        const int tramos = c.semanas == 1 ? 1 : static_cast<int>(c.semanas) - 1;
+        EXPECT_NEAR(UltimaColumnaDeColor(lienzo, precio, zona), izquierda + static_cast<int>(hueco * tramos), 2);
+        // Nothing sold: the axes run down the left edge and along the bottom, where the weeks to
+        // come will run.
+        const CColor eje = CGraficaMerchandising::kColorEjes;
+        EXPECT_GT(PixelesDeColor(lienzo, eje, CRectangulo(izquierda, zona.top, izquierda, zona.bottom)), 100);
+        const int futuro = izquierda + static_cast<int>(hueco * tramos) + 3;
+        if (derecha - futuro >= 10)
+            EXPECT_GE(PixelesDeColor(lienzo, eje, CRectangulo(futuro, zona.bottom - 20, derecha, zona.bottom)),
+                      derecha - futuro);
+        m_pPantalla.reset();
+    }
 }
 
 // Units in stock and sold are counts, with the language's separators: the euro option, which turns

@@ -169,26 +169,30 @@ void CGraficaMerchandising::PaintWindow(CGFXDrawContext& dc)
 {
     CGFXDialog::PaintWindow(dc);
     dc.SetFont("helncb10");
+    // The chart's place in the window, and the axes its lines stand on.
+    ParametrosGrafica sitio;
+    sitio.dc = &dc;
+    // The emphasised series' scale figures stand left of the chart's left edge: room for "-100." in
+    // the small face (at 4 they were cut to a sliver by the window's edge).
+    sitio.izquierda = kIzquierdaGraficaMerchandising;
+    sitio.arriba = 4;
+    sitio.derecha = kAncho - 4;
+    sitio.abajo = kAlto - 28;
+    DibujarEjesGrafica(sitio, kColorEjes);
+    const uint32_t huecos = HuecosGrafica(CContextoJuego::m_nSemana, static_cast<uint32_t>(CProductoMerchandising::kSemanas));
     // The emphasised series last, over the others, with its scale's labels.
     for (int paso = 0; paso < 2; ++paso)
         for (int k = 0; k < kNumSeries; ++k) {
             if ((k == m_nResaltada) != (paso == 1))
                 continue;
             const std::vector<float> valores = Serie(k);
-            ParametrosGrafica p;
+            ParametrosGrafica p = sitio;
             p.color = kColoresSeries[k];
-            p.dc = &dc;
             p.nValores = static_cast<uint32_t>(valores.size());
-            p.nHuecos = CProductoMerchandising::kSemanas;
+            p.nHuecos = huecos;
             p.pValores = valores.empty() ? nullptr : valores.data();
             p.nMarcas = 5;
             p.bEtiquetas = k == m_nResaltada ? 1 : 0;
-            // The emphasised series' scale figures stand left of the chart's left edge: room for
-            // "-100." in the small face (at 4 they were cut to a sliver by the window's edge).
-            p.izquierda = kIzquierdaGraficaMerchandising;
-            p.arriba = 4;
-            p.derecha = kAncho - 4;
-            p.abajo = kAlto - 28;
             // The league position runs from 1 at the top down to the last place.
             p.nModo = k == 2 ? 3 : 2;
             if (k == 2) {

@@ -33,6 +33,8 @@ public:
     static constexpr int kNumSeries = 4;
     static constexpr int kNinguna = 5;
     static constexpr int kAncho = 270, kAlto = 180;
+    // The axes the series stand on, dim on the window's ground.
+    static constexpr CColor kColorEjes = CColor(110, 130, 165);
 
     int Crear(CRORIridow* padre, const CMerchandising& tienda, const CHumanoEquipoClub& oficina, int producto,
               int equipos);

@@ -275,3 +275,19 @@ void DibujarGrafica(ParametrosGrafica p)
     g.DibujarLineas();
     g.DibujarUnidad();
 }
+
+uint32_t HuecosGrafica(uint32_t semanas, uint32_t temporada)
+{
+    const uint32_t minimo = std::min(kSemanasMinimasGrafica, std::max<uint32_t>(temporada, 1));
+    return std::clamp(semanas, minimo, std::max(temporada, minimo));
+}
+
+void DibujarEjesGrafica(const ParametrosGrafica& p, CColor color)
+{
+    if (!p.dc)
+        return;
+    // The line of zero as Disponer puts it for a chart rising from the bottom.
+    const int cero = p.abajo - AltoFuenteGrafica(p.dc) / 2;
+    p.dc->Line(p.izquierda, p.arriba, p.izquierda, cero, color);
+    p.dc->Line(p.izquierda, cero, p.derecha, cero, color);
+}

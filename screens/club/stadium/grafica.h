@@ -71,3 +71,14 @@ private:
 
 // Works the chart out and draws labels, polyline and multiplier box in the series colour.
 void DibujarGrafica(ParametrosGrafica p);
+
+// Never fewer horizontal slots than this many weeks: a season's first weeks span a part of the chart
+// rather than a sliver at its left edge.
+constexpr uint32_t kSemanasMinimasGrafica = 8;
+// The slots of a chart of `semanas` weeks in a season of `temporada` slots: the weeks played, within
+// kSemanasMinimasGrafica and the season's.
+uint32_t HuecosGrafica(uint32_t semanas, uint32_t temporada);
+// The axes a chart rising from the bottom stands on (its left edge and its line of zero, where
+// DibujarGrafica puts them for `p`), in `color`: with no week or no sale yet the chart still shows
+// where its lines will run.
+void DibujarEjesGrafica(const ParametrosGrafica& p, CColor color);

@@ -550,21 +550,30 @@ void KLBWinCatering::PintarGrafica(CGFXDrawContext& dc)
         p.color = estilos[s].color;
         p.dc = &dc;
         p.nValores = static_cast<uint32_t>(valores[s].size());
-        p.nHuecos = 53;
+        p.nHuecos = HuecosGrafica(semanas, kSemanasGrafica);
         p.pValores = valores[s].empty() ? nullptr : valores[s].data();
         p.nMarcas = estilos[s].marcas;
         p.nModo = estilos[s].modo;
         p.bEtiquetas = resaltada ? 1 : 0;
-        p.izquierda = 402;  // its scale's figures stand clear of the plan, which ends at 383
-        p.arriba = 237;
-        p.derecha = 653;
-        p.abajo = 392;
+        p.izquierda = kIzquierdaGrafica;
+        p.arriba = kArribaGrafica;
+        p.derecha = kDerechaGrafica;
+        p.abajo = kAbajoGrafica;
         if (s == 2) {
             p.fMinimo = 0.0f;
             p.fMaximo = static_cast<float>(m_nEquiposLiga > 0 ? m_nEquiposLiga : 20);
         }
         ::DibujarGrafica(p);
     };
+    {
+        ParametrosGrafica ejes;
+        ejes.dc = &dc;
+        ejes.izquierda = kIzquierdaGrafica;
+        ejes.arriba = kArribaGrafica;
+        ejes.derecha = kDerechaGrafica;
+        ejes.abajo = kAbajoGrafica;
+        DibujarEjesGrafica(ejes, kColorEjesGrafica);
+    }
     const int elegida = m_nSerie ? static_cast<int>(m_nSerie - kIdSerie0) : -1;
     for (int s = 0; s < 4; ++s)
         if (s != elegida)

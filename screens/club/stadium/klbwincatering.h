@@ -34,6 +34,11 @@ public:
     static constexpr uint32_t kIdSubirPrecio = 1100, kIdBajarPrecio = 1101;
     static constexpr uint32_t kIdSubirCantidad = 1102, kIdBajarCantidad = 1103, kIdComprar = 1104;
     static constexpr uint32_t kIdTipo1 = 1200, kIdAutomatico = 1250, kIdSerie0 = 1300;
+    // The chart's place on the screen (its scale's figures stand clear of the plan, which ends at
+    // 383), the season's slots and the colour of its axes.
+    static constexpr int kIzquierdaGrafica = 402, kArribaGrafica = 237, kDerechaGrafica = 653, kAbajoGrafica = 392;
+    static constexpr uint32_t kSemanasGrafica = 53;
+    static constexpr CColor kColorEjesGrafica = CColor(110, 130, 165);
     static constexpr float kPasoPrecio = 20.0f;
 
     ~KLBWinCatering() override;
