@@ -141,8 +141,13 @@ void EmpezarTemporadaManagers()
 
 void CManager::AnotarDespido()
 {
+    // A job that ends at a season's change (a contract run out, another club's offer taken) ends
+    // after a season played out: its entry keeps the objective as the season's last day judged it.
+    // Only a job ended inside a season counts it as not met.
+    const CEquipo* equipo = GetEquipo();
+    const bool acabada = equipo && TemporadaAcabada(equipo->m_nId);
     const int antes = m_aTemporadas.GetNum();
     AnotarTemporada();
-    if (m_aTemporadas.GetNum() > antes)
+    if (m_aTemporadas.GetNum() > antes && !acabada)
         m_aTemporadas[antes]->m_bObjetivo = 0;
 }

@@ -430,8 +430,8 @@ TEST_F(CPruebaRecords, TemporadaDelHistorial)
 }
 
 // A manager who leaves his club at a season's change (a job offer taken, a renewal turned down)
-// leaves it with the season just played: its year, its final place and its results, kept on the
-// season's last day before the competitions emptied their tables. The entry said the new season's
+// leaves it with the season just played: its year, its final place, its results and its objective,
+// kept on the season's last day before the competitions emptied their tables. The entry said the new season's
 // year, with no place and no match. A club whose season was not kept, and any club once the
 // change is over, records the season under way.
 TEST_F(CPruebaRecords, LeavingAtTheSeasonsChangeRecordsTheSeasonJustPlayed)
@@ -449,6 +449,7 @@ TEST_F(CPruebaRecords, LeavingAtTheSeasonsChangeRecordsTheSeasonJustPlayed)
     CManager& m = Managers()[0];
     m.m_fVentas = 5.7e7f;
     *CContextoJuego::m_pFechaActual = CNXDate(24, 6, 2001);  // the season's last day
+    liga.m_bObjetivoCumplido = true;
     AnotarTemporadasAcabadas();
     ASSERT_NE(TemporadaAcabada(kIds[0]), nullptr);
     EXPECT_EQ(TemporadaAcabada(kIds[1]), nullptr) << "club 1 has no manager";
@@ -458,6 +459,7 @@ TEST_F(CPruebaRecords, LeavingAtTheSeasonsChangeRecordsTheSeasonJustPlayed)
     liga.m_aEquipos[kIds[0]] = {};
     liga.m_Primera = CNXDate(26, 8, 2001);
     liga.m_posiciones[kIds[0]] = 0;
+    liga.m_bObjetivoCumplido = false;  // the new season's empty table, judged as it stands
     m.AnotarDespido();
     ASSERT_EQ(m.GetNumTemporadas(), 1);
     CTemporadaManager t;
@@ -468,7 +470,7 @@ TEST_F(CPruebaRecords, LeavingAtTheSeasonsChangeRecordsTheSeasonJustPlayed)
     ASSERT_NE(t.BuscarCompeticion(1001), nullptr);
     EXPECT_EQ(t.BuscarCompeticion(1001)->m_nJugados, 34);
     EXPECT_EQ(t.BuscarCompeticion(1001)->m_nGolesFavor, 48);
-    EXPECT_EQ(t.m_bObjetivo, 0) << "a job ended by the club never counts the objective";
+    EXPECT_EQ(t.m_bObjetivo, 1) << "the season was played out and its objective met on its last day";
     EXPECT_EQ(t.m_fVentas, 5.7e7f) << "the season's sales";
 
     // Another manager's club, whose season was not kept: the season under way.
@@ -490,6 +492,42 @@ TEST_F(CPruebaRecords, LeavingAtTheSeasonsChangeRecordsTheSeasonJustPlayed)
     EXPECT_EQ(t.m_nAno, 2001);
     EXPECT_EQ(t.m_nPosicionLiga, 0);
     EXPECT_EQ(t.BuscarCompeticion(1001)->m_nJugados, 0);
+}
+
+// The objective of a job's last season: as the season's last day judged it when the job ends at the
+// change, never met when it ends inside a season. A job that ran out after a season met read "NO".
+TEST_F(CPruebaRecords, ObjetivoDelUltimoAnoDelPuesto)
+{
+    CCompeticionManagers liga(1001, true);
+    liga.m_aEquipos[kIds[0]] = {34, 12, 12, 10, 40, 38, 2};
+    liga.Anadir();
+    Equipo(0).m_nCompeticion = 1001;
+    Equipo(0).m_bLiga = 1;
+    struct Caso {
+        const char* nombre;
+        bool guardada;      // the season kept on its last day (the job ends at the change)
+        bool cumplido;      // the objective as that day judged it
+        uint8_t objetivo;   // the entry's
+    };
+    const Caso casos[] = {
+        {"met, job ended at the change", true, true, 1},
+        {"missed, job ended at the change", true, false, 0},
+        {"met so far, dismissed inside the season", false, true, 0},
+    };
+    CManager& m = Managers()[0];
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        liga.m_bObjetivoCumplido = c.cumplido;
+        if (c.guardada)
+            AnotarTemporadasAcabadas();
+        // Whatever the competition answers afterwards (the change's new table) does not count.
+        liga.m_bObjetivoCumplido = !c.cumplido;
+        const int antes = m.GetNumTemporadas();
+        m.AnotarDespido();
+        OlvidarTemporadasAcabadas();
+        ASSERT_EQ(m.GetNumTemporadas(), antes + 1);
+        EXPECT_EQ(m.m_aTemporadas[antes]->m_bObjetivo, c.objetivo);
+    }
 }
 
 // The club dismisses the coach record of its human manager: the job goes into
