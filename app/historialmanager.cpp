@@ -49,11 +49,8 @@ void CFilaHistorialManager::PaintWindow(CGFXDrawContext& dc)
     CCompeticion* c = lista ? lista->Buscar(t->m_nCompeticion) : nullptr;
     dc.Text(CRectangulo(114, 0, 175, h), c ? c->GetTextoNombre() : "");
     char texto[64];
-    const uint32_t posicion = static_cast<uint32_t>(t->GetNivelObjetivo(t->m_nCompeticion)) + 1;
-    if (posicion > 254)
-        dc.Text(CRectangulo(175, 0, 218, h), "-");
-    else
-        dc.Text(CRectangulo(175, 0, 218, h), FormatoOrdinal(texto, posicion));
+    const uint32_t posicion = t->PuestoLiga(c);
+    dc.Text(CRectangulo(175, 0, 218, h), posicion ? FormatoOrdinal(texto, posicion) : "-");
     dc.Text(CRectangulo(218, 0, 256, h), t->m_bObjetivo ? tx_MIXED::TX_SI : tx_MIXED::TX_NO);
     std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(t->m_nConfianzaDirectiva));
     dc.Text(CRectangulo(256, 0, 325, h), texto);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/busquedaordenada.h"
+#include "core/enlacecompeticiones.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/flujo.h"
 
@@ -37,6 +38,18 @@ uint8_t CTemporadaManager::GetNivelObjetivo(uint32_t competicion) const
 {
     const CCompeticionTemporada* c = BuscarCompeticion(competicion);
     return c ? c->m_nNivelObjetivo : 0;
+}
+
+uint32_t CTemporadaManager::PuestoLiga(CCompeticion* competicion) const
+{
+    // The place is the club's league position, kept in every entry; the standing band of each
+    // competition is no place (a mid-table season read 3rd, the band plus one).
+    const CCompeticionTemporada* propia = BuscarCompeticion(m_nCompeticion);
+    if (!propia || propia->m_nJugados == 0 || m_nPosicionLiga >= 254)
+        return 0;
+    if (!EsLigaCompeticion(competicion))
+        return 0;
+    return static_cast<uint32_t>(m_nPosicionLiga) + 1;
 }
 
 CCompeticionTemporada* CTemporadaManager::InsertarCompeticion(int indice)

@@ -59,6 +59,9 @@ public:
     // Matches played / standing reached in a competition; 0 when absent.
     uint8_t GetPartidosJugados(uint32_t competicion) const;
     uint8_t GetNivelObjetivo(uint32_t competicion) const;
+    // The league place the season ended in (or stands at), 1 the top; 0 when its own competition
+    // (m_nCompeticion, as the competition list finds it) is no league or had no match of the club's.
+    uint32_t PuestoLiga(CCompeticion* competicion) const;
     // Opens a gap at the index (clamped to 0..count) and returns the new,
     // cleared entry there.
     CCompeticionTemporada* InsertarCompeticion(int indice);

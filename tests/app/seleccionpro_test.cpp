@@ -668,36 +668,46 @@ TEST_F(HistorialManager, TemporadaEnCursoYPosiciones)
     CManager& m = Managers()[0];
     m.m_nEquipo = club;
     Equipo(club)->SetIndiceManager(0);
-    // Two past seasons: standing 3 (shown 4º) and 254 (shown "-").
-    for (uint8_t puesto : {3, 254}) {
+    // Three past seasons of the league: 12th in the middle band (shown 12º, not the band's 3º), a
+    // place not kept (254, shown "-") and one with no league match (shown "-").
+    struct Pasada {
+        uint8_t puesto, banda, jugados;
+    };
+    for (const Pasada& p : {Pasada{11, 2, 38}, Pasada{254, 0, 38}, Pasada{4, 1, 0}}) {
         auto* t = new CTemporadaManager();
         t->m_nEquipo = static_cast<uint16_t>(club);
         t->m_nCompeticion = static_cast<uint16_t>(ids[0]);
+        t->m_nPosicionLiga = p.puesto;
         t->SetNumCompeticiones(1);
         t->m_aCompeticiones[0].m_nCompeticion = static_cast<uint16_t>(ids[0]);
-        t->m_aCompeticiones[0].m_nNivelObjetivo = puesto;
+        t->m_aCompeticiones[0].m_nNivelObjetivo = p.banda;
+        t->m_aCompeticiones[0].m_nJugados = p.jugados;
         m.m_aTemporadas.Anadir(t);
     }
     {
         CVentanaHistorialManager v;
         ASSERT_TRUE(v.Construir(&Ventana(), m, true));
-        ASSERT_EQ(v.Lista().GetNumEntradas(), 3) << "the season in progress is the last row";
-        EXPECT_EQ(v.Lista().Entrada(2).m_nEquipo, club);
-        EXPECT_EQ(v.Lista().Fila(2).GetTemporada(), &v.Lista().Entrada(2));
+        ASSERT_EQ(v.Lista().GetNumEntradas(), 4) << "the season in progress is the last row";
+        EXPECT_EQ(v.Lista().Entrada(3).m_nEquipo, club);
+        EXPECT_EQ(v.Lista().Fila(3).GetTemporada(), &v.Lista().Entrada(3));
 
         GFXRepintarGrabandoDibujo();
-        std::vector<std::string> posiciones[2];
+        std::vector<std::string> textos[3];
         for (const GFXLlamadaDibujo& d : GFXLlamadasDibujo())
-            for (int j = 0; j < 2; ++j)
+            for (int j = 0; j < 3; ++j)
                 if (d.ventana == &v.Lista().Fila(j) && d.operacion == "Text")
-                    posiciones[j].push_back(d.texto);
-        EXPECT_NE(std::find(posiciones[0].begin(), posiciones[0].end(), "4\xBA"), posiciones[0].end());
-        EXPECT_NE(std::find(posiciones[1].begin(), posiciones[1].end(), "-"), posiciones[1].end());
+                    textos[j].push_back(d.texto);
+        // The row's texts: its competition, then its place.
+        const char* esperadas[] = {"12\xBA", "-", "-"};
+        for (int j = 0; j < 3; ++j) {
+            ASSERT_GE(textos[j].size(), 2u);
+            EXPECT_EQ(textos[j][1], esperadas[j]) << "row " << j;
+        }
     }
     // In a later season the season in progress is not added.
     CVentanaHistorialManager v;
     ASSERT_TRUE(v.Construir(&Ventana(), m, false));
-    EXPECT_EQ(v.Lista().GetNumEntradas(), 2);
+    EXPECT_EQ(v.Lista().GetNumEntradas(), 3);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ public:
         return m_sNivel.c_str();
     }
     int GetNivelObjetivo(uint32_t) override { return 2; }
+    int GetPosicion(uint32_t) override { return 6; }
     uint16_t GetCampeon() override { return 0; }
     int GetPartidosJugados(uint32_t) override { return 5; }
     int GetPartidosGanados(uint32_t) override { return 3; }
@@ -130,6 +131,7 @@ protected:
         CTemporadaManager& sur = Anotada(kRival, 1999, 1500);
         Registro(sur, 1500, 38, 20, 10, 60, 30, 0);
         Registro(sur, 3000, 6, 2, 2, 7, 8, 3);
+        sur.m_nPosicionLiga = 13;  // 14th, in its league's top band (0): the place is the 14th
         sur.m_bObjetivo = 1;
         sur.m_nConfianzaDirectiva = 70;
         sur.m_nConfianzaPublico = 55;
@@ -164,6 +166,7 @@ protected:
 
 TEST_F(HistorialManager, AManagerWhoNeverLeftAClubSeesHisCurrentSeasonWithItsCompetitions)
 {
+    Club().m_bLiga = 1;
     KLBWinHistorialManager& p = Abrir();
     ASSERT_EQ(p.GetNumEntradas(), 1);
     EXPECT_EQ(p.Entrada(0).m_nEquipo, kClub);
@@ -197,7 +200,7 @@ TEST_F(HistorialManager, AManagerWhoNeverLeftAClubSeesHisCurrentSeasonWithItsCom
     EXPECT_EQ(fila[1], "2001");
     EXPECT_EQ(fila[2], "C1500");
     char ordinal[16];
-    EXPECT_EQ(fila[3], FormatoOrdinal(ordinal, 3));
+    EXPECT_EQ(fila[3], FormatoOrdinal(ordinal, 7)) << "its league place, not its band (2) plus one";
     EXPECT_EQ(fila[5], "64");
     EXPECT_EQ(fila[6], "47");
 }
@@ -219,7 +222,7 @@ TEST_F(HistorialManager, ASeasonRowListsItsRecordsAndTotalsSumEverySeason)
             colores[d.texto] = d.color;
         }
     char ordinal[16];
-    FormatoOrdinal(ordinal, 1);
+    FormatoOrdinal(ordinal, 14);
     const std::string millones = "2.500.000 pts.", pts = "400.000 pts.";
     EXPECT_EQ(sur, (std::vector<std::string>{"Sur", "1999", "C1500", ordinal, tx_MIXED::TX_SI, "70", "55", millones, pts}));
     EXPECT_TRUE(colores[tx_MIXED::TX_SI] == CColor(0, 90, 0)) << "the met objective in green, legible on its row";

@@ -154,8 +154,8 @@ void CFilaTemporadaHistorial::PaintWindow(CGFXDrawContext& dc)
     // and no objective to show, rather than a first place and an objective met before a match.
     const CCompeticionTemporada* propia = e->BuscarCompeticion(e->m_nCompeticion);
     const bool jugada = propia && propia->m_nJugados > 0;
-    if (jugada)
-        FormatoOrdinal(texto, static_cast<uint32_t>(e->GetNivelObjetivo(e->m_nCompeticion)) + 1);
+    if (const uint32_t puesto = e->PuestoLiga(c))
+        FormatoOrdinal(texto, puesto);
     else
         std::snprintf(texto, sizeof texto, "-");
     dc.Text(CRectangulo(202, 0, 232, 17), texto, GFX_TXT_LLENO);
