@@ -1,6 +1,7 @@
 // One thing, one word: texts that name the same thing read alike in every language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -13,9 +14,12 @@
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_ar.h"
+#include "texts/tx_comp_eu.h"
+#include "texts/tx_klbwincaja.h"
 #include "texts/tx_klbwinselecjug.h"
 #include "texts/tx_klbwinfichaj_ofertas.h"
 #include "texts/tx_klbwininfotvmerchandising.h"
+#include "texts/tx_pantallascompinfo.h"
 
 namespace {
 
@@ -103,15 +107,92 @@ TEST(Terminos, LasTiendasYElCateringSeLlamanComoEnLaInformacionComercial)
 {
     // The merchandising and catering screens' titles (and their finance menu entries) are the words
     // the commercial information screen heads their figures with: Catalan read "MERCHANDISING" and
-    // "CATERING" there beside "INFO MARXANDATGE" and "INFO CÀTERING".
-    for (int32_t idioma : {textos::kIdiomaEspanol, textos::kIdiomaCatalan}) {
+    // "CATERING" there beside "INFO MARXANDATGE" and "INFO CÀTERING", French and German
+    // "MERCHANDISING" beside "INFO PRODUITS DÉRIVÉS" and "FANARTIKEL-INFO".
+    for (int32_t idioma = textos::kIdiomaEspanol; idioma <= textos::kIdiomaAleman; ++idioma) {
         idiomas_prueba::Aplicar(idioma);
         EXPECT_NE(std::strstr(tx_klbwininfotvmerchandising::TX_INFOMERCHAN, tx_MIXED::TX_MERCHANDISING), nullptr)
-            << "code " << idioma << ": " << tx_MIXED::TX_MERCHANDISING;
+            << "code " << idioma << ": " << tx_MIXED::TX_MERCHANDISING << " beside "
+            << tx_klbwininfotvmerchandising::TX_INFOMERCHAN;
         EXPECT_NE(std::strstr(tx_MIXED::TX_INFOCATERING, tx_MIXED::TX_CATERING), nullptr)
-            << "code " << idioma << ": " << tx_MIXED::TX_CATERING;
+            << "code " << idioma << ": " << tx_MIXED::TX_CATERING << " beside " << tx_MIXED::TX_INFOCATERING;
     }
     idiomas_prueba::Restaurar();
+}
+
+TEST(Terminos, CadaCopaContinentalSeLlamaIgualEnTodasLasPantallas)
+{
+    // The heads and rows that name a continental cup (the end of a league's European places, the
+    // cup's own pages, the cash book) use the cup's own name, in capitals or not: Catalan headed the
+    // end-of-league screen's column "L. CAMPIONS" and the cup's pages "COPA D'EUROPA". The Spanish
+    // captions keep their shorter wordings ("L. CAMPEONES", "INGRESOS COPA EUROPA").
+    const struct {
+        const char* const& nombre;
+        std::vector<const char* const*> textos;
+    } copas[] = {
+        {tx_comp_eu::CEUROPA_NAME,
+         {&tx_MIXED::TX_COPAEUR, &tx_comp::TX_JUEGANEUROPA, &tx_klbwincaja::TEXTO_INGRESOSCOPAEUROPA}},
+        {tx_comp_eu::CUEFA_NAME, {&tx_comp::TX_JUEGANUEFA}},
+        {tx_comp_eu::SCEUR_NAME, {&tx_MIXED::TX_SUPERCOPAEUROPA}},
+    };
+    for (int32_t idioma = textos::kIdiomaIngles; idioma <= textos::kIdiomaAleman; ++idioma) {
+        idiomas_prueba::Aplicar(idioma);
+        for (const auto& c : copas) {
+            const std::string nombre = Minusculas(c.nombre);
+            for (const char* const* pp : c.textos)
+                EXPECT_NE(Minusculas(*pp).find(nombre), std::string::npos)
+                    << "code " << idioma << ": \"" << *pp << "\" names no \"" << c.nombre << "\"";
+        }
+    }
+    idiomas_prueba::Restaurar();
+}
+
+// The words of a text: its runs of letters (ASCII or accented), in small letters.
+std::vector<std::string> Palabras(const char* s)
+{
+    std::vector<std::string> r;
+    std::string actual;
+    for (const char c : Minusculas(s) + ' ') {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if ((u >= 'a' && u <= 'z') || u >= 0xC0) {
+            actual += c;
+        } else if (!actual.empty()) {
+            r.push_back(actual);
+            actual.clear();
+        }
+    }
+    return r;
+}
+
+TEST(Terminos, LosTitulosAlemanesDeLaInformacionDeCompeticionesNoTomanPalabrasInglesas)
+{
+    // The German titles of the competition information screens are German words ("GESAMTTABELLE",
+    // "LIGAENDE"): the teams-in-competitions screen read "TEAMS IN WETTBEWERBEN". A word of three
+    // letters or more that the English title has and the Spanish one lacks is English in German;
+    // the names both languages take from Spanish ("BUNDESLIGA", "MANAGER") pass.
+    int titulos = 0;
+    for (size_t i = 0; i < textos::g_nCatalogo; ++i) {
+        const textos::SEntradaCatalogo& e = textos::g_aCatalogo[i];
+        if (e.eTabla != textos::ETabla::Principal || std::strcmp(e.pszContexto, "tx_pantallascompinfo") != 0 ||
+            e.bLista)
+            continue;
+        idiomas_prueba::Aplicar(textos::kIdiomaEspanol);
+        const std::vector<std::string> espanol = Palabras(*e.ppTextos);
+        idiomas_prueba::Aplicar(textos::kIdiomaIngles);
+        const std::vector<std::string> ingles = Palabras(*e.ppTextos);
+        idiomas_prueba::Aplicar(textos::kIdiomaAleman);
+        const std::string aleman = *e.ppTextos;
+        ++titulos;
+        for (const std::string& palabra : Palabras(aleman.c_str())) {
+            const auto tiene = [&palabra](const std::vector<std::string>& v) {
+                return std::find(v.begin(), v.end(), palabra) != v.end();
+            };
+            EXPECT_FALSE(palabra.size() >= 3 && tiene(ingles) && !tiene(espanol))
+                << e.pszClave << ": \"" << palabra << "\" in \"" << aleman << "\"";
+        }
+    }
+    idiomas_prueba::Restaurar();
+    EXPECT_GT(titulos, 5) << "the competition information texts were not found";
 }
 
 // Two things, two words: the mid-table objective the board sets (its bonus on the board screen, the
