@@ -107,10 +107,16 @@ void CVentanaFinLigaFilas::PaintWindow(CGFXDrawContext& dc)
     // The column heads.
     dc.SetTextFlags(dc.GetTextFlags() & ~GFX_TXT_DERECHA);
     dc.SetColorFG(CColor(0, 0, 0));
-    dc.SetFont("helneb10");
+    // A head longer than its column ("COPPA DEI CAMPIONI") takes the narrower face of the same size.
+    const CGFXFontInfo* caraCabecera = GFXGetFontInfo("helneb10");
+    const bool hayEstrecha = GFXGetFontInfo("helncb10") != nullptr;
     for (const CColumnaFinLiga& col : m_forma.columnas)
-        if (col.cabecera)
+        if (col.cabecera) {
+            const bool estrecha = hayEstrecha && caraCabecera && caraCabecera->TextWidth(*col.cabecera) > kAnchoFila;
+            dc.SetFont(estrecha ? "helncb10" : "helneb10");
             Texto(dc, CRectangulo(col.xCabecera, 26, col.xCabecera + kAnchoFila, 41), *col.cabecera);
+        }
+    dc.SetFont("helneb10");
     // The champion's and the runner-up's captions, as the heads (in a colour that reads on the ground
     // under each, as the window's picture may be missing).
     const CPuestoFinLiga* puestos[2] = {&m_forma.campeon, &m_forma.subcampeon};
