@@ -316,6 +316,28 @@ TEST_F(Caja, TheTaxOnTheBalanceHasItsOwnRowNamedWithItsRate)
     }
 }
 
+// The rows that name a cup or the shop by their full names (the European Cup's income on the summary's
+// left column, the shop's sales on the income page's right one) stand whole beside an amount of eight figures
+// in every language.
+TEST_F(Caja, TheCupsAndTheShopsRowsStandWholeBesideTheirAmounts)
+{
+    CIdiomaRestaurado idioma(true);
+    const CGFXFontInfo* fuente = GFXGetFontInfo("helncb12");
+    ASSERT_NE(fuente, nullptr);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        char importe[256];
+        TextoDinero(importe, 99999999.0);
+        const struct {
+            const char* nombre;
+            int ancho;
+        } filas[] = {{tx_klbwincaja::TEXTO_INGRESOSCOPAEUROPA, 292 - 12}, {tx_MIXED::TX_MERCHANDISING, 590 - 310}};
+        for (const auto& f : filas)
+            EXPECT_LT(fuente->TextWidth(f.nombre) + fuente->TextWidth(importe) + 8, f.ancho)
+                << "language " << lengua << ": " << f.nombre;
+    }
+}
+
 TEST_F(Caja, IncomeSectionsFollowTheLeaguesCountry)
 {
     Fechar(1);
