@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -1030,6 +1031,78 @@ TEST_F(Highlights, TheIncidentsListCoversAMarkBeyondTheNearTouchline)
     const CPunto disco = p.Disco(0, 0).GetAbsRect().TopLeft(), balon = p.Balon().GetAbsRect().TopLeft();
     EXPECT_NE(GFXPixel(disco.x + 13, disco.y + 12), GFXPixel(disco.x + 13, disco.y - 4)) << "the disc shows";
     EXPECT_EQ(GFXPixel(balon.x + 13, balon.y + 12) & 0xFFFFFF, 0xFFFFFFu) << "the ball shows";
+}
+
+// The view draws a mark only where it has room for it: on the pitch, in the strip 3 m around it and
+// beyond the near touchline under the incidents list. At a half time the whistle left a clearance
+// in flight, and the ball ran on into the stands 23 m beyond the far touchline: its point fell on
+// the score, and the ball was drawn over it.
+TEST_F(Highlights, AMarkOutOfThePitchViewIsNotDrawn)
+{
+    EscribirFondoHighlights(m_carpeta);
+    m_pPantalla = new KLBWinHighlights();
+    ASSERT_NE(m_pPantalla->Init(m_pPrincipal.get(), nullptr, 0), 0);
+    KLBWinHighlights& p = *m_pPantalla;
+    p.PonerPartido(&m_sim);
+    p.m_bIniciado = true;
+    CEquipoSim& local = m_sim.m_aEquipos[0];
+    local.m_nNumJugadores = 1;
+    local.m_aJugadores[0].m_Entrada.m_nCamiseta = 4;
+    local.m_aJugadores[0].m_bEnCampo = 1;
+    auto poner = [&](float x, float y) {
+        m_sim.m_fBalonX = local.m_aJugadores[0].m_fX = x;
+        m_sim.m_fBalonY = local.m_aJugadores[0].m_fY = y;
+        m_sim.m_fBalonAltura = 0.0f;
+        p.RefrescarMarcadores();
+    };
+    struct SCaso {
+        const char* que;
+        float x, y;
+        bool visto;
+    };
+    const SCaso casos[] = {
+        {"on the pitch", 10.0f, 10.0f, true},
+        {"on the far touchline", 0.0f, 35.0f, true},
+        {"2 m beyond the far touchline", 0.0f, 37.0f, true},
+        {"on the far end's goal line", 52.5f, 0.0f, true},
+        {"6 m beyond the near touchline, under the list", 10.0f, -41.0f, true},
+        {"in the stands beyond the far touchline, under the score", 3.2f, 58.4f, false},
+        {"4 m beyond the far touchline, under the clock", 0.0f, 39.0f, false},
+        {"past the far end", 60.0f, 0.0f, false},
+        {"past the near end, over the team buttons", -60.0f, 0.0f, false},
+        {"so far off that its point folds back onto the pitch", 0.0f, 150.0f, false},
+        {"past the incidents list's foot", 10.0f, -65.0f, false},
+        {"no point at all", std::nanf(""), 0.0f, false},
+    };
+    for (const SCaso& c : casos) {
+        SCOPED_TRACE(c.que);
+        poner(c.x, c.y);
+        EXPECT_EQ(!FueraDeVista(p.Balon()), c.visto) << "the ball";
+        EXPECT_EQ(!FueraDeVista(p.Disco(0, 0)), c.visto) << "the man";
+        // Back on the pitch each shows again, at his point.
+        poner(10.0f, 10.0f);
+        const CPunto q = p.CoordenadasRadar(10.0f, 10.0f);
+        EXPECT_EQ(p.Balon().GetRect(), CRectangulo(q.x - 13, q.y - 12, q.x + 15, q.y + 14));
+        EXPECT_EQ(p.Disco(0, 0).GetRect(), CRectangulo(q.x - 13, q.y - 12, q.x + 13, q.y + 12));
+    }
+
+    // The half time's ball in the stands leaves the score and the clock as they stand without it.
+    m_sim.m_aEquipos[0].m_nGoles = 2;
+    p.PonerMarcador(2, 0, true);
+    const CRectangulo cabecera(225, 107, 400, 189);  // the score, the phase and the clock
+    auto pixeles = [&] {
+        GFXRepintarTodo();
+        std::vector<uint32_t> v;
+        for (int y = cabecera.top; y < cabecera.bottom; ++y)
+            for (int x = cabecera.left; x < cabecera.right; ++x)
+                v.push_back(GFXPixel(x, y));
+        return v;
+    };
+    local.m_aJugadores[0].m_bEnCampo = 0;
+    poner(10.0f, 10.0f);
+    const std::vector<uint32_t> limpio = pixeles();
+    poner(3.2f, 58.4f);
+    EXPECT_TRUE(pixeles() == limpio) << "the ball drawn over the score";
 }
 
 // A hint says how to go on whenever the screen waits for the manager, and while the summary is

@@ -815,6 +815,11 @@ void KLBWinHighlights::PonerControlesEncima()
             if (m_aTacticas[lado][k].IsCreated())
                 m_aTacticas[lado][k].MoveToTop(false);
         }
+    // The clock and the score above the far touchline: a ball in the air in the strip beyond it
+    // reaches up to the clock, which stays readable over it.
+    for (CGFXStaticControl* etiqueta : {&m_Fase, &m_Minuto, &m_aGoles[0], &m_aGoles[1]})
+        if (etiqueta->IsCreated())
+            etiqueta->MoveToTop(false);
     if (m_Ayuda.IsCreated())
         m_Ayuda.MoveToTop(false);
 }

@@ -148,6 +148,11 @@ public:
     void CrearMarcadores();
     void LlenarListasJugadores();
     CPunto CoordenadasRadar(float x, float y) const;
+    // Whether the view has room for a mark at a point in metres: the pitch and 3 m around it, and
+    // beyond the near touchline down to the incidents list's foot (the list is drawn over him
+    // there). A ball cleared into the stands, or a man further off, has no place in the view: his
+    // mark would stand over the score and the clock above the pitch, or beside it over the buttons.
+    bool PuntoEnVista(float x, float y) const;
     // The ball frame of a height in metres: 0 below 0.5, then one per half
     // metre, 9 from 4.5 on.
     static int FrameBalon(float altura);

@@ -105,6 +105,17 @@ CPunto KLBWinHighlights::CoordenadasRadar(float x, float y) const
     return CPunto(std::abs(px), std::abs(py));
 }
 
+bool KLBWinHighlights::PuntoEnVista(float x, float y) const
+{
+    const float largo = static_cast<float>(m_nLargo > 0 ? m_nLargo : 105);
+    const float ancho = static_cast<float>(m_nAncho > 0 ? m_nAncho : 70);
+    constexpr float kMargen = 3.0f;
+    // The incidents list's foot, 551, in metres beyond the near touchline's 457.
+    const float pie = ancho / 2.0f + ancho * (551.0f - 457.0f) / 257.0f;
+    // Written so that a NaN is out of the view too.
+    return std::fabs(x) <= largo / 2.0f + kMargen && y <= ancho / 2.0f + kMargen && y >= -pie;
+}
+
 int KLBWinHighlights::FrameBalon(float altura)
 {
     if (altura < 0.5f)
@@ -194,9 +205,11 @@ void KLBWinHighlights::RefrescarLado(int lado)
         const CJugadorSim& j = equipo.m_aJugadores[i];
         CMarcadorJugador& disco = m_aDiscos[lado][i];
         CEtiquetaNombre& etiqueta = m_aEtiquetas[lado][i];
-        if (j.m_Entrada.m_nCamiseta == 0 || !j.m_bEnCampo) {
+        if (j.m_Entrada.m_nCamiseta == 0 || !j.m_bEnCampo || !PuntoEnVista(j.m_fX, j.m_fY)) {
             disco.Move(kFueraVista, false);
             etiqueta.Move(kFueraVista, false);
+            // Shown again where he comes back into the view, even at the point he left it from.
+            m_aPuntos[lado][i] = CPunto(0, 0);
             continue;
         }
         const CPunto p = CoordenadasRadar(j.m_fX, j.m_fY);
@@ -237,7 +250,9 @@ void KLBWinHighlights::RefrescarLado(int lado)
 
 void KLBWinHighlights::RefrescarBalon()
 {
-    if (m_nFase == 6) {
+    // Where the whistle left the ball free (half time, full time) it runs on, and a clearance in
+    // flight lands in the stands: out of the view, it is not drawn at all.
+    if (m_nFase == 6 || !PuntoEnVista(m_pSimulador->m_fBalonX, m_pSimulador->m_fBalonY)) {
         m_Balon.Move(kFueraVista, false);
         return;
     }
@@ -257,8 +272,12 @@ void KLBWinHighlights::RefrescarMarcadores()
         RefrescarBalon();
     }
     if (m_bEtiquetaA && m_EtiquetaA.IsCreated()) {
-        const CPunto p = CoordenadasRadar(m_pSimulador->m_fReferenciaX, m_pSimulador->m_fReferenciaY);
-        m_EtiquetaA.Move(CRectangulo(p.x, p.y, p.x + 16, p.y + 16), false);
+        if (PuntoEnVista(m_pSimulador->m_fReferenciaX, m_pSimulador->m_fReferenciaY)) {
+            const CPunto p = CoordenadasRadar(m_pSimulador->m_fReferenciaX, m_pSimulador->m_fReferenciaY);
+            m_EtiquetaA.Move(CRectangulo(p.x, p.y, p.x + 16, p.y + 16), false);
+        } else {
+            m_EtiquetaA.Move(kFueraVista, false);
+        }
     }
     // A ball or a man beyond the near touchline (out of play, walking off) reaches below the
     // pitch: the incidents and the lists stay readable over him.
