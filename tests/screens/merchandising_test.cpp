@@ -313,18 +313,7 @@ TEST_F(Merchandising, TheFirstWeeksSpanTheirShareOfTheChartOverItsAxes)
         CGFXSurface lienzo;
         ASSERT_TRUE(lienzo.Create(g.Width(), g.Height(), 32));
         PintarComprobandoTextos(g, lienzo);
-        // A lone week is a stroke one slot long; more weeks join their points slot by slot.
-        const float hueco = static_cast<float>(derecha - izquierda) / static_cast<float>(c.huecos);
-        const int tramos = c.semanas == 1 ? 1 : static_cast<int>(c.semanas) - 1;
-        EXPECT_NEAR(UltimaColumnaDeColor(lienzo, precio, zona), izquierda + static_cast<int>(hueco * tramos), 2);
-        // Nothing sold: the axes run down the left edge and along the bottom, where the weeks to
-        // come will run.
-        const CColor eje = CGraficaMerchandising::kColorEjes;
-        EXPECT_GT(PixelesDeColor(lienzo, eje, CRectangulo(izquierda, zona.top, izquierda, zona.bottom)), 100);
-        const int futuro = izquierda + static_cast<int>(hueco * tramos) + 3;
-        if (derecha - futuro >= 10)
-            EXPECT_GE(PixelesDeColor(lienzo, eje, CRectangulo(futuro, zona.bottom - 20, derecha, zona.bottom)),
-                      derecha - futuro);
+        ComprobarSemanasGrafica(lienzo, c.semanas, c.huecos, izquierda, derecha, zona, precio, CGraficaMerchandising::kColorEjes);
         m_pPantalla.reset();
     }
 }
