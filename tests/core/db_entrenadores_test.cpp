@@ -418,6 +418,17 @@ protected:
     }
     static CCompeticion* Liga() { return reinterpret_cast<CCompeticion*>(uintptr_t{8}); }
     CEntrenador& Coach() { return CContextoJuego::m_pListaEntrenadores->m_aEntrenadores[0]; }
+    // Club 30 in the hands of the game's one human manager.
+    CEquipo& ClubConManager()
+    {
+        CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+        managers.SetSize(1);
+        managers[0] = CManager();
+        managers[0].m_nEquipo = 30;
+        CEquipo& club = *CContextoJuego::m_pListaEquipos->GetEquipo(30);
+        club.AsignarManager(0);
+        return club;
+    }
     void Resultado(int local, int visitante)
     {
         m_Partido.m_nGolesLocal = static_cast<uint8_t>(local);
@@ -521,12 +532,7 @@ TEST_F(EvaluacionEntrenador, ModoEntrenadorYTablas)
 
     // With option 24 a warned coach of a human-managed club, past his sixth match and past the
     // line, goes after his next defeat.
-    CListaManagers& managers = *CContextoJuego::m_pListaManagers;
-    managers.SetSize(1);
-    managers[0] = CManager();
-    managers[0].m_nEquipo = 30;
-    CEquipo& club = *CContextoJuego::m_pListaEquipos->GetEquipo(30);
-    club.AsignarManager(0);
+    CEquipo& club = ClubConManager();
     Coach().m_bAviso = 1;
     Coach().m_nPartidos = 10;
     Coach().m_fReferencia = 60.0f;
@@ -566,12 +572,7 @@ public:
 TEST_F(EvaluacionEntrenador, ModoEntrenadorAvisaAntesDeDespedir)
 {
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 1);
-    CListaManagers& managers = *CContextoJuego::m_pListaManagers;
-    managers.SetSize(1);
-    managers[0] = CManager();
-    managers[0].m_nEquipo = 30;
-    CEquipo& club = *CContextoJuego::m_pListaEquipos->GetEquipo(30);
-    club.AsignarManager(0);
+    CEquipo& club = ClubConManager();
     delete club.m_pOficina;
     auto* oficina = new OficinaAnotada();
     club.m_pOficina = oficina;
@@ -664,7 +665,7 @@ TEST_F(EvaluacionEntrenador, ModoEntrenadorAvisaAntesDeDespedir)
     EnlaceClub().m_pMensaje = nullptr;
     plantillas.Vaciar();
     club.AsignarManager(CEquipo::kSinManager);
-    managers.SetSize(0);
+    CContextoJuego::m_pListaManagers->SetSize(0);
 }
 
 // In coach mode a result moves the score by what the two squads promise. Against a rival whose

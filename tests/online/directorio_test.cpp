@@ -704,6 +704,16 @@ protected:
         ASSERT_TRUE(c.Abrir(rol));
         Esperar([&] { return c.Vivo(); }, c);
     }
+    // A game server's announcement of game `partida` with key `clave`, and the directory's answer.
+    uint8_t Anunciar(const char* partida, const CContextoTLS& clave)
+    {
+        CClienteServidorIPs s;
+        s.PonerIdentidad(CContextoTLS::ClienteConIdentidad(clave));
+        AbrirComo(s, 1);
+        EXPECT_TRUE(s.AnunciarAnfitrion(partida));
+        EXPECT_TRUE(Esperar([&] { return s.EstadoAnfitrion() == EEstadoAnfitrion::kRespondido; }, s));
+        return s.RespuestaAnfitrion();
+    }
     template <class F>
     bool Esperar(F hecho, CClienteServidorIPs& c)
     {
@@ -1322,14 +1332,7 @@ TEST_F(DirectorioLocal, UnaClaveNuevaDelServidorSeAceptaComoDiceElRechazo)
     std::string error;
     const std::shared_ptr<CContextoTLS> nueva = CContextoTLS::Servidor("", error);
     ASSERT_TRUE(nueva) << error;
-    const auto anunciar = [&](const std::shared_ptr<CContextoTLS>& clave) {
-        CClienteServidorIPs s;
-        s.PonerIdentidad(CContextoTLS::ClienteConIdentidad(*clave));
-        AbrirComo(s, 1);
-        EXPECT_TRUE(s.AnunciarAnfitrion(partida));
-        EXPECT_TRUE(Esperar([&] { return s.EstadoAnfitrion() == EEstadoAnfitrion::kRespondido; }, s));
-        return s.RespuestaAnfitrion();
-    };
+    const auto anunciar = [&](const std::shared_ptr<CContextoTLS>& clave) { return Anunciar(partida, *clave); };
     EXPECT_EQ(anunciar(m_pClaveServidor), kAnfitrionAdmitidoDirectorio);
     s_sRegistro.clear();
     EXPECT_EQ(anunciar(nueva), kAnfitrionOtraClaveDirectorio);
@@ -1373,14 +1376,7 @@ TEST_F(DirectorioLocal, UnaLineaDanadaDeAnfitrionesNoDejaEntrarAlPrimeroQueSeAnu
     std::string error;
     const std::shared_ptr<CContextoTLS> otra = CContextoTLS::Servidor("", error);
     ASSERT_TRUE(otra) << error;
-    const auto anunciar = [&](const std::shared_ptr<CContextoTLS>& clave) {
-        CClienteServidorIPs s;
-        s.PonerIdentidad(CContextoTLS::ClienteConIdentidad(*clave));
-        AbrirComo(s, 1);
-        EXPECT_TRUE(s.AnunciarAnfitrion(partida));
-        EXPECT_TRUE(Esperar([&] { return s.EstadoAnfitrion() == EEstadoAnfitrion::kRespondido; }, s));
-        return s.RespuestaAnfitrion();
-    };
+    const auto anunciar = [&](const std::shared_ptr<CContextoTLS>& clave) { return Anunciar(partida, *clave); };
     const std::filesystem::path fichero = m_Carpeta / kFicheroAnfitrionesDirectorio;
     const auto leer = [&] {
         std::ifstream f(fichero);
@@ -1427,14 +1423,7 @@ TEST_F(DirectorioLocal, UnaLineaDanadaDeAnfitrionesNoDejaEntrarAlPrimeroQueSeAnu
 TEST_F(DirectorioLocal, UnFicheroDeAnfitrionesQueNoSeLeeNoSeEsperaNiSePisa)
 {
     const std::filesystem::path fichero = m_Carpeta / kFicheroAnfitrionesDirectorio;
-    const auto anunciar = [&] {
-        CClienteServidorIPs s;
-        s.PonerIdentidad(CContextoTLS::ClienteConIdentidad(*m_pClaveServidor));
-        AbrirComo(s, 1);
-        EXPECT_TRUE(s.AnunciarAnfitrion("0123456789ABCDEF0123456789ABCDE3"));
-        EXPECT_TRUE(Esperar([&] { return s.EstadoAnfitrion() == EEstadoAnfitrion::kRespondido; }, s));
-        return s.RespuestaAnfitrion();
-    };
+    const auto anunciar = [&] { return Anunciar("0123456789ABCDEF0123456789ABCDE3", *m_pClaveServidor); };
     const struct {
         const char* que;
         std::function<void()> poner;

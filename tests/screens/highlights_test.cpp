@@ -110,6 +110,21 @@ protected:
         return p;
     }
     void Pulsar(uint32_t id) { PulsarEn(Pantalla(), id); }
+    // The screen on the main window with its background, the still simulator attached and the
+    // match under way, the home side one man (shirt 4); false when the screen does not start.
+    bool EnVentanaConUnLocal()
+    {
+        EscribirFondoHighlights(m_carpeta);
+        m_pPantalla = new KLBWinHighlights();
+        if (m_pPantalla->Init(m_pPrincipal.get(), nullptr, 0) == 0)
+            return false;
+        m_pPantalla->PonerPartido(&m_sim);
+        m_pPantalla->m_bIniciado = true;
+        CEquipoSim& local = m_sim.m_aEquipos[0];
+        local.m_nNumJugadores = 1;
+        local.m_aJugadores[0].m_Entrada.m_nCamiseta = 4;
+        return true;
+    }
     static bool FueraDeVista(const CRORIridow& v)
     {
         const CRectangulo& r = v.GetRect();
@@ -979,15 +994,9 @@ TEST_F(Highlights, PitchPointsAndBallFrames)
 // drawn over him, not he over them; on the pitch he shows.
 TEST_F(Highlights, TheIncidentsListCoversAMarkBeyondTheNearTouchline)
 {
-    EscribirFondoHighlights(m_carpeta);
-    m_pPantalla = new KLBWinHighlights();
-    ASSERT_NE(m_pPantalla->Init(m_pPrincipal.get(), nullptr, 0), 0);
+    ASSERT_TRUE(EnVentanaConUnLocal());
     KLBWinHighlights& p = *m_pPantalla;
-    p.PonerPartido(&m_sim);
-    p.m_bIniciado = true;
     CEquipoSim& local = m_sim.m_aEquipos[0];
-    local.m_nNumJugadores = 1;
-    local.m_aJugadores[0].m_Entrada.m_nCamiseta = 4;
     const CRectangulo lista = p.Sucesos().GetAbsRect();
     ASSERT_EQ(lista, CRectangulo(120, 470, 527, 551));
     struct SCaso {
@@ -1039,15 +1048,9 @@ TEST_F(Highlights, TheIncidentsListCoversAMarkBeyondTheNearTouchline)
 // the score, and the ball was drawn over it.
 TEST_F(Highlights, AMarkOutOfThePitchViewIsNotDrawn)
 {
-    EscribirFondoHighlights(m_carpeta);
-    m_pPantalla = new KLBWinHighlights();
-    ASSERT_NE(m_pPantalla->Init(m_pPrincipal.get(), nullptr, 0), 0);
+    ASSERT_TRUE(EnVentanaConUnLocal());
     KLBWinHighlights& p = *m_pPantalla;
-    p.PonerPartido(&m_sim);
-    p.m_bIniciado = true;
     CEquipoSim& local = m_sim.m_aEquipos[0];
-    local.m_nNumJugadores = 1;
-    local.m_aJugadores[0].m_Entrada.m_nCamiseta = 4;
     local.m_aJugadores[0].m_bEnCampo = 1;
     auto poner = [&](float x, float y) {
         m_sim.m_fBalonX = local.m_aJugadores[0].m_fX = x;
