@@ -53,7 +53,8 @@ uint64_t CLigaCalendario::SellosEquiposDados()
 
 bool CLigaCalendario::PrepararTemporada(bool liberar)
 {
-    m_aPartidos.RemoveAll();
+    if (!m_aPartidos.IsEmpty())
+        m_aPartidosAnteriores = std::move(m_aPartidos);
     m_aFechas.RemoveAll();
     m_aEquipos.RemoveAll();
     TocarEquipos();
@@ -63,7 +64,8 @@ bool CLigaCalendario::PrepararTemporada(bool liberar)
     m_Totales.Olvidar();
     if (liberar)
         return true;
-    m_aPartidos.SetSize(static_cast<int>(m_nNumJornadas) * m_nPorJornada);
+    m_aPartidos = std::move(m_aPartidosAnteriores);
+    RehacerPartidos(m_aPartidos, static_cast<int>(m_nNumJornadas) * m_nPorJornada);
     m_aFechas.SetSize(m_nNumJornadas);
     for (CNXDate& f : m_aFechas)
         f.Clear();

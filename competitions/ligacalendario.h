@@ -141,6 +141,9 @@ protected:
     CLista<uint16_t> m_aOrden;       // current standings order
     CArrayPartidos m_aPartidos;      // matchday after matchday, m_nPorJornada records each
     CLista<CNXDate> m_aFechas;       // one date per matchday
+    // The records of a season let go, kept for the next one the league makes: made new, their
+    // lists' blocks hold the new season's events and statistics. Read by nothing else.
+    CArrayPartidos m_aPartidosAnteriores;
     bool m_bDatos = false;
     bool m_bEquiposPuestos = false;
     // Every match of the calendar is between two of the teams listed: a club not listed has none

@@ -273,10 +273,11 @@ void CPartido::Jugar(bool estadisticas, bool prep, int)
             m_nGolesProrrogaLocal = m_nGolesProrrogaVisitante = 0;
             m_nPenaltisLocal = m_nPenaltisVisitante = 0;
             m_bJugado = m_bProrrogaJugada = m_bPenaltisJugados = 0;
-            m_aIncidencias.RemoveAll();
-            m_aEventos.RemoveAll();
-            m_aEstadisticasLocal.RemoveAll();
-            m_aEstadisticasVisitante.RemoveAll();
+            // Emptied, each list keeps its block for what the match writes.
+            m_aIncidencias.Vaciar();
+            m_aEventos.Vaciar();
+            m_aEstadisticasLocal.Vaciar();
+            m_aEstadisticasVisitante.Vaciar();
             m_nPosesionLocal = -1;
             CContextoJuego::m_nCambiosDia = 0;
             return;

@@ -29,11 +29,13 @@ void CPartido::Copiar(const CPartido& o)
 {
     if (this == &o)
         return;
-    // The lists first: an allocation that fails leaves the scalar fields as they were.
-    m_aEventos.Copiar(o.m_aEventos);
-    m_aIncidencias.Copiar(o.m_aIncidencias);
-    m_aEstadisticasLocal.Copiar(o.m_aEstadisticasLocal);
-    m_aEstadisticasVisitante.Copiar(o.m_aEstadisticasVisitante);
+    // The lists first: an allocation that fails leaves the scalar fields as they were. Each keeps
+    // its block where the copy fits, so that a record made new (a copy of an empty one) keeps its
+    // room for the matches it will hold.
+    m_aEventos.CopiarEnSuBloque(o.m_aEventos);
+    m_aIncidencias.CopiarEnSuBloque(o.m_aIncidencias);
+    m_aEstadisticasLocal.CopiarEnSuBloque(o.m_aEstadisticasLocal);
+    m_aEstadisticasVisitante.CopiarEnSuBloque(o.m_aEstadisticasVisitante);
 
     m_nNumero = o.m_nNumero;
     m_nCambiosDia = o.m_nCambiosDia;
@@ -88,6 +90,15 @@ void CPartido::Copiar(const CPartido& o)
     m_nTerreno = o.m_nTerreno;
     m_nPosesionLocal = o.m_nPosesionLocal;
     m_bTiempoSorteado = o.m_bTiempoSorteado;
+}
+
+void RehacerPartidos(CLista<CPartido>& partidos, int n)
+{
+    const CPartido nuevo;
+    const int guardados = n < partidos.GetNum() ? n : partidos.GetNum();
+    for (int i = 0; i < guardados; ++i)
+        partidos[i].Copiar(nuevo);
+    partidos.SetSize(n);
 }
 
 bool CPartido::JuegaEnCasa(uint32_t equipo) const

@@ -245,3 +245,7 @@ EFormaPartido FormaPartidoActual();
 // The online layer installs the classifier of its data classes; null removes it
 // (then every class but none gets the summary form).
 void InstalarClasificadorFormaPartido(EFormaPartido (*clasificador)(const void* clase));
+
+// Makes the list n records as new ones (as a list emptied and sized again would hold): the records
+// it holds are made new in place, their lists keeping their blocks for the matches they will hold.
+void RehacerPartidos(CLista<CPartido>& partidos, int n);

@@ -75,9 +75,9 @@ bool CPremierBase::PrepararTemporada(bool liberar)
         v = 0;
     m_aFechasDistintas.RemoveAll();
     m_aFinSemana.RemoveAll();
-    // Fresh match records; the dates keep their values where the count stays.
-    m_aPartidos.RemoveAll();
-    m_aPartidos.SetSize(m_nNumPartidos);
+    // Fresh match records (made new in place, their lists' blocks kept for the season's matches);
+    // the dates keep their values where the count stays.
+    RehacerPartidos(m_aPartidos, m_nNumPartidos);
     m_aFechasPartido.SetSize(m_nNumPartidos);
     if (liberar)
         return m_nNumEquipos == 0 && m_aPartidos.GetNum() == 0;

@@ -212,6 +212,16 @@ public:
         RemoveAll();
         Append(otra.m_pDatos, otra.m_nNum);
     }
+    // Makes this list a copy of another as Copiar does, in the block it holds where the copy fits:
+    // a list copied over again and again (a match record made new for each season) takes no new
+    // block each time.
+    void CopiarEnSuBloque(const CLista& otra)
+    {
+        if (this == &otra)
+            return;
+        Vaciar();
+        Append(otra.m_pDatos, otra.m_nNum);
+    }
     // Sets the count to 0 and keeps the element buffer, so that a list filled
     // again and again (a match's statistics) is not allocated each time; the
     // buffer goes with RemoveAll, a copy or the list. What it held reads as

@@ -51,9 +51,11 @@ bool Redimensionar(void** block, std::size_t bytes, bool ceros)
     const std::size_t antes = viejo->bytes;
     // A list grown one element at a time would copy itself on every step: a growing block at
     // least doubles its reserve, and a size within the reserve moves nothing. Shrinking below a
-    // quarter of the reserve gives the rest back.
+    // quarter of the reserve gives the rest back, but for a small block, whose few bytes would
+    // cost the heap more to take back than to keep (a match record's events, refilled each match).
+    constexpr std::size_t kReservaPequena = 256;
     const std::size_t reserva = viejo->capacidad;
-    if (bytes <= reserva && bytes >= reserva / 4) {
+    if (bytes <= reserva && (bytes >= reserva / 4 || reserva <= kReservaPequena)) {
         if (ceros && bytes > antes)
             std::memset(reinterpret_cast<char*>(viejo + 1) + antes, 0, bytes - antes);
         viejo->bytes = bytes;

@@ -61,6 +61,77 @@ TEST(PartidoRegistro, ACopyOwnsItsOwnLists)
     }
 }
 
+// A list of played records made new for a season: each record reads as a new one, its lists empty
+// with their blocks kept for the matches it will hold; the list takes the new count.
+TEST(PartidoRegistro, RecordsMadeNewReadAsNewAndKeepTheirListsRoom)
+{
+    for (const int n : {3, 5, 2, 0}) {
+        SCOPED_TRACE(n);
+        CLista<CPartido> partidos;
+        partidos.SetSize(3);
+        for (CPartido& p : partidos) {
+            p.m_nLocal = 4;
+            p.m_nVisitante = 9;
+            p.m_nGolesLocal = 2;
+            p.m_bJugado = 1;
+            p.m_nTemperatura = 21;
+            p.m_nSuplentes = 5;
+            p.m_nIdaLocal = 1;
+            p.m_anReglas[0] = 9;
+            p.m_nPosesionLocal = 61;
+            const CEventoPartido e[2] = {{5, 101, 6, 1, 10, 0}, {7, 102, 8, 1, 80, 0}};
+            p.SetEventos(e, 2);
+            p.m_aIncidencias.Anadir({1, 20, 101, 5});
+            CEstadisticasJugador s;
+            s.m_anContador[4] = 1;
+            p.SetEstadisticasLocal(s, 5);
+            p.SetEstadisticasVisitante(s, 6);
+        }
+        const CEventoPartido* eventos = partidos[0].m_aEventos.GetDatos();
+        const CEstadisticasPartidoJugador* locales = partidos[0].m_aEstadisticasLocal.GetDatos();
+        RehacerPartidos(partidos, n);
+        ASSERT_EQ(partidos.GetNum(), n);
+        const CPartido nuevo;
+        for (int i = 0; i < n; ++i) {
+            const CPartido& p = partidos[i];
+            EXPECT_EQ(p.m_nLocal, 0);
+            EXPECT_EQ(p.m_nVisitante, 0);
+            EXPECT_EQ(p.m_nGolesLocal, 0);
+            EXPECT_EQ(p.m_bJugado, 0);
+            EXPECT_EQ(p.m_nTemperatura, nuevo.m_nTemperatura);
+            EXPECT_EQ(p.m_nSuplentes, nuevo.m_nSuplentes);
+            EXPECT_EQ(p.m_nIdaLocal, CPartido::kSinIda);
+            EXPECT_EQ(p.m_anReglas[0], nuevo.m_anReglas[0]);
+            EXPECT_EQ(p.m_nPosesionLocal, -1);
+            EXPECT_EQ(p.GetNumEventos(), 0);
+            EXPECT_TRUE(p.m_aIncidencias.IsEmpty());
+            EXPECT_TRUE(p.m_aEstadisticasLocal.IsEmpty());
+            EXPECT_TRUE(p.m_aEstadisticasVisitante.IsEmpty());
+            EXPECT_EQ(p.BuscarJugador(5), nullptr);
+        }
+        if (n > 0) {
+            EXPECT_EQ(partidos[0].m_aEventos.GetDatos(), eventos) << "the events' block is kept";
+            EXPECT_EQ(partidos[0].m_aEstadisticasLocal.GetDatos(), locales);
+            // Played again, the record holds only what the new match gave.
+            CPartido& p = partidos[0];
+            const CEventoPartido e{9, 103, 2, 1, 33, 0};
+            ASSERT_TRUE(p.SetEventos(&e, 1));
+            ASSERT_EQ(p.GetNumEventos(), 1);
+            EXPECT_EQ(p.GetEvento(0).m_nGoleador, 9);
+            CEstadisticasJugador s;
+            s.m_anContador[2] = 3;
+            p.SetEstadisticasLocal(s, 8);
+            ASSERT_EQ(p.m_aEstadisticasLocal.GetNum(), 1);
+            ASSERT_NE(p.BuscarJugador(8), nullptr);
+            EXPECT_EQ(p.BuscarJugador(8)->m_Estadisticas.m_anContador[2], 3u);
+            EXPECT_EQ(p.BuscarJugador(8)->m_Estadisticas.m_anContador[4], 0u);
+        }
+        if (n > 3) {
+            EXPECT_EQ(partidos[4].m_aEventos.GetDatos(), nullptr) << "a record past the old count is new";
+        }
+    }
+}
+
 TEST(PartidoRegistro, EventsAreReplacedAppendedAndFreed)
 {
     CPartido p;

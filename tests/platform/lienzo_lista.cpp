@@ -478,6 +478,63 @@ void VaciarYRellenar()
 }
 }  // namespace
 
+namespace {
+bool Igual(const Plano& x, const Plano& y)
+{
+    return x == y;
+}
+bool Igual(const ConValores& x, const ConValores& y)
+{
+    return x.equipo == y.equipo && x.entrenador == y.entrenador && x.clave == y.clave &&
+           x.puntuacion == y.puntuacion && std::memcmp(x.bytes, y.bytes, sizeof x.bytes) == 0;
+}
+bool Igual(const Nombre& x, const Nombre& y)
+{
+    return x == y;
+}
+
+template <class T>
+void CopiarEnSuBloque()
+{
+    // the list's size before, the source's size
+    const int casos[][2] = {{6, 4}, {6, 6}, {6, 0}, {0, 5}, {3, 9}, {40, 2}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso[0] * 100 + caso[1]);
+        CLista<T> l, fuente;
+        Llenar(l, caso[0]);
+        Llenar(fuente, caso[1]);
+        if (caso[1] > 0)
+            fuente[0] = T{};  // the source differs from what the list held at its first element
+        const T* bloque = l.GetDatos();
+        l.CopiarEnSuBloque(fuente);
+        ASSERT_EQ(l.GetNum(), fuente.GetNum());
+        for (int i = 0; i < l.GetNum(); ++i)
+            ASSERT_TRUE(Igual(l[i], fuente[i])) << "element " << i;
+        if (caso[0] > 0 && caso[1] <= caso[0] && (4 * caso[1] >= caso[0] || caso[1] == 0)) {
+            EXPECT_EQ(l.GetDatos(), bloque) << "a copy that fits stays in the list's block";
+        }
+        if (caso[1] > 0) {
+            EXPECT_NE(l.GetDatos(), fuente.GetDatos()) << "the copy is the list's own";
+        }
+        // What the copy left past its end reads as new when the list grows again.
+        l.SetSize(caso[1] + 3);
+        for (int i = caso[1]; i < caso[1] + 3; ++i)
+            ASSERT_TRUE(Inicial(l[i])) << i;
+        l.CopiarEnSuBloque(l);  // onto itself: nothing changes
+        EXPECT_EQ(l.GetNum(), caso[1] + 3);
+    }
+}
+}  // namespace
+
+// A copy made in the list's own block (a match record made new each season) holds what the source
+// holds, stays in the block where it fits, and leaves nothing of the old contents for a growth.
+TEST(CLista, ACopyInItsOwnBlockMatchesTheSource)
+{
+    CopiarEnSuBloque<Plano>();
+    CopiarEnSuBloque<ConValores>();
+    CopiarEnSuBloque<Nombre>();
+}
+
 // Emptying keeps the list's block: filled again below, at or past its old size, every element starts
 // in its type's initial state; copies, moves, RemoveAll and the list's end release it as before.
 TEST(CLista, EmptyingKeepsTheBlockAndARefillStartsAfresh)
