@@ -73,8 +73,20 @@ void CListaEquipos::NuevaTemporada()
     m_nTurnoManager = kSinTurno;
     ReconstruirCache();
     CContextoJuego::m_nSemana = 0;
-    for (CEquipo& equipo : m_aEquipos)
-        equipo.NuevaTemporada();
+    // A club's season change walks its squad and second list, records far apart after a season of
+    // signings: the next club's are asked for while this one's change is made, as in the week.
+    const int n = m_aEquipos.GetNum();
+    for (int i = 0; i < n; ++i) {
+        if (i + 2 < n)
+            __builtin_prefetch(m_aEquipos[i + 2].m_aPlantilla.GetDatos());
+        if (i + 1 < n) {
+            for (const CJugador* j : m_aEquipos[i + 1].m_aPlantilla)
+                AnticiparJugador(j);
+            for (const CJugador* j : m_aEquipos[i + 1].m_aJuveniles)
+                AnticiparJugador(j);
+        }
+        m_aEquipos[i].NuevaTemporada();
+    }
 }
 
 void CListaEquipos::ReconstruirCache()
