@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/contexto.h"
+#include "platform/lienzo/camposle.h"
 #include "platform/lienzo/fichero.h"
 #include "platform/win/cadenas.h"
 #include "platform/win/ficherodatos.h"
@@ -22,13 +23,6 @@ char* CopiaMayusculas(const char* texto, std::size_t largo)
     copia[largo] = '\0';
     CharUpperA(copia);
     return copia;
-}
-
-// A little-endian word at p.
-uint32_t LeerU32(const uint8_t* p)
-{
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
 }
 
 // MayusculaAnsi of every byte, worked out once: the entry names are upper-cased through it.
@@ -222,18 +216,17 @@ bool CArchivoFDI::Abrir(const char* ruta)
 bool CArchivoFDI::LeerTabla(const uint8_t* datos, uint64_t tamano)
 {
     // The header, each field checked against the bytes there are.
-    if (tamano < 4 || std::memcmp(datos, kMagia, 4) != 0)
+    CCamposLE campos(datos, static_cast<std::size_t>(tamano));
+    if (!campos.Igual(0, kMagia, 4) || !campos.Igual(4, kVersion, 4))
         return false;
-    if (tamano < 8 || std::memcmp(datos + 4, kVersion, 4) != 0)
-        return false;
-    m_nVersion = LeerU32(datos + 4);
-    if (tamano >= 12)
-        m_nPalabra1 = LeerU32(datos + 8);
-    if (tamano >= 16)
-        m_nPalabra2 = LeerU32(datos + 12);
+    m_nVersion = campos.U32(4);
+    if (campos.Caben(8, 4))
+        m_nPalabra1 = campos.U32(8);
+    if (campos.Caben(12, 4))
+        m_nPalabra2 = campos.U32(12);
     if (tamano < kTamCabecera)
         return false;
-    const uint32_t num = LeerU32(datos + 16);
+    const uint32_t num = campos.U32(16);
     // The count comes from the file: a table that cannot fit in what follows
     // the header is refused before anything is allocated for it.
     const uint64_t resto = tamano - kTamCabecera;
@@ -243,14 +236,13 @@ bool CArchivoFDI::LeerTabla(const uint8_t* datos, uint64_t tamano)
     // then the record's offset and size. First every entry is checked to lie
     // whole in the file and the room of the names is counted; then the table
     // and the one block of names are sized once and filled.
-    const uint8_t* const inicioTabla = datos + kTamCabecera;
     uint64_t quedan = resto;
     uint64_t bytesNombres = 0;
-    const uint8_t* p = inicioTabla;
+    std::size_t p = kTamCabecera;
     for (uint32_t i = 0; i < num; ++i) {
         if (quedan < 5)
             return false;
-        const uint32_t largo = p[4];
+        const uint32_t largo = campos.U8(p + 4);
         const uint64_t bytesEntrada = uint64_t{kTamEntradaMinimo} + largo;
         if (quedan < bytesEntrada)
             return false;
@@ -264,15 +256,15 @@ bool CArchivoFDI::LeerTabla(const uint8_t* datos, uint64_t tamano)
     m_pEntradas = new CEntradaFDI[num];
     m_nNumEntradas = static_cast<int>(num);
     m_nBytesNombres = static_cast<std::size_t>(bytesNombres);
-    p = inicioTabla;
+    p = kTamCabecera;
     for (uint32_t i = 0; i < num; ++i) {
         CEntradaFDI& entrada = m_pEntradas[i];
-        entrada.m_nId = LeerU32(p);
-        const uint32_t largo = p[4];
+        entrada.m_nId = campos.U32(p);
+        const uint32_t largo = campos.U8(p + 4);
         entrada.m_nLargoNombre = static_cast<uint8_t>(largo);
-        entrada.m_nNombre = static_cast<uint32_t>(p + 5 - datos);
-        const uint32_t desplazamiento = LeerU32(p + 5 + largo);
-        const uint32_t bytes = LeerU32(p + 9 + largo);
+        entrada.m_nNombre = static_cast<uint32_t>(p + 5);
+        const uint32_t desplazamiento = campos.U32(p + 5 + largo);
+        const uint32_t bytes = campos.U32(p + 9 + largo);
         // A record must lie wholly inside the file; one that does not keeps no
         // bytes, and its loader's reader then fails on it.
         const bool dentro = static_cast<uint64_t>(desplazamiento) + bytes <= tamano;

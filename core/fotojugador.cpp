@@ -16,6 +16,7 @@
 #include "core/ficheroseditor.h"
 #include "core/jugador.h"
 #include "core/listajugadores.h"
+#include "platform/lienzo/camposle.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/win/rutas.h"
@@ -87,11 +88,6 @@ const CGFXSurface* HojaPartes()
     return hoja.mascaras.IsEmpty() ? nullptr : &hoja.mascaras;
 }
 
-uint32_t LE32(const uint8_t* p)
-{
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-
 void PonerLE32(uint8_t* p, uint32_t v)
 {
     for (int i = 0; i < 4; ++i)
@@ -106,17 +102,15 @@ struct SCabeceraBmp {
 };
 bool LeerCabeceraBmp(const uint8_t* b, std::size_t n, SCabeceraBmp& c)
 {
-    if (!b || n < 54 || b[0] != 'B' || b[1] != 'M')
+    SCabeceraBMP leida;
+    if (!LeerCabeceraBMP(b, n, leida) || leida.info < 40 || leida.pixeles > n || leida.pixeles < 14 + leida.info ||
+        leida.compresion != 0 || leida.ancho <= 0 || leida.ancho > 4096 || leida.alto == 0 || leida.alto < -4096 ||
+        leida.alto > 4096)
         return false;
-    c.pixeles = LE32(b + 10);
-    c.info = LE32(b + 14);
-    const auto ancho = static_cast<int32_t>(LE32(b + 18));
-    const auto alto = static_cast<int32_t>(LE32(b + 22));
-    if (c.info < 40 || c.info > n - 14 || c.pixeles > n || c.pixeles < 14 + c.info || LE32(b + 30) != 0 ||
-        ancho <= 0 || ancho > 4096 || alto == 0 || alto < -4096 || alto > 4096)
-        return false;
-    c.ancho = ancho;
-    c.alto = alto < 0 ? -alto : alto;
+    c.pixeles = leida.pixeles;
+    c.info = leida.info;
+    c.ancho = leida.ancho;
+    c.alto = leida.alto < 0 ? -leida.alto : leida.alto;
     return true;
 }
 

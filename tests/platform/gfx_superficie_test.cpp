@@ -77,11 +77,19 @@ TEST_F(PruebaSuperficie, OnlyTheGameFormatsWithABoundedDeclaredSizeAreDecoded)
     PonerU32(area, 22, 5000);
     CrearFichero("ancho.bmp", ancho);
     CrearFichero("area.bmp", area);
+    // A BMP of 7 bits a pixel, and one whose information header runs past the file's end.
+    std::string bits = Leer("ancho.bmp");
+    PonerLE(bits, 18, 3, 4);
+    PonerLE(bits, 22, 2, 4);
+    std::string corta = bits.substr(0, 50);
+    PonerLE(bits, 28, 7, 2);
+    CrearFichero("bits.bmp", bits);
+    CrearFichero("corta.bmp", corta);
     // A GIF of a 4 x 3 screen whose one frame declares 5000 x 5000.
     const unsigned char gif[] = {'G', 'I', 'F', '8', '9', 'a', 4, 0, 3, 0, 0x80, 0, 0, 0, 0, 0, 255, 255, 255,
                                  0x2C, 0, 0, 0, 0, 0x88, 0x13, 0x88, 0x13, 0, 2, 2, 0x44, 0x01, 0, 0x3B};
     CrearFichero("cuadro.gif", std::string(reinterpret_cast<const char*>(gif), sizeof gif));
-    for (const char* ruta : {"otro.bmp", "ancho.bmp", "area.bmp", "cuadro.gif"}) {
+    for (const char* ruta : {"otro.bmp", "ancho.bmp", "area.bmp", "bits.bmp", "corta.bmp", "cuadro.gif"}) {
         SCOPED_TRACE(ruta);
         CGFXSurface s;
         EXPECT_FALSE(s.Create(ruta));

@@ -9,18 +9,13 @@
 #include <system_error>
 
 #include "platform/lienzo/3d/geometria.h"
+#include "platform/lienzo/camposle.h"
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
 #include "platform/win/rutas.h"
 
 namespace {
 constexpr char kMagiaContenedorL3D[4] = {'L', '3', 'D', '1'};
-
-uint32_t LeeU32ContenedorL3D(const uint8_t* p)
-{
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
-}
 }  // namespace
 
 bool PuntoValidoL3D(const C3DPoint& p)
@@ -140,18 +135,20 @@ bool CBloqueL3D::Bytes(void* destino, std::size_t n)
 bool CBloqueL3D::U8(uint8_t& v) { return Bytes(&v, 1); }
 bool CBloqueL3D::U16(uint16_t& v)
 {
-    uint8_t b[2];
-    if (!Bytes(b, 2))
+    CCamposLE campos(m_pDatos, m_nTamano);
+    v = campos.U16(m_nPos);
+    if (campos.Fallo())
         return false;
-    v = static_cast<uint16_t>(b[0] | (b[1] << 8));
+    m_nPos += 2;
     return true;
 }
 bool CBloqueL3D::U32(uint32_t& v)
 {
-    uint8_t b[4];
-    if (!Bytes(b, 4))
+    CCamposLE campos(m_pDatos, m_nTamano);
+    v = campos.U32(m_nPos);
+    if (campos.Fallo())
         return false;
-    v = LeeU32ContenedorL3D(b);
+    m_nPos += 4;
     return true;
 }
 bool CBloqueL3D::I32(int32_t& v)
@@ -224,9 +221,10 @@ bool CLectorL3D::Abre(const uint8_t* datos, std::size_t tamano, uint16_t tipoEsp
         return false;
     if (std::memcmp(datos, kMagiaContenedorL3D, 4) != 0)
         return false;
-    m_nTipo = static_cast<uint16_t>(datos[4] | (datos[5] << 8));
-    m_nFlags = static_cast<uint16_t>(datos[6] | (datos[7] << 8));
-    const uint32_t largo = LeeU32ContenedorL3D(datos + 8);
+    CCamposLE campos(datos, tamano);
+    m_nTipo = campos.U16(4);
+    m_nFlags = campos.U16(6);
+    const uint32_t largo = campos.U32(8);
     if (largo != tamano - kL3DCabecera)
         return false;
     if (tipoEsperado != 0 && m_nTipo != tipoEsperado)
@@ -268,13 +266,14 @@ bool CLectorL3D::Siguiente(char etiqueta[5], CBloqueL3D& bloque)
 {
     if (!m_pDatos || m_bError || m_nPos >= m_nTamano)
         return false;
-    if (m_nTamano - m_nPos < 8) {
+    CCamposLE campos(m_pDatos, m_nTamano);
+    const uint32_t largo = campos.U32(m_nPos + 4);
+    if (campos.Fallo()) {
         m_bError = true;
         return false;
     }
     std::memcpy(etiqueta, m_pDatos + m_nPos, 4);
     etiqueta[4] = '\0';
-    const uint32_t largo = LeeU32ContenedorL3D(m_pDatos + m_nPos + 4);
     m_nPos += 8;
     if (largo > m_nTamano - m_nPos) {
         m_bError = true;

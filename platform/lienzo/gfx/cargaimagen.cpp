@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/lienzo/camposle.h"
 #include "platform/lienzo/fichero.h"
 #include "platform/lienzo/gfx/listasuperficies.h"
 #include "platform/lienzo/gfx/superficie.h"
@@ -43,11 +44,6 @@ constexpr uint32_t kMaxLadoImagenLienzo = 16384;
 constexpr uint64_t kMaxPixelsImagenLienzo = 2048ull * 2048ull;
 // Bytes of a JPEG file searched for its frame header.
 constexpr size_t kBytesCabeceraJPGLienzo = 65536;
-
-uint32_t LE16Lienzo(const uint8_t* p) { return p[0] | (p[1] << 8); }
-uint32_t LE32Lienzo(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
-uint32_t BE16Lienzo(const uint8_t* p) { return (p[0] << 8) | p[1]; }
-uint32_t BE32Lienzo(const uint8_t* p) { return (static_cast<uint32_t>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
 
 bool TamanoAdmisibleLienzo(uint32_t ancho, uint32_t alto)
 {
@@ -104,8 +100,9 @@ bool GIFAdmisibleLienzo(const std::vector<uint8_t>& b, bool& entero)
     entero = false;
     if (b.size() < 13)
         return false;
-    const uint32_t ancho = LE16Lienzo(&b[6]);
-    const uint32_t alto = LE16Lienzo(&b[8]);
+    CCamposLE campos(b);
+    const uint32_t ancho = campos.U16(6);
+    const uint32_t alto = campos.U16(8);
     if (!TamanoAdmisibleLienzo(ancho, alto))
         return false;
     size_t pos = 13;
@@ -120,10 +117,10 @@ bool GIFAdmisibleLienzo(const std::vector<uint8_t>& b, bool& entero)
         } else if (tipo == 0x2C) {  // frame: position, size, flags, colours, code size, sub-blocks
             if (pos + 9 > b.size())
                 break;
-            const uint32_t izquierda = LE16Lienzo(&b[pos]);
-            const uint32_t arriba = LE16Lienzo(&b[pos + 2]);
-            const uint32_t anchoCuadro = LE16Lienzo(&b[pos + 4]);
-            const uint32_t altoCuadro = LE16Lienzo(&b[pos + 6]);
+            const uint32_t izquierda = campos.U16(pos);
+            const uint32_t arriba = campos.U16(pos + 2);
+            const uint32_t anchoCuadro = campos.U16(pos + 4);
+            const uint32_t altoCuadro = campos.U16(pos + 6);
             const uint8_t banderas = b[pos + 8];
             pixels += static_cast<uint64_t>(ancho) * alto;
             if (!TamanoAdmisibleLienzo(anchoCuadro, altoCuadro) || pixels > kMaxPixelsImagenLienzo ||
@@ -153,6 +150,7 @@ bool GIFAdmisibleLienzo(const std::vector<uint8_t>& b, bool& entero)
 // so a background copied in part would show half grey without a word.
 bool JPGEnteroLienzo(const std::vector<uint8_t>& b)
 {
+    CCamposLE campos(b);
     size_t i = 2;
     while (i + 4 <= b.size() && b[i] == 0xFF) {
         const uint8_t marca = b[i + 1];
@@ -164,7 +162,7 @@ bool JPGEnteroLienzo(const std::vector<uint8_t>& b)
             i += 2;  // markers without a segment
             continue;
         }
-        const size_t fin = i + 2 + BE16Lienzo(&b[i + 2]);
+        const size_t fin = i + 2 + campos.BE16(i + 2);
         if (marca == 0xDA) {
             // Within the scan's data a 0xFF byte is followed by 0 or a restart marker, so the
             // first end-of-image marker after it ends the picture (the scans that follow a
@@ -185,12 +183,13 @@ bool JPGEnteroLienzo(const std::vector<uint8_t>& b)
 // library's own line on the terminal, each time it is read, before the game names the file.
 bool PNGEnteroLienzo(const std::vector<uint8_t>& b)
 {
+    CCamposLE campos(b);
     size_t pos = 8;
     while (b.size() - pos >= 12) {
-        const uint32_t largo = BE32Lienzo(&b[pos]);
+        const uint32_t largo = campos.BE32(pos);
         if (largo > b.size() - pos - 12)
             return false;
-        const uint32_t crc = BE32Lienzo(&b[pos + 8 + largo]);
+        const uint32_t crc = campos.BE32(pos + 8 + largo);
         if (static_cast<uint32_t>(crc32(crc32(0L, Z_NULL, 0), &b[pos + 4], largo + 4)) != crc)
             return false;
         if (std::memcmp(&b[pos + 4], "IEND", 4) == 0)
@@ -206,15 +205,15 @@ EFormatoImagenLienzo FormatoImagenLienzo(const std::vector<uint8_t>& bytes)
 {
     const size_t n = std::min(bytes.size(), kBytesCabeceraJPGLienzo);
     const uint8_t* b = bytes.data();
-    if (n >= 26 && b[0] == 'B' && b[1] == 'M') {
-        const uint32_t dib = LE32Lienzo(b + 14);
-        if (dib == 12)
-            return TamanoAdmisibleLienzo(LE16Lienzo(b + 18), LE16Lienzo(b + 20)) ? EFormatoImagenLienzo::kBMP
-                                                                                 : EFormatoImagenLienzo::kNinguno;
-        const int32_t alto = static_cast<int32_t>(LE32Lienzo(b + 22));
-        const uint32_t altoAbs = alto < 0 ? 0u - static_cast<uint32_t>(alto) : static_cast<uint32_t>(alto);
-        return dib >= 40 && TamanoAdmisibleLienzo(LE32Lienzo(b + 18), altoAbs) ? EFormatoImagenLienzo::kBMP
-                                                                               : EFormatoImagenLienzo::kNinguno;
+    CCamposLE campos(b, n);
+    if (n >= 2 && b[0] == 'B' && b[1] == 'M') {
+        // A width read as negative is refused as too large.
+        SCabeceraBMP c;
+        if (!LeerCabeceraBMP(b, bytes.size(), c))
+            return EFormatoImagenLienzo::kNinguno;
+        const uint32_t altoAbs = c.alto < 0 ? 0u - static_cast<uint32_t>(c.alto) : static_cast<uint32_t>(c.alto);
+        return TamanoAdmisibleLienzo(static_cast<uint32_t>(c.ancho), altoAbs) ? EFormatoImagenLienzo::kBMP
+                                                                             : EFormatoImagenLienzo::kNinguno;
     }
     if (n >= 10 && std::memcmp(b, "GIF8", 4) == 0) {
         bool entero = false;
@@ -223,7 +222,7 @@ EFormatoImagenLienzo FormatoImagenLienzo(const std::vector<uint8_t>& bytes)
         return entero ? EFormatoImagenLienzo::kGIF : EFormatoImagenLienzo::kNinguno;
     }
     if (n >= 24 && std::memcmp(b, "\x89PNG\r\n\x1a\n", 8) == 0)
-        return TamanoAdmisibleLienzo(BE32Lienzo(b + 16), BE32Lienzo(b + 20)) && PNGEnteroLienzo(bytes)
+        return TamanoAdmisibleLienzo(campos.BE32(16), campos.BE32(20)) && PNGEnteroLienzo(bytes)
                    ? EFormatoImagenLienzo::kPNG
                    : EFormatoImagenLienzo::kNinguno;
     if (n >= 4 && b[0] == 0xFF && b[1] == 0xD8) {
@@ -238,11 +237,11 @@ EFormatoImagenLienzo FormatoImagenLienzo(const std::vector<uint8_t>& bytes)
             if (marca >= 0xC0 && marca <= 0xCF && marca != 0xC4 && marca != 0xC8 && marca != 0xCC) {
                 if (i + 9 > n)
                     break;
-                return TamanoAdmisibleLienzo(BE16Lienzo(b + i + 7), BE16Lienzo(b + i + 5)) && JPGEnteroLienzo(bytes)
+                return TamanoAdmisibleLienzo(campos.BE16(i + 7), campos.BE16(i + 5)) && JPGEnteroLienzo(bytes)
                            ? EFormatoImagenLienzo::kJPG
                            : EFormatoImagenLienzo::kNinguno;
             }
-            i += 2 + BE16Lienzo(b + i + 2);
+            i += 2 + campos.BE16(i + 2);
         }
     }
     return EFormatoImagenLienzo::kNinguno;

@@ -2,6 +2,7 @@
 // (the goal files' thumbnails).
 #include <cstring>
 
+#include "platform/lienzo/camposle.h"
 #include "platform/lienzo/gfx/superficie.h"
 
 namespace {
@@ -14,12 +15,6 @@ void PonerPalabraPgf(std::vector<uint8_t>& v, size_t off, uint32_t valor)
 {
     for (int i = 0; i < 4; ++i)
         v[off + i] = static_cast<uint8_t>(valor >> (8 * i));
-}
-
-uint32_t LeerPalabraPgf(const uint8_t* p)
-{
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
 }
 
 }  // namespace
@@ -50,10 +45,11 @@ std::vector<uint8_t> CGFXSurface::SavePGF() const
 
 bool CGFXSurface::LoadPGF(const uint8_t* datos, size_t tam)
 {
-    if (!datos || tam < kCabeceraPgf || LeerPalabraPgf(datos) != kMarcaPgf)
+    CCamposLE campos(datos, tam);
+    if (!campos.Caben(0, kCabeceraPgf) || campos.U32(0) != kMarcaPgf)
         return false;
-    const uint32_t ancho = LeerPalabraPgf(datos + 4), alto = LeerPalabraPgf(datos + 8);
-    const uint32_t paso = LeerPalabraPgf(datos + 20);
+    const uint32_t ancho = campos.U32(4), alto = campos.U32(8);
+    const uint32_t paso = campos.U32(20);
     if (ancho < 1 || alto < 1 || ancho > kLadoMaximoPgf || alto > kLadoMaximoPgf || paso < ancho * 3)
         return false;
     // The last row needs only its pixels, not its padding.

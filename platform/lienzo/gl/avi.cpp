@@ -11,6 +11,7 @@
 #include <jpeglib.h>
 #include <unistd.h>
 
+#include "platform/lienzo/camposle.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/win/ficherodatos.h"
 #include "platform/win/ficheros.h"
@@ -33,7 +34,6 @@ void PonU16Avi(std::vector<uint8_t>& b, uint16_t v)
     b.push_back(static_cast<uint8_t>(v >> 8));
 }
 void PonCCAvi(std::vector<uint8_t>& b, const char* cc) { b.insert(b.end(), cc, cc + 4); }
-uint32_t LeeU32Avi(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
 
 // libjpeg's errors end the call through a jump instead of ending the program.
 struct SErrorJpegAvi {
@@ -297,7 +297,7 @@ int CAviOut::CopyStreamData(const uint32_t* argb, int paso)
     if (pos < 0 || std::fwrite(cab.data(), 1, cab.size(), m_pFichero) != cab.size() ||
         std::fwrite(d.data(), 1, d.size(), m_pFichero) != d.size())
         return -1;
-    const uint32_t tam = LeeU32Avi(&cab[4]);
+    const uint32_t tam = CCamposLE(cab).U32(4);
     m_aIndice.push_back({static_cast<uint32_t>(pos) - inicioMovi, tam});
     m_nMayor = std::max(m_nMayor, tam);
     return 0;
@@ -368,15 +368,16 @@ bool CAviLectura::Abre(const char* ruta)
     if (!LeerFicheroDatosEn(real, m_aDatos))
         return false;
     const std::vector<uint8_t>& d = m_aDatos;
-    if (d.size() < 12 || std::memcmp(d.data(), "RIFF", 4) != 0 || std::memcmp(&d[8], "AVI ", 4) != 0)
+    CCamposLE campos(d);
+    if (!campos.Igual(0, "RIFF", 4) || !campos.Igual(8, "AVI ", 4))
         return false;
-    const std::size_t fin = std::min<std::size_t>(d.size(), 8 + static_cast<std::size_t>(LeeU32Avi(&d[4])));
+    const std::size_t fin = std::min<std::size_t>(d.size(), 8 + static_cast<std::size_t>(campos.U32(4)));
     bool cabecera = false;
     std::size_t movi = 0, finMovi = 0;
     // Walks the chunks, entering the LIST chunks.
     for (std::size_t p = 12; p + 8 <= fin;) {
         const uint8_t* c = &d[p];
-        const std::size_t tam = LeeU32Avi(c + 4);
+        const std::size_t tam = campos.U32(p + 4);
         if (tam > fin - p - 8)
             return false;
         if (std::memcmp(c, "LIST", 4) == 0) {
@@ -392,14 +393,15 @@ bool CAviLectura::Abre(const char* ruta)
             continue;
         }
         if (std::memcmp(c, "avih", 4) == 0 && tam >= 56) {
-            m_nMicro = LeeU32Avi(c + 8);
+            m_nMicro = campos.U32(p + 8);
         } else if (std::memcmp(c, "strh", 4) == 0 && tam >= 56) {
-            m_nCompresor = LeeU32Avi(c + 12);
-            m_nRate = LeeU32Avi(c + 8 + 24);
+            m_nCompresor = campos.U32(p + 12);
+            m_nRate = campos.U32(p + 8 + 24);
         } else if (std::memcmp(c, "strf", 4) == 0 && tam >= 40) {
-            m_nAncho = static_cast<int>(LeeU32Avi(c + 12));
-            m_nAlto = static_cast<int>(LeeU32Avi(c + 16));
-            m_nBits = c[22] | (c[23] << 8);
+            // The stream's format: a BMP's information header.
+            m_nAncho = campos.I32(p + 12);
+            m_nAlto = campos.I32(p + 16);
+            m_nBits = campos.U16(p + 22);
             cabecera = true;
         }
         p += 8 + tam + (tam & 1);
@@ -409,7 +411,7 @@ bool CAviLectura::Abre(const char* ruta)
         (m_nCompresor != CAviOut::kDIB && m_nCompresor != CAviOut::kMJPG))
         return false;
     for (std::size_t p = movi + 4; p + 8 <= finMovi;) {
-        const std::size_t tam = LeeU32Avi(&d[p + 4]);
+        const std::size_t tam = campos.U32(p + 4);
         if (tam > finMovi - p - 8)
             return false;
         if (d[p + 2] == 'd' && (d[p + 3] == 'b' || d[p + 3] == 'c'))
