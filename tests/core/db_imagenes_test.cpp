@@ -3,6 +3,7 @@
 // country flags, every player's mini photo and the
 // biography archive read through the player record's reader.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -125,6 +126,58 @@ TEST_F(ImagenesBmp, MiniFotosIgualesConUnoOVariosHilos)
         distintas.insert(uno.at(f.id));
     }
     EXPECT_EQ(distintas.size(), fotos.size());
+}
+
+// A photo's file is made of the three drawings its shirt's map is worked out from, not of one more
+// drawing in the player's shirt: its picture is the face drawn in his club's colours within the
+// canvas's rounding, whatever the colours (dark, light, alike, a collar of the shirt's colour) and
+// looks (long hair over the collar, a beard, bald); a share given to the wrong colour or channel
+// is far off.
+TEST_F(ImagenesBmp, MiniFotoComoDibujadaEnSusColores)
+{
+    const struct {
+        const char* que;
+        SColorMundo camiseta, cuello;
+        uint8_t tipoPelo, tipoBarba;
+    } casos[] = {
+        {"red and white", {200, 30, 30}, {255, 255, 255}, 2, 1},
+        {"blue and yellow, long hair", {20, 40, 160}, {250, 220, 0}, 4, 4},
+        {"black and white, bald", {0, 0, 0}, {255, 255, 255}, 1, 3},
+        {"white and black", {255, 255, 255}, {0, 0, 0}, 2, 2},
+        {"one green for both", {30, 140, 60}, {30, 140, 60}, 3, 1},
+        {"two near greys", {120, 120, 125}, {128, 128, 128}, 5, 4},
+    };
+    uint32_t id = 11;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        SFotoMundo f;
+        f.id = id += 101;
+        f.piel = static_cast<uint8_t>(1 + id % 4);
+        f.colorPelo = 3;
+        f.tipoPelo = c.tipoPelo;
+        f.tipoBarba = c.tipoBarba;
+        f.camiseta = c.camiseta;
+        f.cuello = c.cuello;
+        ASSERT_TRUE(GrabarFicheroMundo("foto.bmp", BmpMiniFotoMundo(kSemilla, f)));
+        CGFXSurface foto;
+        ASSERT_TRUE(foto.Create("foto.bmp", 0, -1, 32));
+        ASSERT_EQ(foto.Width(), kAnchoMiniFoto);
+        ASSERT_EQ(foto.Height(), kAltoMiniFoto);
+        const CImagenMundo dibujada = DibujarMiniFotoMundo(kSemilla, f);
+        int peor = 0, distintos = 0;
+        for (int y = 0; y < kAltoMiniFoto; ++y)
+            for (int x = 0; x < kAnchoMiniFoto; ++x) {
+                const SColorMundo e = dibujada.Paleta()[dibujada.Pixel(x, y)];
+                const uint32_t v = foto.GetPixel(x, y);
+                const int d = std::max({std::abs(static_cast<int>((v >> 16) & 0xFF) - e.r),
+                                        std::abs(static_cast<int>((v >> 8) & 0xFF) - e.g),
+                                        std::abs(static_cast<int>(v & 0xFF) - e.b)});
+                peor = std::max(peor, d);
+                distintos += d > 2;
+            }
+        EXPECT_LE(peor, 10);
+        EXPECT_LE(distintos, kAnchoMiniFoto * kAltoMiniFoto / 50) << "pixels more than two steps off";
+    }
 }
 
 class ImagenesMundo : public PruebaMundoPequeno {

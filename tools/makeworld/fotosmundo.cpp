@@ -75,40 +75,82 @@ CImagenMundo DibujarMiniFotoMundo(uint32_t semilla, const SFotoMundo& foto)
     return l.Imagen();
 }
 
+namespace {
+
+// The face drawn three times, linear in the colours of its shirt and its collar: both black, then
+// either white. Each pixel's change from the first to another is its share of that colour, and the
+// photo in any two colours is the first plus those shares of them.
+struct STresDibujosMundo {
+    CLienzoMundo lienzo{kAnchoMiniFoto, kAltoMiniFoto};
+    std::vector<uint32_t> base, camiseta, cuello;  // the drawings' pixels (CLienzoMundo::Pixeles)
+
+    STresDibujosMundo(uint32_t semilla, const SFotoMundo& foto)
+    {
+        constexpr SColorMundo kNegro{0, 0, 0}, kBlanco{255, 255, 255};
+        CLienzoMundo blanca(kAnchoMiniFoto, kAltoMiniFoto);
+        DibujarMiniFoto(blanca, semilla, foto, kBlanco, kNegro);
+        camiseta = blanca.Pixeles();
+        CLienzoMundo cuelloBlanco(kAnchoMiniFoto, kAltoMiniFoto);
+        DibujarMiniFoto(cuelloBlanco, semilla, foto, kNegro, kBlanco);
+        cuello = cuelloBlanco.Pixeles();
+        DibujarMiniFoto(lienzo, semilla, foto, kNegro, kNegro);
+        base = lienzo.Pixeles();
+    }
+
+    static int Canal(uint32_t v, int k) { return static_cast<int>((v >> (16 - 8 * k)) & 0xFF); }
+
+    SMapaCamisaFoto Mapa(const SFotoMundo& foto) const
+    {
+        SMapaCamisaFoto m;
+        m.ancho = kAnchoMiniFoto;
+        m.alto = kAltoMiniFoto;
+        m.dibujada = {{foto.camiseta.r, foto.camiseta.g, foto.camiseta.b}, {foto.cuello.r, foto.cuello.g, foto.cuello.b}};
+        m.cuotas.resize(base.size());
+        auto cuota = [](uint32_t con, uint32_t sin) {
+            const int d = (Canal(con, 0) - Canal(sin, 0)) + (Canal(con, 1) - Canal(sin, 1)) + (Canal(con, 2) - Canal(sin, 2));
+            return std::clamp((d * 15 + 3 * 255 / 2) / (3 * 255), 0, 15);
+        };
+        for (std::size_t i = 0; i < base.size(); ++i)
+            m.cuotas[i] = static_cast<uint8_t>((cuota(camiseta[i], base[i]) << 4) | cuota(cuello[i], base[i]));
+        return m;
+    }
+
+    // The photo in the player's shirt, made of the three drawings. Each channel is the first
+    // drawing's plus the shirt's and the collar's shares, as the white drawings give them to the
+    // 255th, of the shirt's and the collar's colours: within a step or two of the canvas's rounding
+    // of the face drawn in those colours.
+    CImagenMundo Foto(const SFotoMundo& foto)
+    {
+        const int cs[3] = {foto.camiseta.r, foto.camiseta.g, foto.camiseta.b};
+        const int cc[3] = {foto.cuello.r, foto.cuello.g, foto.cuello.b};
+        std::vector<uint32_t> argb(base.size());
+        for (std::size_t i = 0; i < base.size(); ++i) {
+            uint32_t v = base[i] & 0xFF000000u;
+            for (int k = 0; k < 3; ++k) {
+                const int b = Canal(base[i], k);
+                const int c = b + ((Canal(camiseta[i], k) - b) * cs[k] + (Canal(cuello[i], k) - b) * cc[k] + 127) / 255;
+                v |= static_cast<uint32_t>(std::clamp(c, 0, 255)) << (16 - 8 * k);
+            }
+            argb[i] = v;
+        }
+        lienzo.PonerPixeles(argb);
+        return lienzo.Imagen();
+    }
+};
+
+}  // namespace
+
 SMapaCamisaFoto MapaCamisaMundo(uint32_t semilla, const SFotoMundo& foto)
 {
-    // The face is drawn linear in each colour of it: drawn with the shirt and the collar black, and
-    // again with either white, each pixel's change is its share of that colour.
-    constexpr SColorMundo kNegro{0, 0, 0}, kBlanco{255, 255, 255};
-    CLienzoMundo base(kAnchoMiniFoto, kAltoMiniFoto), camiseta(kAnchoMiniFoto, kAltoMiniFoto),
-        cuello(kAnchoMiniFoto, kAltoMiniFoto);
-    DibujarMiniFoto(base, semilla, foto, kNegro, kNegro);
-    DibujarMiniFoto(camiseta, semilla, foto, kBlanco, kNegro);
-    DibujarMiniFoto(cuello, semilla, foto, kNegro, kBlanco);
-    SMapaCamisaFoto m;
-    m.ancho = kAnchoMiniFoto;
-    m.alto = kAltoMiniFoto;
-    m.dibujada = {{foto.camiseta.r, foto.camiseta.g, foto.camiseta.b}, {foto.cuello.r, foto.cuello.g, foto.cuello.b}};
-    m.cuotas.resize(static_cast<std::size_t>(kAnchoMiniFoto) * kAltoMiniFoto);
-    auto cuota = [](const CLienzoMundo& con, const CLienzoMundo& sin, int x, int y) {
-        SColorMundo a, b;
-        uint8_t alfa = 0;
-        con.Pixel(x, y, a, alfa);
-        sin.Pixel(x, y, b, alfa);
-        const int d = (a.r - b.r) + (a.g - b.g) + (a.b - b.b);
-        return std::clamp((d * 15 + 3 * 255 / 2) / (3 * 255), 0, 15);
-    };
-    for (int y = 0; y < kAltoMiniFoto; ++y)
-        for (int x = 0; x < kAnchoMiniFoto; ++x)
-            m.cuotas[static_cast<std::size_t>(y) * kAnchoMiniFoto + static_cast<std::size_t>(x)] =
-                static_cast<uint8_t>((cuota(camiseta, base, x, y) << 4) | cuota(cuello, base, x, y));
-    return m;
+    return STresDibujosMundo(semilla, foto).Mapa(foto);
 }
 
 std::vector<uint8_t> BmpMiniFotoMundo(uint32_t semilla, const SFotoMundo& foto)
 {
-    std::vector<uint8_t> bmp = DibujarMiniFotoMundo(semilla, foto).Bmp();
-    AnadirMapaCamisaFoto(bmp, MapaCamisaMundo(semilla, foto));
+    STresDibujosMundo dibujos(semilla, foto);
+    const SMapaCamisaFoto mapa = dibujos.Mapa(foto);
+    std::vector<uint8_t> bmp = dibujos.Foto(foto).Bmp();
+    AnadirMapaCamisaFoto(bmp, mapa);
     return bmp;
 }
 

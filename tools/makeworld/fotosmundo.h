@@ -31,13 +31,16 @@ struct SFotoMundo {
 SColorMundo ColorPielMundo(uint8_t piel);
 SColorMundo ColorPeloMundo(uint8_t colorPelo);
 
-// Draws one photo; small variations (face width, eyes, background) come from
-// the seed and the player id.
+// Draws one photo in its shirt; small variations (face width, eyes, background) come from the seed
+// and the player id. The photo's file is not drawn so but made of the map's three drawings, within
+// the canvas's rounding of this one.
 CImagenMundo DibujarMiniFotoMundo(uint32_t semilla, const SFotoMundo& foto);
 
-// Where the photo's shirt and collar are (core/fotojugador.h), from the face drawn three times.
+// Where the photo's shirt and collar are (core/fotojugador.h), from the face drawn three times: its
+// shirt and collar black, then either white.
 SMapaCamisaFoto MapaCamisaMundo(uint32_t semilla, const SFotoMundo& foto);
-// The photo's file: the BMP of its picture with the map of its shirt.
+// The photo's file: the BMP of its picture, made of the map's drawings (each pixel the black
+// drawing's plus its shares of the shirt's and the collar's colours), with the map of its shirt.
 std::vector<uint8_t> BmpMiniFotoMundo(uint32_t semilla, const SFotoMundo& foto);
 
 // What the player card shows for a player without a photo: a neutral grey head and shoulders on the

@@ -322,6 +322,10 @@ void DesdePremultiplicado(uint32_t v, SColorMundo& c, uint8_t& alfa)
     alfa = static_cast<uint8_t>(v >> 24);
     if (alfa == 0)
         return;
+    if (alfa == 255) {  // opaque: the channels as they are (what the division below gives them)
+        c = {static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
+        return;
+    }
     auto sin = [&](int desplazamiento) {
         return static_cast<uint8_t>(std::min(255u, (((v >> desplazamiento) & 0xFF) * 255u + alfa / 2) / alfa));
     };
@@ -337,6 +341,42 @@ void CLienzoMundo::Pixel(int x, int y, SColorMundo& c, uint8_t& alfa) const
     if (x < 0 || y < 0 || x >= m_nAncho || y >= m_nAlto)
         return;
     DesdePremultiplicado(Fila(y)[x], c, alfa);
+}
+
+std::vector<uint32_t> CLienzoMundo::Pixeles() const
+{
+    std::vector<uint32_t> argb;
+    argb.reserve(static_cast<std::size_t>(m_nAncho) * static_cast<std::size_t>(m_nAlto));
+    for (int y = 0; y < m_nAlto; ++y) {
+        const uint32_t* fila = Fila(y);
+        for (int x = 0; x < m_nAncho; ++x) {
+            SColorMundo c;
+            uint8_t a = 0;
+            DesdePremultiplicado(fila[x], c, a);
+            argb.push_back(static_cast<uint32_t>(a) << 24 | static_cast<uint32_t>(c.r) << 16 |
+                           static_cast<uint32_t>(c.g) << 8 | c.b);
+        }
+    }
+    return argb;
+}
+
+void CLienzoMundo::PonerPixeles(const std::vector<uint32_t>& argb)
+{
+    if (argb.size() != static_cast<std::size_t>(m_nAncho) * static_cast<std::size_t>(m_nAlto))
+        return;
+    cairo_surface_flush(m_pSuperficie);
+    unsigned char* datos = cairo_image_surface_get_data(m_pSuperficie);
+    const int paso = cairo_image_surface_get_stride(m_pSuperficie);
+    for (int y = 0; y < m_nAlto; ++y) {
+        auto* fila = reinterpret_cast<uint32_t*>(datos + static_cast<std::size_t>(y) * paso);
+        for (int x = 0; x < m_nAncho; ++x) {
+            const uint32_t v = argb[static_cast<std::size_t>(y) * m_nAncho + x];
+            const uint32_t alfa = v >> 24;
+            auto pre = [alfa](uint32_t c) { return (c * alfa + 127) / 255; };
+            fila[x] = alfa == 255 ? v : alfa << 24 | pre((v >> 16) & 0xFF) << 16 | pre((v >> 8) & 0xFF) << 8 | pre(v & 0xFF);
+        }
+    }
+    cairo_surface_mark_dirty(m_pSuperficie);
 }
 
 const uint32_t* CLienzoMundo::Fila(int y) const

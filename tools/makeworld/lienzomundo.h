@@ -66,6 +66,10 @@ public:
     CImagenMundo Mascara() const;
     // The colour and coverage of a pixel (0 outside), unpremultiplied.
     void Pixel(int x, int y, SColorMundo& c, uint8_t& alfa) const;
+    // Every pixel, rows from the top, as 0xAARRGGBB unpremultiplied (as Pixel gives them), and every
+    // pixel set from such words: for pictures worked out from others pixel by pixel.
+    std::vector<uint32_t> Pixeles() const;
+    void PonerPixeles(const std::vector<uint32_t>& argb);
 
 private:
     // Row y of the surface's premultiplied pixels, drawing finished.
