@@ -316,25 +316,70 @@ TEST_F(Caja, TheTaxOnTheBalanceHasItsOwnRowNamedWithItsRate)
     }
 }
 
-// The rows that name a cup or the shop by their full names (the European Cup's income on the summary's
-// left column, the shop's sales on the income page's right one) stand whole beside an amount of eight figures
-// in every language.
-TEST_F(Caja, TheCupsAndTheShopsRowsStandWholeBesideTheirAmounts)
+// Every row of the summary and of the income page stands whole with its amount of eight figures in
+// every language, the European Cup's income row by the cup's full name: a name that leaves no room
+// for the amount beside it runs over two lines left of it (the Italian and Catalan names ran into the
+// amount), and the income rows below it move down, clear of each other and of the totals.
+TEST_F(Caja, EveryRowsNameStandsWholeBesideItsAmountInEveryLanguage)
 {
+    Fechar(1);
+    CBalanceSemanal& b = Semana(0);
+    b.GetEntradaCompeticion(5002).m_fTelevision = 99999992.0f;
+    b.m_fVentasTienda = 99999992.0f;
+    b.m_fVentasCafeterias = 99999992.0f;
+    Copa(5002, "Copa de Europa", {kClub});
     CIdiomaRestaurado idioma(true);
-    const CGFXFontInfo* fuente = GFXGetFontInfo("helncb12");
-    ASSERT_NE(fuente, nullptr);
     for (int32_t lengua = 1; lengua <= 7; ++lengua) {
         textos::principal::AplicarIdiomaJuego(lengua);
-        char importe[256];
-        TextoDinero(importe, 99999999.0);
-        const struct {
-            const char* nombre;
-            int ancho;
-        } filas[] = {{tx_klbwincaja::TEXTO_INGRESOSCOPAEUROPA, 292 - 12}, {tx_MIXED::TX_MERCHANDISING, 590 - 310}};
-        for (const auto& f : filas)
-            EXPECT_LT(fuente->TextWidth(f.nombre) + fuente->TextWidth(importe) + 8, f.ancho)
-                << "language " << lengua << ": " << f.nombre;
+        Abrir();
+        size_t lineasEuropa = 0;
+        for (uint32_t pagina : {KLBWinCaja::kIdResumen, KLBWinCaja::kIdIngresos}) {
+            ASSERT_TRUE(Clic(pagina));
+            CPaginaCaja& p = *m_pCaja->Pagina();
+            std::vector<CRectangulo> izquierda;
+            bool europa = false;
+            for (int i = 0; i < p.GetNumEtiquetas(); ++i) {
+                CEtiquetaCaja& e = p.Etiqueta(i);
+                if (e.GetTipo() != CEtiquetaCaja::kImporte || !*e.GetText())
+                    continue;
+                SCOPED_TRACE(testing::Message() << "language " << lengua << ", page " << pagina << ": " << e.GetText());
+                CGFXSurface lienzo;
+                ASSERT_TRUE(lienzo.Create(e.Width(), e.Height(), 32));
+                const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(e, lienzo);
+                ASSERT_EQ(dibujados.size(), 2u);
+                std::string nombre = dibujados[0].texto;
+                std::replace(nombre.begin(), nombre.end(), '\n', ' ');
+                EXPECT_EQ(nombre, e.GetText()) << "the name whole, its words in their order";
+                EXPECT_TRUE(GFXTextosSolapados(dibujados, lienzo).empty()) << "the name runs into the amount";
+                ASSERT_FALSE(dibujados[0].lineas.empty());
+                ASSERT_FALSE(dibujados[1].lineas.empty());
+                // The amount beside the name's last line, right of every line of it.
+                for (const CRectangulo& l : dibujados[0].lineas)
+                    EXPECT_LT(l.right, dibujados[1].lineas.front().left);
+                EXPECT_LE(std::abs(dibujados[1].lineas.front().top - dibujados[0].lineas.back().top), 2);
+                if (pagina == KLBWinCaja::kIdResumen && e.GetRect().left == 12) {
+                    izquierda.push_back(e.GetRect());
+                    if (std::string(e.GetText()) == tx_klbwincaja::TEXTO_INGRESOSCOPAEUROPA) {
+                        europa = true;
+                        lineasEuropa = dibujados[0].lineas.size();
+                    }
+                }
+            }
+            if (pagina != KLBWinCaja::kIdResumen)
+                continue;
+            EXPECT_TRUE(europa) << "language " << lengua;
+            ASSERT_EQ(izquierda.size(), 9u);
+            for (size_t i = 1; i < izquierda.size(); ++i)
+                EXPECT_LE(izquierda[i - 1].bottom, izquierda[i].top) << "language " << lengua << ", row " << i;
+            CEtiquetaCaja* total = p.Buscar(tx_MIXED::TX_TOTALINGRESOS, CEtiquetaCaja::kTotal);
+            ASSERT_NE(total, nullptr);
+            EXPECT_LE(izquierda.back().bottom, total->GetRect().top) << "language " << lengua;
+        }
+        // Italian and Catalan name the cup in full on two lines; Spanish and English on one.
+        if (lengua == textos::kIdiomaItaliano || lengua == textos::kIdiomaCatalan)
+            EXPECT_EQ(lineasEuropa, 2u) << "language " << lengua;
+        if (lengua <= textos::kIdiomaIngles)
+            EXPECT_EQ(lineasEuropa, 1u) << "language " << lengua;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_ar.h"
 #include "texts/tx_comp_eu.h"
+#include "texts/tx_klbwincaja.h"
 #include "texts/tx_klbwinselecjug.h"
 #include "texts/tx_klbwinfichaj_ofertas.h"
 #include "texts/tx_klbwininfotvmerchandising.h"
@@ -121,16 +122,16 @@ TEST(Terminos, LasTiendasYElCateringSeLlamanComoEnLaInformacionComercial)
 
 TEST(Terminos, CadaCopaContinentalSeLlamaIgualEnTodasLasPantallas)
 {
-    // The heads that name a continental cup (the end of a league's European places, the cup's own
-    // pages, the cash book's sections) use the cup's own name, in capitals or not: Catalan headed the
+    // The heads and rows that name a continental cup (the end of a league's European places, the
+    // cup's own pages, the cash book) use the cup's own name, in capitals or not: Catalan headed the
     // end-of-league screen's column "L. CAMPIONS" and the cup's pages "COPA D'EUROPA". The Spanish
-    // heads keep their own wording ("L. CAMPEONES"); the cash book's income rows keep a shorter form
-    // ("INGRESSOS COPA EUROPA"), as the full name leaves no room for the amount beside it.
+    // captions keep their shorter wordings ("L. CAMPEONES", "INGRESOS COPA EUROPA").
     const struct {
         const char* const& nombre;
         std::vector<const char* const*> textos;
     } copas[] = {
-        {tx_comp_eu::CEUROPA_NAME, {&tx_MIXED::TX_COPAEUR, &tx_comp::TX_JUEGANEUROPA}},
+        {tx_comp_eu::CEUROPA_NAME,
+         {&tx_MIXED::TX_COPAEUR, &tx_comp::TX_JUEGANEUROPA, &tx_klbwincaja::TEXTO_INGRESOSCOPAEUROPA}},
         {tx_comp_eu::CUEFA_NAME, {&tx_comp::TX_JUEGANUEFA}},
         {tx_comp_eu::SCEUR_NAME, {&tx_MIXED::TX_SUPERCOPAEUROPA}},
     };

@@ -56,6 +56,33 @@ constexpr int kIzqSeccion0 = 12, kIzqSeccion1 = 258, kIzqFila0 = 12, kIzqFila1 =
 constexpr int kDerSeccion0 = 348, kDerSeccion1 = 590, kDerFila0 = 310, kDerFila1 = 590;
 // The summary's rows: fourteen expense rows stand above the totals' line at 265.
 constexpr int kPasoResumenCaja = 17;
+// A row's height, and the pixels kept between its name and its amount.
+constexpr int kAltoFilaCaja = 16;
+constexpr int kHuecoImporteCaja = 8;
+
+// The room a row keeps for its amount: the amount's own width, and never less than an amount of eight
+// figures, so that the rows keep their layout from one week to the next.
+int AnchoImporteCaja(const CGFXFontInfo& fuente, const char* importe)
+{
+    char referencia[256];
+    TextoDinero(referencia, 99999999.0);
+    return std::max(fuente.TextWidth(importe), fuente.TextWidth(referencia));
+}
+
+// A row's name as it is written beside its amount: on one line where both fit, else over as many
+// lines as it needs in the room left of the amount.
+std::string NombreFilaCaja(const CGFXFontInfo& fuente, const char* nombre, const char* importe, int ancho)
+{
+    const int resto = ancho - kHuecoImporteCaja - AnchoImporteCaja(fuente, importe);
+    if (!nombre || fuente.TextWidth(nombre) <= resto)
+        return nombre ? nombre : "";
+    return GFXTextoEnLineas(nombre, fuente, resto);
+}
+
+int LineasCaja(const std::string& texto)
+{
+    return 1 + static_cast<int>(std::count(texto.begin(), texto.end(), '\n'));
+}
 
 // The cups of a league's country: national cup (with a second one for England) and super cup.
 struct CCopasPaisCaja {
@@ -150,15 +177,21 @@ void CEtiquetaCaja::PaintWindow(CGFXDrawContext& dc)
     }
     dc.SetFont("helncb12");
     dc.SetColorFG(GetColorFG());
-    dc.Text(CRectangulo(0, 0, w, h), GetText(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     char importe[256];
     TextoDinero(importe, std::fabs(m_dImporte));
+    // A row made tall enough for its name's lines (a name that leaves no room for the amount beside
+    // it) writes them from its top, and the amount beside the last.
+    const CGFXFontInfo* fuente = dc.GetFont();
+    const bool lineas = fuente && m_eTipo == kImporte && h >= fuente->GetHeight() + fuente->GetLineSkip();
+    const std::string nombre = lineas ? NombreFilaCaja(*fuente, GetText(), importe, w) : std::string(GetText());
+    const int vertical = lineas && LineasCaja(nombre) > 1 ? GFX_TXT_ARRIBA : 0;
+    dc.Text(CRectangulo(0, 0, w, h), nombre.c_str(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA | vertical);
     // A negative amount is drawn as its absolute value, in red.
     CColor color = m_eTipo == kTotal ? GetColorFG() : CColor(0, 0, 0);
     if (m_dImporte < 0)
         color = CColor(130, 0, 0);  // dark red: the light red of the row's other uses is illegible here
     dc.SetColorFG(color);
-    dc.Text(CRectangulo(0, 0, w, h), importe, GFX_TXT_LLENO | GFX_TXT_DERECHA);
+    dc.Text(CRectangulo(0, 0, w, h), importe, GFX_TXT_LLENO | GFX_TXT_DERECHA | (vertical ? GFX_TXT_ABAJO : 0));
 }
 
 // ---- pages -------------------------------------------------------------------------------------
@@ -278,10 +311,20 @@ void CPaginaResumenCaja::Actualizar()
         {tx_klbwincaja::TEXTO_VARIOS,
          [](const CBalanceSemanal& b) { return b.TotalVarios() - static_cast<double>(b.m_fCargoCaja); }},
     };
+    // An income row whose name leaves no room for its amount (the European Cup's full name in some
+    // languages) takes the lines it needs, and the rows below it move down: the income column has
+    // room to spare above the totals.
+    const CGFXFontInfo* fuente = GFXGetFontInfo("helncb12");
     int y = 25;
     for (const CFilaResumen& f : ingresos) {
-        Fila(kIzqFila0, y, kIzqFila1, f.texto, Suma(f.cantidad), kColorIngresoCaja);
-        y += kPasoResumenCaja;
+        const double importe = Suma(f.cantidad);
+        char cifra[256];
+        TextoDinero(cifra, std::fabs(importe));
+        const int extra = fuente ? (LineasCaja(NombreFilaCaja(*fuente, f.texto, cifra, kIzqFila1 - kIzqFila0)) - 1) *
+                                       fuente->GetLineSkip()
+                                 : 0;
+        Fila(kIzqFila0, y, kIzqFila1, f.texto, importe, kColorIngresoCaja, kAltoFilaCaja + extra);
+        y += kPasoResumenCaja + extra;
     }
     y = 25;
     for (const CFilaResumen& f : gastos) {
