@@ -22,6 +22,7 @@
 #include "core/opciones.h"
 #include "core/partido.h"
 #include "texts/tablas.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "simulator/sound/gestorsonido.h"
 #include "comun/graficos_pantallas.h"
@@ -694,6 +695,44 @@ TEST_F(MarcoPantallas, LaEntradaDelMercadoDeEntrenadoresDiceQueEsUnMercado)
         EXPECT_STREQ(mercado->GetText(), c.entrada);
         CGFXFontInfo* cara = mercado->GetFont() ? mercado->GetFont() : GFXGetFontInfo(nullptr);
         EXPECT_LE(cara->TextWidth(mercado->GetText()), mercado->Width()) << mercado->GetText();
+    }
+    o.SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+    CGFXKlbMainWnd::s_bBucleNavegacion = false;
+}
+
+// Every entry of the sections' panels is written whole in its row in every language, the league
+// progress by whole words (the Italian and French entries were abbreviated, "Andamento camp.").
+TEST_F(MarcoPantallas, LasEntradasDeLosPanelesCabenEnCadaIdioma)
+{
+    CGFXKlbMainWnd::s_bBucleNavegacion = true;
+    COpciones& o = *CContextoJuego::m_pOpciones;
+    o.SetOpcion(OPCION_FINANZAS_AUTOMATICAS, 0);
+    o.SetOpcion(OPCION_MODO_ENTRENADOR, 1);
+    o.SetOpcion(OPCION_AMISTOSO, 0);
+    const CIdiomaRestaurado restaurado(true);
+    for (int32_t idioma = textos::kIdiomaEspanol; idioma <= textos::kIdiomaAleman; ++idioma) {
+        textos::principal::AplicarIdiomaJuego(idioma);
+        for (int pantalla : {924, 929, 926, 935, 920}) {
+            SCOPED_TRACE(testing::Message() << "language " << idioma << ", screen " << pantalla);
+            GFXBorrarFaltasTexto();
+            GFXComprobarTextos(true);
+            CPantallaMarco& p = Pantalla(pantalla);
+            GFXComprobarTextos(false);
+            ASSERT_GT(p.GetNumOpcionesPanel(), 0);
+            for (int i = 0; i < p.GetNumOpcionesPanel(); ++i) {
+                const COpcionPanel* entrada = p.GetOpcionPanel(i);
+                bool escrita = false;
+                for (const GFXTextoDibujado& t : GFXTextosDibujados())
+                    escrita = escrita || t.texto == entrada->GetText();
+                EXPECT_TRUE(escrita) << entrada->GetText();
+                // The Argentine entry keeps its own short wording ("Progreso camp.").
+                if (entrada->GetId() == 968 && idioma != textos::kIdiomaArgentino)
+                    EXPECT_EQ(std::string(entrada->GetText()).find('.'), std::string::npos) << entrada->GetText();
+            }
+            for (const GFXFaltaTexto& f : GFXFaltasTexto())
+                EXPECT_NE(f.tipo, GFXFaltaTexto::kCortado) << "cut: " << f.texto;
+            GFXBorrarFaltasTexto();
+        }
     }
     o.SetOpcion(OPCION_MODO_ENTRENADOR, 0);
     CGFXKlbMainWnd::s_bBucleNavegacion = false;

@@ -15,6 +15,7 @@
 #include "comun/graficos_pantallas.h"
 #include "comun/idioma_restaurado.h"
 #include "comun/lista_cargada.h"
+#include "comun/pintado_comprobado.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "texts/tablas.h"
@@ -278,6 +279,35 @@ TEST_F(Directiva, TheLoanButtonsKeepAMarginInEveryLanguage)
             GFXBorrarFaltasTexto();
         }
         m_pDirectiva.reset();
+    }
+}
+
+// The loans' heads stand whole and clear of each other in every language, in the career mode (both
+// heads of weeks) and out of it (the term in years): German and English head their weeks with the
+// whole word, which ran past the narrow column the abbreviations had.
+TEST_F(Directiva, TheLoansHeadsStandWholeInEveryLanguage)
+{
+    CIdiomaRestaurado idioma(true);
+    for (int carrera : {0, 1}) {
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_CARRERA, carrera);
+        for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+            textos::principal::AplicarIdiomaJuego(lengua);
+            SCOPED_TRACE(testing::Message() << "language " << lengua << ", career " << carrera);
+            KLBWinDirectiva& d = Abrir();
+            CRORIridow& creditos = d.Creditos();
+            CGFXSurface lienzo;
+            ASSERT_TRUE(lienzo.Create(creditos.Width(), creditos.Height(), 32));
+            const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(creditos, lienzo);
+            for (const auto& [a, b] : GFXTextosSolapados(dibujados, lienzo))
+                ADD_FAILURE() << "overlap: " << dibujados[a].texto << " | " << dibujados[b].texto;
+            int semanas = 0;
+            for (const GFXTextoDibujado& t : dibujados)
+                semanas += t.texto == tx_klbwindirectiva::TEXTO_SEMPUNTO;
+            EXPECT_EQ(semanas, carrera ? 2 : 1);
+            if (lengua == textos::kIdiomaIngles || lengua == textos::kIdiomaAleman)
+                EXPECT_EQ(std::string(tx_klbwindirectiva::TEXTO_SEMPUNTO).find('.'), std::string::npos);
+            m_pDirectiva.reset();
+        }
     }
 }
 

@@ -16,6 +16,9 @@
 #include "screens/club/playercard/klbwinfichaj.h"
 #include "texts/tx_MIXED.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/idioma_restaurado.h"
+#include "comun/pintado_comprobado.h"
+#include "texts/tablas.h"
 
 namespace {
 
@@ -158,6 +161,34 @@ TEST_F(FichaFisio, TheDoctorsCapacityTakesTheSingularForOnePlayer)
         for (const GFXLlamadaDibujo& l : PintarLlamadasTexto(f.PaginaFisio()))
             visto = visto || l.texto == c.texto;
         EXPECT_TRUE(visto) << c.texto;
+    }
+}
+
+// The page's heads stand whole and clear of each other in every language, an injured player's row
+// under them: the insurance head by its whole word where the others leave it the room (the German
+// head was the abbreviation "VERS.").
+TEST_F(FichaFisio, TheTablesHeadsStandWholeInEveryLanguage)
+{
+    CIdiomaRestaurado idioma(true);
+    Medico(5);
+    Lesion(*EnHueco(3), 6, 4);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        KLBWinFichaj f;
+        ASSERT_TRUE(Abrir(f, *EnHueco(3)));
+        CRORIridow& pagina = f.PaginaFisio();
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(pagina.Width(), pagina.Height(), 32));
+        const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(pagina, lienzo);
+        for (const auto& [a, b] : GFXTextosSolapados(dibujados, lienzo))
+            ADD_FAILURE() << "overlap: " << dibujados[a].texto << " | " << dibujados[b].texto;
+        bool seguro = false;
+        for (const GFXTextoDibujado& t : dibujados)
+            seguro = seguro || t.texto == tx_MIXED::TX_SEGURO_CORTO;
+        EXPECT_TRUE(seguro) << tx_MIXED::TX_SEGURO_CORTO;
+        if (lengua == textos::kIdiomaAleman)
+            EXPECT_EQ(std::string(tx_MIXED::TX_SEGURO_CORTO).find('.'), std::string::npos);
     }
 }
 

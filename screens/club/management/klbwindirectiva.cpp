@@ -451,9 +451,16 @@ void CPanelCreditos::PaintWindow(CGFXDrawContext& dc)
     // The number's head has the room up to the amount's column.
     dc.Text(CRectangulo(5, 2, 31, 15), tx_MIXED::TX_NUMERO, fl);
     dc.Text(CRectangulo(32, 2, 138, 15), tx_klbwindirectiva::TX_CANTIDAD_B, fl);
-    dc.Text(CRectangulo(148, 2, 189, 15), carrera ? tx_klbwindirectiva::TEXTO_SEMPUNTO : tx_MIXED::TX_ANOS, fl);
+    // The two heads of weeks have the room up to the next column (the instalment's, the buttons'), and
+    // the smaller face where the whole word runs longer than that.
+    auto cabecera = [&](int x0, int x1, const char* texto) {
+        dc.SetFont(GFXFuenteQueCabe({"helncb12", "helncb10"}, texto, x1 - x0));
+        dc.Text(CRectangulo(x0, 2, x1, 15), texto, fl);
+        dc.SetFont("helncb12");
+    };
+    cabecera(148, 201, carrera ? tx_klbwindirectiva::TEXTO_SEMPUNTO : tx_MIXED::TX_ANOS);
     dc.Text(CRectangulo(202, 2, 305, 15), tx_klbwindirectiva::TEXTO_APAGAR, fl);
-    dc.Text(CRectangulo(318, 2, 359, 15), tx_klbwindirectiva::TEXTO_SEMPUNTO, fl);
+    cabecera(318, 374, tx_klbwindirectiva::TEXTO_SEMPUNTO);
     if (!m_pEquipo || !m_pEquipo->m_pOficina)
         return;
     CCajaEquipo caja(*m_pEquipo);

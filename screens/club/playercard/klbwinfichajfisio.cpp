@@ -255,7 +255,10 @@ void KLBWinFichajFisio::PaintWindow(CGFXDrawContext& dc)
     TextoFisio(dc, 340, 2, 372, tx_MIXED::TX_SEM, blanco);
     TextoFisio(dc, 372, 2, 392, tx_klbwinfichaj_fisio::TEXTO_H, blanco);
     TextoFisio(dc, 392, 2, 450, tx_MIXED::TX_PRECIO, blanco);
-    TextoFisio(dc, 450, 2, 488, tx_MIXED::TX_SEGURO_CORTO, blanco);
+    // The insurance head spreads a few pixels either side of its column, centred on it as the head is:
+    // the whole word runs longer than the column in some languages, the price's and cost's heads
+    // beside it are short.
+    TextoFisio(dc, 444, 2, 494, tx_MIXED::TX_SEGURO_CORTO, blanco);
     TextoFisio(dc, 488, 2, 548, tx_MIXED::TX_COSTE, blanco);
 
     // The doctor.
