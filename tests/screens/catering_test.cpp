@@ -210,6 +210,69 @@ TEST_F(Catering, TheFirstWeeksSpanTheirShareOfTheChartOverItsAxes)
     }
 }
 
+// Until the chosen product sells (the weeks before the first match day, week 0 too) its chart says
+// so, whole and legible in its box in every language, over the axes the weeks will run on; once it
+// has sold, the chart shows its lines alone.
+TEST_F(Catering, AChartWithNoSaleYetSaysSoInEveryLanguage)
+{
+    const CIdiomaRestaurado restaurado(true);
+    const CRectangulo caja(KLBWinCatering::kIzquierdaGrafica, KLBWinCatering::kArribaGrafica,
+                           KLBWinCatering::kDerechaGrafica, KLBWinCatering::kAbajoGrafica);
+    for (uint8_t& p : m_pOficina->m_anPosiciones)
+        p = 10;
+    for (uint32_t semana : {0u, 3u}) {
+        CContextoJuego::m_nSemana = semana;
+        for (int32_t idioma = textos::kIdiomaEspanol; idioma <= textos::kIdiomaAleman; ++idioma) {
+            SCOPED_TRACE(testing::Message() << "week " << semana << ", language " << idioma);
+            textos::principal::AplicarIdiomaJuego(idioma);
+            KLBWinCatering& w = Abrir();
+            CGFXSurface lienzo;
+            ASSERT_TRUE(lienzo.Create(w.Width(), w.Height(), 32));
+            GFXBorrarFaltasTexto();
+            GFXComprobarTextos(true);
+            {
+                CGFXDrawContext dc(lienzo);
+                w.PaintWindow(dc);
+            }
+            GFXComprobarTextos(false);
+            int leyendas = 0;
+            for (const GFXTextoDibujado& t : GFXTextosDibujados())
+                if (t.texto == tx_MIXED::TX_SINVENTAS) {
+                    ++leyendas;
+                    ASSERT_EQ(t.lineas.size(), 1u);
+                    EXPECT_TRUE(caja.Contiene(t.lineas[0])) << "in the chart's box";
+                    EXPECT_TRUE(GFXTextoVisible(t, lienzo));
+                }
+            EXPECT_EQ(leyendas, 1);
+            for (const GFXFaltaTexto& f : GFXFaltasTexto())
+                if (f.texto == tx_MIXED::TX_SINVENTAS)
+                    ADD_FAILURE() << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast") << ": " << f.texto;
+            GFXBorrarFaltasTexto();
+            // The axes show from week 0 on.
+            EXPECT_GT(PixelesDeColor(lienzo, KLBWinCatering::kColorEjesGrafica,
+                                     CRectangulo(caja.left, caja.top, caja.left, caja.bottom)),
+                      100);
+            m_pPantalla.reset();
+        }
+    }
+    // A sale in the first week: the chart has its lines, and no caption.
+    textos::principal::AplicarIdiomaJuego(textos::kIdiomaEspanol);
+    CContextoJuego::m_nSemana = 3;
+    for (CProductoCatering& f : m_pOficina->m_Catering.m_aFilas) {
+        CVentaCatering v;
+        v.m_fPrecio = 200.0f;
+        v.m_nUnidades = 40;
+        v.m_nSemana = 0;
+        f.m_aVentas.Anadir(v);
+    }
+    KLBWinCatering& w = Abrir();
+    CGFXSurface lienzo;
+    ASSERT_TRUE(lienzo.Create(w.Width(), w.Height(), 32));
+    for (const GFXTextoDibujado& t : PintarComprobandoTextos(w, lienzo))
+        EXPECT_NE(t.texto, tx_MIXED::TX_SINVENTAS);
+    EXPECT_TRUE(w.GraficaDibujada());
+}
+
 TEST_F(Catering, HoveringAProductNamesIt)
 {
     KLBWinCatering& w = Abrir();

@@ -18,7 +18,10 @@
 #include "screens/club/management/klbwinmerchandising.h"
 #include "comun/grafica_pintada.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/idioma_restaurado.h"
 #include "comun/pintado_comprobado.h"
+#include "texts/tablas.h"
+#include "texts/tx_MIXED.h"
 #include "core/ficheroseditor.h"
 #include "screens/club/coloresclub.h"
 #include "tools/makeworld/escudosmundo.h"
@@ -316,6 +319,65 @@ TEST_F(Merchandising, TheFirstWeeksSpanTheirShareOfTheChartOverItsAxes)
         ComprobarSemanasGrafica(lienzo, c.semanas, c.huecos, izquierda, derecha, zona, precio, CGraficaMerchandising::kColorEjes);
         m_pPantalla.reset();
     }
+}
+
+// Until the product sells (the weeks before the first match day, week 0 too) its chart says so,
+// whole and legible in its box in every language, the emphasised series' scale beside it; once it
+// has sold, the chart shows its lines alone.
+TEST_F(Merchandising, AChartWithNoSaleYetSaysSoInEveryLanguage)
+{
+    const CIdiomaRestaurado restaurado(true);
+    const CRectangulo caja(kIzquierdaGraficaMerchandising, 4, CGraficaMerchandising::kAncho - 4,
+                           CGraficaMerchandising::kAlto - 28);
+    for (uint32_t& p : Producto(0).m_anPrecios)
+        p = 1000;
+    for (uint8_t& p : m_pOficina->m_anPosiciones)
+        p = 10;
+    for (uint32_t semana : {0u, 3u}) {
+        CContextoJuego::m_nSemana = semana;
+        for (int32_t idioma = textos::kIdiomaEspanol; idioma <= textos::kIdiomaAleman; ++idioma) {
+            SCOPED_TRACE(testing::Message() << "week " << semana << ", language " << idioma);
+            textos::principal::AplicarIdiomaJuego(idioma);
+            Abrir();
+            CGraficaMerchandising& g = Panel().Grafica();
+            ASSERT_TRUE(PulsarId(&g, CGraficaMerchandising::kIdPrimeraSerie + 1));
+            CGFXSurface lienzo;
+            ASSERT_TRUE(lienzo.Create(g.Width(), g.Height(), 32));
+            GFXBorrarFaltasTexto();
+            GFXComprobarTextos(true);
+            {
+                CGFXDrawContext dc(lienzo);
+                g.PaintWindow(dc);
+            }
+            GFXComprobarTextos(false);
+            const std::vector<GFXTextoDibujado> dibujados = GFXTextosDibujados();
+            int leyendas = 0;
+            for (const GFXTextoDibujado& t : dibujados)
+                if (t.texto == tx_MIXED::TX_SINVENTAS) {
+                    ++leyendas;
+                    ASSERT_EQ(t.lineas.size(), 1u);
+                    EXPECT_TRUE(caja.Contiene(t.lineas[0])) << "in the chart's box";
+                    EXPECT_TRUE(GFXTextoVisible(t, lienzo));
+                }
+            EXPECT_EQ(leyendas, 1);
+            for (const auto& [a, b] : GFXTextosSolapados(dibujados, lienzo))
+                ADD_FAILURE() << "overlap: " << dibujados[a].texto << " | " << dibujados[b].texto;
+            for (const GFXFaltaTexto& f : GFXFaltasTexto())
+                if (f.texto == tx_MIXED::TX_SINVENTAS)
+                    ADD_FAILURE() << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast") << ": " << f.texto;
+            GFXBorrarFaltasTexto();
+            m_pPantalla.reset();
+        }
+    }
+    textos::principal::AplicarIdiomaJuego(textos::kIdiomaEspanol);
+    CContextoJuego::m_nSemana = 3;
+    Producto(0).m_anVendidas[1] = 25;
+    Abrir();
+    CGraficaMerchandising& g = Panel().Grafica();
+    CGFXSurface lienzo;
+    ASSERT_TRUE(lienzo.Create(g.Width(), g.Height(), 32));
+    for (const GFXTextoDibujado& t : PintarComprobandoTextos(g, lienzo))
+        EXPECT_NE(t.texto, tx_MIXED::TX_SINVENTAS);
 }
 
 // Units in stock and sold are counts, with the language's separators: the euro option, which turns

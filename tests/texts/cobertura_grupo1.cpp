@@ -11,11 +11,11 @@ using textos::ETabla;
 // own texts, Spanish texts, empty texts (list elements counted one by one).
 const cobertura::SFila aFilas[] = {
     // Shared texts, player search price ranges and notice senders.
-    {ETabla::Principal, "tx_MIXED", 3, 294, 33, 1},
-    {ETabla::Principal, "tx_MIXED", 4, 290, 38, 0},
-    {ETabla::Principal, "tx_MIXED", 5, 294, 34, 0},
-    {ETabla::Principal, "tx_MIXED", 6, 259, 69, 0},
-    {ETabla::Principal, "tx_MIXED", 7, 308, 20, 0},
+    {ETabla::Principal, "tx_MIXED", 3, 295, 33, 1},
+    {ETabla::Principal, "tx_MIXED", 4, 291, 38, 0},
+    {ETabla::Principal, "tx_MIXED", 5, 295, 34, 0},
+    {ETabla::Principal, "tx_MIXED", 6, 260, 69, 0},
+    {ETabla::Principal, "tx_MIXED", 7, 309, 20, 0},
     {ETabla::Principal, "tx_busqueda", 3, 10, 0, 0},
     {ETabla::Principal, "tx_busqueda", 4, 10, 0, 0},
     {ETabla::Principal, "tx_busqueda", 5, 10, 0, 0},

@@ -559,7 +559,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
 {
     using textos::ETabla;
     const std::vector<SCobertura> aEsperado = {
-        {ETabla::Principal, "tx_MIXED", 238, 328, 0, 60, 268, 0},
+        {ETabla::Principal, "tx_MIXED", 239, 329, 0, 60, 269, 0},
         {ETabla::Principal, "tx_busqueda", 10, 10, 0, 10, 0, 0},
         {ETabla::Principal, "tx_cnxaviso", 2, 2, 0, 0, 2, 0},
         {ETabla::Edicion, "", 1, 1, 0, 0, 1, 0},

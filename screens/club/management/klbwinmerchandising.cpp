@@ -201,6 +201,13 @@ void CGraficaMerchandising::PaintWindow(CGFXDrawContext& dc)
             }
             DibujarGrafica(p);
         }
+    // Before the product's first sale (every week before the first match day) its lines say little:
+    // the chart says so.
+    bool vendido = false;
+    for (float v : Serie(0))
+        vendido = vendido || v > 0.0f;
+    if (!vendido)
+        DibujarSinVentasGrafica(sitio, tx_MIXED::TX_SINVENTAS);
 }
 
 // ---- product panel -------------------------------------------------------------------------------

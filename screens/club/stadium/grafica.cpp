@@ -282,6 +282,21 @@ uint32_t HuecosGrafica(uint32_t semanas, uint32_t temporada)
     return std::clamp(semanas, minimo, std::max(temporada, minimo));
 }
 
+void DibujarSinVentasGrafica(const ParametrosGrafica& p, const char* texto)
+{
+    if (!p.dc || !texto || !*texto || !p.dc->GetFont())
+        return;
+    const CGFXFontInfo& fuente = *p.dc->GetFont();
+    const int ancho = fuente.TextWidth(texto), alto = fuente.GetHeight();
+    const int cero = p.abajo - AltoFuenteGrafica(p.dc) / 2;
+    const int x = (p.izquierda + p.derecha - ancho) / 2;
+    const int y = p.arriba + (cero - p.arriba) / 3 - alto / 2;
+    constexpr int kMargen = 4;
+    p.dc->FillRect(CRectangulo(x - kMargen, y - 1, x + ancho + kMargen, y + alto + 1), CColor(0, 0, 0), 176);
+    p.dc->SetColorFG(CColor(255, 255, 255));
+    p.dc->Text(CRectangulo(x - kMargen, y, x + ancho + kMargen, y + alto), texto, GFX_TXT_LLENO);
+}
+
 void DibujarEjesGrafica(const ParametrosGrafica& p, CColor color)
 {
     if (!p.dc)

@@ -82,3 +82,7 @@ uint32_t HuecosGrafica(uint32_t semanas, uint32_t temporada);
 // DibujarGrafica puts them for `p`), in `color`: with no week or no sale yet the chart still shows
 // where its lines will run.
 void DibujarEjesGrafica(const ParametrosGrafica& p, CColor color);
+// The caption of a chart with no sale yet (`texto`, in the context's font): white on a dark plate
+// centred across the chart's box, a third of the way down from its top to its line of zero, over
+// whatever lines run there.
+void DibujarSinVentasGrafica(const ParametrosGrafica& p, const char* texto);

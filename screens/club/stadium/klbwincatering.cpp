@@ -506,9 +506,11 @@ void KLBWinCatering::PaintWindow(CGFXDrawContext& dc)
             else
                 dc.FillRect(rc, CColor(255, 200, 0));
         }
-    // The chart from the first week on, on every repaint.
+    // The chart from the first week on, on every repaint; before the product's first sale its axes
+    // and a caption that says so.
     if (semana > 0)
         PintarGrafica(dc);
+    PintarSinVentas(dc);
     m_bCambio = false;
 }
 
@@ -523,6 +525,24 @@ CRectangulo KLBWinCatering::LugarPuesto(int puesto, int tipo) const
     const CGFXSurface& icono = m_aPuesto[tipo >= 1 && tipo <= 3 ? tipo - 1 : 0];
     const CTamano t = !icono.IsEmpty() && !m_PuestoAlfa.IsEmpty() ? icono.Size() : CTamano(7, 7);
     return CRectangulo(CPunto(kXPlano + kPuntosPuesto[puesto][0], kYPlano + kPuntosPuesto[puesto][1]), t);
+}
+
+void KLBWinCatering::PintarSinVentas(CGFXDrawContext& dc)
+{
+    const uint32_t semanas = CContextoJuego::m_nSemana > 52 ? 52 : CContextoJuego::m_nSemana;
+    for (uint32_t w = 0; w < semanas; ++w)
+        if (m_pFila->UnidadesVendidasSemana(w) > 0)
+            return;
+    ParametrosGrafica p;
+    p.dc = &dc;
+    p.izquierda = kIzquierdaGrafica;
+    p.arriba = kArribaGrafica;
+    p.derecha = kDerechaGrafica;
+    p.abajo = kAbajoGrafica;
+    dc.SetFont("helncb12");
+    if (semanas == 0)
+        DibujarEjesGrafica(p, kColorEjesGrafica);
+    DibujarSinVentasGrafica(p, tx_MIXED::TX_SINVENTAS);
 }
 
 void KLBWinCatering::PintarGrafica(CGFXDrawContext& dc)

@@ -81,6 +81,8 @@ private:
     void ControlesPedido();
     void TextosModo();
     void PintarGrafica(CGFXDrawContext& dc);
+    // The chart's caption while the chosen product has sold nothing (and its axes before the first week).
+    void PintarSinVentas(CGFXDrawContext& dc);
     void CargarImagenes();
 
     CHumanoEquipoClub* m_pOficina = nullptr;
