@@ -2,7 +2,9 @@
 // groups by wage, the group chosen (never during an injury), the treatment within the doctor's
 // capacity (20 weeks at level 10 leave 10), the page opened by the request and by its menu item,
 // and the sample world's pictures.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "comun/textos_pintados.h"
 #include "app/enlacewidgets.h"
@@ -164,9 +166,9 @@ TEST_F(FichaFisio, TheDoctorsCapacityTakesTheSingularForOnePlayer)
     }
 }
 
-// The page's heads stand whole and clear of each other in every language, an injured player's row
-// under them: the insurance head by its whole word where the others leave it the room (the German
-// head was the abbreviation "VERS.").
+// The page's heads stand whole in every language, a space clear of each other, an injured player's
+// row under them: the insurance head by its whole word where the others leave it the room (the
+// German head was the abbreviation "VERS.").
 TEST_F(FichaFisio, TheTablesHeadsStandWholeInEveryLanguage)
 {
     CIdiomaRestaurado idioma(true);
@@ -184,8 +186,18 @@ TEST_F(FichaFisio, TheTablesHeadsStandWholeInEveryLanguage)
         for (const auto& [a, b] : GFXTextosSolapados(dibujados, lienzo))
             ADD_FAILURE() << "overlap: " << dibujados[a].texto << " | " << dibujados[b].texto;
         bool seguro = false;
-        for (const GFXTextoDibujado& t : dibujados)
+        std::vector<CRectangulo> cabeceras;
+        for (const GFXTextoDibujado& t : dibujados) {
             seguro = seguro || t.texto == tx_MIXED::TX_SEGURO_CORTO;
+            if (t.lineas.size() == 1 && t.lineas[0].bottom <= 18)
+                cabeceras.push_back(t.lineas[0]);
+        }
+        // Each head a space clear of the next (the German insurance head stood a pixel from COST's).
+        std::sort(cabeceras.begin(), cabeceras.end(),
+                  [](const CRectangulo& a, const CRectangulo& b) { return a.left < b.left; });
+        ASSERT_GE(cabeceras.size(), 8u);
+        for (size_t i = 1; i < cabeceras.size(); ++i)
+            EXPECT_GE(cabeceras[i].left - cabeceras[i - 1].right, 3) << "heads " << i - 1 << " and " << i;
         EXPECT_TRUE(seguro) << tx_MIXED::TX_SEGURO_CORTO;
         if (lengua == textos::kIdiomaAleman)
             EXPECT_EQ(std::string(tx_MIXED::TX_SEGURO_CORTO).find('.'), std::string::npos);

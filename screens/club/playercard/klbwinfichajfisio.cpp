@@ -55,6 +55,15 @@ void TextoFisio(CGFXDrawContext& dc, int x0, int y, int x1, const char* texto, C
     dc.Text(rc, texto, estilo);
 }
 
+// The width of a text as TextoFisio writes it in a box `ancho` pixels wide.
+int AnchoTextoFisio(const char* texto, int ancho)
+{
+    texto = texto ? texto : "";
+    return GFXGetFontInfo(GFXFuenteQueCabe(kCarasFisio, texto, ancho))->TextWidth(texto);
+}
+// The pixels kept between two heads of the table.
+constexpr int kHuecoCabeceraFisio = 4;
+
 // The face of a block of lines that share a column: the widest in which all of them fit.
 const char* CaraBloque(const char* const* lineas, int n, int ancho)
 {
@@ -255,10 +264,11 @@ void KLBWinFichajFisio::PaintWindow(CGFXDrawContext& dc)
     TextoFisio(dc, 340, 2, 372, tx_MIXED::TX_SEM, blanco);
     TextoFisio(dc, 372, 2, 392, tx_klbwinfichaj_fisio::TEXTO_H, blanco);
     TextoFisio(dc, 392, 2, 450, tx_MIXED::TX_PRECIO, blanco);
-    // The insurance head spreads a few pixels either side of its column, centred on it as the head is:
-    // the whole word runs longer than the column in some languages, the price's and cost's heads
-    // beside it are short.
-    TextoFisio(dc, 444, 2, 494, tx_MIXED::TX_SEGURO_CORTO, blanco);
+    // The insurance head takes the room the price and cost heads, centred on their columns, leave
+    // between them, a space from each: the whole word runs longer than its column in some languages.
+    const int finPrecio = (392 + 450 + AnchoTextoFisio(tx_MIXED::TX_PRECIO, 450 - 392)) / 2 + kHuecoCabeceraFisio;
+    const int inicioCoste = (488 + 548 - AnchoTextoFisio(tx_MIXED::TX_COSTE, 548 - 488)) / 2 - kHuecoCabeceraFisio;
+    TextoFisio(dc, std::min(450, finPrecio), 2, std::max(488, inicioCoste), tx_MIXED::TX_SEGURO_CORTO, blanco);
     TextoFisio(dc, 488, 2, 548, tx_MIXED::TX_COSTE, blanco);
 
     // The doctor.
