@@ -73,6 +73,8 @@ const char* const kGuidTemporada = "00112233-4455-6677-8899-AABBCCDDEEFF";
 const char* const kClaveTemporada = "clave-larga-de-prueba";
 // How long a client waits for the test at each of its steps (the test's own waits are longer).
 constexpr uint32_t kEsperaCliente_ms = 180000;
+// The server's preparation and playing times: beyond every bounded wait of the test and its clients.
+constexpr uint32_t kSinLimite_s = 3600;
 
 // ---- The client processes
 
@@ -509,12 +511,16 @@ protected:
         m_pJuego->CrearNoticias();
         fs::create_directories(m_Raiz / "volcados");
         ASSERT_NO_FATAL_FAILURE(ElegirClubes());
-        // Short times: every date and match part is answered at once; they run out only for a client
-        // that was killed before the server saw it go.
+        // The server never plays on by its clock: a date or a match part waits for its clients (or
+        // for the server to see one go), however long a loaded machine makes them. A stop holds a
+        // date while three clients copy and the server writes its records, and a client started
+        // again loads its world meanwhile; a time that ran out there would play the day under the
+        // copies. Every wait of the test's own is bounded instead, and no time may run out.
         std::string error;
         ASSERT_TRUE(m_Servidor.Iniciar(m_Raiz, g_sPrograma, m_Raiz / "juego", kGuidTemporada,
-                                       "volcado=" + (m_Raiz / "volcados").string() +
-                                           "\ntiempopreparacion=60\ntiempojuego=60\ncampeones=1\n",
+                                       "volcado=" + (m_Raiz / "volcados").string() + "\ntiempopreparacion=" +
+                                           std::to_string(kSinLimite_s) + "\ntiempojuego=" +
+                                           std::to_string(kSinLimite_s) + "\ncampeones=1\n",
                                        error))
             << error;
     }
@@ -595,12 +601,16 @@ protected:
     {
         return EsperarVivos([&] { return Marca(nombre); }, ms);
     }
-    // The server's records at this moment: the folder of the n-th.
+    // The server's records at this moment: the folder of the n-th, once the server says it wrote it
+    // (it writes them aside and gives the folder its name last).
     fs::path Volcar(uint32_t n)
     {
         const fs::path carpeta = m_Raiz / "volcados" / ("volcado" + std::to_string(n));
+        const std::string dicho = "klb --server: registros " + std::to_string(n) + " ";
         EXPECT_EQ(kill(m_Servidor.Pid(), SIGUSR1), 0);
-        EXPECT_TRUE(Esperar([&] { return fs::exists(carpeta); }, 60000)) << Registro();
+        EXPECT_TRUE(EsperarVivos([&] { return !LineasCon(m_Servidor.Salida(), dicho).empty(); }, 180000)) << Registro();
+        EXPECT_EQ(LineasCon(m_Servidor.Salida(), dicho + "escritos").size(), 1u) << Registro();
+        EXPECT_TRUE(fs::is_directory(carpeta)) << carpeta;
         return carpeta;
     }
     pid_t Cliente(char rol, int generacion)
@@ -786,7 +796,7 @@ protected:
         for (const std::string& s : sufijos) {
             const auto it = m_aClientes.find(s);
             ASSERT_NE(it, m_aClientes.end()) << s << " ended before its time";
-            EXPECT_EQ(EsperarFin(it->second, 60000), 0) << s << "\n" << Registro();
+            EXPECT_EQ(EsperarFin(it->second, 180000), 0) << s << "\n" << Registro();
             m_aClientes.erase(it);
             EXPECT_EQ(Texto(m_Raiz / ("fallos_" + s)), "") << s;
         }
@@ -843,10 +853,12 @@ TEST_F(TemporadaCompleta, UnClienteMuertoALaMitadVuelveYTerminaComoElServidor)
     Fechas("a", salida, true);
     Fechas("b", salida, true);
     Fechas("c2", salida, false);
-    // Only c was dropped, once.
+    // Only c was dropped, once, and nothing ran out of time: the server waited for the clients it
+    // had and let go of c as it saw it go.
     const std::vector<std::string> eliminados = LineasCon(salida, "ELIMINADO JUGADOR");
     ASSERT_EQ(eliminados.size(), 1u) << salida;
     EXPECT_NE(eliminados[0].find("(" + nombreC + ")"), std::string::npos);
+    EXPECT_TRUE(LineasCon(salida, "AGOTADO").empty()) << salida;
 }
 
 }  // namespace
