@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# Walks an online game over more than one match date, as a player would, by clicks from the start
+# menu: the stand-in directory and a game server on 127.0.0.1 over TLS, then the game's own road
+# (coach mode off): ONLINE GAME, REGISTER, LOGIN, the game list, "Liga de la semana", the name and
+# club choice and the hub of the club's first date (01 to 05). A week is played: KLB_FECHAS dates (2
+# by default), each from the hub's CONTINUE (aNN_hub) through every screen that comes before the next
+# date's hub (aNN_MM_ID: the day's match at half time and at its end, draws, messages; a message's
+# button or a screen's CONTINUE pressed), the server's record saying it sent the next date. Then the
+# player leaves by the hub's menu button (06, its question answered YES; 07 the start menu), the
+# server is stopped (it keeps the game in its file) and started again on its settings, which must go
+# on with the kept game; ONLINE GAME again: LOGIN with the password typed, the list, the game, the
+# club taken back and its hub (08; compared with the hub she left, 06_hub_al_salir: the same date);
+# and the next week (bNN_*). At the end the game is quit by its own button.
+#
+#     tools/paseo_semana_online.sh [output folder]
+#
+# KLB_PUERTO_SERVIDOR and KLB_PUERTO_DIRECTORIO choose the local ports (7793 and 7794 by default);
+# the language, the display and the waits: see tools/paseo_comun.sh (English by default;
+# KLB_IDIOMA_TECLA=1 for Spanish).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/paseo_comun.sh
+source tools/partida_local.sh
+partida_local_puertos 7793 7794
+unset KLB_ONLINE_SERVIDOR
+cuenta=${KLB_ONLINE_CUENTA:-semana$$}
+fechas=${KLB_FECHAS:-2}
+salida_semana=${1:-build/capturas_semana_online}
+mkdir -p "$salida_semana"
+
+partida_local_juego
+rm -f "$game/login.dat"
+partida_local_ini "$game" _semana "$KLB_PUERTO_DIRECTORIO" "$KLB_PUERTO_SERVIDOR" "Liga de la semana" tls
+printf 'tiempopreparacion=600\ntiempojuego=300\n' >> "$game/online/servidor_semana.ini"
+cmake --build build/release -j 2 --target directorio >/dev/null
+partida_local_arrancar "$game" _semana "$salida_semana"
+registro_servidor=$salida_semana/servidor.txt
+terminar_semana() {
+  partida_local_parar
+  paseo_terminar || true
+}
+trap terminar_semana EXIT
+paseo_esperar_servidor "$registro_servidor" "$servidor_pid"
+
+paseo_iniciar "$salida_semana" 89
+trap terminar_semana EXIT
+esperar_ventana 20030 60
+paseo_menu_inicio
+paseo_opciones_sin_entrenador     # for the name and club choice
+clic 509 519                      # ACCEPT
+esperar 2
+
+# The dates the server has sent the player's club (its record's lines; she is its only user).
+fechas_enviadas() { grep -c "LISTA PARA" "$registro_servidor" 2>/dev/null || true; }
+
+# Whatever comes before the hub (draws, messages, the match's screens), each screenshot as
+# PREFIX_NN_ID and closed (a message by its button: NO where it asks, the champions named in a row;
+# a draw by its FINISH, then CONTINUE; any other screen by its CONTINUE), until the hub is in front
+# and the server has sent at least FECHAS dates (three minutes at most).
+hasta_el_hub_online() {
+  local n=0 delante _
+  for _ in $(seq 1 90); do
+    delante=$(ventana_delante)
+    if [ "$(fechas_enviadas)" -ge "$2" ] && { [ "$delante" = 911 ] || [ "$delante" = 900 ]; }; then
+      esperar 2
+      return 0
+    fi
+    case "$delante" in
+      911|900|"") sleep 2; continue ;;   # the hub while the server plays the day
+    esac
+    esperar 3
+    [ "$(ventana_delante)" = "$delante" ] || continue
+    n=$(( n + 1 ))
+    captura "$(printf '%s_%02d_%s' "$1" "$n" "$delante")"
+    case "$delante" in
+      mensaje) clic 578 401 ;;             # OK, or NO
+      936) clic 546 528; esperar 2; clic 748 548 ;;   # a draw: FINISH, then CONTINUE
+      *) clic 748 548 ;;                   # CONTINUE
+    esac
+    esperar 2
+  done
+  captura 99_sin_hub
+  echo "the online hub did not come up (in front: $(ventana_delante); dates sent $(fechas_enviadas) of $2)" >&2
+  exit 1
+}
+
+# jugar_semana PREFIX: KLB_FECHAS dates from the hub's CONTINUE, each to the next date's hub.
+jugar_semana() {
+  local k antes
+  for k in $(seq 1 "$fechas"); do
+    antes=$(fechas_enviadas)
+    captura "$(printf '%s%02d_hub' "$1" "$k")"
+    echo "$1 date $k: the server has sent $antes dates"
+    clic 748 548                    # the hub's CONTINUE: the date is answered, the server plays the day
+    esperar 3
+    hasta_el_hub_online "$(printf '%s%02d' "$1" "$k")" $(( antes + 1 ))
+  done
+}
+
+clic 619 450                      # ONLINE GAME: LOGIN first
+esperar 4;  captura 01_login
+paseo_registro "$cuenta"
+clic 527 427                      # REGISTER: the account is made, LOGIN comes back filled in
+esperar 4;  captura 02_login_de_nuevo
+clic 519 426                      # OK: logged in, the directory's list of games
+esperar 6;  captura 03_seleccion
+clic 132 178                      # "Liga de la semana": its options from the game server
+esperar 6;  captura 03b_opciones
+clic 748 548                      # CONTINUE: into the game
+esperar 8;  captura 04_eleccion_online
+echo "in front after CONTINUE: $(ventana_delante)"
+paseo_nombre_manager
+esperar 1
+clic 173 427                      # the first club's badge
+esperar 2;  captura 04b_club_elegido
+clic 748 548                      # CONTINUE: the club is claimed on the server, the season starts
+esperar 6
+hasta_el_hub_online 05_antes_del_hub 1
+captura 05_hub_online
+
+jugar_semana a
+captura 06_hub_al_salir
+fecha_al_salir=$(fechas_enviadas)
+clic 676 563                      # the hub's menu button
+esperar 2;  captura 06a_menu_del_hub
+echo "in front after the hub's menu button: $(ventana_delante)"
+if [ "$(ventana_delante)" = mensaje ]; then
+  clic 463 401                    # YES
+  esperar 3
+fi
+esperar_ventana 20030 30 || true
+captura 07_menu_tras_dejar_la_partida
+
+# The server stopped (the game kept in its file) and started again on its settings.
+partida_local_parar_servidor
+grep "partida guardada" "$registro_servidor" || { echo "the server did not keep its game: see $registro_servidor" >&2; exit 1; }
+registro_servidor=$salida_semana/servidor_reiniciado.txt
+build/release/klb --server "$game/online/servidor_semana.ini" >"$registro_servidor" 2>&1 &
+servidor_pid=$!
+paseo_esperar_servidor "$registro_servidor" "$servidor_pid"
+grep "partida reanudada" "$registro_servidor" ||
+  { echo "the restarted server began a new game: see $registro_servidor" >&2; exit 1; }
+
+clic 619 450                      # ONLINE GAME: LOGIN
+esperar 4;  captura 07b_login_vuelta
+paseo_escribir 388 248 "clave-del-paseo"
+clic 519 426                      # OK
+esperar 6;  captura 07c_seleccion_vuelta
+clic 132 178                      # "Liga de la semana"
+esperar 6
+clic 748 548                      # CONTINUE: the club taken back
+esperar 8
+echo "in front after CONTINUE on coming back: $(ventana_delante)"
+# The restarted server sends the date it kept open again.
+hasta_el_hub_online 08_antes_del_hub_vuelta 1
+captura 08_hub_vuelta
+echo "the hub on coming back against the hub left: $(compare -metric AE "$salida_semana/06_hub_al_salir.png" \
+  "$salida_semana/08_hub_vuelta.png" null: 2>&1 || true) pixels differ (the date sent before the stop: $fecha_al_salir)"
+
+jugar_semana b
+clic 695 540                      # the hub's quit button
+esperar 2;  captura 10_salir
+clic 463 401                      # YES
+for _ in $(seq 1 30); do kill -0 "$juego_pid" 2>/dev/null || break; sleep 1; done
+kill -0 "$juego_pid" 2>/dev/null && echo "the game did not end on its quit button" >&2
+echo "server output: $salida_semana/servidor.txt, after its restart $registro_servidor"
