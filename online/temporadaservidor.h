@@ -25,6 +25,10 @@ public:
     // Used when the options give no time (seconds).
     static constexpr uint32_t kPreparacionDefecto = 600;
     static constexpr uint32_t kJuegoDefecto = 300;
+    // The longest preparation or playing time, 24 days: its milliseconds added to the clock stay
+    // within the half of the clock's range a deadline is compared in, where a longer one (a month, or
+    // a number beyond the milliseconds' range) ran out at once.
+    static constexpr uint32_t kMaxSegundos = 24u * 24u * 3600u;
 
     // The game's calendar moves to the competitions' first match date. One season a thread; the
     // match-part hook is installed for the thread's server.
@@ -83,7 +87,12 @@ private:
     bool JugarDia();
     void TerminarPartida();
     void EnviarParte(CControlPartido& control, uint8_t parte);
-    uint32_t Segundos(uint32_t opcion, uint32_t defecto) const { return opcion ? opcion : defecto; }
+    // A time of the settings in seconds (0: its default), at most kMaxSegundos.
+    uint32_t Segundos(uint32_t opcion, uint32_t defecto) const
+    {
+        const uint32_t s = opcion ? opcion : defecto;
+        return s < kMaxSegundos ? s : kMaxSegundos;
+    }
 
     CPartidaOnline& m_Partida;
     EEstado m_eEstado = kSinEmpezar;

@@ -2766,6 +2766,49 @@ TEST_F(PartidaOnline, LaTemporadaGuardadaEsperandoEntreTemporadasAbreEsaFechaOtr
     EXPECT_EQ(LineasEnLog("=== EMPIEZA LA TEMPORADA DEL SERVIDOR ==="), 1) << "the season started anew";
 }
 
+// A preparation time longer than the clock's deadlines can hold (a month; the largest number the
+// settings take) is held to 24 days: the unanswered date waits that long, rather than running out at
+// the first step as its overflowed deadline made it.
+TEST_F(PartidaOnline, UnTiempoDePreparacionDeMasDe24DiasEsperaLos24Dias)
+{
+    for (const uint32_t segundos : {30u * 24u * 3600u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(segundos);
+        auto* liga = new CLigaTemporadaServidorPrueba();
+        std::unique_ptr<CPartidaOnline> a, b;
+        ASSERT_NO_FATAL_FAILURE(UsuarioEnTemporada(liga, a, b));
+        m_pServidor->m_Opciones.m_nTiempoPreparacion = segundos;
+        auto temporada = std::make_unique<CTemporadaServidor>(*m_pServidor);
+        const auto pasos = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                temporada->Paso();
+                a->Procesar();
+                m_Reloj.Reloj().Dormir(10);
+            }
+        };
+        const uint32_t dias = temporada->DiasJugados();
+        pasos(200);
+        ASSERT_EQ(temporada->FechasPendientes().size(), 1u) << "no date was opened";
+        const uint32_t abierta = m_Reloj.m_nAhora;
+        pasos(100);
+        EXPECT_EQ(temporada->DiasJugados(), dias) << "the date ran out at once";
+        EXPECT_FALSE(EnLog("*** TIEMPO DE PREPARACION AGOTADO ***"));
+        // A day short of the 24 days it still waits; past them it runs out.
+        m_Reloj.m_nAhora = abierta + (CTemporadaServidor::kMaxSegundos - 24u * 3600u) * 1000u;
+        pasos(10);
+        EXPECT_EQ(temporada->DiasJugados(), dias);
+        EXPECT_FALSE(EnLog("*** TIEMPO DE PREPARACION AGOTADO ***"));
+        m_Reloj.m_nAhora = abierta + CTemporadaServidor::kMaxSegundos * 1000u + 1000u;
+        pasos(10);
+        EXPECT_TRUE(EnLog("*** TIEMPO DE PREPARACION AGOTADO ***"));
+        EXPECT_GT(temporada->DiasJugados(), dias);
+        temporada.reset();
+        a.reset();
+        b.reset();
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(PartidaOnline, LaTemporadaDelServidorPasaSinRespuestaParaEntreTemporadasYAcabaDespidiendoAlUltimoUsuario)
 {
     auto* liga = new CLigaTemporadaServidorPrueba();
