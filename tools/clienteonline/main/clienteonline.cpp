@@ -157,6 +157,10 @@ int main(int argc, char** argv)
                       " es de otra base de datos del mundo, y quien lo lleva tiene que apartarla")
                          .c_str());
     }
+    if (c.m_bConexionRechazada && c.m_nMotivoRechazo == kConexionPartidaLlena)
+        return Fallo(("el servidor " + hostServidor + ":" + std::to_string(puertoServidor) +
+                      " no admitio la cuenta: la partida esta llena, todas sus plazas de jugador ocupadas")
+                         .c_str());
     if (c.m_bConexionRechazada && c.m_nMotivoRechazo == kConexionEnOtroCliente)
         return Fallo("el servidor no admitio la cuenta: ya juega la partida en otro cliente enlazado");
     if (c.m_bConexionRechazada)

@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# A full online game on 127.0.0.1: a directory and a game server on the small world, the game's 64
+# player places held by tools/llenar_partida.py (an account each, from addresses of their own,
+# 127.0.1.1 to 127.0.1.64), then one more user from 127.0.0.1 (tools/clienteonline): the server must
+# refuse her as a full game, say so on its output naming her link, and the client must say it
+# naming the server; every place held meanwhile. Once the places are given up the same user is let
+# in and claims a club. Neither program may report a sanitizer fault, and both end at SIGTERM with
+# status 0.
+#
+#     partida_llena_online_test.sh <source folder> <klb program> <makeworld program> <directorio program>
+#          <clienteonline program>
+set -uo pipefail
+fuente=$(realpath "$1")
+programa=$(realpath "$2")
+makeworld=$(realpath "$3")
+directorio=$(realpath "$4")
+cliente=$(realpath "$5")
+raiz=$(mktemp -d)
+pid_directorio=
+pid_servidor=
+pid_relleno=
+pid_cliente=
+trap 'for p in "$pid_cliente" "$pid_relleno" "$pid_servidor" "$pid_directorio"; do [ -n "$p" ] && kill -KILL "$p" 2>/dev/null; done; rm -rf "$raiz"' EXIT
+fallos=0
+comprobar() {  # description, then the command
+  local que=$1
+  shift
+  if ! "$@"; then echo "FAILED: $que"; fallos=$((fallos + 1)); fi
+}
+command -v python3 > /dev/null || { echo "python3 is not installed: skipped"; exit 77; }
+
+if [ -n "${KLB_MUNDO_PEQUENO:-}" ] && [ -f "$KLB_MUNDO_PEQUENO/listo" ]; then
+  cp -r "$KLB_MUNDO_PEQUENO/juego" "$raiz/juego" || { echo "FAILED: the small world could not be copied"; exit 1; }
+else
+  "$makeworld" "$raiz/juego" --small > /dev/null 2>&1 || { echo "FAILED: the small world could not be made"; exit 1; }
+fi
+# Two ports no socket of this machine holds, as the programs' settings give them (the bytes of the
+# TCP port swapped: they keep port numbers unconverted).
+puertos_libres() {
+  local usados=" " sl direccion p dados=0
+  while read -r sl direccion _; do
+    [ "$sl" = sl ] || usados+="$((16#${direccion##*:})) "
+  done < <(cat /proc/net/tcp /proc/net/tcp6 2>/dev/null)
+  for _ in $(seq 1 200); do
+    p=$((20000 + RANDOM % 40000))
+    [[ $usados == *" $p "* ]] && continue
+    usados+="$p "
+    echo $(( ((p & 255) << 8) | (p >> 8) ))
+    dados=$((dados + 1))
+    [ "$dados" -eq 2 ] && return 0
+  done
+  return 1
+}
+mapfile -t puertos < <(puertos_libres)
+[ "${#puertos[@]}" -eq 2 ] || { echo "FAILED: no free ports found"; exit 1; }
+puerto_directorio=${puertos[0]}
+puerto_servidor=${puertos[1]}
+
+cd "$fuente" || exit 1
+source tools/partida_local.sh
+juego=$raiz/juego
+partida_local_ini "$juego" "" "$puerto_directorio" "$puerto_servidor" "Liga llena" tls
+# The directory knows the game's server by its certificate from the start.
+huella=$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$programa" --server "$juego/online/servidor.ini" --certificado) ||
+  { echo "FAILED: the server's certificate could not be made"; exit 1; }
+echo "anfitrion=$(sed -n 's/^guid=//p' "$juego/online/servidor.ini"),$huella" >> "$juego/online/directorio.ini"
+
+salida_directorio=$raiz/directorio.txt
+salida_servidor=$raiz/servidor.txt
+"$directorio" "$juego/online/directorio.ini" > "$salida_directorio" 2>&1 &
+pid_directorio=$!
+partida_local_esperar_directorio "$salida_directorio" "$pid_directorio"
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$programa" --server "$juego/online/servidor.ini" > "$salida_servidor" 2>&1 &
+pid_servidor=$!
+for _ in $(seq 1 300); do
+  grep -q "TOMA ESTE SERVIDOR POR EL DE LA PARTIDA" "$salida_servidor" 2>/dev/null && break
+  kill -0 "$pid_servidor" 2>/dev/null || break
+  sleep 0.2
+done
+comprobar "the server is taken by the directory as the game's" grep -q "TOMA ESTE SERVIDOR POR EL DE LA PARTIDA" "$salida_servidor"
+
+relleno=$raiz/relleno.txt
+python3 tools/llenar_partida.py "$puerto_servidor" "$puerto_directorio" > "$relleno" 2>&1 &
+pid_relleno=$!
+# Each place is a registration, a login and an admission: a few seconds each on a loaded machine.
+for _ in $(seq 1 3000); do
+  grep -q "^full:" "$relleno" 2>/dev/null && break
+  kill -0 "$pid_relleno" 2>/dev/null || break
+  sleep 0.2
+done
+comprobar "the 64 places held (tools/llenar_partida.py)" grep -q "^full: 64 places" "$relleno"
+
+# One more user, from an address of her own: refused as a full game, and nobody's place taken. Her
+# password is drawn for the run, so that she logs in again afterwards.
+export KLB_CLIENTEONLINE_CLAVE=$(head -c 8 /dev/urandom | od -An -tx1 | tr -d ' \n')
+# An admitted client would stay linked: bounded, it is then ended and counted as let in.
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 180 "$cliente" "127.0.0.1:$puerto_directorio" \
+  "127.0.0.1:$puerto_servidor" "llena-$$" Nueva > "$raiz/cliente.txt" 2>&1
+estado=$?
+comprobar "the 65th user is refused (clienteonline gave $estado)" [ "$estado" -eq 1 ]
+comprobar "the client names the server and says the game is full" \
+  grep -q "el servidor 127.0.0.1:$puerto_servidor no admitio la cuenta: la partida esta llena" "$raiz/cliente.txt"
+comprobar "the server says the game is full and names the newcomer's link" \
+  grep -Eq "partida llena \(64 jugadores, de una direccion cada uno\): el jugador [0-9]+ \(127\.0\.0\.1:[0-9]+\) no es admitido" \
+  "$salida_servidor"
+comprobar "the places held all the while" kill -0 "$pid_relleno"
+
+# The places given up: the same user is let in and claims a club.
+kill -TERM "$pid_relleno"
+wait "$pid_relleno"
+estado=$?
+pid_relleno=
+comprobar "the filler held every place to its stop (it gave $estado)" [ "$estado" -eq 0 ]
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$cliente" "127.0.0.1:$puerto_directorio" "127.0.0.1:$puerto_servidor" \
+  "llena-$$" Nueva > "$raiz/cliente2.txt" 2>&1 &
+pid_cliente=$!
+# The filler's links close with it; the server frees their places as it reads the closes.
+for _ in $(seq 1 600); do
+  grep -q "elegido para Nueva" "$raiz/cliente2.txt" 2>/dev/null && break
+  kill -0 "$pid_cliente" 2>/dev/null || break
+  sleep 0.2
+done
+comprobar "the user is let in once the places are free, and claims a club" grep -q "elegido para Nueva" "$raiz/cliente2.txt"
+kill -TERM "$pid_cliente" 2>/dev/null
+wait "$pid_cliente"
+pid_cliente=
+
+for f in "$salida_directorio" "$salida_servidor"; do
+  comprobar "no sanitizer report in $(basename "$f")" bash -c "! grep -Eq 'ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer' '$f'"
+done
+kill -TERM "$pid_servidor"
+wait "$pid_servidor"
+estado=$?
+pid_servidor=
+comprobar "the server ends at SIGTERM with status 0 (it gave $estado)" [ "$estado" -eq 0 ]
+kill -TERM "$pid_directorio"
+wait "$pid_directorio"
+estado=$?
+pid_directorio=
+comprobar "the directory ends at SIGTERM with status 0 (it gave $estado)" [ "$estado" -eq 0 ]
+for f in "$salida_directorio" "$salida_servidor"; do
+  comprobar "no sanitizer report at the end of $(basename "$f")" bash -c "! grep -Eq 'ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer' '$f'"
+done
+
+if [ "$fallos" -ne 0 ]; then
+  for f in relleno.txt cliente.txt cliente2.txt; do echo "--- $f"; tail -n 20 "$raiz/$f" 2>/dev/null; done
+  for f in directorio.txt servidor.txt; do echo "--- $f"; tail -n 40 "$raiz/$f"; done
+  exit 1
+fi
+echo "the full game refused the newcomer and let her in once its places were free"
