@@ -5,12 +5,14 @@
 # club choice and the hub of the club's first date (01 to 05). A week is played: KLB_FECHAS dates (2
 # by default), each from the hub's CONTINUE (aNN_hub) through every screen that comes before the next
 # date's hub (aNN_MM_ID: the day's match at half time and at its end, draws, messages; a message's
-# button or a screen's CONTINUE pressed), the server's record saying it sent the next date. Then the
-# player leaves by the hub's menu button (06, its question answered YES; 07 the start menu), the
+# button or a screen's CONTINUE pressed), the server's record saying it sent the next date. The
+# line-up is changed (06_alineacion, 06b_alineacion_cambiada: a starter and a substitute swapped)
+# and the player leaves by the hub's menu button (06a, its question answered YES; 07 the start menu), the
 # server is stopped (it keeps the game in its file) and started again on its settings, which must go
 # on with the kept game; ONLINE GAME again: LOGIN with the password typed, the list, the game, the
-# club taken back and its hub (08; compared with the hub she left, 06_hub_al_salir: the same date);
-# and the next week (bNN_*). At the end the game is quit by its own button.
+# club taken back and its hub (08; compared with the hub she left, 06_hub_al_salir: the server played
+# the date she left open for her club, so the hub is a date on), the line-up as she left it
+# (08b_alineacion_vuelta, compared with 06b); and the next week (bNN_*). At the end the game is quit by its own button.
 #
 #     tools/paseo_semana_online.sh [output folder]
 #
@@ -119,6 +121,14 @@ hasta_el_hub_online 05_antes_del_hub 1
 captura 05_hub_online
 
 jugar_semana a
+# The line-up changed before she leaves (the sixth starter and the third substitute swapped, a click
+# on each): written back to the server as the hub comes back, kept through its stop, and shown again
+# when she comes back.
+clic 720 297                      # the hub's Line-up
+esperar 3;  captura 06_alineacion
+clic 100 189; esperar 1
+clic 100 347; esperar 2;  captura 06b_alineacion_cambiada
+al_hub || { captura 99_sin_hub; exit 1; }
 captura 06_hub_al_salir
 fecha_al_salir=$(fechas_enviadas)
 clic 676 563                      # the hub's menu button
@@ -156,6 +166,12 @@ hasta_el_hub_online 08_antes_del_hub_vuelta 1
 captura 08_hub_vuelta
 echo "the hub on coming back against the hub left: $(compare -metric AE "$salida_semana/06_hub_al_salir.png" \
   "$salida_semana/08_hub_vuelta.png" null: 2>&1 || true) pixels differ (the date sent before the stop: $fecha_al_salir)"
+
+clic 720 297                      # the hub's Line-up
+esperar 3;  captura 08b_alineacion_vuelta
+echo "the line-up on coming back against the one left: $(compare -metric AE \
+  "$salida_semana/06b_alineacion_cambiada.png" "$salida_semana/08b_alineacion_vuelta.png" null: 2>&1 || true) pixels differ"
+al_hub || { captura 99_sin_hub; exit 1; }
 
 jugar_semana b
 clic 695 540                      # the hub's quit button
