@@ -56,8 +56,10 @@ esperar 2
 fechas_enviadas() { grep -c "LISTA PARA" "$registro_servidor" 2>/dev/null || true; }
 
 # Whatever comes before the hub (draws, messages, the match's screens), each screenshot as
-# PREFIX_NN_ID and closed (a message by its button: NO where it asks, the champions named in a row;
-# a draw by its FINISH, then CONTINUE; any other screen by its CONTINUE), until the hub is in front
+# PREFIX_NN_ID and closed (a message by its button: YES where it asks, the automatic line-up when a
+# man of the eleven cannot play, or the champions named in a row each on its screen; a line-up screen
+# by REALIGN and the hub button; a draw by its FINISH, then CONTINUE; any other screen by its
+# CONTINUE), until the hub is in front
 # and the server has sent at least FECHAS dates (three minutes at most).
 hasta_el_hub_online() {
   local n=0 delante _
@@ -75,7 +77,13 @@ hasta_el_hub_online() {
     n=$(( n + 1 ))
     captura "$(printf '%s_%02d_%s' "$1" "$n" "$delante")"
     case "$delante" in
-      mensaje) clic 578 401 ;;             # OK, or NO
+      mensaje)
+        if [ "$(pixel 424 396)" = 2D4978 ]; then
+          clic 462 401                     # YES: the automatic line-up ("The line-up is not valid."),
+        else                               # or every champion's screen in turn
+          clic 578 401                     # OK
+        fi ;;
+      923) clic 529 193; esperar 1; clic 768 238 ;;   # the line-up: REALIGN, back to the hub
       936) clic 546 528; esperar 2; clic 748 548 ;;   # a draw: FINISH, then CONTINUE
       *) clic 748 548 ;;                   # CONTINUE
     esac
