@@ -102,10 +102,10 @@ bool CTotalesCorrientes::Empezar(const uint16_t* equipos, int nEquipos, const in
             return false;  // a team listed twice: the table finds it at its first place only
     const uint32_t minimo = m_anIdsOrdenados.front() >> 16;
     const uint32_t cubiertos = (m_anIdsOrdenados.back() >> 16) - minimo + 1;
-    if (cubiertos <= 8u * n + 64u || cubiertos <= kMaxTablaPosiciones) {
+    if (n <= 0x7FFFu && (cubiertos <= 8u * n + 64u || cubiertos <= kMaxTablaPosiciones)) {
         m_anPosicionPorId.assign(cubiertos, -1);
         for (std::size_t i = 0; i < n; ++i)
-            m_anPosicionPorId[equipos[i] - minimo] = static_cast<int32_t>(i);
+            m_anPosicionPorId[equipos[i] - minimo] = static_cast<int16_t>(i);
         m_nIdMinimo = minimo;
         m_anIdsOrdenados.clear();
     }

@@ -135,11 +135,11 @@ private:
     std::vector<CPar> m_aPares;                             // local position * teams + visitor position
     std::vector<uint64_t> m_anClaves;                       // per record, what is counted for it
     // The position of each id from m_nIdMinimo on (-1 for none) when the ids lie close together
-    // (within some eight ids a team, or a span of up to kMaxTablaPosiciones ids: the leagues a
-    // season of promotions mixes from far parts of the id range); otherwise the ids sorted with
-    // their positions, searched.
-    static constexpr uint32_t kMaxTablaPosiciones = 4096;
-    std::vector<int32_t> m_anPosicionPorId;
+    // (within some eight ids a team, or a span of up to kMaxTablaPosiciones ids: the groups of a
+    // third division, and the leagues a season of promotions mixes from far parts of the id range);
+    // otherwise the ids sorted with their positions, searched.
+    static constexpr uint32_t kMaxTablaPosiciones = 8192;
+    std::vector<int16_t> m_anPosicionPorId;
     uint32_t m_nIdMinimo = 0;
     std::vector<uint32_t> m_anIdsOrdenados;  // id << 16 | position
     std::vector<uint16_t> m_anEstadios;     // per team position, home-and-away values kept

@@ -92,7 +92,7 @@ TEST(TotalesCorrientes, IgualesAUnRecuentoTrasCadaCambio)
     // Ids close together and over a span of a few thousand (read from a table), and far apart
     // (searched).
     for (const std::vector<uint16_t>& equipos :
-         {std::vector<uint16_t>{31, 32, 33, 34}, std::vector<uint16_t>{3311, 324, 2000, 1000},
+         {std::vector<uint16_t>{31, 32, 33, 34}, std::vector<uint16_t>{5779, 16, 2000, 1000},
           std::vector<uint16_t>{7, 40000, 1200, 65535}}) {
         const uint16_t A = equipos[0], B = equipos[1], C = equipos[2], D = equipos[3];
         constexpr uint16_t kFuera = 999;  // no team of the table
