@@ -87,11 +87,33 @@ bool CJugadorSim::DecidirFalta(float angulo, bool contacto, bool& tarjeta) const
             falta = true;
         }
     }
-    // No card in a networked match, nor for a player already booked when he came on.
-    const CSimulador* s = Simulador();
-    if ((s && s->m_nRolRed != 0) || m_bDatoFichaB)
+    if (!PuedeSerAmonestado())
         tarjeta = false;
     return falta;
+}
+
+bool CJugadorSim::DecidirFaltaTardia(bool& tarjeta) const
+{
+    // The ball had gone when his slide took the man: no challenge for the ball, so always a foul,
+    // booked as the rules book a foul inside the angle limit at their first draw.
+    tarjeta = Random() % 1000 < 300 && PuedeSerAmonestado();
+    return true;
+}
+
+bool CJugadorSim::PuedeSerAmonestado() const
+{
+    // No card in a networked match, nor for a player already booked when he came on.
+    const CSimulador* s = Simulador();
+    return !((s && s->m_nRolRed != 0) || m_bDatoFichaB);
+}
+
+int CJugadorSim::PorMilAlHombre(const CJugadorSim& victima, int minimo) const
+{
+    // The share of the carrier's ball-keeping that this man's tackling falls short of: a tackler
+    // as good as the man pulls his leg out of him, one the man outclasses cannot.
+    const int manejo = victima.m_nCualidad11;
+    const int superado = manejo > m_nCualidad9 && manejo > 0 ? 1000 * (manejo - m_nCualidad9) / manejo : 0;
+    return std::max(minimo, superado);
 }
 
 C3DPoint CJugadorSim::PuntoDeFalta(const C3DPoint& contacto, const CJugadorSim& victima, bool& penalti) const
@@ -129,9 +151,14 @@ constexpr float kEmpujeEntrada = 0.3f;
 // A tackler who let the ball go runs to where it will be this many ticks on.
 constexpr int kTicksBalonTrasEntrada = 10;
 // A slide that comes within reach of the ball and is beaten to it by the holder's skill goes
-// through the man instead this many times in 1000. Only a tackle that meets the man can foul, so
-// without it the side that loses its contests for the ball, the weaker one, fouled least.
+// through the man instead at least this many times in 1000, and more the more the man outclasses
+// the tackler (PorMilAlHombre). Only a tackle that meets the man can foul, so without it the side
+// that loses its contests for the ball, the weaker one, fouled least.
 constexpr int kPorMilHombreSinBalon = 250;
+// A slide that arrives with the ball gone from its reach (the man has played it, or pushed it on)
+// meets his legs when they are within this much of its foot (the metre a foul is judged in), as
+// often as PorMilAlHombre gives: a tackler the man outclasses is late, and takes him.
+constexpr float kHombreAlPie = 1.0f;
 // Such a slide went for the ball, not the man: of the bookings the rules would give its foul, this
 // many in 1000 stand.
 constexpr int kPorMilTarjetaSinBalon = 500;
@@ -629,6 +656,9 @@ void CJugadorSim::ContactoDeEntrada()
     const C3DPoint contacto = figura ? figura->PuntoBalonActual() : PuntoContacto();
     const float d = contacto.Distancia(b.m_vPos);
     m_bEntradaGanada = EntradaGanada(d, AlcanceEntrada(dePie, victima), victima) ? 1 : 0;
+    // The foul is judged within a metre of his foot: of the ball, or of the man a late slide took.
+    bool tardia = false;
+    float dFalta = d;
     if (m_bEntradaGanada) {
         // Where the tackle reached the ball.
         s->RegistrarPuntoJugada(9, Posicion());
@@ -677,9 +707,21 @@ void CJugadorSim::ContactoDeEntrada()
         ++m_pEquipo->m_nEntradasPerdidas;
         ++m_anEstadisticas[kEstEntradasFalladas];
         // Within reach of the ball but beaten to it, a slide may take the holder's legs: he
-        // stumbles, or goes down as a won slide's contact brings him down.
-        if (!dePie && !EsPortero() && b.m_pPoseedor == &victima && d < AlcanceEntrada(dePie, victima) &&
-            Random() % 1000 < kPorMilHombreSinBalon) {
+        // stumbles, or goes down as a won slide's contact brings him down. Arriving with the ball
+        // gone from its reach and his legs at its foot, it may take him late.
+        const float alcance = AlcanceEntrada(dePie, victima);
+        const C3DPoint v = victima.Posicion();
+        const float hombre = C3DPoint(contacto.x - v.x, contacto.y - v.y, 0.0f).ModuloXY();
+        bool alHombre = false;
+        if (!dePie && !EsPortero() && b.m_pPoseedor == &victima && d < alcance) {
+            alHombre = static_cast<int>(Random() % 1000) < PorMilAlHombre(victima, kPorMilHombreSinBalon);
+        } else if (!dePie && !EsPortero() && d >= alcance && hombre < kHombreAlPie) {
+            const int porMil = PorMilAlHombre(victima, 0);
+            tardia = alHombre = porMil > 0 && static_cast<int>(Random() % 1000) < porMil;
+            if (tardia)
+                dFalta = hombre;
+        }
+        if (alHombre) {
             m_bContacto = 1;
             ++m_pEquipo->m_nEntradasHombre;
             TomarAlHombre(victima, Random() % 1000 < 150);
@@ -689,10 +731,12 @@ void CJugadorSim::ContactoDeEntrada()
     if (!s->m_pImplicado)
         s->m_bFaltaContacto = m_bContacto;
     // The foul: in open play (the ball not gone out), with nobody already penalised, the ball
-    // within a metre of his foot.
+    // within a metre of his foot (the man, for a late slide).
     bool tarjeta = false;
-    if (s->m_nEstado != CSimulador::kJuego || s->BalonFuera() || s->m_pImplicado || d >= 1.0f ||
-        !DecidirFalta(m_fRumbo - AnguloDesdeVector(m_fX - victima.m_fX, m_fY - victima.m_fY), m_bContacto != 0, tarjeta)) {
+    if (s->m_nEstado != CSimulador::kJuego || s->BalonFuera() || s->m_pImplicado || dFalta >= 1.0f ||
+        !(tardia ? DecidirFaltaTardia(tarjeta)
+                 : DecidirFalta(m_fRumbo - AnguloDesdeVector(m_fX - victima.m_fX, m_fY - victima.m_fY), m_bContacto != 0,
+                                tarjeta))) {
         // A clean tackle that came away with the ball goes to the match's incidents: a steal (19) or a
         // tackle (20) half the time each when it did not touch the man; with contact a tackle, the
         // less often the rougher he plays.

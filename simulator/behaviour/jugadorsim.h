@@ -1072,6 +1072,14 @@ public:
     // Foul and card by the angle between his heading and the line from the carrier to him (the
     // limit widens with aggression) and by the contact; never a foul without contact.
     bool DecidirFalta(float angulo, bool contacto, bool& tarjeta) const;
+    // A slide that took the man with the ball gone from its reach: always a foul, booked 300 times
+    // in 1000 (where a card may be shown).
+    bool DecidirFaltaTardia(bool& tarjeta) const;
+    // Whether a card may be shown to him: not in a networked match, nor when he came on booked.
+    bool PuedeSerAmonestado() const;
+    // How many times in 1000 a slide of his that did not win the ball takes `victima`'s legs: the
+    // share of the man's ball-keeping his tackling falls short of, at least `minimo`.
+    int PorMilAlHombre(const CJugadorSim& victima, int minimo) const;
     // The free-kick spot (the contact point inside the pitch), or his own penalty spot when it lies
     // in his own area or the carrier stood in a penalty area in his half.
     C3DPoint PuntoDeFalta(const C3DPoint& contacto, const CJugadorSim& victima, bool& penalti) const;

@@ -1130,27 +1130,37 @@ TEST_F(EntradaJugador, ElDerribadoCaeYElRestoTropieza)
     EXPECT_GT(limpias, 0);
 }
 
-// A tackle beaten to the ball by the carrier's dribbling (the tackler's 0 against his 99: the draw
-// alone wins it, half the time). A slide that came within reach of the ball then takes his legs
-// some of the time: he stumbles or goes down, and the referee may give the foul, counted as one
-// on the man. A standing tackle beaten so, or a slide that never came within reach, leaves him be.
-// Met by a tackler he has gone past (the foul judged inside the angle limit, where the rules book
-// three fouls in ten), half the bookings stand.
+// A slide that does not win the ball may take the man: beaten to it by the carrier's dribbling
+// within reach of it (the draw alone decides the contest when the tackler is no better than the
+// man, half the time), or late, the ball gone from its reach and his legs within a metre of its
+// foot. How often grows with how far the man outclasses the tackler: the share of his ball-keeping
+// the tackler's tackling falls short of, at least 250 in 1000 within reach of the ball, none for a
+// tackler as good as the man arriving late. A standing tackle beaten so, or a slide that met
+// neither the ball nor the man, leaves him be. Met within reach by a tackler he has gone past (the
+// foul judged inside the angle limit, where the rules book three fouls in ten), half the bookings
+// stand; taken late, it is always a foul, booked 300 times in 1000 of which half stand.
 TEST_F(EntradaJugador, LaEntradaBatidaEnElBalonPuedeLlevarseAlHombre)
 {
     struct Caso {
         const char* nombre;
         int tipo;
-        float balon;  // the ball ahead of the tackler's foot, metres
-        bool alHombre;
-        float xVictima;  // the carrier ahead of the tackler (10) or gone past him (5)
+        float balon;     // the ball ahead of the tackler's foot, metres
+        bool suelto;     // played on: nobody holds it
+        float xVictima;  // the carrier ahead of the tackler (10) or gone past him (5); 0: at his foot
+        int entrada, manejo;  // the tackler's tackling, the carrier's ball-keeping
+        int porMil;           // of the slides that did not win the ball, this many in 1000 meet him
         uint32_t semillas;
     };
     const Caso casos[] = {
-        {"slide within reach", 20, 0.6f, true, 10.0f, 200},
-        {"slide out of reach", 20, 3.0f, false, 10.0f, 200},
-        {"standing tackle within reach", 12, 0.6f, false, 10.0f, 200},
-        {"slide within reach, the man gone past him", 20, 0.6f, true, 5.0f, 1000},
+        {"slide within reach, outclassed", 20, 0.6f, false, 10.0f, 0, 99, 1000, 200},
+        {"slide within reach, as good as the man", 20, 0.6f, false, 10.0f, 60, 60, 250, 400},
+        {"slide within reach, half as good", 20, 0.6f, false, 10.0f, 33, 66, 500, 400},
+        {"slide out of reach, the man 2 m off", 20, 3.0f, false, 10.0f, 0, 99, 0, 200},
+        {"standing tackle within reach", 12, 0.6f, false, 10.0f, 0, 99, 0, 200},
+        {"slide within reach, the man gone past him", 20, 0.6f, false, 5.0f, 0, 99, 1000, 1000},
+        {"late: the ball played on, the man at his foot", 20, 3.0f, true, 0.0f, 0, 99, 1000, 200},
+        {"late, by a tackler as good as the man", 20, 3.0f, true, 0.0f, 60, 60, 0, 200},
+        {"late, half as good", 20, 3.0f, true, 0.0f, 33, 66, 500, 400},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -1159,16 +1169,20 @@ TEST_F(EntradaJugador, LaEntradaBatidaEnElBalonPuedeLlevarseAlHombre)
             EntradaPrueba t;
             CSimulador& s = *t.p.sim;
             CBalon& b = s.m_Balon;
-            t.entrador.m_nCualidad9 = 0;
-            t.victima.m_nCualidad11 = 99;
+            t.entrador.m_nCualidad9 = c.entrada;
+            t.victima.m_nCualidad11 = c.manejo;
             t.FrenteAFrente(7.0f, false);
             t.victima.PonerPosicion(C3DPoint(c.xVictima, 5.0f, 0.0f));
             t.Empezar(c.tipo);
             t.entrador.PasoEntrada();
             t.entrador.m_nFrameEntrada = CJugadorSim::TiemposEntrada(c.tipo).primerContacto;
+            const C3DPoint pie = t.entrador.PuntoContacto();
+            if (c.xVictima == 0.0f)
+                t.victima.PonerPosicion(C3DPoint(pie.x + 0.5f, 5.0f, 0.0f));
             b.SoltarPoseedor();
-            b.ColocarEn(t.entrador.PuntoContacto() + C3DPoint(c.balon, 0.0f, 0.0f));
-            b.PonerPoseedor(&t.victima);
+            b.ColocarEn(pie + C3DPoint(c.balon, 0.0f, 0.0f));
+            if (!c.suelto)
+                b.PonerPoseedor(&t.victima);
             t.victima.m_nEspera = 0;
             s.m_pImplicado = nullptr;
             klb_srand(semilla * 7919u);
@@ -1181,7 +1195,8 @@ TEST_F(EntradaJugador, LaEntradaBatidaEnElBalonPuedeLlevarseAlHombre)
             if (!t.entrador.m_bContacto) {
                 EXPECT_FALSE(t.entrador.m_bFalta) << "never a foul without contact";
                 EXPECT_EQ(t.victima.m_nEspera, 0);
-                EXPECT_EQ(b.m_pPoseedor, &t.victima) << "he goes on with the ball";
+                if (!c.suelto)
+                    EXPECT_EQ(b.m_pPoseedor, &t.victima) << "he goes on with the ball";
                 continue;
             }
             ++alHombre;
@@ -1191,6 +1206,8 @@ TEST_F(EntradaJugador, LaEntradaBatidaEnElBalonPuedeLlevarseAlHombre)
                 ++caidas;
                 EXPECT_NE(b.m_pPoseedor, &t.victima) << "down, he loses it";
             }
+            if (c.suelto)
+                EXPECT_TRUE(t.entrador.m_bFalta) << "taken late, always a foul";
             if (t.entrador.m_bFalta) {
                 ++faltas;
                 tarjetas += s.m_bFaltaAmonestacion;
@@ -1205,22 +1222,34 @@ TEST_F(EntradaJugador, LaEntradaBatidaEnElBalonPuedeLlevarseAlHombre)
             EXPECT_GT(perdidas, n * 7 / 20);
             EXPECT_LT(perdidas, n * 13 / 20);
         }
-        if (c.xVictima < 7.0f) {
+        if (c.xVictima > 0.0f && c.xVictima < 7.0f) {
             // Inside the limit the rules give a foul 706 times in 1000 of a contact and book about
             // three in ten of them (23 of 90 here with every booking standing); half stand.
             EXPECT_GT(faltas, alHombre / 2);
             EXPECT_GT(tarjetas, 1);
             EXPECT_LT(tarjetas * 100, faltas * 17);
         }
-        if (!c.alHombre) {
+        if (c.suelto && c.porMil == 1000) {
+            // 300 in 1000 booked, half of them standing: about 30 of the 200.
+            EXPECT_EQ(faltas, n);
+            EXPECT_GT(tarjetas, n / 20);
+            EXPECT_LT(tarjetas, n / 4);
+        }
+        if (c.porMil == 0) {
             EXPECT_EQ(alHombre, 0);
             EXPECT_EQ(faltas, 0);
             continue;
         }
-        // 250 in 1000 of the beaten slides meet him; 150 in 1000 of those bring him down.
-        EXPECT_GT(alHombre, perdidas / 8);
-        EXPECT_LT(alHombre, perdidas * 2 / 5);
+        if (c.porMil == 1000) {
+            EXPECT_EQ(alHombre, perdidas) << "outclassed, every slide beaten to the ball meets him";
+        } else {
+            // Within a fifth of a share of the expected one either way (some 100 to 400 slides).
+            EXPECT_GT(alHombre * 1000, perdidas * (c.porMil * 4 / 5));
+            EXPECT_LT(alHombre * 1000, perdidas * (c.porMil * 6 / 5));
+        }
+        // 150 in 1000 of those met go down.
         EXPECT_LT(caidas, alHombre / 2);
+        EXPECT_GT(caidas, 0);
         EXPECT_GT(faltas, 0);
     }
 }
