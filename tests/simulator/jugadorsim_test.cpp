@@ -678,7 +678,8 @@ TEST_F(EntradaJugador, ConElBalonFueraUnaEntradaNoEsFalta)
 
 // |a| at or beyond 25 + 0.15 x aggression degrees: a foul 200 in 1000 with contact, a card on 200
 // in 1000 of those. Within it: 300, then 300 of the rest with a card, then 400 of the rest: 706 in
-// 1000 fouls and 210 in 1000 cards. Never a foul without contact.
+// 1000 fouls and 210 in 1000 cards. Never a foul without contact. A late slide that took the man
+// (the ball gone from its reach) is a foul whatever the angle.
 TEST_F(EntradaJugador, FaltaYTarjetaPorAnguloYContacto)
 {
     EntradaPrueba t;
@@ -722,9 +723,22 @@ TEST_F(EntradaJugador, FaltaYTarjetaPorAnguloYContacto)
             bool tarjeta = false;
             faltas += t.entrador.DecidirFalta(0.0f, true, tarjeta) ? 1 : 0;
             EXPECT_FALSE(tarjeta) << caso;
+            EXPECT_TRUE(t.entrador.DecidirFaltaTardia(tarjeta)) << caso;
+            EXPECT_FALSE(tarjeta) << "late, " << caso;
         }
         EXPECT_GT(faltas, 250) << caso;
     }
+    // A late slide that took the man is always a foul, booked 300 times in 1000 where a card may be
+    // shown.
+    t.p.sim->m_nRolRed = 0;
+    t.entrador.m_bDatoFichaB = 0;
+    int tarjetas = 0;
+    for (int i = 0; i < 4000; ++i) {
+        bool tarjeta = false;
+        EXPECT_TRUE(t.entrador.DecidirFaltaTardia(tarjeta));
+        tarjetas += tarjeta ? 1 : 0;
+    }
+    EXPECT_NEAR(tarjetas / 4.0, 300.0, 30.0);
 }
 
 // The side's aggression setting (the block's last value as his values were read: 0 soft, 1 the
