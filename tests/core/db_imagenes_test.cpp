@@ -23,10 +23,12 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "tools/makeworld/banderasmundo.h"
 #include "tools/makeworld/biografiasmundo.h"
+#include "tools/makeworld/caramundo.h"
 #include "tools/makeworld/escudosmundo.h"
 #include "tools/makeworld/fotosmundo.h"
 #include "tools/makeworld/idsmundo.h"
 #include "tools/makeworld/imagenmundo.h"
+#include "tools/makeworld/lienzomundo.h"
 #include "tools/makeworld/mundo.h"
 #include "tools/worldtext/textosmundo.h"
 
@@ -178,6 +180,112 @@ TEST_F(ImagenesBmp, MiniFotoComoDibujadaEnSusColores)
         EXPECT_LE(peor, 10);
         EXPECT_LE(distintos, kAnchoMiniFoto * kAltoMiniFoto / 50) << "pixels more than two steps off";
     }
+}
+
+// The brightness of a colour (0 to 255).
+int Luz(SColorMundo c)
+{
+    return (299 * c.r + 587 * c.g + 114 * c.b) / 1000;
+}
+
+// A beard leaves the cheeks under the eyes in the skin the eyes sit in, whatever its tone against
+// the skin: one cut straight across just under the eyes made the skin a band over them, a mask (dark
+// on a dark face with a blond beard, pale on a pale face with a black one). Each look of the photos
+// (every skin, hair colour, a few styles, each beard, young and grey) is drawn in the photos' size
+// without its beard too: its skin pixels (the skin's tones between its shade and itself) in the rows
+// just under the eyes are the cheeks, which the beard must leave within a few steps of the
+// brightness of the skin beside the eyes. The eyes' row is where the face with its eyes shut
+// differs most.
+TEST(MiniFotosMundo, LaBarbaDejaLasMejillasDeLaPiel)
+{
+    auto distancia = [](SColorMundo a, SColorMundo b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    };
+    struct SDibujo {
+        CLienzoMundo l{kAnchoMiniFoto, kAltoMiniFoto};
+        SColorMundo operator()(int x, int y) const
+        {
+            SColorMundo c;
+            uint8_t alfa = 0;
+            l.Pixel(x, y, c, alfa);
+            return c;
+        }
+    };
+    auto dibujar = [](SDibujo& d, const SRasgosCara& r, EGestoCara gesto) {
+        d.l.Color({186, 198, 214});
+        d.l.Pintar();
+        DibujarCaraMundo(d.l, 0, 1, kAnchoMiniFoto, kAltoMiniFoto - 1, r, gesto);
+    };
+    int peor = 0;
+    std::string peorCaso;
+    for (uint8_t piel = 1; piel <= 4; ++piel)
+        for (uint8_t colorPelo = 1; colorPelo <= 6; ++colorPelo)
+            for (uint8_t tipoBarba : {2, 3, 4})
+                for (uint8_t tipoPelo : {1, 3, 5})
+                    for (int edad : {25, 65}) {
+                        const std::string caso = "skin " + std::to_string(piel) + ", hair colour " +
+                                                 std::to_string(colorPelo) + ", style " + std::to_string(tipoPelo) +
+                                                 ", beard " + std::to_string(tipoBarba) + ", age " + std::to_string(edad);
+                        SCOPED_TRACE(caso);
+                        SRasgosCara r = RasgosCaraMundo(piel * 1000u + colorPelo * 100u + tipoBarba * 10u + tipoPelo, edad);
+                        r.piel = ColorPielMundo(piel);
+                        r.pelo = ColorPeloMundo(colorPelo);
+                        r.tipoPelo = EstiloPeloFoto(tipoPelo, colorPelo);
+                        r.gafas = false;
+                        r.barba = 0;
+                        SDibujo lampino, cerrados, barbudo;
+                        dibujar(lampino, r, EGestoCara::Normal);
+                        dibujar(cerrados, r, EGestoCara::Ojos_cerrados);
+                        r.barba = tipoBarba - 1;
+                        dibujar(barbudo, r, EGestoCara::Normal);
+                        // The skin's tones: from its shade to itself.
+                        const SColorMundo p = r.piel;
+                        const SColorMundo s{static_cast<uint8_t>(p.r * 0.78), static_cast<uint8_t>(p.g * 0.78),
+                                            static_cast<uint8_t>(p.b * 0.78)};
+                        auto esPiel = [&](SColorMundo c) {
+                            const double dr = p.r - s.r, dg = p.g - s.g, db = p.b - s.b;
+                            const double t = std::clamp(
+                                ((c.r - s.r) * dr + (c.g - s.g) * dg + (c.b - s.b) * db) / (dr * dr + dg * dg + db * db),
+                                0.0, 1.0);
+                            const SColorMundo m{static_cast<uint8_t>(s.r + dr * t), static_cast<uint8_t>(s.g + dg * t),
+                                                static_cast<uint8_t>(s.b + db * t)};
+                            return distancia(c, m) <= 16;
+                        };
+                        int filaOjos = -1, masCambio = 0;
+                        for (int y = 0; y < kAltoMiniFoto; ++y) {
+                            int cambio = 0;
+                            for (int x = 0; x < kAnchoMiniFoto; ++x)
+                                cambio += distancia(lampino(x, y), cerrados(x, y));
+                            if (cambio > masCambio) {
+                                masCambio = cambio;
+                                filaOjos = y;
+                            }
+                        }
+                        ASSERT_GT(masCambio, 0) << "no eyes found";
+                        // The skin beside the eyes (skin with and without the beard), and the cheeks:
+                        // the beardless face's skin in the rows down towards the nose's tip.
+                        auto media = [&](int y0, int y1, bool soloPiel) {
+                            int suma = 0, n = 0;
+                            for (int y = y0; y <= y1; ++y)
+                                for (int x = 0; x < kAnchoMiniFoto; ++x)
+                                    if (esPiel(lampino(x, y)) && (!soloPiel || esPiel(barbudo(x, y)))) {
+                                        suma += Luz(barbudo(x, y));
+                                        ++n;
+                                    }
+                            return n > 0 ? suma / n : -1;
+                        };
+                        const int ojos = media(filaOjos - 1, filaOjos + 1, true);
+                        const int mejillas = media(filaOjos + 3, filaOjos + 5, false);
+                        ASSERT_GE(ojos, 0) << "no skin beside the eyes";
+                        ASSERT_GE(mejillas, 0) << "no cheeks under the eyes";
+                        const int d = std::abs(mejillas - ojos);
+                        EXPECT_LE(d, 12) << "cheeks " << mejillas << " against the skin by the eyes " << ojos;
+                        if (d > peor) {
+                            peor = d;
+                            peorCaso = caso;
+                        }
+                    }
+    RecordProperty("peor", peorCaso + ": " + std::to_string(peor));
 }
 
 class ImagenesMundo : public PruebaMundoPequeno {

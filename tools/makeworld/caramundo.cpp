@@ -73,6 +73,27 @@ private:
     int m_nSolo;
 };
 
+// The outline of a beard on the face of centre (cx, cy) and half-axes (rx, ry): along the jaw's edge
+// round the chin, then back inside, up beside the mouth and under the nose. The cheeks stay skin
+// down to the jaw, so the skin about the eyes reaches the face's sides as in a bearded face: a beard
+// from edge to edge leaves the skin above it a band over the eyes, a mask, wherever beard and skin
+// differ much in tone.
+void TrazarBarba(cairo_t* cr, double cx, double cy, double rx, double ry)
+{
+    constexpr double kMandibula = 0.17 * M_PI;  // where the beard leaves the jaw's edge, below the middle
+    const double xa = std::cos(kMandibula) * rx, ya = std::sin(kMandibula) * ry;
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, kMandibula, M_PI - kMandibula);
+    cairo_restore(cr);
+    cairo_curve_to(cr, cx - xa * 0.8, cy + ya, cx - rx * 0.45, cy + ry * 0.36, cx - rx * 0.3, cy + ry * 0.38);
+    cairo_curve_to(cr, cx - rx * 0.15, cy + ry * 0.34, cx + rx * 0.15, cy + ry * 0.34, cx + rx * 0.3, cy + ry * 0.38);
+    cairo_curve_to(cr, cx + rx * 0.45, cy + ry * 0.36, cx + xa * 0.8, cy + ya, cx + xa, cy + ya);
+    cairo_close_path(cr);
+}
+
 // The face, whole (`solo` below 0) or one layer of it alone in white. Parts that are no layer of the
 // players' composed photos (the tie, the glasses) are drawn only with the whole face.
 void DibujarCara(CLienzoMundo& l, double x, double y, double ancho, double alto, const SRasgosCara& rasgos,
@@ -143,16 +164,10 @@ void DibujarCara(CLienzoMundo& l, double x, double y, double ancho, double alto,
         l.Elipse(cx, cy, rx, ry);
     }
 
-    // Beard under the mouth.
-    if (rasgos.barba == 1 && p.Usar(kCapaBarbaCorta, Hacia(rasgos.piel, pelo, 0.35))) {
-        cairo_new_path(cr);
-        cairo_arc(cr, cx, cy + ry * 0.1, rx * 0.92, 0.15 * M_PI, 0.85 * M_PI);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-    } else if (rasgos.barba == 3 && p.Usar(kCapaBarba, pelo)) {
-        cairo_new_path(cr);
-        cairo_arc(cr, cx, cy + ry * 0.05, rx * 0.98, 0.05 * M_PI, 0.95 * M_PI);
-        cairo_close_path(cr);
+    // Stubble or a full beard round the mouth and the chin.
+    if ((rasgos.barba == 1 && p.Usar(kCapaBarbaCorta, Hacia(rasgos.piel, pelo, 0.35))) ||
+        (rasgos.barba == 3 && p.Usar(kCapaBarba, pelo))) {
+        TrazarBarba(cr, cx, cy, rx, ry);
         cairo_fill(cr);
     }
     // Hair on top.
