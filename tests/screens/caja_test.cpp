@@ -807,7 +807,7 @@ TEST_F(Caja, TheWeeksAxisLabelStandsOnTheChartsGround)
     const auto llamadas = Dibujar();
     const GFXLlamadaDibujo* etiqueta = nullptr;
     for (const GFXLlamadaDibujo& d : llamadas)
-        if (d.operacion == "Text" && d.ventana == resumen && d.texto == tx_MIXED::TX_SEM)
+        if (d.operacion == "Text" && d.ventana == resumen && d.texto == tx_MIXED::TX_SEMANA)
             etiqueta = &d;
     ASSERT_NE(etiqueta, nullptr);
     // The drawing is recorded in the screen's coordinates; its background starts below the top bar.

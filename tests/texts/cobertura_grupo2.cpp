@@ -142,7 +142,7 @@ const cobertura::SFila aFilasGrupo2[] = {
     {ETabla::Principal, "tx_klbwincartera", 7, 6, 0, 0},
     {ETabla::Principal, "tx_klbwindirectiva", 3, 18, 2, 1},
     {ETabla::Principal, "tx_klbwindirectiva", 4, 19, 2, 0},
-    {ETabla::Principal, "tx_klbwindirectiva", 5, 18, 3, 0},
+    {ETabla::Principal, "tx_klbwindirectiva", 5, 19, 2, 0},
     {ETabla::Principal, "tx_klbwindirectiva", 6, 18, 3, 0},
     {ETabla::Principal, "tx_klbwindirectiva", 7, 19, 2, 0},
     {ETabla::Principal, "tx_klbwindorsales", 3, 2, 0, 0},

@@ -400,10 +400,12 @@ void CPaginaResumenCaja::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(170, 292, 230, 303), tx_klbwincaja::TEXTO_BALANCE, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     dc.Text(CRectangulo(246, 292, 476, 303), tx_klbwincaja::TEXTO_TABLABALANCES, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     // The weeks' axis in black on the chart's light ground, its label given the room left of the
-    // first week, inside the ground (which starts 8 pixels in).
-    dc.SetFont("helncb12");
+    // first week, inside the ground (which starts 8 pixels in): the whole word, in a smaller face
+    // where it runs longer than that room.
+    dc.SetFont(GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10", "helncr10", "helncr9"}, tx_MIXED::TX_SEMANA, 63 - 11));
     dc.SetColorFG(CColor(0, 0, 0));
-    dc.Text(CRectangulo(11, 349, 63, 362), tx_MIXED::TX_SEM, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.Text(CRectangulo(11, 349, 63, 362), tx_MIXED::TX_SEMANA, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.SetFont("helncb12");
     static const struct {
         const char* texto;
         int x;

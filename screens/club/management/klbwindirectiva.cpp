@@ -452,9 +452,9 @@ void CPanelCreditos::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(5, 2, 31, 15), tx_MIXED::TX_NUMERO, fl);
     dc.Text(CRectangulo(32, 2, 138, 15), tx_klbwindirectiva::TX_CANTIDAD_B, fl);
     // The two heads of weeks have the room up to the next column (the instalment's, the buttons'), and
-    // the smaller face where the whole word runs longer than that.
+    // a smaller face where the whole word runs longer than that.
     auto cabecera = [&](int x0, int x1, const char* texto) {
-        dc.SetFont(GFXFuenteQueCabe({"helncb12", "helncb10"}, texto, x1 - x0));
+        dc.SetFont(GFXFuenteQueCabe({"helncb12", "helncb10", "helncr10"}, texto, x1 - x0));
         dc.Text(CRectangulo(x0, 2, x1, 15), texto, fl);
         dc.SetFont("helncb12");
     };

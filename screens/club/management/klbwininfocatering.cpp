@@ -1,6 +1,7 @@
 // The catering information screen: sixteen summary boxes in a 4 x 4 grid.
 #include "screens/club/management/klbwininfocatering.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 
@@ -63,13 +64,17 @@ void CCajaResumenCatering::PaintWindow(CGFXDrawContext& dc)
             columna.Anadir(f.valor < 0 ? -f.valor : f.valor, rc.right - 4 - 80);
     int y = 34;
     for (const auto& f : filas) {
-        dc.SetColorFG(CColor(255, 255, 255));
-        dc.Text(CRectangulo(4, y, 80, y + 14), f.titulo, GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
-        const CRectangulo cifra(80, y, rc.right - 4, y + 14);
         if (f.dinero)
             columna.Texto(texto, f.valor < 0 ? -f.valor : f.valor);
         else
             std::snprintf(texto, sizeof texto, "%.0f", f.valor);
+        // A count's caption has the room up to its short figure, a space clear of it (the Catalan
+        // units' captions run longer than the amounts' column leaves).
+        const int finTitulo =
+            f.dinero ? 80 : std::max(80, rc.right - 4 - dc.GetFont()->TextWidth(texto) - 6);
+        dc.SetColorFG(CColor(255, 255, 255));
+        dc.Text(CRectangulo(4, y, finTitulo, y + 14), f.titulo, GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
+        const CRectangulo cifra(80, y, rc.right - 4, y + 14);
         dc.SetColorFG(f.valor < 0 ? CColor(110, 0, 0) : CColor(255, 255, 255));
         dc.Text(cifra, texto, GFX_TXT_DERECHA | GFX_TXT_LLENO);
         y += 15;

@@ -2,6 +2,7 @@
 // the chosen product's figures and the three season selectors.
 #include "screens/club/management/klbwininfotvmerchandising.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <new>
@@ -32,6 +33,8 @@ namespace {
 // The chosen product's quantities' captions: their box's width, and the face of a caption, smaller
 // where a language's is wider than the box (the German ones were cut at both ends).
 constexpr int kAnchoEtqCantidades = 85;
+// Where the quantities stand beside their captions, under the product's amounts.
+constexpr int kXCantidades = 215 + kAnchoEtqCantidades;
 const char* FuenteCantidad(const char* texto)
 {
     return GFXFuenteQueCabe({"helncb10", "helncr10", "helncr9"}, texto, kAnchoEtqCantidades);
@@ -288,12 +291,13 @@ int KLBWinInfoTVMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_Nombre.Create(this, CRectangulo(215, 316, 400, 332), "", 0x800, 0, kBlancoInfo);
     m_Nombre.SetFont("helncb12", false);
     const int yCantidades = kBloquesInfo[kBloqueProducto].y + kPasoCifraInfo * kNumCifras + 6;
+    m_yCantidades = yCantidades;
     m_EtqComprado.Create(this, CRectangulo(CPunto(215, yCantidades), CTamano(kAnchoEtqCantidades, 13)), "", 0x800, 0,
                          kBlancoInfo);
     m_EtqVendido.Create(this, CRectangulo(CPunto(215, yCantidades + kPasoCifraInfo), CTamano(kAnchoEtqCantidades, 13)),
                         tx_klbwininfotvmerchandising::TX_UVENDIDAS_B, 0x800, 0, kBlancoInfo);
     for (int i = 0; i < 2; ++i) {
-        m_aCantidades[i].Create(this, CRectangulo(CPunto(300, yCantidades + kPasoCifraInfo * i), CTamano(100, kPasoCifraInfo)),
+        m_aCantidades[i].Create(this, CRectangulo(CPunto(kXCantidades, yCantidades + kPasoCifraInfo * i), CTamano(100, kPasoCifraInfo)),
                                 "", 0x800, 0, kBlancoInfo);
         m_aCantidades[i].SetFont("helncb12", false);
     }
@@ -342,6 +346,7 @@ void KLBWinInfoTVMerchandising::Elegir(int k)
                                     : tx_klbwininfotvmerchandising::TX_UFABRICADAS;
     m_EtqComprado.SetFont(FuenteCantidad(cantidad), false);
     m_EtqComprado.SetText(cantidad, false);
+    ColocarCantidades();
     char ruta[64];
     std::snprintf(ruta, sizeof ruta, "graficos\\tvmerchan\\ico_%s%02d_center.bmp", catering ? "cat" : "mer",
                   catering ? k + 1 : k - 15);
@@ -355,6 +360,23 @@ void KLBWinInfoTVMerchandising::Elegir(int k)
     }
     m_Nombre.SetText(catering ? NombreCateringInfo(k) : NombreProductoMerchandising(k - 16), false);
     RefrescarCifras();
+}
+
+void KLBWinInfoTVMerchandising::ColocarCantidades()
+{
+    // A caption longer than its box even in the smallest face (the Catalan ones) widens both boxes,
+    // and the quantities move right, a space clear of it.
+    int ancho = kAnchoEtqCantidades;
+    for (const CGFXStaticControl* e : {&m_EtqComprado, &m_EtqVendido}) {
+        const char* texto = e->GetText() ? e->GetText() : "";
+        ancho = std::max(ancho, GFXGetFontInfo(FuenteCantidad(texto))->TextWidth(texto) + 1);
+    }
+    const int x = ancho > kAnchoEtqCantidades ? 215 + ancho + 4 : kXCantidades;
+    for (int i = 0; i < 2; ++i) {
+        const int y = m_yCantidades + kPasoCifraInfo * i;
+        (i ? m_EtqVendido : m_EtqComprado).Move(CRectangulo(CPunto(215, y), CTamano(ancho, 13)), false);
+        m_aCantidades[i].Move(CRectangulo(CPunto(x, y), CTamano(kXCantidades + 100 - x, kPasoCifraInfo)), false);
+    }
 }
 
 void KLBWinInfoTVMerchandising::Cifras(int bloque, double gastos, double ingresos, double beneficio)

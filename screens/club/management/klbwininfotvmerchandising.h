@@ -77,6 +77,8 @@ public:
     CBotonImagen& BotonInfoCatering() { return m_InfoCatering; }
     // The three blocks' figures from their selectors' seasons.
     void RefrescarCifras();
+    // Widens the quantities' captions to their texts where these run longer than their boxes.
+    void ColocarCantidades();
     void PaintWindow(CGFXDrawContext& dc) override;
     GFXW_MAPA_MENSAJES();
 
@@ -90,6 +92,7 @@ private:
     CBotonInfo m_TV;
     CGFXStaticControl m_EtqContrato, m_EtqProximo, m_Proximo, m_EtqTemporada, m_Temporada;
     CGFXStaticControl m_EtqCatering, m_EtqTienda, m_Nombre, m_EtqComprado, m_EtqVendido;
+    int m_yCantidades = 0;
     CGFXStaticControl m_aCifras[kNumBloques][kNumCifras];
     CGFXStaticControl m_aCantidades[2];
     CBotonOpcion m_aProductos[kNumProductos];

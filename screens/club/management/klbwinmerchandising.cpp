@@ -124,8 +124,9 @@ int CGraficaMerchandising::Crear(CRORIridow* padre, const CMerchandising& tienda
         const int x = k * (kAncho / kNumSeries);
         m_aSeries[k].Crear(this, CRectangulo(x, kAlto - 22, x + kAncho / kNumSeries - 2, kAlto), t, 0,
                            kIdPrimeraSerie + static_cast<uint32_t>(k), kBlancoTienda, kAmarilloTienda);
-        // The four captions share the chart's width: the smaller type keeps the longest whole.
-        m_aSeries[k].SetFont("helncb10", false);
+        // The four captions share the chart's width: the smaller type keeps the longest whole, and a
+        // narrower face still the one that runs longer.
+        m_aSeries[k].SetFont(GFXFuenteQueCabe({"helncb10", "helncr10", "helncr9"}, t, kAncho / kNumSeries - 2), false);
     }
     return 1;
 }

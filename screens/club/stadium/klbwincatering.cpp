@@ -247,7 +247,8 @@ int KLBWinCatering::Init(CRORIridow* padre, CEquipo* equipo, int)
         b.Crear(this, CRectangulo(series[s].x, 398, series[s].x + series[s].ancho, 398 + 15), series[s].texto, 0x800,
                 kIdSerie0 + static_cast<uint32_t>(s), kBlancoCatering, CColor(255, 255, 0));
         // Side by side, each in its own width: a longer language's caption takes a narrower face.
-        b.SetFont(GFXFuenteQueCabe({"helncb12", "helncb10", "helncr10"}, series[s].texto, series[s].ancho - 2), false);
+        b.SetFont(GFXFuenteQueCabe({"helncb12", "helncb10", "helncr10", "helncr9"}, series[s].texto, series[s].ancho - 2),
+                  false);
     }
     m_Automatico.Crear(this, EnImagen(CRectangulo(534, 464, 534 + 103, 464 + 34), m_Bot02.m_Off), "", 0x800,
                        kIdAutomatico, kBlancoCatering);
