@@ -827,6 +827,37 @@ TEST_F(Caja, TheWeeksAxisLabelStandsOnTheChartsGround)
             << "label corner " << rc.left << "," << y << " off the chart's ground";
 }
 
+// The weeks' axis is labelled by the whole word in every language, whole and left of the first
+// week's number (German labelled it "WO.").
+TEST_F(Caja, TheWeeksAxisLabelIsTheWholeWordInEveryLanguage)
+{
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        Abrir();
+        auto* resumen = dynamic_cast<CPaginaResumenCaja*>(m_pCaja->Pagina());
+        ASSERT_NE(resumen, nullptr);
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(resumen->Width(), resumen->Height(), 32));
+        const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(*resumen, lienzo);
+        const GFXTextoDibujado* etiqueta = nullptr;
+        const GFXTextoDibujado* primera = nullptr;
+        for (const GFXTextoDibujado& t : dibujados) {
+            if (t.texto == tx_MIXED::TX_SEMANA)
+                etiqueta = &t;
+            if (t.texto == "1" && !primera)
+                primera = &t;
+        }
+        ASSERT_NE(etiqueta, nullptr);
+        ASSERT_NE(primera, nullptr);
+        ASSERT_EQ(etiqueta->lineas.size(), 1u);
+        ASSERT_FALSE(primera->lineas.empty());
+        EXPECT_EQ(etiqueta->texto.find('.'), std::string::npos) << etiqueta->texto;
+        EXPECT_LT(etiqueta->lineas[0].right, primera->lineas[0].left) << etiqueta->texto;
+    }
+}
+
 // Every picture the screen loads by a fixed path is among the small world's pictures.
 TEST_F(Caja, TheWorldsPicturesHoldEveryPictureOfTheScreen)
 {

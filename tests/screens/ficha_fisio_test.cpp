@@ -167,8 +167,8 @@ TEST_F(FichaFisio, TheDoctorsCapacityTakesTheSingularForOnePlayer)
 }
 
 // The page's heads stand whole in every language, a space clear of each other, an injured player's
-// row under them: the insurance head by its whole word where the others leave it the room (the
-// German head was the abbreviation "VERS.").
+// row under them: the insurance head by its whole word in every language but Spanish, in the room the
+// others leave it (the heads were abbreviations such as "VERS." and "ASSUR.").
 TEST_F(FichaFisio, TheTablesHeadsStandWholeInEveryLanguage)
 {
     CIdiomaRestaurado idioma(true);
@@ -199,7 +199,7 @@ TEST_F(FichaFisio, TheTablesHeadsStandWholeInEveryLanguage)
         for (size_t i = 1; i < cabeceras.size(); ++i)
             EXPECT_GE(cabeceras[i].left - cabeceras[i - 1].right, 3) << "heads " << i - 1 << " and " << i;
         EXPECT_TRUE(seguro) << tx_MIXED::TX_SEGURO_CORTO;
-        if (lengua == textos::kIdiomaAleman)
+        if (lengua >= textos::kIdiomaIngles)
             EXPECT_EQ(std::string(tx_MIXED::TX_SEGURO_CORTO).find('.'), std::string::npos);
     }
 }

@@ -20,6 +20,7 @@
 #include "texts/tx_klbwininfotvmerchandising.h"
 #include "comun/graficos_pantallas.h"
 #include "comun/idioma_restaurado.h"
+#include "comun/pintado_comprobado.h"
 #include "core/ficheroseditor.h"
 #include "screens/club/coloresclub.h"
 #include "tools/makeworld/escudosmundo.h"
@@ -166,6 +167,13 @@ TEST_F(InfoComercial, TheQuantitiesCaptionsStandWholeInEveryLanguage)
                     << caption;
             for (const GFXFaltaTexto& f : GFXFaltasTexto())
                 EXPECT_NE(f.tipo, GFXFaltaTexto::kCortado) << f.texto;
+            // Whole words but in Spanish's own captions, each caption's box ending left of its
+            // quantity's (the Catalan captions are wider than the box left of the amounts' column).
+            if (lengua >= textos::kIdiomaIngles)
+                for (const char* caption : {p.TituloCantidad().GetText(), tx_klbwininfotvmerchandising::TX_UVENDIDAS_B})
+                    EXPECT_EQ(std::string(caption).find(". "), std::string::npos) << caption;
+            EXPECT_LE(p.TituloCantidad().GetRect().right, p.Cantidad(0).GetRect().left);
+            EXPECT_EQ(p.Cantidad(0).GetRect().left, p.Cantidad(1).GetRect().left);
         }
     }
 }
@@ -343,6 +351,35 @@ TEST_F(InfoCatering, SixteenBoxesInAFourByFourGrid)
     const auto textos = Textos(Dibujar(), &p.Caja(5));
     for (const std::string& t : std::vector<std::string>{"TEMPORADA 01-02", "120", "80", Pts(40000), Pts(64000), Pts(24000)})
         EXPECT_TRUE(Contiene(textos, t)) << t;
+}
+
+// A box's counts are captioned whole in every language, clear of their figures: the Catalan units'
+// captions run longer than the amounts' column leaves them and take the room up to their counts.
+TEST_F(InfoCatering, TheCountsCaptionsStandWholeBesideTheirFiguresInEveryLanguage)
+{
+    CIdiomaRestaurado idioma(true);
+    CResumenCatering r;
+    r.m_nCompradas = 12000;
+    r.m_nVendidas = 11500;
+    r.m_nCoste = 40000;
+    r.m_nIngresos = 64000;
+    m_pOficina->m_Catering.m_aHistoria[5].Anadir(r);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        KLBWinInfoCatering& p = Abrir();
+        CRORIridow& caja = p.Caja(5);
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(caja.Width(), caja.Height(), 32));
+        const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(caja, lienzo);
+        for (const auto& [a, b] : GFXTextosSolapados(dibujados, lienzo))
+            ADD_FAILURE() << "overlap: " << dibujados[a].texto << " | " << dibujados[b].texto;
+        int captions = 0;
+        for (const GFXTextoDibujado& t : dibujados)
+            captions += t.texto == tx_klbwininfotvmerchandising::TX_UNIDADES_COMPRADAS ||
+                        t.texto == tx_klbwininfotvmerchandising::TX_UVENDIDAS_B;
+        EXPECT_EQ(captions, 2);
+    }
 }
 
 }  // namespace
