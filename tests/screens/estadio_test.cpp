@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -582,6 +583,35 @@ TEST_F(Estadio, EachWorksBlockIsNamedOnItsHeadingsLine)
     // One block to a line, in the page's order.
     EXPECT_TRUE(std::is_sorted(lineas.begin(), lineas.end()));
     EXPECT_EQ(std::adjacent_find(lineas.begin(), lineas.end()), lineas.end());
+}
+
+// The works page's weeks heads stand whole in every language, by the whole word where it fits their
+// column (German headed them "WO.", English's is whole), by the short form where none does.
+TEST_F(Estadio, TheWorksWeeksHeadsTakeTheWholeWordWhereItFits)
+{
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        Abrir();
+        ASSERT_TRUE(Clic(KLBWinEstadioNeo::kIdObras));
+        CRORIridow& pagina = *m_pPantalla->Pagina();
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(pagina.Width(), pagina.Height(), 32));
+        const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(pagina, lienzo);
+        // The heads' lines, one to a block (a line drawn twice counts once).
+        std::set<int> enteras, cortas;
+        for (const GFXTextoDibujado& t : dibujados)
+            for (const CRectangulo& l : t.lineas) {
+                if (t.texto == tx_MIXED::TX_SEMANA)
+                    enteras.insert(l.top);
+                else if (t.texto == tx_MIXED::TX_SEM)
+                    cortas.insert(l.top);
+            }
+        EXPECT_EQ(enteras.size() + cortas.size(), 4u);
+        if (lengua == textos::kIdiomaAleman || lengua == textos::kIdiomaIngles)
+            EXPECT_EQ(enteras.size(), 4u);
+    }
 }
 
 // ---- the summary ------------------------------------------------------------------------------

@@ -201,6 +201,11 @@ TEST_F(FichaFisio, TheTablesHeadsStandWholeInEveryLanguage)
         EXPECT_TRUE(seguro) << tx_MIXED::TX_SEGURO_CORTO;
         if (lengua >= textos::kIdiomaIngles)
             EXPECT_EQ(std::string(tx_MIXED::TX_SEGURO_CORTO).find('.'), std::string::npos);
+        // The weeks' head by the whole word where the page's faces fit it in its column.
+        const bool semana = std::any_of(dibujados.begin(), dibujados.end(),
+                                        [](const GFXTextoDibujado& t) { return t.texto == tx_MIXED::TX_SEMANA; });
+        if (lengua == textos::kIdiomaAleman || lengua == textos::kIdiomaIngles)
+            EXPECT_TRUE(semana) << tx_MIXED::TX_SEMANA;
     }
 }
 

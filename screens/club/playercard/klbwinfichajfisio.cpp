@@ -261,7 +261,10 @@ void KLBWinFichajFisio::PaintWindow(CGFXDrawContext& dc)
     TextoFisio(dc, 138, 2, 164, tx_MIXED::TX_ROL, blanco);
     TextoFisio(dc, 164, 2, 200, tx_MIXED::TX_DEM, blanco);
     TextoFisio(dc, 226, 2, 340, tx_MIXED::TX_TIPO_LESION, blanco, izq);
-    TextoFisio(dc, 340, 2, 372, tx_MIXED::TX_SEM, blanco);
+    // The weeks' head by the whole word where one of the page's faces holds it in the column (German),
+    // else by its short form.
+    TextoFisio(dc, 340, 2, 372, AnchoTextoFisio(tx_MIXED::TX_SEMANA, 372 - 340) + 1 <= 372 - 340 ? tx_MIXED::TX_SEMANA : tx_MIXED::TX_SEM,
+               blanco);
     TextoFisio(dc, 372, 2, 392, tx_klbwinfichaj_fisio::TEXTO_H, blanco);
     TextoFisio(dc, 392, 2, 450, tx_MIXED::TX_PRECIO, blanco);
     // The insurance head takes the room the price and cost heads, centred on their columns, leave

@@ -22,6 +22,7 @@
 #include "core/textodinero.h"
 #include "platform/lienzo/cadena.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/stadium/klbwinestadioneo.h"
@@ -243,10 +244,18 @@ void CPaginaObras::PaintWindow(CGFXDrawContext& dc)
                     {171, &tx_klbwinestresumen::TX_PARKING2B},
                     {234, &tx_klbwinestresumen::TX_EQUIPAMIENTO2B},
                     {391, &tx_klbwinestresumen::TX_SERVICIOS2B}};
+    // The weeks' head by the whole word where it fits its column in the smaller face (German), else by
+    // its short form.
+    const char* fuenteSemana = GFXFuenteQueCabe({"helncb12", "helncb10"}, tx_MIXED::TX_SEMANA, 292 - 250);
+    const bool semanaEntera = GFXGetFontInfo(fuenteSemana)->TextWidth(tx_MIXED::TX_SEMANA) + 1 <= 292 - 250;
     for (const auto& [y, titulo] : kBloques) {
         dc.Text(CRectangulo(20, y, 154, y + 16), *titulo, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
         dc.Text(CRectangulo(158, y, 238, y + 16), TEXTO_PORPAGARMAYUS, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
-        dc.Text(CRectangulo(250, y, 292, y + 16), tx_MIXED::TX_SEM, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+        if (semanaEntera)
+            dc.SetFont(fuenteSemana);
+        dc.Text(CRectangulo(250, y, 292, y + 16), semanaEntera ? tx_MIXED::TX_SEMANA : tx_MIXED::TX_SEM,
+                GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+        dc.SetFont("helncb12");
     }
     dc.SetColorFG(CColor(0, 1, 38));
     static const struct {
