@@ -394,7 +394,14 @@ public:
 
     // ---- Calendar steps (equipotemporada.cpp, equiposemana.cpp) ----
     void IniciarTemporada();
+    // The season change of one club: its own step (the club's counters, its players' contracts
+    // aged, their season started) and then the moves that are due (agreed contracts carried out,
+    // loans ended), its office's season and its lists. The whole list takes every club's own step
+    // before any move (CListaEquipos::NuevaTemporada), so that a player who changes squads at the
+    // change has his contract aged once, by the club he ends the season with.
     void NuevaTemporada();
+    void NuevaTemporadaPropia();
+    void NuevaTemporadaMovimientos();
     // When a season ends (before the competitions change): a team in a league
     // notes the place it finished in; any other keeps the last one it noted.
     void AnotarPosicionFinal();

@@ -128,6 +128,12 @@ void CEquipo::AnadirTemporadaHistorial(uint32_t competicion, int posicion)
 
 void CEquipo::NuevaTemporada()
 {
+    NuevaTemporadaPropia();
+    NuevaTemporadaMovimientos();
+}
+
+void CEquipo::NuevaTemporadaPropia()
+{
     const int ano = FechaHoy().GetYear();
     m_Evaluacion.Reiniciar();
     m_nCompeticionAnterior = m_nCompeticion;
@@ -185,8 +191,6 @@ void CEquipo::NuevaTemporada()
             j->CambioTemporada();
             j->m_nReservado = enEntrenamiento;
         }
-        if (EnlaceEquipo().m_pProcesarOfertas)
-            EnlaceEquipo().m_pProcesarOfertas(this, true);
         if (m_pOficina) {
             if (ano >= 2002 && EsLigaPrincipal(x))
                 AvisoOficina(*this, 1161);
@@ -213,7 +217,13 @@ void CEquipo::NuevaTemporada()
             }
         }
     }
+}
 
+void CEquipo::NuevaTemporadaMovimientos()
+{
+    // The first season change of a game carries out no move.
+    if (FechaHoy().GetYear() > 2000 && EnlaceEquipo().m_pProcesarOfertas)
+        EnlaceEquipo().m_pProcesarOfertas(this, true);
     if (m_pOficina) {
         m_pOficina->CambioTemporada(*this);
         if (GetManager())

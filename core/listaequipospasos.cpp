@@ -3,6 +3,7 @@
 
 #include "core/busquedaordenada.h"
 #include "core/contexto.h"
+#include "core/contextopasos.h"
 #include "core/enlaceclub.h"
 #include "core/enlacecompeticiones.h"
 #include "core/entrenamiento.h"
@@ -73,10 +74,16 @@ void CListaEquipos::NuevaTemporada()
     m_nTurnoManager = kSinTurno;
     ReconstruirCache();
     CContextoJuego::m_nSemana = 0;
-    // A club's season change walks its squad and second list, records far apart after a season of
-    // signings: the next club's are asked for while this one's change is made, as in the week.
+    // The first change of a game moves nobody: each club takes its whole step in turn.
+    if (FechaHoy().GetYear() <= 2000) {
+        for (CEquipo& equipo : m_aEquipos)
+            equipo.NuevaTemporada();
+        return;
+    }
+    // Each pass walks every club's squad and second list, records far apart after a season of
+    // signings: the next club's are asked for while this one's step is made, as in the week.
     const int n = m_aEquipos.GetNum();
-    for (int i = 0; i < n; ++i) {
+    const auto anticipar = [&](int i) {
         if (i + 2 < n)
             __builtin_prefetch(m_aEquipos[i + 2].m_aPlantilla.GetDatos());
         if (i + 1 < n) {
@@ -85,7 +92,18 @@ void CListaEquipos::NuevaTemporada()
             for (const CJugador* j : m_aEquipos[i + 1].m_aJuveniles)
                 AnticiparJugador(j);
         }
-        m_aEquipos[i].NuevaTemporada();
+    };
+    // Every squad's own step first: a move carried out by one club's step would otherwise bring a
+    // player to a club whose step is still to come, which would age his new contract at once, or
+    // take a player home from a club whose step is still to come, whose contract would then not
+    // age at all.
+    for (int i = 0; i < n; ++i) {
+        anticipar(i);
+        m_aEquipos[i].NuevaTemporadaPropia();
+    }
+    for (int i = 0; i < n; ++i) {
+        anticipar(i);
+        m_aEquipos[i].NuevaTemporadaMovimientos();
     }
 }
 

@@ -1127,6 +1127,60 @@ TEST_F(Ofertas, ClausulasQueLiberanAlJugadorDeUnClubHumano)
     }
 }
 
+// The season change of the whole list ages every contract once, wherever the player ends it: a
+// move carried out at the change brings a whole new contract, a loan that ends brings the player
+// home with his contract a season shorter, whichever of the two clubs comes first in the list.
+TEST_F(Ofertas, ElCambioDeTemporadaCuentaUnaTemporadaACadaContrato)
+{
+    struct Caso {
+        const char* que;
+        uint32_t desde;   // the club whose squad he is in before the change
+        uint32_t duenio;  // the club his contract is with
+        uint32_t hacia;   // agreed contract's club (0: none)
+        uint32_t acaba;   // the club whose squad he is in after it
+        int anos;         // years left after it
+    };
+    const Caso casos[] = {
+        {"stays at the first club", kO, kO, 0, kO, 2},
+        {"stays at a later club", kB, kB, 0, kB, 2},
+        {"moves on to a later club", kO, kO, kB, kB, 3},
+        {"moves back to an earlier club", kB, kB, kO, kO, 3},
+        {"comes home from a loan at a later club", kB, kO, 0, kO, 2},
+        {"comes home from a loan at an earlier club", kO, kB, 0, kB, 2},
+    };
+    *CContextoJuego::m_pFechaActual = CNXDate(3, 7, 2001);
+    // Squads well above the size that lets a contract run out unrenewed.
+    uint32_t id = 1;
+    for (uint32_t club : {kO, kB})
+        for (int k = 0; k < 18; ++k)
+            Jugador(id++, club);
+    std::vector<CJugador*> jugadores;
+    for (const Caso& c : casos) {
+        CJugador* j = Jugador(id++, c.desde);
+        j->m_Contrato.m_nEquipo = static_cast<uint16_t>(c.duenio);
+        if (c.duenio != c.desde)
+            E(c.duenio).m_aCedidos.Anadir(j->m_nId);
+        if (c.hacia) {
+            auto* firmado = new CContratoFirmado;
+            firmado->IniciarDesdeContrato(&j->m_Contrato, nullptr);
+            firmado->m_nEquipo = static_cast<uint16_t>(c.hacia);
+            firmado->m_nAnos = firmado->m_nAnosRestantes = 3;
+            j->SetCesion(firmado);
+        }
+        jugadores.push_back(j);
+    }
+    CContextoJuego::m_pListaEquipos->NuevaTemporada();
+    for (size_t i = 0; i < jugadores.size(); ++i) {
+        const Caso& c = casos[i];
+        SCOPED_TRACE(c.que);
+        const CJugador* j = jugadores[i];
+        EXPECT_TRUE(E(c.acaba).EnPlantilla(j->m_nId));
+        EXPECT_EQ(j->m_nEquipo, c.acaba);
+        EXPECT_EQ(j->m_Contrato.m_nEquipo, c.acaba);
+        EXPECT_EQ(j->m_Contrato.m_nAnosRestantes, c.anos);
+    }
+}
+
 // ---- Renewals of a computer club and loan limits ----
 
 TEST_F(Ofertas, RenovacionAlAcabarElContrato)
