@@ -73,7 +73,7 @@ TEST_F(TemporadasItalia, TresTemporadasConIntercambioEntreDivisiones)
         EXPECT_NE(copa->GetCampeon(), 0);
         // The cup's place in Europe: its winner, else its runner-up, unless both hold one already
         // (the winner one of the league's four Champions League places, the runner-up one of its
-        // first two).
+        // first two); then the play-off between the two losing semi-finalists gives it, once played.
         auto enPlazas = [&](uint16_t t, int n) {
             for (int i = 0; i < n; ++i)
                 if (t && a->GetPlazaChampions(i) == t)
@@ -82,7 +82,16 @@ TEST_F(TemporadasItalia, TresTemporadasConIntercambioEntreDivisiones)
         };
         const uint16_t campeon = copa->GetCampeon(), subcampeon = copa->GetSubcampeon();
         const uint16_t esperado = !enPlazas(campeon, 4) ? campeon : (!enPlazas(subcampeon, 2) ? subcampeon : 0);
-        EXPECT_EQ(copa->GetClasificado(), esperado) << campeon << " " << subcampeon;
+        const uint16_t clasificado = copa->GetClasificado();
+        if (esperado) {
+            EXPECT_EQ(clasificado, esperado) << campeon << " " << subcampeon;
+        } else {
+            bool semifinalista = false;
+            for (uint16_t t : copa->Entrantes(4))
+                semifinalista = semifinalista || (t && t == clasificado);
+            EXPECT_TRUE(clasificado == 0 || (semifinalista && clasificado != campeon && clasificado != subcampeon))
+                << clasificado << " after a final of " << campeon << " and " << subcampeon;
+        }
         EXPECT_NE(a->GetPlazaUEFA(2), 0);
         ASSERT_NO_FATAL_FAILURE(ComprobarLigaJugada(*a));
         uint16_t bajanA[4], subenB[4], bajanB[4];
