@@ -2,7 +2,9 @@
 // the played matchdays' orders (one matchday a single point, a club missing from an order one row below
 // the last), the drop-downs that leave out every series' club, and the competition chosen from the
 // handed-on value or the club's first league.
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "screens/competitions/info/pantallaprogresoliga.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_pantallaprogresoliga.h"
+#include "comun/pintado_comprobado.h"
 #include "comun/textos_pintados.h"
 
 namespace {
@@ -190,6 +193,83 @@ TEST_F(ProgresoLiga, SinJornadasLaGraficaLoDice)
         m_aComps.clear();
     }
     EXPECT_STRNE(tx_pantallaprogresoliga::TEXT_SINJORNADAS, "");
+}
+
+// The chart's scales: every place from 1 to n in the picture's left margin, each level with the
+// points of a club in that place, and the matchdays along its top margin over their columns, the
+// first always and the others as often as they fit without running into each other; none is cut.
+TEST_F(ProgresoLiga, LasEscalasNombranLosPuestosYLasJornadas)
+{
+    const struct {
+        int equipos, jornadas;
+    } casos[] = {{18, 34}, {20, 38}, {22, 42}, {24, 46}, {4, 6}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.equipos) + " clubs");
+        std::vector<uint16_t> ids;
+        for (int k = 0; k < c.equipos; ++k)
+            ids.push_back(static_cast<uint16_t>(k < 4 ? 10 * (k + 1) : 100 + k));
+        CLigaProgreso& liga = Anadir(1000, ids, c.jornadas);
+        // Club 10 in every place in turn, one matchday each, so that its points meet every row.
+        for (int j = 0; j < std::min(c.equipos, c.jornadas); ++j) {
+            std::vector<uint16_t> orden(ids.begin() + 1, ids.end());
+            orden.insert(orden.begin() + j, 10);
+            liga.m_aOrdenes.push_back(orden);
+        }
+        ASSERT_NE(Abrir(10, 0), 0);
+        const PProg::CGeometria& g = m_pPantalla->Geometria();
+        const std::vector<CPunto> puntos = m_pPantalla->PuntosSerie(0);
+
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(800, 600, 32));
+        CGFXDrawContext fondo(lienzo);
+        fondo.FillRect(CRectangulo(0, 0, 800, 600), CColor(200, 210, 225));
+        std::vector<CRectangulo> puestos(static_cast<size_t>(c.equipos)), jornadas;
+        std::vector<int> numerosJornada;
+        for (const GFXTextoDibujado& t : PintarComprobandoTextos(*m_pPantalla, lienzo)) {
+            if (t.lineas.size() != 1 || t.texto.empty() ||
+                !std::all_of(t.texto.begin(), t.texto.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+                continue;
+            const CRectangulo& tinta = t.lineas[0];
+            const int n = std::stoi(t.texto);
+            if (tinta.left >= g.x && tinta.right <= g.x0 && tinta.top >= g.y0 && tinta.bottom <= g.y0 + g.alto + 8) {
+                ASSERT_GE(n, 1);
+                ASSERT_LE(n, c.equipos);
+                puestos[static_cast<size_t>(n - 1)] = tinta;
+            } else if (tinta.top >= g.y && tinta.bottom <= g.y0 && tinta.left >= g.x0 - 10) {
+                jornadas.push_back(tinta);
+                numerosJornada.push_back(n);
+            }
+        }
+        for (int p = 0; p < c.equipos; ++p) {
+            const CRectangulo& r = puestos[static_cast<size_t>(p)];
+            ASSERT_FALSE(r.IsEmpty()) << "place " << p + 1 << " is not named";
+            if (p < static_cast<int>(puntos.size()))
+                EXPECT_NEAR((r.top + r.bottom) / 2, puntos[static_cast<size_t>(p)].y, 3) << "place " << p + 1;
+        }
+        ASSERT_FALSE(numerosJornada.empty());
+        EXPECT_EQ(numerosJornada.front(), 1);
+        EXPECT_GE(numerosJornada.size(), static_cast<size_t>(std::min(c.jornadas, 6)));
+        for (size_t k = 0; k < jornadas.size(); ++k) {
+            const int j = numerosJornada[k];
+            ASSERT_LE(j, c.jornadas);
+            const int x = g.x0 + (g.ancho / c.jornadas) / 2 + (j - 1) * g.ancho / c.jornadas;
+            EXPECT_NEAR((jornadas[k].left + jornadas[k].right) / 2, x, 2) << "matchday " << j;
+            if (k > 0)
+                EXPECT_GT(jornadas[k].left, jornadas[k - 1].right + 1) << "matchday " << j << " runs into the one before";
+        }
+        m_pPantalla.reset();
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+        m_aComps.clear();
+    }
+}
+
+TEST(ProgresoLigaGeometria, LasJornadasSeNombranCadaUnaDosCincoODiez)
+{
+    const struct {
+        int sitio, ancho, paso;
+    } casos[] = {{20, 16, 1}, {16, 16, 1}, {12, 16, 2}, {4, 16, 5}, {2, 16, 10}, {1, 16, 10}};
+    for (const auto& c : casos)
+        EXPECT_EQ(PProg::PasoRotulos(c.sitio, c.ancho), c.paso) << c.sitio << " px for " << c.ancho;
 }
 
 TEST_F(ProgresoLiga, LaCompeticionDelValorOLaPrimeraLigaDelEquipo)

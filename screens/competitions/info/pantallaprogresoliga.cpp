@@ -14,6 +14,7 @@
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/equipossinserie.h"
@@ -120,6 +121,45 @@ std::vector<CPunto> CPantallaProgresoLiga::PuntosSerie(int a) const
     return puntos;
 }
 
+int CPantallaProgresoLiga::PasoRotulos(int sitio, int ancho)
+{
+    for (int paso : {1, 2, 5, 10})
+        if (paso * sitio >= ancho)
+            return paso;
+    return 10;
+}
+
+std::vector<CPantallaProgresoLiga::CRotuloEscala> CPantallaProgresoLiga::RotulosEscala(
+    const CGFXFontInfo& fuente) const
+{
+    std::vector<CRotuloEscala> rotulos;
+    if (!m_pGeometria || m_nJornadas <= 0 || m_nEquipos <= 0)
+        return rotulos;
+    const CGeometria& g = *m_pGeometria;
+    // The places down the picture's margin left of the lines, each beside its row (every other one
+    // where the rows are lower than the figures).
+    const int altoFila = g.alto / m_nEquipos;
+    const int pasoPuesto = altoFila >= fuente.TextSize("0").cy ? 1 : 2;
+    for (int p = 0; p < m_nEquipos; p += pasoPuesto) {
+        const int y = g.y0 + altoFila / 2 + g.alto * p / m_nEquipos;
+        rotulos.push_back({CRectangulo(g.x + 3, y - 7, g.x0 - 4, y + 7), std::to_string(p + 1), GFX_TXT_DERECHA});
+    }
+    // The matchdays along the top margin, over the points of theirs: the first and then every one,
+    // second, fifth or tenth, as many as their columns leave room for.
+    const int columna = g.ancho / m_nJornadas;
+    const int ancho = fuente.TextWidth(std::to_string(m_nJornadas).c_str()) + 4;
+    const int paso = PasoRotulos(columna, ancho);
+    for (int j = 1; j <= m_nJornadas; ++j) {
+        if (j != 1 && j % paso != 0)
+            continue;
+        if (j != 1 && paso > 1 && j - 1 < paso && (j - 1) * columna < ancho)
+            continue;  // too close to the first
+        const int x = g.x0 + columna / 2 + (j - 1) * g.ancho / m_nJornadas;
+        rotulos.push_back({CRectangulo(x - ancho / 2, g.y0 - 17, x - ancho / 2 + ancho, g.y0 - 3), std::to_string(j), 0});
+    }
+    return rotulos;
+}
+
 void CPantallaProgresoLiga::PaintWindow(CGFXDrawContext& dc)
 {
     CPantallaCompSelector::PaintWindow(dc);
@@ -127,6 +167,12 @@ void CPantallaProgresoLiga::PaintWindow(CGFXDrawContext& dc)
         return;
     if (!m_Grafico.IsEmpty())
         dc.DrawBitmap(m_Grafico, m_pGeometria->x, m_pGeometria->y);
+    // The scales, so that a line reads as places over matchdays.
+    dc.SetFont(kFuenteEscala);
+    dc.SetColorFG(CColor(20, 30, 60));
+    if (const CGFXFontInfo* fuente = dc.GetFont())
+        for (const CRotuloEscala& r : RotulosEscala(*fuente))
+            dc.Text(r.rc, r.texto.c_str(), GFX_TXT_LLENO | r.alineacion);
     // Before the first matchday the chart has no line to draw: it says so, and what it will show.
     if (m_aOrdenes.empty()) {
         const CGeometria& g = *m_pGeometria;

@@ -2,10 +2,13 @@
 // a league part, one line per club over the chart picture of the part's size.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "screens/competitions/info/pantallaprogreso.h"
 #include "screens/mapamensajes.h"
+
+class CGFXFontInfo;
 
 class CPantallaProgresoLiga : public CPantallaProgreso {
 public:
@@ -29,6 +32,18 @@ public:
 
     // The points of a series' line in screen pixels, in matchday order.
     std::vector<CPunto> PuntosSerie(int serie) const;
+    // A figure of the chart's scales: a place beside its row or a matchday above its column.
+    struct CRotuloEscala {
+        CRectangulo rc;
+        std::string texto;
+        uint32_t alineacion;
+    };
+    static constexpr const char* kFuenteEscala = "helncb10";
+    // The scales' figures in `fuente`: the places 1 to n down the left margin, the matchdays along
+    // the top one (as many as their columns leave room for).
+    std::vector<CRotuloEscala> RotulosEscala(const CGFXFontInfo& fuente) const;
+    // Every how many matchdays a figure `ancho` wide stands when each has `sitio` pixels: 1, 2, 5 or 10.
+    static int PasoRotulos(int sitio, int ancho);
     uint16_t EquipoSerie(int serie) const override { return m_aSeries[serie].equipo; }
     const std::vector<int>& Posiciones(int serie) const { return m_aSeries[serie].posiciones; }
     const CGeometria& Geometria() const { return *m_pGeometria; }
