@@ -2,6 +2,7 @@
 // team's current tactic scaled to the small pitch (none off the eleven), the statistics rows, the
 // role changed through the roles popup from the strip's arrow, the contract panel's texts and when
 // the card shows it, and the sample world's pictures.
+#include <cstdint>
 #include <string>
 
 #include "app/enlacewidgets.h"
@@ -12,6 +13,7 @@
 #include "core/opciones.h"
 #include "core/tactica.h"
 #include "entorno_ficha.h"
+#include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/playercard/klbwinfichaj.h"
@@ -20,6 +22,7 @@
 #include "texts/tx_klbwinfichaj.h"
 #include "texts/tx_klbwinfichaj_datosp.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/idioma_restaurado.h"
 #include "comun/pintado_comprobado.h"
 #include "screens/imagenesboton.h"
 
@@ -256,6 +259,43 @@ TEST_F(FichaTacticas, TheContractPanelsTexts)
         EXPECT_EQ(CPanelContratoJugador::TextoBonus(j, k, texto, sizeof texto), esperados[k]) << k;
     c.m_nPartidosRenovacion = 0;
     EXPECT_STREQ(CPanelContratoJugador::TextoBonus(j, 0, texto, sizeof texto), "");
+}
+
+// The market state under the card's name (on sale, for loan, both) stands whole in every language:
+// its line was lower than its face, and the tail of a capital J ("JUGADOR EN VENTA", "JOUEUR À
+// VENDRE") was cut off into an I.
+TEST_F(FichaTacticas, TheMarketStateStandsWholeInEveryLanguage)
+{
+    CIdiomaRestaurado idioma(true);
+    CJugador& j = *EnHueco(2);
+    j.m_Contrato.m_nEquipo = static_cast<uint16_t>(kClub);
+    const uint8_t estados[] = {CJugador::kEnTransferibles, CJugador::kEnCedibles,
+                               CJugador::kEnTransferibles | CJugador::kEnCedibles};
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        const char* textos[] = {tx_klbwinfichaj::TX_TRANSFERIBLE, tx_klbwinfichaj::TX_JUGADORCEDIBLE,
+                                tx_klbwinfichaj::TX_TRANSFERIBLECEDIBLE};
+        for (size_t k = 0; k < 3; ++k) {
+            SCOPED_TRACE(testing::Message() << "language " << lengua << ": " << textos[k]);
+            j.m_nFlags = static_cast<uint8_t>((j.m_nFlags & ~(CJugador::kEnTransferibles | CJugador::kEnCedibles)) |
+                                              estados[k]);
+            KLBWinFichaj f;
+            ASSERT_TRUE(Abrir(f, j));
+            // The caption that shows the state, painted on its own with the checks on.
+            CGFXStaticControl* estado = nullptr;
+            for (int h = 0; h < f.GetChildCount(); ++h)
+                if (auto* c = dynamic_cast<CGFXStaticControl*>(f.GetChild(h)); c && c->GetText() &&
+                                                                              std::string(c->GetText()) == textos[k])
+                    estado = c;
+            ASSERT_NE(estado, nullptr) << "the state is shown";
+            CGFXSurface lienzo;
+            ASSERT_TRUE(lienzo.Create(estado->Width(), estado->Height(), 32));
+            int vistos = 0;
+            for (const GFXTextoDibujado& t : PintarComprobandoTextos(*estado, lienzo))
+                vistos += t.texto == textos[k];
+            EXPECT_EQ(vistos, 1);
+        }
+    }
 }
 
 // The tick of a clause the contract holds stands left of its caption, and the offer's check boxes

@@ -34,6 +34,7 @@
 #include "core/opciones.h"
 #include "core/peticioncesion.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "screens/club/playercard/dlgcesion.h"
@@ -199,7 +200,9 @@ int KLBWinFichaj::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_Nombre.Create(this, CRectangulo(15, 64, 486, 76), m_pJugador->GetNombreCompleto(), 0x800, 0,
                     kColorEtiquetaFicha);
     m_Nombre.SetFont("helneb11", false);
-    m_EstadoMercado.Create(this, CRectangulo(209, 83, 350, 93), "", 0x800, 0, kColorEtiquetaFicha);
+    // As tall as its face with an accent over a capital ("À VENDRE"), the line was lower than the
+    // face; and as wide as the room between the position's words and the photo, about the same middle.
+    m_EstadoMercado.Create(this, CRectangulo(190, 80, 369, 96), "", 0x800, 0, kColorEtiquetaFicha);
     m_EstadoMercado.SetFont("helcb11", false);
     const int linea = m_pJugador->m_nDemarcacion < 4 ? m_pJugador->m_nDemarcacion : 0;
     m_Demarcacion.Create(this, CRectangulo(19, 83, 207, 93), tx_MIXED::TX_DEMARC2[linea], 0x800, 0,
@@ -314,10 +317,16 @@ void KLBWinFichaj::ActualizarEstadoMercado()
 {
     const bool venta = m_pJugador->EsTransferible();
     const bool cesion = m_pJugador->EsCedible();
-    m_EstadoMercado.SetText(venta && cesion ? tx_klbwinfichaj::TX_TRANSFERIBLECEDIBLE
-                            : cesion        ? tx_klbwinfichaj::TX_JUGADORCEDIBLE
-                            : venta         ? tx_klbwinfichaj::TX_TRANSFERIBLE
-                                            : "");
+    const char* estado = venta && cesion ? tx_klbwinfichaj::TX_TRANSFERIBLECEDIBLE
+                         : cesion        ? tx_klbwinfichaj::TX_JUGADORCEDIBLE
+                         : venta         ? tx_klbwinfichaj::TX_TRANSFERIBLE
+                                         : "";
+    // Both states at once run long in some languages ("AUSLEIHBAR UND TRANSFERLISTE"): a narrower
+    // face where the line's face does not hold them.
+    m_EstadoMercado.SetFont(GFXFuenteQueCabe({"helcb11", "helncb11", "helncb10"}, estado,
+                                             m_EstadoMercado.GetRect().Width()),
+                            false);
+    m_EstadoMercado.SetText(estado);
 }
 
 void KLBWinFichaj::OnTransferible(CRORIridow*)
