@@ -20,6 +20,7 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "texts/tx_MIXED.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/pintado_comprobado.h"
 
 namespace {
 
@@ -276,6 +277,37 @@ TEST_F(HistorialManager, ASeasonWithNoLeagueMatchPlayedShowsNoPlaceNorObjective)
         char ordinal[16];
         EXPECT_EQ(fila[3], jugados ? std::string(FormatoOrdinal(ordinal, 1)) : std::string("-"));
         EXPECT_EQ(fila[4], jugados ? std::string(tx_MIXED::TX_SI) : std::string("-"));
+    }
+}
+
+// A division's short name wider than its column stands whole in a narrower face, clear of the place
+// beside it: "Bundes. 1" ran on into the 14th ("Bundes. 114e").
+TEST_F(HistorialManager, ALongDivisionNameStandsClearOfThePlace)
+{
+    CTemporadaManager& sur = Anotada(kRival, 1999, 1500);
+    Registro(sur, 1500, 30, 10, 10, 40, 40, 0);
+    sur.m_nPosicionLiga = 13;
+    char ordinal[16];
+    FormatoOrdinal(ordinal, 14);
+    for (const char* nombre : {"C1500", "Bundes. 1", "Reg. North", "Reg. South"}) {
+        SCOPED_TRACE(nombre);
+        m_aCompeticiones[0]->m_sNombre = nombre;
+        KLBWinHistorialManager& p = Abrir();
+        CRORIridow& fila = p.FilaTemporada(0);
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(fila.Width(), fila.Height(), 32));
+        CRectangulo division, puesto;
+        for (const GFXTextoDibujado& t : PintarComprobandoTextos(fila, lienzo)) {
+            if (t.lineas.size() != 1)
+                continue;
+            if (t.texto == nombre)
+                division = t.lineas[0];
+            else if (t.texto == ordinal)
+                puesto = t.lineas[0];
+        }
+        ASSERT_FALSE(division.IsEmpty()) << "the division is drawn";
+        ASSERT_FALSE(puesto.IsEmpty()) << "the place is drawn";
+        EXPECT_LT(division.right, puesto.left) << "the division runs into the place";
     }
 }
 

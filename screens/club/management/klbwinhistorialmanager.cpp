@@ -39,6 +39,8 @@ const GFXW_MSGMAP_ENTRY kMapaHistorialManagerPantalla[] = {
 
 constexpr int kNivelConEntrada = 192;
 constexpr int kNivelSinEntrada = 100;
+// The season row's division column, between the year and the place.
+constexpr int kAnchoDivisionHistorial = 202 - 150;
 constexpr uint16_t kPaisInternacional = 0xFFFF;
 const CColor kNegroHistorial(0, 0, 0);
 const CColor kBlancoHistorial(255, 255, 255);
@@ -149,7 +151,12 @@ void CFilaTemporadaHistorial::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(114, 0, 149, 17), texto, GFX_TXT_LLENO);
     CCompeticion* c =
         CContextoJuego::m_pListaCompeticiones ? CContextoJuego::m_pListaCompeticiones->Buscar(e->m_nCompeticion) : nullptr;
-    dc.Text(CRectangulo(150, 0, 205, 17), c ? c->GetTextoNombreCorto() : "", GFX_TXT_LLENO);
+    // A division's short name wider than its column ("Bundes. 1") takes a narrower face: it ran on
+    // into the place beside it ("Bundes. 114e").
+    const char* division = c ? c->GetTextoNombreCorto() : "";
+    dc.SetFont(FuenteQueCabeOMicro({"helcb11", "helncb11", "helncb10", "helncr10"}, division, kAnchoDivisionHistorial));
+    dc.Text(CRectangulo(150, 0, 150 + kAnchoDivisionHistorial, 17), division, GFX_TXT_LLENO);
+    dc.SetFont("helcb11");
     // No match of its own competition played (no record of it, or a season not yet begun): no place
     // and no objective to show, rather than a first place and an objective met before a match.
     const CCompeticionTemporada* propia = e->BuscarCompeticion(e->m_nCompeticion);
