@@ -14,6 +14,9 @@
 #include "platform/lienzo/paquetes.h"
 #include "screens/club/management/klbwinofertassponsors.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/idioma_restaurado.h"
+#include "comun/pintado_comprobado.h"
+#include "texts/tx_KLBWinOfertasSponsors.h"
 
 namespace {
 
@@ -116,6 +119,44 @@ TEST_F(Sponsors, ClicksChooseMoveAndWithdrawTheOffer)
     EXPECT_EQ(v.Descripcion(), "");
 }
 
+// With nothing in the centre the ring's middle says what to do: that no offer has come yet, or to
+// point at a logo to read its offer and click it to choose it; nothing once a logo stands there. The
+// note stands whole and clear of every logo in every language.
+TEST_F(Sponsors, TheEmptyCentreSaysWhatToDo)
+{
+    KLBWinOfertasSponsors* v = &Abrir();
+    EXPECT_STREQ(v->Aviso(), tx_KLBWinOfertasSponsors::TX_SIN_OFERTAS);
+    m_pPantalla.reset();
+    Ofertas(6);
+    v = &Abrir();
+    EXPECT_STREQ(v->Aviso(), tx_KLBWinOfertasSponsors::TX_ELEGIR_OFERTA);
+    ASSERT_TRUE(Clic(2));
+    EXPECT_STREQ(v->Aviso(), "");
+    ASSERT_TRUE(Clic(2));
+    EXPECT_STREQ(v->Aviso(), tx_KLBWinOfertasSponsors::TX_ELEGIR_OFERTA);
+
+    const CRectangulo aviso = v->VentanaAviso().GetRect();
+    for (const CRectangulo& sitio : KLBWinOfertasSponsors::kSitios)
+        EXPECT_TRUE(aviso.Interseccion(sitio).IsEmpty()) << "the note stands under a logo";
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        for (int ofertas : {0, 6}) {
+            m_pPantalla.reset();
+            for (CContratoSponsor* c : m_pOficina->m_aSponsors)
+                delete c;
+            m_pOficina->m_aSponsors.RemoveAll();
+            Ofertas(ofertas);
+            v = &Abrir();
+            SCOPED_TRACE(testing::Message() << "language " << lengua << ": " << v->Aviso());
+            ASSERT_STRNE(v->Aviso(), "");
+            CGFXSurface lienzo;
+            ASSERT_TRUE(lienzo.Create(v->VentanaAviso().Width(), v->VentanaAviso().Height(), 32));
+            EXPECT_FALSE(PintarComprobandoTextos(v->VentanaAviso(), lienzo).empty());
+        }
+    }
+}
+
 // The office's choice is taken up when the window opens only when it names a logo on show.
 TEST_F(Sponsors, ReopeningShowsTheOfficesChoice)
 {
@@ -181,6 +222,7 @@ TEST_F(Sponsors, AContractInForceStandsAloneInTheCentre)
         EXPECT_FALSE(v.Boton(i).IsCreated()) << i;
     EXPECT_EQ(v.Descripcion(), Texto(*contrato));
     EXPECT_EQ(v.Elegido(), -1);
+    EXPECT_STREQ(v.Aviso(), "") << "a contract in force needs no note";
 }
 
 // Closing the window with an offer chosen rebuilds the club's shirts with its logo (the engine's

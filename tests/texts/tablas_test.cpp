@@ -675,7 +675,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_misc", 4, 10, 0, 2, 8, 0},
         {ETabla::Principal, "tx_KLBWinDlgMuestraEquipo", 2, 2, 0, 0, 2, 0},
         {ETabla::Principal, "tx_entrenad", 12, 12, 0, 0, 12, 0},
-        {ETabla::Principal, "tx_KLBWinOfertasSponsors", 1, 1, 0, 0, 1, 0},
+        {ETabla::Principal, "tx_KLBWinOfertasSponsors", 3, 3, 0, 0, 3, 0},
         {ETabla::Principal, "tx_KLBWinficharentranador", 35, 44, 0, 1, 43, 0},
         {ETabla::Principal, "tx_KLBSponsors", 10, 10, 0, 0, 10, 0},
         {ETabla::Principal, "tx_klbwinempleadomensajes", 2, 2, 0, 0, 2, 0},

@@ -132,6 +132,11 @@ int KLBWinOfertasSponsors::Init(CRORIridow* padre, CEquipo* equipo, int)
     SetFont("helncb12", false);
     m_Descripcion.Create(this, CRectangulo(205, 355, 205 + 260, 355 + 75), "", 0x800, 0, CColor(255, 255, 255));
     m_Descripcion.SetFont("helner10", false);
+    // Inside the ring, clear of every logo and beneath the one in the centre (made before the
+    // logos, shown only while it has something to say): with nothing in the centre the screen was
+    // a ring of logos with no word of what to do with them, or nothing at all before the first offers.
+    m_Aviso.Create(this, CRectangulo(222, 210, 454, 300), "", 0x800, 0, CColor(255, 255, 255));
+    m_Aviso.SetFont("helncb12", false);
     CGFXSurface fondo;
     if (!fondo.Create("Graficos\\Sponsors\\fondo_sponsors.jpg", 0, -1, GFXGetDepth()))
         return 0;
@@ -158,7 +163,28 @@ int KLBWinOfertasSponsors::Init(CRORIridow* padre, CEquipo* equipo, int)
         dc.DrawBitmap(fondo, 0, 0);
     }
     m_Cabecera.Crear(this, equipo);
+    MostrarAviso();
     return 1;
+}
+
+void KLBWinOfertasSponsors::MostrarAviso()
+{
+    if (!m_Aviso.IsCreated())
+        return;
+    const bool contrato = m_pOficina && m_pOficina->m_pSponsor;
+    bool ofertas = false;
+    for (const CBotonSponsor& b : m_aBotones)
+        ofertas = ofertas || b.IsCreated();
+    const char* aviso = "";
+    if (!contrato && m_nElegido == -1)
+        aviso = ofertas ? tx_KLBWinOfertasSponsors::TX_ELEGIR_OFERTA : tx_KLBWinOfertasSponsors::TX_SIN_OFERTAS;
+    m_pAviso = aviso;
+    if (*aviso)
+        PonerTextoAjustado(&m_Aviso, aviso);
+    else
+        m_Aviso.SetText("");
+    m_Aviso.ShowWindow(*aviso != '\0');
+    m_Aviso.Invalidate();
 }
 
 void KLBWinOfertasSponsors::OnEntrar(CRORIridow* control)
@@ -192,6 +218,7 @@ void KLBWinOfertasSponsors::Elegir(int i)
         m_sElegido = TextoContrato(*m_aBotones[i].Contrato());
     }
     MostrarDescripcion(m_sElegido);
+    MostrarAviso();
     for (int j = 0; j < kNumBotones; ++j) {
         CBotonSponsor& b = m_aBotones[j];
         if (!b.IsCreated())

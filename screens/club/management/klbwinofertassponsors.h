@@ -58,6 +58,10 @@ public:
     CBotonSponsor& Boton(int i) { return m_aBotones[i]; }
     // The terms the description window shows (before they are wrapped).
     const std::string& Descripcion() const { return m_sMostrada; }
+    // What the empty centre says while no contract stands there: that no offer has come, or how
+    // to read and choose one; empty once a logo stands in the centre.
+    const char* Aviso() const { return m_pAviso; }
+    CGFXStaticControl& VentanaAviso() { return m_Aviso; }
     // The club's badge and name, the date and the competition's caption, as the other office screens.
     CCabeceraOficina& Cabecera() { return m_Cabecera; }
 
@@ -72,12 +76,15 @@ private:
     void CrearBoton(int i, const CContratoSponsor& contrato);
     void MostrarDescripcion(const std::string& texto);
     void Elegir(int i);
+    void MostrarAviso();
 
     CHumanoEquipoClub* m_pOficina = nullptr;
     int m_nElegido = -1;
     std::string m_sElegido;  // the chosen offer's terms
     std::string m_sMostrada;
     CGFXStaticControl m_Descripcion;
+    CGFXStaticControl m_Aviso;
+    const char* m_pAviso = "";
     CBotonSponsor m_aBotones[kNumBotones];
     CCabeceraOficina m_Cabecera;
 };
