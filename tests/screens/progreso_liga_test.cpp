@@ -255,7 +255,8 @@ TEST_F(ProgresoLiga, LasEscalasNombranLosPuestosYLasJornadas)
             const int x = g.x0 + (g.ancho / c.jornadas) / 2 + (j - 1) * g.ancho / c.jornadas;
             EXPECT_NEAR((jornadas[k].left + jornadas[k].right) / 2, x, 2) << "matchday " << j;
             if (k > 0)
-                EXPECT_GT(jornadas[k].left, jornadas[k - 1].right + 1) << "matchday " << j << " runs into the one before";
+                EXPECT_GT(jornadas[k].left, jornadas[k - 1].right + 1)
+                    << "matchday " << j << " runs into the one before";
         }
         m_pPantalla.reset();
         CContextoJuego::m_pListaCompeticiones->LiberarListas();

@@ -152,10 +152,11 @@ std::vector<CPantallaProgresoLiga::CRotuloEscala> CPantallaProgresoLiga::Rotulos
     for (int j = 1; j <= m_nJornadas; ++j) {
         if (j != 1 && j % paso != 0)
             continue;
-        if (j != 1 && paso > 1 && j - 1 < paso && (j - 1) * columna < ancho)
+        if (j != 1 && (j - 1) * columna < ancho)
             continue;  // too close to the first
         const int x = g.x0 + columna / 2 + (j - 1) * g.ancho / m_nJornadas;
-        rotulos.push_back({CRectangulo(x - ancho / 2, g.y0 - 17, x - ancho / 2 + ancho, g.y0 - 3), std::to_string(j), 0});
+        const int izquierda = x - ancho / 2;
+        rotulos.push_back({CRectangulo(izquierda, g.y0 - 17, izquierda + ancho, g.y0 - 3), std::to_string(j), 0});
     }
     return rotulos;
 }
