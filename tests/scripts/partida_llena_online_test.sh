@@ -21,63 +21,10 @@ pid_servidor=
 pid_relleno=
 pid_cliente=
 trap 'for p in "$pid_cliente" "$pid_relleno" "$pid_servidor" "$pid_directorio"; do [ -n "$p" ] && kill -KILL "$p" 2>/dev/null; done; rm -rf "$raiz"' EXIT
-fallos=0
-comprobar() {  # description, then the command
-  local que=$1
-  shift
-  if ! "$@"; then echo "FAILED: $que"; fallos=$((fallos + 1)); fi
-}
 command -v python3 > /dev/null || { echo "python3 is not installed: skipped"; exit 77; }
 
-if [ -n "${KLB_MUNDO_PEQUENO:-}" ] && [ -f "$KLB_MUNDO_PEQUENO/listo" ]; then
-  cp -r "$KLB_MUNDO_PEQUENO/juego" "$raiz/juego" || { echo "FAILED: the small world could not be copied"; exit 1; }
-else
-  "$makeworld" "$raiz/juego" --small > /dev/null 2>&1 || { echo "FAILED: the small world could not be made"; exit 1; }
-fi
-# Two ports no socket of this machine holds, as the programs' settings give them (the bytes of the
-# TCP port swapped: they keep port numbers unconverted).
-puertos_libres() {
-  local usados=" " sl direccion p dados=0
-  while read -r sl direccion _; do
-    [ "$sl" = sl ] || usados+="$((16#${direccion##*:})) "
-  done < <(cat /proc/net/tcp /proc/net/tcp6 2>/dev/null)
-  for _ in $(seq 1 200); do
-    p=$((20000 + RANDOM % 40000))
-    [[ $usados == *" $p "* ]] && continue
-    usados+="$p "
-    echo $(( ((p & 255) << 8) | (p >> 8) ))
-    dados=$((dados + 1))
-    [ "$dados" -eq 2 ] && return 0
-  done
-  return 1
-}
-mapfile -t puertos < <(puertos_libres)
-[ "${#puertos[@]}" -eq 2 ] || { echo "FAILED: no free ports found"; exit 1; }
-puerto_directorio=${puertos[0]}
-puerto_servidor=${puertos[1]}
-
-cd "$fuente" || exit 1
-source tools/partida_local.sh
-juego=$raiz/juego
-partida_local_ini "$juego" "" "$puerto_directorio" "$puerto_servidor" "Liga llena" tls
-# The directory knows the game's server by its certificate from the start.
-huella=$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$programa" --server "$juego/online/servidor.ini" --certificado) ||
-  { echo "FAILED: the server's certificate could not be made"; exit 1; }
-echo "anfitrion=$(sed -n 's/^guid=//p' "$juego/online/servidor.ini"),$huella" >> "$juego/online/directorio.ini"
-
-salida_directorio=$raiz/directorio.txt
-salida_servidor=$raiz/servidor.txt
-"$directorio" "$juego/online/directorio.ini" > "$salida_directorio" 2>&1 &
-pid_directorio=$!
-partida_local_esperar_directorio "$salida_directorio" "$pid_directorio"
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$programa" --server "$juego/online/servidor.ini" > "$salida_servidor" 2>&1 &
-pid_servidor=$!
-for _ in $(seq 1 300); do
-  grep -q "TOMA ESTE SERVIDOR POR EL DE LA PARTIDA" "$salida_servidor" 2>/dev/null && break
-  kill -0 "$pid_servidor" 2>/dev/null || break
-  sleep 0.2
-done
-comprobar "the server is taken by the directory as the game's" grep -q "TOMA ESTE SERVIDOR POR EL DE LA PARTIDA" "$salida_servidor"
+source "$(dirname "${BASH_SOURCE[0]}")/servidor_local_comun.sh"
+servidor_local_arrancar "Liga llena"
 
 relleno=$raiz/relleno.txt
 python3 tools/llenar_partida.py "$puerto_servidor" "$puerto_directorio" > "$relleno" 2>&1 &
