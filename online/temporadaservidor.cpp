@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "competitions/competicion.h"
 #include "competitions/controlpartido.h"
@@ -13,6 +14,7 @@
 #include "competitions/enlacepartido.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
+#include "core/jugador.h"
 #include "core/listacompeticiones.h"
 #include "core/listaentrenadores.h"
 #include "core/listaequipos.h"
@@ -59,6 +61,8 @@ CTemporadaServidor::CTemporadaServidor(CPartidaOnline& partida) : m_Partida(part
     EnlacePartido().m_pEjecutarPantallas = &CTemporadaServidor::PantallasPartido;
     m_pDespedirAnterior = EnlacePantallasComp().m_pDespedirManager;
     EnlacePantallasComp().m_pDespedirManager = &CTemporadaServidor::DespedirManager;
+    m_pPrepararAnterior = EnlacePartido().m_pPrepararPartido;
+    EnlacePartido().m_pPrepararPartido = &CTemporadaServidor::PrepararPartido;
     m_aContextoAnterior[0] = CContextoJuego::m_bPartidaOnline;
     m_aContextoAnterior[1] = CContextoJuego::m_bServidorOnline;
     m_aContextoAnterior[2] = CContextoJuego::m_bMostrarPartidos;
@@ -79,6 +83,8 @@ CTemporadaServidor::~CTemporadaServidor()
         EnlacePartido().m_pEjecutarPantallas = m_pPantallasAnterior;
     if (EnlacePantallasComp().m_pDespedirManager == &CTemporadaServidor::DespedirManager)
         EnlacePantallasComp().m_pDespedirManager = m_pDespedirAnterior;
+    if (EnlacePartido().m_pPrepararPartido == &CTemporadaServidor::PrepararPartido)
+        EnlacePartido().m_pPrepararPartido = m_pPrepararAnterior;
     CContextoJuego::m_bPartidaOnline = m_aContextoAnterior[0];
     CContextoJuego::m_bServidorOnline = m_aContextoAnterior[1];
     CContextoJuego::m_bMostrarPartidos = m_aContextoAnterior[2];
@@ -369,6 +375,46 @@ void CTemporadaServidor::DespedirManager(int indice)
         const CNXDate hoy = CContextoJuego::m_pFechaActual ? *CContextoJuego::m_pFechaActual : CNXDate();
         t->m_Partida.DespedirUsuario(equipo, kTextoDespido, FechaServidor(hoy));
     }
+}
+
+bool CTemporadaServidor::AlineacionRechazada(const CEquipo& equipo)
+{
+    // The same two checks as the hub's before it lets its manager go on to the match.
+    CCompeticion* c = CContextoJuego::m_pCompeticionActual;
+    const int limite = c ? c->GetLimiteExtranjerosAlineacion() : 0xFFFF;
+    if (limite != 0xFFFF && equipo.GetNumExtranjerosAlineados() > limite)
+        return true;
+    return equipo.HayAlineadoNoDisponible() && equipo.HayReservaDisponible();
+}
+
+void CTemporadaServidor::PrepararPartido(CEquipo* equipo)
+{
+    CTemporadaServidor* t = t_pTemporadaServidor;
+    if (!equipo)
+        return;
+    if (t && t->m_pPrepararAnterior)
+        t->m_pPrepararAnterior(equipo);
+    else
+        equipo->PrepararPartido();
+    // No hub runs on the server: its owner answered before the day's write (an illness of its
+    // steps comes after), or she is away and the line-up is the one she left.
+    if (!t || !CPartidaOnline::EsEquipoHumano(equipo->m_nId) || !AlineacionRechazada(*equipo))
+        return;
+    std::string fuera;
+    for (int i = 0; i < equipo->GetNumJugadores(); ++i) {
+        const CJugador* j = equipo->GetJugador(i);
+        if (!j || j->m_nHueco < 1 || j->m_nHueco > 11 || CJugador::EstadoPermiteJugar(j->GetEstado()))
+            continue;
+        if (!fuera.empty())
+            fuera += ", ";
+        fuera += j->GetNombre();
+    }
+    equipo->AlineacionAutomatica();
+    char linea[512];
+    std::snprintf(linea, sizeof linea, "*** ALINEACION DE %s NO VALIDA: JUEGA LA AUTOMATICA%s%s%s ***",
+                  NombreEquipoTemporada(equipo->m_nId), fuera.empty() ? "" : " (FUERA: ", fuera.c_str(),
+                  fuera.empty() ? "" : ")");
+    t->m_Partida.Log(linea);
 }
 
 int CTemporadaServidor::PantallasPartido(CControlPartido& control, int tipo)

@@ -18,6 +18,7 @@
 #include "online/guardadoservidor.h"
 
 class CControlPartido;
+class CEquipo;
 class CPartidaOnline;
 
 class CTemporadaServidor {
@@ -72,6 +73,16 @@ public:
 
     // The match screens' hook of the thread's season (half time: part 1; the end: part 2).
     static int PantallasPartido(CControlPartido& control, int tipo);
+    // A club's match preparation (the installed one, else the team record's own); then a human club's
+    // line-up, which the server keeps from its owner's last answer (or from before she left), is
+    // mended as the offline game mends its manager's when he lets it: one the hub would refuse
+    // (AlineacionRechazada) gets the automatic line-up, said in the log with the starters who could
+    // not play. A computer club's preparation already picks its own.
+    static void PrepararPartido(CEquipo* equipo);
+    // The hub's refusal of a line-up before the match: more foreigners in the eleven than the
+    // current competition allows, or a starter who cannot play (injured, suspended, away) while a
+    // reserve could take his place.
+    static bool AlineacionRechazada(const CEquipo& equipo);
     // The competitions' dismissal of a human manager (a reserve side sent down with its parent): the
     // club model's dismissal, then his user is told and leaves the user table.
     static void DespedirManager(int indice);
@@ -108,5 +119,6 @@ private:
     const volatile std::sig_atomic_t* m_pParar = nullptr;
     int (*m_pPantallasAnterior)(CControlPartido& control, int tipo) = nullptr;
     void (*m_pDespedirAnterior)(int indice) = nullptr;
+    void (*m_pPrepararAnterior)(CEquipo* equipo) = nullptr;
     uint8_t m_aContextoAnterior[3] = {};
 };
