@@ -1,8 +1,8 @@
 // A human club's line-up as the game server plays its match: the one its owner left (she may be
 // away for days) is kept while the hub would let it go on, and one the hub would refuse (a starter
 // injured or suspended while a reserve can play) gets the automatic line-up, as the offline game's
-// manager gets it; a computer club's preparation is its own; the preparation hook is the season's
-// only while it lasts.
+// manager gets it, also through a whole day as the server plays it; a computer club's preparation
+// is its own; the preparation hook is the season's only while it lasts.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,6 +14,7 @@
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/jugador.h"
+#include "core/listaequipos.h"
 #include "core/partido.h"
 #include "entorno_clases.h"
 #include "online/partida.h"
@@ -118,6 +119,39 @@ TEST_F(AlineacionServidor, UnTitularQueNoPuedeJugarDejaSuSitioEnLaAlineacionQueG
         baja->m_aEstados.RemoveAll();
         baja->m_nEstado = 0;
     }
+}
+
+// The server's day as it runs it (call-ups, the date prepared and played by the competitions):
+// the club whose user is away plays its first match without the starter injured in the eleven she
+// left, and the log says so once.
+TEST_F(AlineacionServidor, ElDiaDelServidorJuegaElPartidoDelClubAusenteSinSuLesionado)
+{
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    equipos.NuevaTemporada();
+    equipos.m_bTemporadaEnCurso = 1;
+    CContextoJuego::m_pPartidoActual = nullptr;
+    CContextoJuego::m_pCompeticionActual = nullptr;
+    CNXDate& hoy = *CContextoJuego::m_pFechaActual;
+    CNXDate primera;
+    Lista().Buscar(kLiga)->GetPrimeraFecha(primera);
+    for (int d = 0; d < 150 && hoy < primera; ++d, hoy.SumarDias(1))
+        JugarDiaComoElJuego(hoy);
+    ASSERT_EQ(hoy, primera);
+    // The eve of the league's first date: she left a valid eleven, and a starter is injured since.
+    m_pHumano->m_nPartidos = 1;
+    m_pHumano->AlineacionAutomatica();
+    CJugador* baja = Titular(*m_pHumano, 7);
+    ASSERT_NE(baja, nullptr);
+    baja->m_Lesion.m_nSemanas = baja->m_Lesion.m_nTotal = 6;
+    const uint32_t partidos = m_pHumano->m_nPartidos;
+
+    JugarDiaComoElJuego(hoy);
+
+    ASSERT_GT(m_pHumano->m_nPartidos, partidos) << "the club played no match on the league's first date";
+    EXPECT_TRUE(baja->EstaLesionado());
+    EXPECT_FALSE(EnElOnce(baja)) << baja->GetNombre() << " in slot " << int(baja->m_nHueco);
+    EXPECT_EQ(LineasEnLog(std::string("*** ALINEACION DE ") + m_pHumano->GetNombre() + " NO VALIDA", baja->GetNombre()),
+              1);
 }
 
 // A kept eleven the hub lets go on is the owner's: the match is played with it as she left it.
