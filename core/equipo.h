@@ -247,6 +247,11 @@ public:
     // could put in the eleven (able to play, and within the competition's foreign limit).
     bool HayAlineadoNoDisponible() const;
     bool HayReservaDisponible() const;
+    // What keeps the line-up from the current match (the hub's continue asks it, and the game
+    // server before it plays a match for a manager who is away): more foreigners in the eleven than
+    // the competition allows, or a starter who cannot play while a reserve can.
+    enum EFaltaAlineacion { kAlineacionValida, kDemasiadosExtranjeros, kTitularNoDisponible };
+    EFaltaAlineacion FaltaAlineacion() const;
     bool HayAlineadoLesionado() const;
     bool HayAlineadoConEstado() const;
     bool HayAlineadoConIncidencia() const;

@@ -336,6 +336,16 @@ bool CEquipo::HayReservaDisponible() const
     return false;
 }
 
+CEquipo::EFaltaAlineacion CEquipo::FaltaAlineacion() const
+{
+    const int limite = LimiteExtranjerosAlineacion(CContextoJuego::m_pCompeticionActual);
+    if (limite != 0xFFFF && GetNumExtranjerosAlineados() > limite)
+        return kDemasiadosExtranjeros;
+    if (HayAlineadoNoDisponible() && HayReservaDisponible())
+        return kTitularNoDisponible;
+    return kAlineacionValida;
+}
+
 bool CEquipo::HayAlineadoLesionado() const
 {
     for (const CJugador* j : m_aPlantilla)

@@ -379,12 +379,8 @@ void CTemporadaServidor::DespedirManager(int indice)
 
 bool CTemporadaServidor::AlineacionRechazada(const CEquipo& equipo)
 {
-    // The same two checks as the hub's before it lets its manager go on to the match.
-    CCompeticion* c = CContextoJuego::m_pCompeticionActual;
-    const int limite = c ? c->GetLimiteExtranjerosAlineacion() : 0xFFFF;
-    if (limite != 0xFFFF && equipo.GetNumExtranjerosAlineados() > limite)
-        return true;
-    return equipo.HayAlineadoNoDisponible() && equipo.HayReservaDisponible();
+    // The hub's own rule before it lets its manager go on to the match.
+    return equipo.FaltaAlineacion() != CEquipo::kAlineacionValida;
 }
 
 void CTemporadaServidor::PrepararPartido(CEquipo* equipo)

@@ -644,13 +644,7 @@ std::string KLBWinMenuPrincipal::TextoDemasiadosExtranjeros(const CEquipo& equip
 
 KLBWinMenuPrincipal::EFaltaAlineacion KLBWinMenuPrincipal::FaltaAlineacion(const CEquipo& equipo)
 {
-    CCompeticion* c = CContextoJuego::m_pCompeticionActual;
-    const int limite = c ? c->GetLimiteExtranjerosAlineacion() : 0xFFFF;
-    if (limite != 0xFFFF && equipo.GetNumExtranjerosAlineados() > limite)
-        return kDemasiadosExtranjeros;
-    if (equipo.HayAlineadoNoDisponible() && equipo.HayReservaDisponible())
-        return kTitularNoDisponible;
-    return kAlineacionValida;
+    return equipo.FaltaAlineacion();
 }
 
 void KLBWinMenuPrincipal::OnSeguir(CRORIridow*)

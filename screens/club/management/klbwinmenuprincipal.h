@@ -10,12 +10,12 @@
 #include "app/graficosglobales.h"
 #include "app/klbgfxdialog.h"
 #include "app/textoenlaces.h"
+#include "core/equipo.h"
 #include "platform/lienzo/gfx/control.h"
 #include "screens/club/management/tiraempleado.h"
 #include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
-class CEquipo;
 class CJugador;
 struct CEventoNoticia;
 
@@ -101,9 +101,11 @@ public:
     // question about the automatic line-up.
     static std::string TextoDemasiadosExtranjeros(const CEquipo& equipo, const char* regla);
     static std::string PreguntaAlineacionAutomatica();
-    // What keeps the line-up from the current match, as the continue checks it: more foreigners
-    // in the eleven than the competition allows, or a starter who cannot play while a reserve can.
-    enum EFaltaAlineacion { kAlineacionValida, kDemasiadosExtranjeros, kTitularNoDisponible };
+    // What keeps the line-up from the current match, as the continue checks it (CEquipo's rule).
+    using EFaltaAlineacion = CEquipo::EFaltaAlineacion;
+    static constexpr EFaltaAlineacion kAlineacionValida = CEquipo::kAlineacionValida;
+    static constexpr EFaltaAlineacion kDemasiadosExtranjeros = CEquipo::kDemasiadosExtranjeros;
+    static constexpr EFaltaAlineacion kTitularNoDisponible = CEquipo::kTitularNoDisponible;
     static EFaltaAlineacion FaltaAlineacion(const CEquipo& equipo);
     static std::string MotivoNoJuega(const CJugador& jugador);
 
