@@ -14,6 +14,8 @@ namespace {
 
 constexpr uint8_t kPaisInglaterra = 30;   // loans inside the English league are free
 constexpr int kAvisoCedido = 1037;
+constexpr int kAvisoCesionTerminada = 1488;   // to the club he played for
+constexpr int kAvisoCesionDevuelta = 1494;    // to his own club
 constexpr uint32_t kCesionTemporada = 255;
 constexpr uint32_t kPartidosMinimos = 8;  // a club lends only after this many matches
 constexpr int kEdadMaximaCesion = 21;
@@ -111,6 +113,24 @@ void RecuperarCedido(CEquipo& equipo, uint32_t idJugador)
         jugador->m_nDuracionCesion = 0;
         AnadirJugador(equipo, jugador);
     }
+}
+
+void TerminarCesion(CEquipo& equipo, uint32_t idJugador)
+{
+    if (!EstaCedido(equipo, idJugador))
+        return;
+    // Both managers hear of it before he moves: the notice names the other club.
+    if (const CJugador* jugador = JugadorPorId(idJugador)) {
+        CEquipo* actual = EquipoPorId(jugador->m_nEquipo);
+        if (actual && actual != &equipo) {
+            CNXAviso aviso;
+            aviso.IniciarValores(kAvisoCesionTerminada, idJugador, equipo.m_nId);
+            actual->EnviarAviso(aviso);
+            aviso.IniciarValores(kAvisoCesionDevuelta, idJugador, actual->m_nId);
+            equipo.EnviarAviso(aviso);
+        }
+    }
+    RecuperarCedido(equipo, idJugador);
 }
 
 float PrecioCesion(const CEquipo& equipo, const CJugador* jugador)

@@ -17,6 +17,11 @@ void Ceder(CEquipo& equipo, uint32_t idJugador, uint32_t idReceptor);
 // Every loaned-out entry of the player: he leaves the team he plays for and
 // joins this squad again; the entry goes.
 void RecuperarCedido(CEquipo& equipo, uint32_t idJugador);
+// The loan of one of the club's players runs out: the team he played for is
+// told that he goes back (notice 1488, naming his club), his club that he
+// comes home (notice 1494, naming that team), and he is brought back as
+// RecuperarCedido does. Nothing when he is not out on loan.
+void TerminarCesion(CEquipo& equipo, uint32_t idJugador);
 // The loan fee, pesetas: the club's valuation of the player divided by half
 // his rating (integer; a rating below 2 leaves the valuation undivided).
 float PrecioCesion(const CEquipo& equipo, const CJugador* jugador);

@@ -284,7 +284,7 @@ void ProcesarOfertas(CEquipo& t, bool finTemporada)
         if (p->m_nDuracionCesion != 0)
             p->m_PeticionCesion.Limpiar();
         else
-            RecuperarCedido(t, id);
+            TerminarCesion(t, id);
     }
 
     // The second list.

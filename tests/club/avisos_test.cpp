@@ -993,7 +993,7 @@ TEST_F(CPruebaClub, LasPlantillasDeMuestraTienenLosAvisosDeUnTraspaso)
 }
 
 // The other notices a season files: a player's retirement, the loans (lapsed, refused, agreed, a
-// player joining on loan), a renewal by matches played, the secretary's notes on a shortlisted
+// player joining on loan, a loan run out told to both clubs), a renewal by matches played, the secretary's notes on a shortlisted
 // player, a new league season, a stadium too small after promotion, a player out of form with no
 // training plan, a squad grown past 24, another club's job offer, the club's first match in a
 // competition, a knock-out tie decided today, new TV offers, the league table's top and last three
@@ -1008,7 +1008,7 @@ TEST_F(CPruebaClub, LasPlantillasDeMuestraTienenLosAvisosDeLaTemporada)
     const Caso casos[] = {{1005, nullptr}, {1023, nullptr}, {1024, nullptr}, {1490, nullptr}, {1034, "20º"},
                           {1105, "2 años"}, {1106, nullptr},  {1107, "semanas"}, {1108, nullptr}, {1111, nullptr},
                           {1112, nullptr}, {1113, nullptr},  {1161, nullptr},   {9003, nullptr}, {2001, nullptr},
-                          {1037, nullptr}, {1053, nullptr},  {1524, nullptr},   {1137, "Copa del Rey"},
+                          {1037, nullptr}, {1488, nullptr}, {1494, nullptr}, {1053, nullptr},  {1524, nullptr},   {1137, "Copa del Rey"},
                           {1061, "Copa del Rey"}, {1495, "Trofeo Naranja"}, {1138, nullptr}, {1076, nullptr},
                           {1135, nullptr}, {1146, nullptr},  {1147, nullptr},   {1148, nullptr}, {1065, nullptr},
                           {6007, nullptr}};

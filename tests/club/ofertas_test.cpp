@@ -13,6 +13,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "club/instalarofertas.h"
@@ -1310,6 +1311,52 @@ TEST_F(Ofertas, LimitesDeLasCesionesAUnClubHumano)
         EXPECT_EQ(E(kO).EnPlantilla(id), !c.cedido) << id;
         EXPECT_FALSE(j->m_PeticionCesion.Existe()) << id;
         id += 10;
+    }
+}
+
+// A loan that runs out, by its weeks or with the season, is told to both managers, each notice
+// naming the player and the other club; a loan with weeks still to run is told nothing.
+TEST_F(Ofertas, ElFinDeUnaCesionSeAvisaALosDosClubes)
+{
+    struct Caso {
+        const char* que;
+        uint8_t semanas;  // weeks of the loan left before the pass
+        bool finTemporada;
+        bool termina;
+    };
+    const Caso casos[] = {
+        {"its last week", 1, false, true},
+        {"weeks still to run", 3, false, false},
+        {"to the season's end, midseason", 255, false, false},
+        {"to the season's end, at the change", 255, true, true},
+        {"weeks cut short by the change", 6, true, true},
+    };
+    uint32_t id = 1;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        COficinaRegistro& dueno = Oficina(kO);
+        COficinaRegistro& receptor = Oficina(kB);
+        Jugador(id + 100, kO);  // a squad with nobody in it has no pass
+        CJugador* j = Jugador(id, kB);
+        j->m_Contrato.m_nEquipo = static_cast<uint16_t>(kO);
+        j->m_nDuracionCesion = c.semanas;
+        E(kO).m_aCedidos.Anadir(id);
+        ProcesarOfertas(E(kO), c.finTemporada);
+        EXPECT_EQ(E(kO).EnPlantilla(id), c.termina);
+        EXPECT_EQ(E(kB).EnPlantilla(id), !c.termina);
+        for (auto [oficina, tipo, otro] : {std::tuple{&receptor, 1488u, kO}, std::tuple{&dueno, 1494u, kB}}) {
+            ASSERT_EQ(oficina->Cuenta(tipo), c.termina ? 1 : 0) << tipo;
+            for (const CNXAviso& a : oficina->m_aAvisos) {
+                if (a.m_nTipo != tipo)
+                    continue;
+                EXPECT_EQ(a.m_nJugador, id) << tipo;
+                EXPECT_EQ(a.m_nEquipo, otro) << tipo;
+            }
+        }
+        E(kO).m_aPlantilla.RemoveAll();
+        E(kB).m_aPlantilla.RemoveAll();
+        E(kO).m_aCedidos.RemoveAll();
+        ++id;
     }
 }
 

@@ -186,6 +186,10 @@ const CMuestra kMuestras[] = {
     // A player who joins on loan, a squad grown past 24 by a signing, and another club's job offer
     // to the manager (career mode).
     {1037, 2, 3, 4, 0, 1, "{NJ} llega cedido a nuestro club.", nullptr},
+    // A loan that runs out, told to the club he played for (naming his own club) and to his own club
+    // (naming the club he comes back from).
+    {1488, 2, 3, 4, 0, 1, "{LE} recupera a {NJ} al terminar su cesión.", nullptr},
+    {1494, 2, 3, 4, 0, 1, "{LE} nos devuelve a {NJ} al terminar su cesión.", nullptr},
     {1053, 1, 2, 3, 0, 2, "Con {NJ} tenemos más de 24 jugadores en la plantilla: convendría dar salida a alguno.",
      nullptr},
     {1524, 1, 3, 8, 0, 1, "{LE} te ha hecho una oferta de trabajo.", nullptr},
