@@ -89,6 +89,17 @@ bool CCompeticion::ObjetivoPrimeraEnCurso(int nivel, int puesto)
     return nivel > 0 && nivel < 4 && puesto <= kHasta[nivel];
 }
 
+int CCompeticion::NivelPorPuesto(int puesto, int base, std::initializer_list<int> ultimos)
+{
+    int nivel = base;
+    for (int ultimo : ultimos) {
+        if (puesto >= 0 && puesto <= ultimo)
+            return nivel;
+        ++nivel;
+    }
+    return nivel;
+}
+
 const char* CCompeticion::TextoObjetivoInferior(int nivel, int base)
 {
     const int i = nivel - base;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <new>
 #include <vector>
 
@@ -246,6 +247,10 @@ public:
     // A first division's board objective of level 0..3 while its season is under way: the first
     // place, the first 8, 12 or 16 places (`puesto` from 0); false at any other level.
     static bool ObjetivoPrimeraEnCurso(int nivel, int puesto);
+    // The board-objective level a league place stands for (`puesto` from 0): `base` up to the place
+    // ultimos[0], base + 1 up to ultimos[1] and so on; a place past them all, or none (-1), takes
+    // the last level, so that no place outside the top band ever reads as the title or promotion.
+    static int NivelPorPuesto(int puesto, int base, std::initializer_list<int> ultimos);
     // Whether a team is in a list of n ids.
     static bool EnLista(uint16_t t, const uint16_t* lista, int n);
     // The place texts of the tables, places 0 to kNumTextosPuesto - 1: null for a place outside

@@ -36,6 +36,7 @@ public:
     bool TemporadaTerminada() override;
     bool ObjetivoAceptable(uint32_t equipo) override;
     KLB_RESPUESTAS_OBJETIVO
+    int GetNivelObjetivo(uint32_t equipo) override;
 
     // ---- Season-end steps, in the order a processed date runs them; each answers whether it
     // prepared or played a decider on the date ----

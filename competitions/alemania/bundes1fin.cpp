@@ -240,6 +240,13 @@ int CBundes1::GetNivelPorPorcentaje(int porcentaje)
     return 3;
 }
 
+// The champion alone reads as the title; the places the season's objectives count as Europe and
+// mid-table follow, and the rest is the fight to stay up.
+int CBundes1::GetNivelObjetivo(uint32_t equipo)
+{
+    return NivelPorPuesto(IndiceEquipo(equipo), 0, {0, 7, 11});
+}
+
 bool CBundes1::ObjetivoCumplido(uint32_t equipo)
 {
     if (!EsParticipante(equipo))

@@ -134,6 +134,11 @@ void CBundes2::GetAscendidos(CListaIdsEquipo& lista)
 
 // ---- Objectives ----
 
+int CBundes2::GetNivelObjetivo(uint32_t equipo)
+{
+    return NivelPorPuesto(GetPosicion(equipo), 4, {2, 14});
+}
+
 bool CBundes2::ObjetivoCumplido(uint32_t equipo)
 {
     return ObjetivoCumplidoSegunda(equipo, m_anAscendidos);

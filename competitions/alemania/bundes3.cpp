@@ -131,6 +131,11 @@ bool CBundes3::CumpleNivel(int nivel, int p, bool cerrada, uint32_t equipo) cons
     }
 }
 
+int CBundes3::GetNivelObjetivo(uint32_t equipo)
+{
+    return NivelPorPuesto(GetPosicion(equipo), 7, {2, 14});
+}
+
 bool CBundes3::ObjetivoCumplido(uint32_t equipo)
 {
     if (!EsParticipante(equipo))

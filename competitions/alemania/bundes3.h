@@ -51,6 +51,7 @@ public:
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     KLB_RESPUESTAS_NOMBRE
     KLB_RESPUESTAS_OBJETIVO
+    int GetNivelObjetivo(uint32_t equipo) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     bool ObjetivoAceptable(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;

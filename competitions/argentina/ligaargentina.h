@@ -108,6 +108,7 @@ public:
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
     KLB_RESPUESTAS_FECHAS
     KLB_RESPUESTAS_OBJETIVO
+    int GetNivelObjetivo(uint32_t equipo) override;
     int GetPosicion(uint32_t equipo) override;
     int GetPosicionPromedio(uint32_t equipo) override;
     int GetPosicionEnJornada(uint32_t equipo, int jornada) override;

@@ -423,6 +423,11 @@ bool CLigaArgentina::EsDescendido(uint32_t equipo) const
     return false;
 }
 
+int CLigaArgentina::GetNivelObjetivo(uint32_t equipo)
+{
+    return NivelPorPuesto(PosicionEquipo(equipo), 0, {0, 13});
+}
+
 bool CLigaArgentina::ObjetivoCumplido(uint32_t equipo)
 {
     const int clase = NivelDeEquipo(equipo);

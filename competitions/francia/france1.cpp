@@ -183,6 +183,11 @@ bool CFrance1::EsPlazaUEFA(uint32_t equipo) const
     return equipo && EnLista(static_cast<uint16_t>(equipo), m_anEuropa, 3);
 }
 
+int CFrance1::GetNivelObjetivo(uint32_t equipo)
+{
+    return NivelPorPuesto(GetPosicion(equipo), 0, {0, 6, 11});
+}
+
 bool CFrance1::ObjetivoCumplido(uint32_t equipo)
 {
     const int nivel = NivelDeEquipo(equipo);

@@ -79,6 +79,11 @@ bool CFrance2::DecidirFinTemporada(const CNXDate& fecha, bool preparar)
 
 // ---- Objectives ----
 
+int CFrance2::GetNivelObjetivo(uint32_t equipo)
+{
+    return NivelPorPuesto(GetPosicion(equipo), 4, {2, 14});
+}
+
 bool CFrance2::ObjetivoCumplido(uint32_t equipo)
 {
     return ObjetivoCumplidoSegunda(equipo, m_anAscendidos);

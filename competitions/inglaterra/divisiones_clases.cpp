@@ -98,6 +98,11 @@ CFirstDivision::CFirstDivision()
 {
 }
 
+int CFirstDivision::GetNivelObjetivo(uint32_t equipo)
+{
+    return NivelPorPuesto(PosicionSemanal(equipo), 4, {2, 14});
+}
+
 bool CFirstDivision::ObjetivoCumplido(uint32_t equipo)
 {
     if (!EsParticipante(equipo))
@@ -122,6 +127,11 @@ CSecondDivision::CSecondDivision()
     : CDivisionIng(kId, CalendariosIng::kTablaSecondDivision, kEquiposIniciales, "SECONDDIVISION", "SECON", 2, 4, 2,
                    false, kSecondDivisionTextos)
 {
+}
+
+int CSecondDivision::GetNivelObjetivo(uint32_t equipo)
+{
+    return NivelPorPuesto(PosicionSemanal(equipo), 7, {2, 14});
 }
 
 bool CSecondDivision::ObjetivoCumplido(uint32_t equipo)
@@ -151,6 +161,11 @@ CThirdDivision::CThirdDivision()
     : CDivisionIng(kId, CalendariosIng::kTablaThirdDivision, kEquiposIniciales, "THIRDDIVISION", "THIRD", 3, 0, 1,
                    true, kThirdDivisionTextos)
 {
+}
+
+int CThirdDivision::GetNivelObjetivo(uint32_t equipo)
+{
+    return NivelPorPuesto(PosicionSemanal(equipo), 10, {3, 14});
 }
 
 bool CThirdDivision::ObjetivoCumplido(uint32_t equipo)

@@ -111,6 +111,7 @@ public:
     static const uint16_t kEquiposIniciales[kNumEquipos];
     CFirstDivision();
     bool ObjetivoCumplido(uint32_t equipo) override;
+    int GetNivelObjetivo(uint32_t equipo) override;
 };
 
 class CSecondDivision : public CDivisionIng {
@@ -119,6 +120,7 @@ public:
     static const uint16_t kEquiposIniciales[kNumEquipos];
     CSecondDivision();
     bool ObjetivoCumplido(uint32_t equipo) override;
+    int GetNivelObjetivo(uint32_t equipo) override;
 };
 
 class CThirdDivision : public CDivisionIng {
@@ -127,4 +129,5 @@ public:
     static const uint16_t kEquiposIniciales[kNumEquipos];
     CThirdDivision();
     bool ObjetivoCumplido(uint32_t equipo) override;
+    int GetNivelObjetivo(uint32_t equipo) override;
 };

@@ -244,6 +244,12 @@ void CPremierLeague::DecidirDescensos(bool preparar)
 
 // ---- Objectives ----
 
+// The level the weekly place stands for, by the same places as the objectives while the season runs.
+int CPremierLeague::GetNivelObjetivo(uint32_t equipo)
+{
+    return NivelPorPuesto(PosicionSemanal(equipo), 0, {0, 6, 12});
+}
+
 bool CPremierLeague::ObjetivoCumplido(uint32_t equipo)
 {
     if (!EsParticipante(equipo))

@@ -46,6 +46,7 @@ public:
     KLB_RESPUESTAS_REGISTRO
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     KLB_RESPUESTAS_OBJETIVO
+    int GetNivelObjetivo(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
     void GetDescendidos(CListaIdsEquipo& lista) override;
     void GetPlazasContinentales(CListaIdsEquipo& lista) override;

@@ -200,6 +200,11 @@ bool CSerieA::DatosObjetivo(uint32_t equipo, int& nivel, int& puesto, bool& camp
     return true;
 }
 
+int CSerieA::GetNivelObjetivo(uint32_t equipo)
+{
+    return NivelPorPuesto(GetPosicion(equipo), 0, {0, 7, 11});
+}
+
 bool CSerieA::ObjetivoCumplido(uint32_t equipo)
 {
     int nivel = 0, p = 0;

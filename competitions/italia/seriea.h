@@ -49,6 +49,7 @@ public:
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     KLB_RESPUESTAS_OBJETIVO
+    int GetNivelObjetivo(uint32_t equipo) override;
     void GetPlazasContinentales(CListaIdsEquipo& lista) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     const char* GetTextoNivel(int nivel) override;

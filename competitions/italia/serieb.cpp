@@ -111,6 +111,11 @@ bool CSerieB::EsAscendido(uint32_t equipo) const
     return equipo && EnLista(static_cast<uint16_t>(equipo), m_anAscendidos, 4);
 }
 
+int CSerieB::GetNivelObjetivo(uint32_t equipo)
+{
+    return NivelPorPuesto(GetPosicion(equipo), 4, {3, 13});
+}
+
 bool CSerieB::ObjetivoCumplido(uint32_t equipo)
 {
     const int nivel = NivelDeEquipo(equipo);

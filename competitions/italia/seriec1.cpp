@@ -355,6 +355,11 @@ const char* CGrupoSerieC1::GetTextoLimitePlantilla()
 
 // ---- Objectives ----
 
+int CGrupoSerieC1::GetNivelObjetivo(uint32_t equipo)
+{
+    return NivelPorPuesto(GetPosicion(equipo), 7, {3, 13});
+}
+
 bool CGrupoSerieC1::ObjetivoCumplido(uint32_t equipo)
 {
     const int nivel = NivelDeEquipo(equipo);

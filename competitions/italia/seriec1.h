@@ -68,6 +68,7 @@ public:
     int GetLimiteExtranjerosPlantilla() override;
     const char* GetTextoLimitePlantilla() override;
     KLB_RESPUESTAS_OBJETIVO
+    int GetNivelObjetivo(uint32_t equipo) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     const char* GetTextoNivel(int nivel) override;
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;

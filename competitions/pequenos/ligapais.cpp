@@ -348,6 +348,14 @@ bool CLigaPais::DatosObjetivo(uint32_t equipo, int& nivel, bool& terminada, int&
     return EsPrimera() ? nivel >= 0 && nivel <= 3 : nivel >= 4 && nivel <= 6;
 }
 
+int CLigaPais::GetNivelObjetivo(uint32_t equipo)
+{
+    const int puesto = GetPosicion(equipo);
+    if (!EsPrimera())
+        return NivelPorPuesto(puesto, 4, {2, 14});
+    return NivelPorPuesto(puesto, 0, {0, m_datos.m_anFiguras[1], m_datos.m_anFiguras[0] - 1});
+}
+
 bool CLigaPais::ObjetivoCumplido(uint32_t equipo)
 {
     int l = 0, pos = 0;

@@ -104,6 +104,7 @@ public:
     int GetLimiteExtranjerosAlineacion() override { return m_datos.m_Limites.m_nAlineacion; }
     const char* GetTextoLimiteAlineacion() override { return *m_datos.m_Limites.m_ppTextoAlineacion; }
     KLB_RESPUESTAS_OBJETIVO
+    int GetNivelObjetivo(uint32_t equipo) override;
     void GetAscendidos(CListaIdsEquipo& lista) override;
     void GetDescendidos(CListaIdsEquipo& lista) override;
     void GetPlazasContinentales(CListaIdsEquipo& lista) override;
