@@ -1269,35 +1269,70 @@ TEST_F(Highlights, TrackOfTheFollowedPlayer)
     ASSERT_EQ(p.m_anSeguido[0], 9);
     ASSERT_TRUE(p.Marca(0, 0).IsCreated());
 
-    // Each new point goes into the ring at the next index, the mark at (P - 6).
-    j.m_fX = 0.0f;
-    p.RefrescarMarcadores();
-    EXPECT_EQ(p.m_anEstela[0], 1);
-    EXPECT_EQ(p.Marca(0, 0).GetRect(), CRectangulo(306, 323, 317, 334));
-    // A point whose corner lies on y = 359 keeps no mark where it was.
-    j.m_fY = -8.5f;  // trunc(257 x -8.5 / 70) = -31: y 360, corner 354
-    p.RefrescarMarcadores();
-    EXPECT_EQ(p.Marca(0, 1).GetRect(), CRectangulo(306, 354, 317, 365));
-    j.m_fY = -9.0f;  // y 362, corner 356: still inside
-    p.RefrescarMarcadores();
-    j.m_fY = -11.0f;  // y 369, corner 363: outside the box
-    const CRectangulo antes = p.Marca(0, 3).GetRect();
-    p.RefrescarMarcadores();
-    EXPECT_EQ(p.m_anEstela[0], 4);
-    EXPECT_EQ(p.Marca(0, 3).GetRect(), antes);
+    // Each new point goes into the ring at the next index, the mark at (P - 6). The pitch's lines
+    // are drawn from (99, 201) to (524, 457), its corners mapped to (99, 201) and (525, 457): a
+    // point on it, the near part by the incidents list too, keeps a mark inside its lines; a point
+    // beyond them has none.
+    const struct {
+        float x, y;
+        CRectangulo marca;  // empty: out of sight
+        const char* donde;
+    } casos[] = {
+        {0.0f, 0.0f, CRectangulo(306, 323, 317, 334), "the centre spot"},
+        {0.0f, -30.0f, CRectangulo(306, 433, 317, 444), "the near part of the pitch"},
+        {20.0f, -33.0f, CRectangulo(387, 444, 398, 455), "by the near touchline"},
+        {0.0f, -35.0f, CRectangulo(306, 447, 317, 458), "on the near touchline: kept inside it"},
+        {0.0f, 35.0f, CRectangulo(306, 201, 317, 212), "on the far touchline"},
+        {-52.5f, 0.0f, CRectangulo(99, 323, 110, 334), "on the home goal line"},
+        {52.5f, -35.0f, CRectangulo(514, 447, 525, 458), "the near corner flag"},
+        {0.0f, -36.0f, CRectangulo(), "beyond the near touchline"},
+        {54.0f, 0.0f, CRectangulo(), "beyond the away goal line"},
+        {0.0f, 36.0f, CRectangulo(), "beyond the far touchline"},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        j.m_fX = c.x;
+        j.m_fY = c.y;
+        p.RefrescarMarcadores();
+        ++n;
+        ASSERT_EQ(p.m_anEstela[0], n) << c.donde;
+        if (c.marca.IsEmpty()) {
+            EXPECT_TRUE(FueraDeVista(p.Marca(0, n - 1))) << c.donde;
+        } else {
+            EXPECT_EQ(p.Marca(0, n - 1).GetRect(), c.marca) << c.donde;
+        }
+    }
+    // The points before keep their marks.
+    for (int k = 0; k < n; ++k) {
+        const CRectangulo r = p.Marca(0, k).GetRect();
+        if (!casos[k].marca.IsEmpty()) {
+            EXPECT_EQ(r, casos[k].marca) << casos[k].donde;
+        }
+        // Never over the surround.
+        EXPECT_TRUE(FueraDeVista(p.Marca(0, k)) || KLBWinHighlights::RectCampo().Contiene(r)) << casos[k].donde;
+    }
 
     // An incident empties the ring but keeps its index.
     p.AnadirEvento(1, 0, 0);
-    EXPECT_EQ(p.m_anEstela[0], 4);
+    EXPECT_EQ(p.m_anEstela[0], n);
     EXPECT_EQ(p.m_aEstela[0][0], CPunto(0, 0));
     EXPECT_TRUE(FueraDeVista(p.Marca(0, 0)));
 
     // After 40 points the ring starts again at 0.
+    j.m_fY = 0.0f;
     for (int k = 0; k < 40; ++k) {
         j.m_fX = static_cast<float>(k % 2 ? 1 : 2);
         p.RefrescarMarcadores();
     }
-    EXPECT_EQ(p.m_anEstela[0], 4);
+    EXPECT_EQ(p.m_anEstela[0], n);
+    // The marks of the last lap stay until their points are written again; one beyond the pitch
+    // takes its mark away.
+    const CRectangulo vuelta = p.Marca(0, n + 1).GetRect();
+    ASSERT_FALSE(FueraDeVista(p.Marca(0, n)));
+    j.m_fX = 54.0f;
+    p.RefrescarMarcadores();
+    EXPECT_TRUE(FueraDeVista(p.Marca(0, n)));
+    EXPECT_EQ(p.Marca(0, n + 1).GetRect(), vuelta);
 
     // Choosing the same player again switches the track off.
     p.Lista(0).CerrarLista();

@@ -109,6 +109,9 @@ public:
     static constexpr int kYPrimeraTactica = 318;  // the first tactic button's top on the screen, 33 apart
     static constexpr int kNumFases = 7;
     static constexpr int kNumEstela = 40;
+    // A track mark's side in points, and how far up and left of the player's point its corner is.
+    static constexpr int kLadoMarcaEstela = 11;
+    static constexpr int kDesvioMarcaEstela = 6;
     static constexpr int kNumDiscos = 11;
     // Results of the modal run the match control acts on.
     static constexpr int kResultadoJugar = 0;
@@ -153,6 +156,10 @@ public:
     // there). A ball cleared into the stands, or a man further off, has no place in the view: his
     // mark would stand over the score and the clock above the pitch, or beside it over the buttons.
     bool PuntoEnVista(float x, float y) const;
+    // Where a followed player's track mark stands for the corner the ring keeps: over the drawn
+    // pitch (the box the discs' mapping puts the pitch in) wherever his point lies on it, kept
+    // inside its lines; empty for a point beyond them, whose mark is not shown.
+    CRectangulo RectMarcaEstela(const CPunto& esquina) const;
     // The ball frame of a height in metres: 0 below 0.5, then one per half
     // metre, 9 from 4.5 on.
     static int FrameBalon(float altura);

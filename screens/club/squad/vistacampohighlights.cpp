@@ -1,5 +1,6 @@
 // The pitch view of the live-match screen: the players' discs and name labels, the followed
 // players' tracks, the ball by height, the Ctrl+A label and the two "LISTA" player lists.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -116,6 +117,25 @@ bool KLBWinHighlights::PuntoEnVista(float x, float y) const
     return std::fabs(x) <= largo / 2.0f + kMargen && y <= ancho / 2.0f + kMargen && y >= -pie;
 }
 
+CRectangulo KLBWinHighlights::RectMarcaEstela(const CPunto& esquina) const
+{
+    // The pitch's corners by the discs' own mapping: the far one at the home goal line, the near
+    // one at the away goal line.
+    const float largo = static_cast<float>(m_nLargo > 0 ? m_nLargo : 105);
+    const float ancho = static_cast<float>(m_nAncho > 0 ? m_nAncho : 70);
+    const CPunto lejos = CoordenadasRadar(-largo / 2.0f, ancho / 2.0f);
+    const CPunto cerca = CoordenadasRadar(largo / 2.0f, -ancho / 2.0f);
+    const CPunto p = esquina + CPunto(kDesvioMarcaEstela, kDesvioMarcaEstela);
+    if (p.x < lejos.x || p.x > cerca.x || p.y < lejos.y || p.y > cerca.y)
+        return CRectangulo();
+    // A man on a line leaves his mark just inside it rather than half over the surround.
+    const CRectangulo campo = RectCampo();
+    const CRectangulo marca(esquina, CTamano(kLadoMarcaEstela, kLadoMarcaEstela));
+    const int dx = std::max(0, campo.left - marca.left) - std::max(0, marca.right - campo.right);
+    const int dy = std::max(0, campo.top - marca.top) - std::max(0, marca.bottom - campo.bottom);
+    return marca.Desplazado(dx, dy);
+}
+
 int KLBWinHighlights::FrameBalon(float altura)
 {
     if (altura < 0.5f)
@@ -147,7 +167,7 @@ void KLBWinHighlights::CrearEstela(int lado)
             m.Move(kFueraVista, false);
             continue;
         }
-        m.Create(this, CRectangulo(-1000, -1000, -989, -989), "", 0, 0);
+        m.Create(this, CRectangulo(CPunto(-1000, -1000), CTamano(kLadoMarcaEstela, kLadoMarcaEstela)), "", 0, 0);
         m.SetImage(&arte, 0, 0, 256 * i / kNumEstela);
         m.MoveToBottom(false);
     }
@@ -220,12 +240,13 @@ void KLBWinHighlights::RefrescarLado(int lado)
             if (m_anSeguido[lado] && j.m_Entrada.m_nCamiseta == m_anSeguido[lado]) {
                 if (m_anEstela[lado] >= kNumEstela)
                     m_anEstela[lado] = 0;
-                m_aEstela[lado][m_anEstela[lado]] = CPunto(p.x - 6, p.y - 6);
+                m_aEstela[lado][m_anEstela[lado]] = CPunto(p.x - kDesvioMarcaEstela, p.y - kDesvioMarcaEstela);
                 ++m_anEstela[lado];
                 for (int k = 0; k < m_anEstela[lado]; ++k) {
-                    const CPunto& q = m_aEstela[lado][k];
-                    if (q.x > 92 && q.x < 547 && q.y > 83 && q.y < 359 && m_aMarcas[lado][k].IsCreated())
-                        m_aMarcas[lado][k].Move(CRectangulo(q.x, q.y, q.x + 11, q.y + 11), false);
+                    if (!m_aMarcas[lado][k].IsCreated())
+                        continue;
+                    const CRectangulo marca = RectMarcaEstela(m_aEstela[lado][k]);
+                    m_aMarcas[lado][k].Move(marca.IsEmpty() ? kFueraVista : marca, false);
                 }
             }
             disco.Move(CRectangulo(p.x - 13, p.y - 12, p.x + 13, p.y + 12), false);
