@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
@@ -344,10 +345,13 @@ void CMarcadorPenaltis::Mostrar(uint32_t duracion)
     PonVisible(true);
 }
 
-void CMarcadorPenaltis::Distribuir(int ancho, int alto, int tapadas)
+void CMarcadorPenaltis::Distribuir(int ancho, int alto, int tapadas, int techo)
 {
-    // 41 rows clear of the picture's bottom, or 4 clear of the scoreboard strip where it stands higher.
-    const int subir = std::max(0, tapadas + 4 - 41);
+    // 41 rows clear of the picture's bottom, or 4 clear of the scoreboard strip where it stands
+    // higher, and of the away scorers' box above the strip's end.
+    int subir = std::max(0, tapadas + 4 - 41);
+    if (techo < alto)
+        subir = std::max(subir, alto - 41 - (techo - 4));
     PonPosicion(ancho - Ancho() - 6, alto - Alto() - 41 - subir);
     const float X = static_cast<float>(634 - Ancho());
     const float Y = static_cast<float>(439 - Alto()) - static_cast<float>(subir) * 480.0f / static_cast<float>(std::max(1, alto));
@@ -370,7 +374,17 @@ void CMarcadorPenaltis::Dibuja(CGFX3DDevice& d)
         PonVisible(false);
         return;
     }
-    Distribuir(d.Width(), d.Height(), FilasTapadasMarcador3D(d));
+    // The board after a goal keeps its scorers' boxes over the strip's ends through the kicks: the
+    // away one stood under this board, its names hidden while the home ones showed.
+    int techo = std::numeric_limits<int>::max();
+    if (const auto* g = dynamic_cast<const CMarcador3D*>(ListaMenus.ObtenerMenu("g")); g && g->Visible()) {
+        const std::vector<SCajaPartido> cajas = g->Cajas(d);
+        const int izquierda = d.Width() - Ancho() - 6, abajo = d.Height() - 41;
+        for (std::size_t i = 1; i < cajas.size(); ++i)  // the first is the strip itself
+            if (cajas[i].x1 > izquierda && cajas[i].y1 > abajo - Alto())
+                techo = std::min(techo, cajas[i].y0);
+    }
+    Distribuir(d.Width(), d.Height(), FilasTapadasMarcador3D(d), techo);
     CGFX3DMenu::Dibuja(d);
     for (int fila = 0; fila < 2; ++fila)
         for (int i = 0; i < m_anCuenta[fila]; ++i)

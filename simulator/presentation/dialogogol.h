@@ -3,6 +3,7 @@
 // shoot-out board "q" (the title, both team names and up to five kick marks after each).
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "platform/lienzo/gl/menu3d.h"
@@ -76,8 +77,9 @@ public:
     void Mostrar(uint32_t duracion);
     void Dibuja(CGFX3DDevice& d) override;
     // Places the board and the marks for a screen, clear of the bottom rows the scoreboard strip
-    // covers (`tapadas`); the marks' screen areas after it.
-    void Distribuir(int ancho, int alto, int tapadas = 0);
+    // covers (`tapadas`) and 4 rows above `techo`, the top of the away scorers' box beneath it
+    // where the strip has one; the marks' screen areas after it.
+    void Distribuir(int ancho, int alto, int tapadas = 0, int techo = std::numeric_limits<int>::max());
     int Cuenta(int fila) const { return m_anCuenta[fila]; }
     // A row's kick i: 1 scored, 0 missed.
     uint8_t Resultado(int fila, int i) const { return m_aResultados[fila][i]; }

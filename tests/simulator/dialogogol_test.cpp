@@ -271,6 +271,33 @@ TEST(MarcadorTanda, ClaroDeLaTiraDelMarcador)
     LiberarRecursosMenus();
 }
 
+// The away scorers' box over the strip's right end (its top given) keeps the board 4 rows above it
+// through the kicks, with the marks; a box no higher than the strip's clearance moves nothing. (The
+// board stood over the away scorers while the home ones showed.)
+TEST(MarcadorTanda, ClaroDeLosGoleadoresVisitantes)
+{
+    CargarRecursosMenus();
+    CMarcadorPenaltis q("Local", "Visitante");
+    for (int k = 0; k < 5; ++k) {
+        q.AnotarPrimeraFila(1);
+        q.AnotarSegundaFila(0);
+    }
+    struct Caso {
+        int tapadas, techo, y;
+    };
+    for (const Caso& c : {Caso{78, 480, 335}, Caso{78, 380, 313}, Caso{78, 300, 233}, Caso{0, 430, 363}, Caso{0, 450, 376}}) {
+        SCOPED_TRACE(::testing::Message() << c.tapadas << " " << c.techo);
+        q.Distribuir(640, 480, c.tapadas, c.techo);
+        EXPECT_EQ(q.Y(), c.y);
+        const int fondo = std::min(480 - std::max(41, c.tapadas + 4), c.techo - 4);
+        EXPECT_LE(q.Y() + q.Alto(), fondo);
+        for (int fila = 0; fila < 2; ++fila)
+            for (int i = 0; i < 5; ++i)
+                EXPECT_LE(q.Marca(fila, i).AreaPantalla().y1 * 480.0f, static_cast<float>(fondo) + 0.01f) << fila << " " << i;
+    }
+    LiberarRecursosMenus();
+}
+
 // A club's row of the board holds its name before the marks: a whole name too long for it ran
 // under them, and the club's short name takes its place; a name that fits, or a club the world
 // does not know, keeps the name the match has.
