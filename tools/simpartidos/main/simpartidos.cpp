@@ -38,10 +38,11 @@
 //
 // With -f each foul given in open play is printed (where, by what challenge, how long after which
 // restart, whether booked, the angle the foul is judged by and its limit, whether the man fouled
-// had got goal-side of the offender, the offender's action before he went in, the fouled man's
-// place), and after the run the fouls and bookings by the restart play came from (with the minutes
-// of play after each kind), by the time since play resumed, by the third of the pitch, by the
-// challenge, by the angle test and by the offender's action before the tackle.
+// had got goal-side of the offender, whether the offender's tackle reached the ball first, the
+// offender's action before he went in, the fouled man's place), and after the run the fouls and
+// bookings by the restart play came from (with the minutes of play after each kind), by the time
+// since play resumed, by the third of the pitch, by the challenge, by the angle test and by the
+// offender's action before the tackle.
 //
 // With -G each goal is printed as it goes in: the minute, the score, where the beaten keeper stood
 // (x metres past halfway along the scorer's attack) and what he did, the mean energy of the
@@ -671,11 +672,12 @@ void AnotarFaltas(const CSimulador& s, SForma& f)
         f.amarillasAngulo[angulo < limite] += amarilla;
     }
     std::printf("foul: seed %u tick %u side %d player %d at (%.1f, %.1f) attacking, %s, %.1f s after a %s%s; "
-                "angle %.0f (limit %.0f)%s%s, going in from action %d, the man fouled at (%.1f, %.1f) on the ball %.0f ticks\n",
+                "angle %.0f (limit %.0f)%s%s%s, going in from action %d, the man fouled at (%.1f, %.1f) on the ball %.0f ticks\n",
                 f.semilla, s.m_nTickPartido, lado, j->m_nIndice, x, j->m_fY,
                 tipo == 0 ? "standing tackle" : (tipo == 1 ? "slide" : "challenge"), segundos,
                 saque < kNumSaques ? kNombresSaque[saque] : "keeper's restart", amarilla ? ", booked" : "", angulo, limite,
-                batido ? ", the man fouled goal-side of him" : "", espalda ? ", behind his back" : "", accion, vp.x, vp.y, victimaTicks);
+                batido ? ", the man fouled goal-side of him" : "", espalda ? ", behind his back" : "",
+                j->m_bEntradaGanada ? ", the ball reached first" : "", accion, vp.x, vp.y, victimaTicks);
 }
 
 // +1 or -1 by the sign of x.
