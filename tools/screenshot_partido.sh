@@ -57,7 +57,9 @@
 #
 # With KLB_PASEO_3D=1 and KLB_PASEO_OFICIALES=1 the walk watches whole matches for
 # the officials at work, with no menus (up to KLB_PASEO_PARTIDOS, 3, match after match from the hub,
-# until a card and a corner have been seen; the screens of each match start p1_, p2_, ...): the
+# until a card and a corner have been seen; the screens of each match start p1_, p2_, ...; the hub's
+# question over a line-up an injury or a ban left not valid answered YES, the game picking it,
+# pN_aviso_alineacion): the
 # game, started with KLB_PASEO_SUCESOS naming $salida/sucesos.txt (a switch of the walks only, read
 # by the simulator, never a game setting),
 # writes there each stoppage and restart as it starts and each card and flag an official shows, and
@@ -192,6 +194,17 @@ esperar_highlights() {
   local i
   for i in $(seq 1 "$1"); do
     [ "$(pixel 200 250)" = 287832 ] && return 0
+    sleep 1
+  done
+  return 1
+}
+# esperar_partido_o_aviso N: esperar_highlights N, the hub's line-up question answered on the way
+# (paseo_aviso_alineacion: YES, the automatic line-up).
+esperar_partido_o_aviso() {
+  local i
+  for i in $(seq 1 "$1"); do
+    [ "$(pixel 200 250)" = 287832 ] && return 0
+    paseo_aviso_alineacion aviso_alineacion
     sleep 1
   done
   return 1
@@ -401,8 +414,9 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
     # Match after match (KLB_PASEO_PARTIDOS, 3 by default; the match options allow only the
     # shortest length, and a booking comes about once in five such matches), until a card and a
     # corner have been seen: each match as it plays, until the window leaves the 3D mode at half time, the second
-    # half's play button, then until the final whistle; the next match from the hub, its walk-out
-    # skipped with the space bar (the skip key) until the kick-off is noted.
+    # half's play button, then until the final whistle; the next match from the hub (its question
+    # over a line-up left not valid by an injury or a ban answered YES: the game picks the line-up),
+    # its walk-out skipped with the space bar (the skip key) until the kick-off is noted.
     partidos=${KLB_PASEO_PARTIDOS:-3}
     for partido in $(seq 1 "$partidos"); do
       prefijo_captura="p${partido}_"
@@ -412,7 +426,10 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
         clic 748 549              # continue: the hub
         esperar 5;  captura hub
         clic 748 549              # continue: the next match
-        if ! esperar_highlights 90; then captura sin_partido; echo "no next match reached" >&2; break; fi
+        # A starter hurt or sent off in the last match: the hub asks whether the game should pick
+        # the line-up ("The line-up is not valid."), answered YES as a player would, and the day
+        # goes on to the match (picture aviso_alineacion).
+        if ! esperar_partido_o_aviso 90; then captura sin_partido; echo "no next match reached" >&2; break; fi
         esperar 2;  captura highlights_inicio
         clic 754 556              # play: the simulator's window
         esperar_ventana_3d si 120 || true
