@@ -37,24 +37,7 @@ for p in directorio servidor; do
   pid_var=pid_$p
   comprobar "the $p still runs after the attacks" kill -0 "${!pid_var}"
 done
-for f in "$salida_directorio" "$salida_servidor"; do
-  comprobar "no sanitizer report in $(basename "$f")" bash -c "! grep -Eq 'ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer' '$f'"
-done
-kill -TERM "$pid_servidor"
-for _ in $(seq 1 50); do kill -0 "$pid_servidor" 2>/dev/null || break; sleep 0.1; done
-wait "$pid_servidor"
-estado=$?
-pid_servidor=
-comprobar "the server ends at SIGTERM with status 0 (it gave $estado)" [ "$estado" -eq 0 ]
-kill -TERM "$pid_directorio"
-wait "$pid_directorio"
-estado=$?
-pid_directorio=
-comprobar "the directory ends at SIGTERM with status 0 (it gave $estado)" [ "$estado" -eq 0 ]
-# Its own leak report is written at its end.
-for f in "$salida_directorio" "$salida_servidor"; do
-  comprobar "no sanitizer report at the end of $(basename "$f")" bash -c "! grep -Eq 'ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer' '$f'"
-done
+servidor_local_terminar
 
 if [ "$fallos" -ne 0 ]; then
   for f in sondas.txt billetes.txt ataque.txt; do echo "--- $f"; tail -n 30 "$raiz/$f"; done

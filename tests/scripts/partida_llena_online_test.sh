@@ -72,22 +72,7 @@ kill -TERM "$pid_cliente" 2>/dev/null
 wait "$pid_cliente"
 pid_cliente=
 
-for f in "$salida_directorio" "$salida_servidor"; do
-  comprobar "no sanitizer report in $(basename "$f")" bash -c "! grep -Eq 'ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer' '$f'"
-done
-kill -TERM "$pid_servidor"
-wait "$pid_servidor"
-estado=$?
-pid_servidor=
-comprobar "the server ends at SIGTERM with status 0 (it gave $estado)" [ "$estado" -eq 0 ]
-kill -TERM "$pid_directorio"
-wait "$pid_directorio"
-estado=$?
-pid_directorio=
-comprobar "the directory ends at SIGTERM with status 0 (it gave $estado)" [ "$estado" -eq 0 ]
-for f in "$salida_directorio" "$salida_servidor"; do
-  comprobar "no sanitizer report at the end of $(basename "$f")" bash -c "! grep -Eq 'ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer' '$f'"
-done
+servidor_local_terminar
 
 if [ "$fallos" -ne 0 ]; then
   for f in relleno.txt cliente.txt cliente2.txt; do echo "--- $f"; tail -n 20 "$raiz/$f" 2>/dev/null; done

@@ -5,7 +5,9 @@
 # and the settings on two free ports (the directory knowing the server by its certificate), starts
 # both programs and checks that the directory takes the server as the game's. It sets `juego`,
 # `puerto_directorio`, `puerto_servidor`, `salida_directorio`, `salida_servidor`, `pid_directorio`
-# and `pid_servidor`, and leaves the shell in the source folder.
+# and `pid_servidor`, and leaves the shell in the source folder. `servidor_local_terminar` checks
+# that neither program reported a sanitizer fault, ends both by SIGTERM and checks they exit 0 with
+# no report at their end.
 fallos=0
 comprobar() {  # description, then the command
   local que=$1
@@ -66,4 +68,29 @@ servidor_local_arrancar() {  # the game's name
     sleep 0.2
   done
   comprobar "the server is taken by the directory as the game's" grep -q "TOMA ESTE SERVIDOR POR EL DE LA PARTIDA" "$salida_servidor"
+}
+
+sin_informe_sanitizer() {  # what is checked, then the words before the file's name
+  local f
+  for f in "$salida_directorio" "$salida_servidor"; do
+    comprobar "no sanitizer report $1 $(basename "$f")" bash -c "! grep -Eq 'ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer' '$f'"
+  done
+}
+
+servidor_local_terminar() {
+  sin_informe_sanitizer in
+  local estado
+  kill -TERM "$pid_servidor"
+  for _ in $(seq 1 50); do kill -0 "$pid_servidor" 2>/dev/null || break; sleep 0.1; done
+  wait "$pid_servidor"
+  estado=$?
+  pid_servidor=
+  comprobar "the server ends at SIGTERM with status 0 (it gave $estado)" [ "$estado" -eq 0 ]
+  kill -TERM "$pid_directorio"
+  wait "$pid_directorio"
+  estado=$?
+  pid_directorio=
+  comprobar "the directory ends at SIGTERM with status 0 (it gave $estado)" [ "$estado" -eq 0 ]
+  # Each program's own leak report is written at its end.
+  sin_informe_sanitizer "at the end of"
 }
