@@ -528,18 +528,28 @@ CRectangulo KLBWinCatering::LugarPuesto(int puesto, int tipo) const
     return CRectangulo(CPunto(kXPlano + kPuntosPuesto[puesto][0], kYPlano + kPuntosPuesto[puesto][1]), t);
 }
 
+namespace {
+// The chart's place on the screen, in the window's drawing context: its axes, its caption and each
+// series start from it.
+ParametrosGrafica SitioGrafica(CGFXDrawContext& dc)
+{
+    ParametrosGrafica p;
+    p.dc = &dc;
+    p.izquierda = KLBWinCatering::kIzquierdaGrafica;
+    p.arriba = KLBWinCatering::kArribaGrafica;
+    p.derecha = KLBWinCatering::kDerechaGrafica;
+    p.abajo = KLBWinCatering::kAbajoGrafica;
+    return p;
+}
+}  // namespace
+
 void KLBWinCatering::PintarSinVentas(CGFXDrawContext& dc)
 {
     const uint32_t semanas = CContextoJuego::m_nSemana > 52 ? 52 : CContextoJuego::m_nSemana;
     for (uint32_t w = 0; w < semanas; ++w)
         if (m_pFila->UnidadesVendidasSemana(w) > 0)
             return;
-    ParametrosGrafica p;
-    p.dc = &dc;
-    p.izquierda = kIzquierdaGrafica;
-    p.arriba = kArribaGrafica;
-    p.derecha = kDerechaGrafica;
-    p.abajo = kAbajoGrafica;
+    const ParametrosGrafica p = SitioGrafica(dc);
     dc.SetFont("helncb12");
     if (semanas == 0)
         DibujarEjesGrafica(p, kColorEjesGrafica);
@@ -567,34 +577,21 @@ void KLBWinCatering::PintarGrafica(CGFXDrawContext& dc)
                     {CColor(255, 100, 100), 1, 3}};
     dc.SetFont("helncb12");
     auto serie = [&](int s, bool resaltada) {
-        ParametrosGrafica p;
+        ParametrosGrafica p = SitioGrafica(dc);
         p.color = estilos[s].color;
-        p.dc = &dc;
         p.nValores = static_cast<uint32_t>(valores[s].size());
         p.nHuecos = HuecosGrafica(semanas, kSemanasGrafica);
         p.pValores = valores[s].empty() ? nullptr : valores[s].data();
         p.nMarcas = estilos[s].marcas;
         p.nModo = estilos[s].modo;
         p.bEtiquetas = resaltada ? 1 : 0;
-        p.izquierda = kIzquierdaGrafica;
-        p.arriba = kArribaGrafica;
-        p.derecha = kDerechaGrafica;
-        p.abajo = kAbajoGrafica;
         if (s == 2) {
             p.fMinimo = 0.0f;
             p.fMaximo = static_cast<float>(m_nEquiposLiga > 0 ? m_nEquiposLiga : 20);
         }
         ::DibujarGrafica(p);
     };
-    {
-        ParametrosGrafica ejes;
-        ejes.dc = &dc;
-        ejes.izquierda = kIzquierdaGrafica;
-        ejes.arriba = kArribaGrafica;
-        ejes.derecha = kDerechaGrafica;
-        ejes.abajo = kAbajoGrafica;
-        DibujarEjesGrafica(ejes, kColorEjesGrafica);
-    }
+    DibujarEjesGrafica(SitioGrafica(dc), kColorEjesGrafica);
     const int elegida = m_nSerie ? static_cast<int>(m_nSerie - kIdSerie0) : -1;
     for (int s = 0; s < 4; ++s)
         if (s != elegida)
