@@ -36,6 +36,33 @@ CLigaArgentinaB* AscensoSegunda()
     return l ? dynamic_cast<CLigaArgentinaB*>(l->Buscar(IdComp::kLigaArgentinaB)) : nullptr;
 }
 
+// The first division's two clubs of the play-off, as its round was drawn: its 17th and 18th by
+// relegation average, the round's first and third entries (0 for an entry that is none of its).
+void EntrantesPrimera(const CAscensoArgentina::CRonda& ronda, CLigaArgentina& liga, uint16_t out[2])
+{
+    for (int i = 0; i < 2; ++i) {
+        const uint16_t t = ronda.m_nEquipos >= 4 && ronda.m_aEquipos.GetNum() >= 4 ? ronda.m_aEquipos[2 * i] : 0;
+        out[i] = t && liga.EsParticipante(t) ? t : 0;
+    }
+}
+
+// The two clubs that go straight down: the last two of the relegation-average order that are not
+// in the play-off (the 19th and 20th while the order is the one the play-off was drawn from).
+void DescensoDirecto(const CListaIdsEquipo& orden, const uint16_t promocion[2], uint16_t& u19, uint16_t& u20)
+{
+    u19 = u20 = 0;
+    if (orden.GetNum() < 20)
+        return;
+    uint16_t* hueco = &u20;
+    for (int i = orden.GetNum() - 1; i >= 0 && hueco; --i) {
+        const uint16_t t = orden[i];
+        if (t == promocion[0] || t == promocion[1])
+            continue;
+        *hueco = t;
+        hueco = hueco == &u20 ? &u19 : nullptr;
+    }
+}
+
 }  // namespace
 
 const CNXDate CAscensoArgentina::kFechasIda[kRondas] = {
@@ -269,7 +296,10 @@ void CAscensoArgentina::CerrarPromocion(CLigaArgentina* liga, CLigaArgentinaB* b
     if (liga) {
         CListaIdsEquipo orden;
         liga->OrdenPromedios(orden, CLigaArgentina::kJornadas);
-        const uint16_t u19 = orden.GetNum() >= 20 ? orden[18] : 0, u20 = orden.GetNum() >= 20 ? orden[19] : 0;
+        uint16_t promocion[2];
+        EntrantesPrimera(ronda, *liga, promocion);
+        uint16_t u19 = 0, u20 = 0;
+        DescensoDirecto(orden, promocion, u19, u20);
         liga->PonerDescendidos(u19, u20, dePrimera(m_anPerdedoresPromocion[0]), dePrimera(m_anPerdedoresPromocion[1]));
         liga->PonerDescienden(dePrimera(m_anPerdedoresPromocion[0]), dePrimera(m_anPerdedoresPromocion[1]), u19, u20);
         liga->PonerAscienden(m_nGanador1, deSegunda(m_anGanadoresPromocion[0]), m_nGanador6,
@@ -383,7 +413,12 @@ bool CAscensoArgentina::ProcesarFecha(const CNXDate& fecha, bool preparar)
             liga->OrdenPromedios(orden, CLigaArgentina::kJornadas);
         const uint16_t p17 = orden.GetNum() >= 20 ? orden[16] : 0, p18 = orden.GetNum() >= 20 ? orden[17] : 0;
         const uint16_t t[4] = {p17, m_nPerdedor1, p18, m_nPerdedor6};
-        PonerEquiposRonda(7, t, 4);
+        // The first division's two clubs are drawn with the first legs: its order by average may
+        // move by the second legs' day, and the round's list must name the clubs its matches
+        // hold (its ties' last rule and the season change's exchange read it).
+        const CRonda& r7 = m_aRondas[7];
+        if (fecha == r7.m_FechaIda || r7.m_nEquipos < 4 || r7.m_aEquipos.GetNum() < 4 || r7.m_aEquipos[0] == 0)
+            PonerEquiposRonda(7, t, 4);
         JugarRonda(7, fecha, true, preparar);
         fase(7);
     }
@@ -414,16 +449,24 @@ bool CAscensoArgentina::CambioTemporada(int32_t, bool bPrimeraPasada, void**)
     CLigaArgentina* liga = AscensoPrimera();
     CLigaArgentinaB* b = AscensoSegunda();
     if (m_anPerdedoresPromocion[0] != 0 && liga && b) {
-        CListaIdsEquipo orden;
-        liga->OrdenPromedios(orden, CLigaArgentina::kJornadas);
         auto deSegunda = [&](uint16_t t) -> uint16_t { return b->EsParticipante(t) ? t : 0; };
         auto dePrimera = [&](uint16_t t) -> uint16_t { return liga->EsParticipante(t) ? t : 0; };
+        uint16_t promocion[2];
+        EntrantesPrimera(m_aRondas[7], *liga, promocion);
+        // The clubs that go straight down: the last two by average besides the play-off's, as at
+        // the play-off's end (an order that moved would otherwise bring a club down twice, or
+        // drop one from both divisions).
+        CListaIdsEquipo orden;
+        liga->OrdenPromedios(orden, CLigaArgentina::kJornadas);
+        uint16_t u19 = 0, u20 = 0;
+        DescensoDirecto(orden, promocion, u19, u20);
         const uint16_t salen[4] = {deSegunda(m_nGanador1), deSegunda(m_anGanadoresPromocion[0]), deSegunda(m_nGanador6),
                                    deSegunda(m_anGanadoresPromocion[1])};
         const uint16_t entran[4] = {dePrimera(m_anPerdedoresPromocion[0]), dePrimera(m_anPerdedoresPromocion[1]),
-                                    static_cast<uint16_t>(orden.GetNum() >= 20 ? orden[18] : 0),
-                                    static_cast<uint16_t>(orden.GetNum() >= 20 ? orden[19] : 0)};
-        liga->IntercambiarEquipos(m_nGanador1, m_anGanadoresPromocion[0], m_nGanador6, m_anGanadoresPromocion[1]);
+                                    dePrimera(u19), dePrimera(u20)};
+        const uint16_t salientes[4] = {promocion[0], promocion[1], u19, u20};
+        liga->IntercambiarEquipos(m_nGanador1, m_anGanadoresPromocion[0], m_nGanador6, m_anGanadoresPromocion[1],
+                                  salientes);
         b->IntercambiarEquipos(salen, entran);
         m_nFase = 0;
     }

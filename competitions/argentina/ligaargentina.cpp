@@ -350,7 +350,7 @@ float CLigaArgentina::Promedio(uint32_t equipo)
     return c.Promedio(equipo, true);
 }
 
-void CLigaArgentina::IntercambiarEquipos(uint16_t a, uint16_t b, uint16_t c, uint16_t d)
+void CLigaArgentina::IntercambiarEquipos(uint16_t a, uint16_t b, uint16_t c, uint16_t d, const uint16_t* salientes)
 {
     CListaIdsEquipo orden;
     OrdenPromedios(orden, m_nNumJornadas);
@@ -359,10 +359,27 @@ void CLigaArgentina::IntercambiarEquipos(uint16_t a, uint16_t b, uint16_t c, uin
         return;
     for (int i = 0; i < n; ++i)
         m_aEquipos[i] = orden[i];
+    // The order may have moved since the play-off was drawn from it, so the clubs going out need
+    // not be its last four: their places are looked up.
+    int sitios[4] = {n - 4, n - 3, n - 2, n - 1};
+    if (salientes) {
+        int hallados[4];
+        bool todos = true;
+        for (int k = 0; k < 4 && todos; ++k) {
+            hallados[k] = salientes[k] ? orden.Buscar(salientes[k]) : -1;
+            for (int j = 0; j < k && todos; ++j)
+                todos = hallados[j] != hallados[k];
+            todos = todos && hallados[k] >= 0;
+        }
+        if (todos) {
+            std::sort(hallados, hallados + 4);
+            std::copy(hallados, hallados + 4, sitios);
+        }
+    }
     const uint16_t nuevos[4] = {a, b, c, d};
     for (int k = 0; k < 4; ++k)
         if (nuevos[k])
-            m_aEquipos[n - 4 + k] = nuevos[k];
+            m_aEquipos[sitios[k]] = nuevos[k];
 }
 
 void CLigaArgentina::ActualizarHistorial(CListaIdsEquipo& lista, int ultimaJornada)

@@ -63,7 +63,11 @@ public:
     // The 20 teams by relegation average over the matches of matchdays 0..n-1, best first.
     void OrdenPromedios(CListaIdsEquipo& orden, int numJornadas);
     float Promedio(uint32_t equipo);
-    void IntercambiarEquipos(uint16_t a, uint16_t b, uint16_t c, uint16_t d);
+    // The promotion exchange: the list reordered by average, then the clubs going out replaced by
+    // a, b, c and d (a zero keeps the club there). `salientes` names those clubs (the play-off's
+    // two, then the two gone straight down), whose places take a to d in the list's order; without
+    // it, or when the list does not hold all four, the last four places do.
+    void IntercambiarEquipos(uint16_t a, uint16_t b, uint16_t c, uint16_t d, const uint16_t* salientes = nullptr);
     // Shifts the history one season on: last season's counts from the fully played calendar.
     void ActualizarHistorial(CListaIdsEquipo& lista, int ultimaJornada);
     const CHistorialPromedio* Historial() const { return m_aHistorial; }

@@ -162,6 +162,75 @@ TEST_F(AscensoArgentina, RondasReglasDeEliminatoriaEIntercambio)
     EXPECT_FALSE(m_pAscenso->Ronda(0).m_bIdaJugada);
 }
 
+// The first division's order by average moves between the play-off's two legs (its 18th wins
+// every match written after the first legs): the round keeps the clubs its first legs drew, the
+// clubs that go straight down are the last two besides them, and at the season change every club
+// stays in exactly one of the two divisions.
+TEST_F(AscensoArgentina, UnOrdenQueSeMueveEntreLasDosPiernasNoDuplicaNiPierdeClubes)
+{
+    Crear();
+    auto clubes = [&] {
+        std::vector<uint16_t> todos;
+        for (int i = 0; i < m_pPrimera->GetNumEquipos(); ++i)
+            todos.push_back(m_pPrimera->GetEquipo(i));
+        for (int g = 0; g < 2; ++g)
+            for (uint16_t t : m_pSegunda->Grupo(g)->m_aEquipos)
+                todos.push_back(t);
+        return todos;
+    };
+    std::vector<uint16_t> antes = clubes();
+    std::sort(antes.begin(), antes.end());
+    ASSERT_EQ(std::adjacent_find(antes.begin(), antes.end()), antes.end());
+    for (const CNXDate& d : {CNXDate(15, 5, 2001), CNXDate(22, 5, 2001), CNXDate(29, 5, 2001), CNXDate(5, 6, 2001),
+                             CNXDate(12, 6, 2001), CNXDate(19, 6, 2001), CNXDate(29, 6, 2001), CNXDate(3, 7, 2001),
+                             CNXDate(10, 7, 2001), CNXDate(17, 7, 2001)})
+        Jugar(d);
+    CListaIdsEquipo alSortear;
+    m_pPrimera->OrdenPromedios(alSortear, 38);
+    const uint16_t p17 = alSortear[16], p18 = alSortear[17];
+    Jugar(CNXDate(19, 7, 2001));
+    const auto& r7 = m_pAscenso->Ronda(7);
+    ASSERT_EQ(r7.m_aEquipos[0], p17);
+    ASSERT_EQ(r7.m_aEquipos[2], p18);
+    // The 18th wins all his matches of the season, every other one ends 0-0.
+    JugarJornadas(*m_pPrimera, 0, 38, [&](uint16_t local, uint16_t visitante) {
+        return local == p18 ? std::pair(3, 0) : (visitante == p18 ? std::pair(0, 3) : std::pair(0, 0));
+    });
+    CListaIdsEquipo alCerrar;
+    m_pPrimera->OrdenPromedios(alCerrar, 38);
+    ASSERT_NE(alCerrar[17], p18) << "the fixture must move the order";
+    Jugar(CNXDate(23, 7, 2001));
+    EXPECT_EQ(r7.m_aEquipos[0], p17);
+    EXPECT_EQ(r7.m_aEquipos[2], p18);
+    // Level ties go to the first division's 17th and to the round-1 loser: the 18th goes down.
+    uint16_t bajan[4];
+    m_pPrimera->GetDescendidosEn(bajan);
+    EXPECT_EQ(bajan[3], p18);
+    EXPECT_NE(bajan[0], 0);
+    EXPECT_NE(bajan[1], 0);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_NE(bajan[k], p17);
+        EXPECT_NE(bajan[k], p18);
+    }
+    EXPECT_NE(bajan[0], bajan[1]);
+
+    *CContextoJuego::m_pFechaActual = CNXDate(24, 7, 2001);
+    Lista().SetTemporada(1);
+    void* traspaso = nullptr;
+    for (bool primera : {true, false})
+        for (CCompeticion* c : {static_cast<CCompeticion*>(m_pAscenso), static_cast<CCompeticion*>(m_pPrimera),
+                                static_cast<CCompeticion*>(m_pSegunda)})
+            EXPECT_TRUE(c->CambioTemporada(0, primera, &traspaso));
+    std::vector<uint16_t> despues = clubes();
+    std::sort(despues.begin(), despues.end());
+    EXPECT_EQ(despues, antes) << "every club in one division, none twice";
+    EXPECT_TRUE(m_pPrimera->EsParticipante(p17));
+    for (uint16_t t : {p18, bajan[0], bajan[1]}) {
+        EXPECT_FALSE(m_pPrimera->EsParticipante(t)) << t;
+        EXPECT_TRUE(m_pSegunda->EsParticipante(t)) << t;
+    }
+}
+
 TEST_F(AscensoArgentina, LaListaDeUnaPartidaPoneElTorneoAntesDeLasLigas)
 {
     Lista().CrearCompeticionesPartida();
