@@ -248,9 +248,17 @@ bool CCopaEuropa::CompletarParticipantes()
         if (picks[i])
             m_indice.SetValor(picks[i], 1);
     }
+    // The places table knows only the clubs it drew itself: a club of a played league, entered by
+    // its league, can come out of a fallback country's draw. Such a club is drawn again (each draw
+    // takes its club out of the table's choice, so the draws end), so that no club enters twice.
+    auto yaEntra = [&](uint16_t t) {
+        return t && (m_IdsSegundaRonda.Contiene(t) || m_IdsLiguilla.Contiene(t) || m_IdsPrevia.Contiene(t));
+    };
     auto elegir = [&](int pais) {
         uint16_t equipo = 0;
-        m_Plazas.BuscarPlazaCopaEuropa(pais, equipo, -1);
+        do
+            m_Plazas.BuscarPlazaCopaEuropa(pais, equipo, -1);
+        while (yaEntra(equipo));
         return equipo;
     };
     for (uint16_t pais : kPaisesSegundaRondaEuropa)

@@ -180,7 +180,7 @@ TEST_F(AscensoArgentina, UnOrdenQueSeMueveEntreLasDosPiernasNoDuplicaNiPierdeClu
     };
     std::vector<uint16_t> antes = clubes();
     std::sort(antes.begin(), antes.end());
-    ASSERT_EQ(std::adjacent_find(antes.begin(), antes.end()), antes.end());
+    ASSERT_TRUE(std::adjacent_find(antes.begin(), antes.end()) == antes.end());
     for (const CNXDate& d : {CNXDate(15, 5, 2001), CNXDate(22, 5, 2001), CNXDate(29, 5, 2001), CNXDate(5, 6, 2001),
                              CNXDate(12, 6, 2001), CNXDate(19, 6, 2001), CNXDate(29, 6, 2001), CNXDate(3, 7, 2001),
                              CNXDate(10, 7, 2001), CNXDate(17, 7, 2001)})

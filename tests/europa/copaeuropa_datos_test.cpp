@@ -7,6 +7,7 @@
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
 #include "europa_comun.h"
+#include "platform/win/crt.h"
 
 namespace {
 
@@ -244,6 +245,36 @@ TEST_F(CopaEuropaEntrantes, TitularDeLigaEnLaSegundaRondaPasaALosGrupos)
     EXPECT_EQ(g[14], titular);
     EXPECT_EQ(Entorno::PaisDeEquipo(g[15]), 47);  // country 5's pick, through its fallbacks
     EXPECT_TRUE(c.EsParticipante(titular));
+}
+
+// A fallback country's draw can reach a played league's country (country 5's pick comes from
+// Portugal's clubs), whose own entrants the places table did not draw: whatever the draws, no club
+// enters the cup twice.
+TEST_F(CopaEuropaEntrantes, ElSorteoDeUnPaisDeRespaldoNoRepiteUnClubYaEntrado)
+{
+    SetOpcion(8, false);
+    // Portugal's clubs are those of its qualifier list, as in a game.
+    std::vector<uint16_t> portugueses;
+    for (int n = 1; E(47, n); ++n)
+        portugueses.push_back(E(47, n));
+    m_paises.Pais(47, portugueses);
+    for (unsigned semilla = 1; semilla <= 40; ++semilla) {
+        SCOPED_TRACE(semilla);
+        klb_srand(semilla);
+        CCopaEuropa c;
+        ASSERT_NO_FATAL_FAILURE(Terminada(c));
+        c.m_nCampeon = E(22, 3);
+        Cambio(c);
+        V todos;
+        for (const CListaIds* l : {&c.m_IdsPrevia, &c.m_IdsSegundaRonda, &c.m_IdsLiguilla})
+            for (uint16_t t : *l)
+                if (t)
+                    todos.push_back(t);
+        EXPECT_EQ(todos.size(), 28u + 18u + 16u);
+        std::sort(todos.begin(), todos.end());
+        const auto dos = std::adjacent_find(todos.begin(), todos.end());
+        EXPECT_TRUE(dos == todos.end()) << "entered twice: " << *dos;
+    }
 }
 
 TEST_F(CopaEuropaEntrantes, TitularDeOtroPaisGanaUnaPlazaYEntraComoExtra)
