@@ -173,6 +173,21 @@ void CCopaEuropa::AnadirClasificadosPais(int pais)
     }
 }
 
+uint16_t CCopaEuropa::PlazaNoEntrada(int pais)
+{
+    // The places table knows only the clubs it drew itself: a club of a played league, entered by
+    // its league, can come out of a fallback country's draw. Such a club is drawn again (each draw
+    // takes its club out of the table's choice, so the draws end), so that no club enters twice.
+    auto entrado = [&](uint16_t t) {
+        return t && (m_IdsSegundaRonda.Contiene(t) || m_IdsLiguilla.Contiene(t) || m_IdsPrevia.Contiene(t));
+    };
+    uint16_t equipo = 0;
+    do
+        m_Plazas.BuscarPlazaCopaEuropa(pais, equipo, -1);
+    while (entrado(equipo));
+    return equipo;
+}
+
 bool CCopaEuropa::ElegirParticipantes(bool porDefecto)
 {
     if (porDefecto) {
@@ -248,21 +263,8 @@ bool CCopaEuropa::CompletarParticipantes()
         if (picks[i])
             m_indice.SetValor(picks[i], 1);
     }
-    // The places table knows only the clubs it drew itself: a club of a played league, entered by
-    // its league, can come out of a fallback country's draw. Such a club is drawn again (each draw
-    // takes its club out of the table's choice, so the draws end), so that no club enters twice.
-    auto yaEntra = [&](uint16_t t) {
-        return t && (m_IdsSegundaRonda.Contiene(t) || m_IdsLiguilla.Contiene(t) || m_IdsPrevia.Contiene(t));
-    };
-    auto elegir = [&](int pais) {
-        uint16_t equipo = 0;
-        do
-            m_Plazas.BuscarPlazaCopaEuropa(pais, equipo, -1);
-        while (yaEntra(equipo));
-        return equipo;
-    };
     for (uint16_t pais : kPaisesSegundaRondaEuropa)
-        m_IdsSegundaRonda.Anadir(elegir(pais));
+        m_IdsSegundaRonda.Anadir(PlazaNoEntrada(pais));
 
     // A holder from a league country that qualified for the second round goes to the groups.
     const uint16_t titular = m_nCampeon;
@@ -270,20 +272,20 @@ bool CCopaEuropa::CompletarParticipantes()
     if (titular && EsPaisLigaEuropa(Entorno::PaisDeEquipo(titular)))
         for (uint16_t& t : m_IdsSegundaRonda)
             if (t == titular) {
-                t = elegir(48);
+                t = PlazaNoEntrada(48);
                 movido = true;
             }
     for (uint16_t t : m_IdsSegundaRonda)
         if (t)
             m_indice.SetValor(t, 1);
 
-    m_IdsLiguilla.Anadir(elegir(26));
+    m_IdsLiguilla.Anadir(PlazaNoEntrada(26));
     if (!movido)
-        m_IdsLiguilla.Anadir(elegir(48));
+        m_IdsLiguilla.Anadir(PlazaNoEntrada(48));
     else if (!m_IdsLiguilla.Contiene(titular))
         m_IdsLiguilla.Anadir(titular);
     if (titular && m_IdsLiguilla.Contiene(titular) && m_IdsLiguilla.GetNum() < kDirectosLiguillaEuropa)
-        m_IdsLiguilla.Anadir(elegir(5));
+        m_IdsLiguilla.Anadir(PlazaNoEntrada(5));
     for (uint16_t t : m_IdsLiguilla)
         if (t)
             m_indice.SetValor(t, 1);

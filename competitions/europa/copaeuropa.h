@@ -162,6 +162,9 @@ private:
     bool RondaSorteada(int r) const;
     // Adds a country's qualifiers by the table of the league countries.
     void AnadirClasificadosPais(int pais);
+    // A club of the places table for a country (or its fallbacks) that the cup has not entered
+    // this season; 0 when none is left.
+    uint16_t PlazaNoEntrada(int pais);
     int Estadistica(uint32_t equipo, int tipo) override;
     uint32_t IdActual() const;
     bool TieneCero(int r) const;

@@ -151,8 +151,7 @@ void CCopaEuropa::SortearLiguilla(const CNXDate& fecha)
     if (!conocidos && !RondaTerminada(kSegundaRonda))
         return;
     if (m_IdsLiguilla.GetNum() == 15) {
-        uint16_t equipo = 0;
-        m_Plazas.BuscarPlazaCopaEuropa(27, equipo, -1);
+        const uint16_t equipo = PlazaNoEntrada(27);
         m_IdsLiguilla.Anadir(equipo);
         if (equipo)
             m_indice.SetValor(equipo, 1);
