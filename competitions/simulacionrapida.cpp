@@ -184,6 +184,10 @@ void CControlPartido::SimularRapido()
 void CControlPartido::SimularCargado(CEquipo* const (&clubes)[2])
 {
     const CPartidoRapido enCurso;
+    // The record's blocks kept from last season come while the match is drawn, not when it is
+    // settled.
+    if (const CPartido* p = Partido())
+        p->PedirBloques(false);
     // First half: the goals are planned after its draws.
     SorteosParte(15, 30, 1);
     CalcularGoles(clubes);

@@ -96,8 +96,13 @@ void RehacerPartidos(CLista<CPartido>& partidos, int n)
 {
     const CPartido nuevo;
     const int guardados = n < partidos.GetNum() ? n : partidos.GetNum();
-    for (int i = 0; i < guardados; ++i)
+    // A few records ahead, their blocks are asked for: each copy empties them in place.
+    constexpr int kAdelanto = 4;
+    for (int i = 0; i < guardados; ++i) {
+        if (i + kAdelanto < guardados)
+            partidos[i + kAdelanto].PedirBloques(true);
         partidos[i].Copiar(nuevo);
+    }
     partidos.SetSize(n);
 }
 

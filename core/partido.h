@@ -16,6 +16,7 @@
 
 #include "core/estadisticasjugador.h"
 #include "platform/lienzo/lista.h"
+#include "platform/lienzo/memoria.h"
 
 class CNXInputStream;
 class CNXOutputStream;
@@ -164,6 +165,17 @@ public:
 
     // Copies every field; events, incidents and statistics as new copies.
     void Copiar(const CPartido& otro);
+    // Asks for the first lines of the blocks its lists keep (the events, each side's statistics
+    // and, with `incidencias`, the incidents), their sizes with them, ahead of a write: a league's
+    // records keep them from one season to the next, long gone from the caches by then.
+    void PedirBloques(bool incidencias) const
+    {
+        PedirBloqueMem(m_aEventos.GetDatos());
+        PedirBloqueMem(m_aEstadisticasLocal.GetDatos());
+        PedirBloqueMem(m_aEstadisticasVisitante.GetDatos());
+        if (incidencias)
+            PedirBloqueMem(m_aIncidencias.GetDatos());
+    }
 
     // ---- Lookups ----
     // True when the venue is that team's own stadium.

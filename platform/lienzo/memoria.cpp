@@ -10,6 +10,7 @@ struct alignas(std::max_align_t) Cabecera {
     std::size_t bytes;      // the block's size as its owner sees it
     std::size_t capacidad;  // bytes reserved after the header, at least `bytes`
 };
+static_assert(sizeof(Cabecera) == alignof(std::max_align_t), "PedirBloqueMem asks for the header's line");
 
 Cabecera* CabeceraDe(const void* block)
 {

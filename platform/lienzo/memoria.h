@@ -25,3 +25,14 @@ void MemFreeFun(void* block);
 
 // Size in bytes of a block from these functions (0 for null).
 std::size_t MemSizeFun(const void* block);
+
+// Asks for a block's size and its first bytes ahead of a resize or a write that will read or
+// change them (a prefetch: it changes nothing). Null is accepted. The size is kept just before
+// the block, in a header of the largest alignment.
+inline void PedirBloqueMem(const void* block)
+{
+    if (block) {
+        __builtin_prefetch(static_cast<const char*>(block) - alignof(std::max_align_t), 1);
+        __builtin_prefetch(block, 1);
+    }
+}
