@@ -16,6 +16,7 @@ constexpr uint8_t kPaisInglaterra = 30;   // loans inside the English league are
 constexpr int kAvisoCedido = 1037;
 constexpr int kAvisoCesionTerminada = 1488;   // to the club he played for
 constexpr int kAvisoCesionDevuelta = 1494;    // to his own club
+constexpr int kAvisoCedidoTraspasado = 1503;  // to the club he played for, when his club sells him
 constexpr uint32_t kCesionTemporada = 255;
 constexpr uint32_t kPartidosMinimos = 8;  // a club lends only after this many matches
 constexpr int kEdadMaximaCesion = 21;
@@ -23,6 +24,25 @@ constexpr int kEdadMaximaCesion = 21;
 void CambiarPresupuesto(CEquipo& equipo, double delta)
 {
     equipo.SetPresupuesto(equipo.m_dPresupuesto + delta);
+}
+
+// Both teams file their notices with one manager's office (a club and its own affiliate, with
+// option 5): one notice there tells that manager all he needs.
+bool MismaOficina(const CEquipo& a, const CEquipo& b)
+{
+    const CHumanoEquipo* oficina = a.OficinaDeAvisos();
+    return oficina && oficina == b.OficinaDeAvisos();
+}
+
+// The team the player plays for while out on loan from `equipo`: none when he is not out on loan,
+// or is back at his club.
+CEquipo* Prestatario(const CEquipo& equipo, uint32_t idJugador)
+{
+    if (!EstaCedido(equipo, idJugador))
+        return nullptr;
+    const CJugador* jugador = JugadorPorId(idJugador);
+    CEquipo* actual = jugador ? EquipoPorId(jugador->m_nEquipo) : nullptr;
+    return actual != &equipo ? actual : nullptr;
 }
 
 }  // namespace
@@ -119,17 +139,32 @@ void TerminarCesion(CEquipo& equipo, uint32_t idJugador)
 {
     if (!EstaCedido(equipo, idJugador))
         return;
-    // Both managers hear of it before he moves: the notice names the other club.
-    if (const CJugador* jugador = JugadorPorId(idJugador)) {
-        CEquipo* actual = EquipoPorId(jugador->m_nEquipo);
-        if (actual && actual != &equipo) {
-            CNXAviso aviso;
+    // Both managers hear of it before he moves: the notice names the other club. A loan to the
+    // club's own affiliate is one manager's affair: he hears that the player comes home.
+    if (CEquipo* actual = Prestatario(equipo, idJugador)) {
+        CNXAviso aviso;
+        if (!MismaOficina(*actual, equipo)) {
             aviso.IniciarValores(kAvisoCesionTerminada, idJugador, equipo.m_nId);
             actual->EnviarAviso(aviso);
-            aviso.IniciarValores(kAvisoCesionDevuelta, idJugador, actual->m_nId);
-            equipo.EnviarAviso(aviso);
         }
+        aviso.IniciarValores(kAvisoCesionDevuelta, idJugador, actual->m_nId);
+        equipo.EnviarAviso(aviso);
     }
+    RecuperarCedido(equipo, idJugador);
+}
+
+void TerminarCesionPorTraspaso(CEquipo& equipo, uint32_t idJugador, const CEquipo& comprador)
+{
+    if (!EstaCedido(equipo, idJugador))
+        return;
+    // The club he played for hears that he leaves, and for whom, before he moves. The buyer, or a
+    // team whose notices go to the seller's or the buyer's manager, hears of the move itself.
+    if (CEquipo* actual = Prestatario(equipo, idJugador))
+        if (actual != &comprador && !MismaOficina(*actual, equipo) && !MismaOficina(*actual, comprador)) {
+            CNXAviso aviso;
+            aviso.IniciarValores(kAvisoCedidoTraspasado, idJugador, comprador.m_nId);
+            actual->EnviarAviso(aviso);
+        }
     RecuperarCedido(equipo, idJugador);
 }
 

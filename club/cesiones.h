@@ -20,8 +20,17 @@ void RecuperarCedido(CEquipo& equipo, uint32_t idJugador);
 // The loan of one of the club's players runs out: the team he played for is
 // told that he goes back (notice 1488, naming his club), his club that he
 // comes home (notice 1494, naming that team), and he is brought back as
-// RecuperarCedido does. Nothing when he is not out on loan.
+// RecuperarCedido does. Nothing when he is not out on loan. When both teams
+// file their notices with one office (the club's own affiliate, option 5),
+// that office hears only notice 1494.
 void TerminarCesion(CEquipo& equipo, uint32_t idJugador);
+// The club sells one of its players out on loan to `comprador`: the team he
+// plays for is told that he leaves for the buyer (notice 1503, naming the
+// buyer) and he is brought back as RecuperarCedido does, for the sale to take
+// him from the club's squad. The buyer itself, or a team whose notices go to
+// the seller's or the buyer's office, is told nothing here: that manager hears
+// of the transfer. Nothing when he is not out on loan.
+void TerminarCesionPorTraspaso(CEquipo& equipo, uint32_t idJugador, const CEquipo& comprador);
 // The loan fee, pesetas: the club's valuation of the player divided by half
 // his rating (integer; a rating below 2 leaves the valuation undivided).
 float PrecioCesion(const CEquipo& equipo, const CJugador* jugador);

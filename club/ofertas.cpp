@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "club/cesiones.h"
 #include "club/movimientos.h"
 #include "club/ofertasavisos.h"
 #include "core/aviso.h"
@@ -359,6 +360,9 @@ void EntregarCambios(const CJugador& j, CEquipo& o, CEquipo& b, const COfertaClu
         firmado->m_nEquipo = static_cast<uint16_t>(o.m_nId);
         firmado->m_nAnosRestantes = firmado->m_nAnos;
         x->SetCesion(firmado);
+        // One of the bidder's players out on loan: his loan ends, and the team he played for hears
+        // where he goes, as with any sale of a player on loan.
+        TerminarCesionPorTraspaso(b, id, o);
         // He leaves the squad (or second list) he is in, wherever that is, and
         // is no longer one of the bidder's players out on loan, so that he is
         // never in two squads and nobody calls him back later.

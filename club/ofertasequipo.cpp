@@ -269,7 +269,7 @@ void ProcesarOfertas(CEquipo& t, bool finTemporada)
             if (d == p->m_Contrato.m_nEquipo) {
                 AplicarRenovacion(t, p);
             } else if (CEquipo* destino = EquipoPorId(d)) {
-                RecuperarCedido(t, id);
+                TerminarCesionPorTraspaso(t, id, *destino);
                 QuitarJugador(t, id);
                 Fichar(*destino, p);
             }

@@ -305,6 +305,10 @@ public:
     // passes it, while option 5 is set, up to the first parent with one;
     // otherwise it is dropped.
     void EnviarAviso(const CNXAviso& aviso);
+    // The office that EnviarAviso files the team's notices with: its own, or
+    // the first parent's up the chain while option 5 is set; null when they
+    // are dropped. Two teams with the same office share one manager's notices.
+    CHumanoEquipo* OficinaDeAvisos() const;
     // Removes from the office's queues an equal notice / the notices of a
     // kind about a player (nothing without an office).
     void BorrarAviso(const CNXAviso& aviso);

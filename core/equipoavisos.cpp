@@ -16,21 +16,26 @@ void EnviarAvisoA(CEquipo* equipo, uint32_t tipo, uint32_t jugador, uint32_t idE
     equipo->EnviarAviso(aviso);
 }
 
-void CEquipo::EnviarAviso(const CNXAviso& aviso)
+CHumanoEquipo* CEquipo::OficinaDeAvisos() const
 {
     // Up the chain of parents while option 5 is set; a chain that loops back
     // (a damaged affiliation) ends after as many steps as there are teams.
-    CEquipo* equipo = this;
+    const CEquipo* equipo = this;
     const int maximo = CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetNum() : 0;
     for (int paso = 0; equipo && paso <= maximo; ++paso) {
-        if (equipo->m_pOficina) {
-            equipo->m_pOficina->RecibirAviso(aviso);
-            return;
-        }
+        if (equipo->m_pOficina)
+            return equipo->m_pOficina;
         if (!equipo->m_bEsFilial || !OpcionActiva(OPCION_FILIAL) || equipo->m_nMatriz == 0)
-            return;
+            return nullptr;
         equipo = EquipoPorId(equipo->m_nMatriz);
     }
+    return nullptr;
+}
+
+void CEquipo::EnviarAviso(const CNXAviso& aviso)
+{
+    if (CHumanoEquipo* oficina = OficinaDeAvisos())
+        oficina->RecibirAviso(aviso);
 }
 
 void CEquipo::BorrarAviso(const CNXAviso& aviso)

@@ -993,7 +993,7 @@ TEST_F(CPruebaClub, LasPlantillasDeMuestraTienenLosAvisosDeUnTraspaso)
 }
 
 // The other notices a season files: a player's retirement, the loans (lapsed, refused, agreed, a
-// player joining on loan, a loan run out told to both clubs), a renewal by matches played, the secretary's notes on a shortlisted
+// player joining on loan, a loan run out told to both clubs, a player on loan sold by his club), a renewal by matches played, the secretary's notes on a shortlisted
 // player, a new league season, a stadium too small after promotion, a player out of form with no
 // training plan, a squad grown past 24, another club's job offer, the club's first match in a
 // competition, a knock-out tie decided today, new TV offers, the league table's top and last three
@@ -1008,7 +1008,7 @@ TEST_F(CPruebaClub, LasPlantillasDeMuestraTienenLosAvisosDeLaTemporada)
     const Caso casos[] = {{1005, nullptr}, {1023, nullptr}, {1024, nullptr}, {1490, nullptr}, {1034, "20º"},
                           {1105, "2 años"}, {1106, nullptr},  {1107, "semanas"}, {1108, nullptr}, {1111, nullptr},
                           {1112, nullptr}, {1113, nullptr},  {1161, nullptr},   {9003, nullptr}, {2001, nullptr},
-                          {1037, nullptr}, {1488, nullptr}, {1494, nullptr}, {1053, nullptr},  {1524, nullptr},   {1137, "Copa del Rey"},
+                          {1037, nullptr}, {1488, nullptr}, {1494, nullptr}, {1503, nullptr}, {1053, nullptr},  {1524, nullptr},   {1137, "Copa del Rey"},
                           {1061, "Copa del Rey"}, {1495, "Trofeo Naranja"}, {1138, nullptr}, {1076, nullptr},
                           {1135, nullptr}, {1146, nullptr},  {1147, nullptr},   {1148, nullptr}, {1065, nullptr},
                           {6007, nullptr}};
@@ -1057,6 +1057,9 @@ TEST_F(CPruebaClub, LosAvisosDeLaTemporadaDicenLoQueLlevan)
         {1418, true, kOtro, nullptr, nullptr, 0, 4}, {1100, true, kOtro, nullptr, nullptr, 0, 4},
         {1171, true, kOtro, nullptr, nullptr, 0, 4}, {1489, true, kOtro, nullptr, nullptr, 0, 4},
         {1491, true, kOtro, nullptr, nullptr, 0, 4},
+        // A loan run out, told to both clubs, and a player on loan sold to another club by his own.
+        {1488, true, kOtro, nullptr, nullptr, 0, 4}, {1494, true, kOtro, nullptr, nullptr, 0, 4},
+        {1503, true, kOtro, nullptr, nullptr, 0, 4},
         {CJugador::kAvisoClausulaPagada, true, kOtro, "8 millones", nullptr, 0, 4},
         // The week's notices about a player (the affiliate's player goes to the parent club).
         {1417, true, kNinguno, nullptr, nullptr, 0, 4}, {1374, true, kNinguno, nullptr, nullptr, 0, 0},

@@ -16,10 +16,12 @@
 #include <tuple>
 #include <vector>
 
+#include "club/cesiones.h"
 #include "club/instalarofertas.h"
 #include "comun/jugador_prueba.h"
 #include "club/movimientos.h"
 #include "club/ofertas.h"
+#include "club/plantilla.h"
 #include "core/aviso.h"
 #include "core/cesion.h"
 #include "core/contexto.h"
@@ -773,6 +775,35 @@ TEST_F(Ofertas, JugadorDeCambioComprometidoBloqueaElTrato)
     EXPECT_FALSE(E(kO).EnPlantilla(2));
 }
 
+// An exchange player whom the bidder has out on loan goes to the holding club all the same: his
+// loan ends, the club he played for hears that he leaves and for whom, and keeps nothing of him.
+TEST_F(Ofertas, UnJugadorDeCambioCedidoTerminaSuCesion)
+{
+    COficinaRegistro& prestatario = Oficina(kC);
+    CJugador* j = Jugador(1, kO);
+    CJugador* cambio = Jugador(2, kC);
+    cambio->m_Contrato.m_nEquipo = static_cast<uint16_t>(kB);
+    cambio->m_nDuracionCesion = 255;
+    E(kB).m_aCedidos.Anadir(2);
+    AbrirHilo(kB, 1);
+    const uint8_t aceptada = eo::kPendiente | eo::kRespondida | eo::kAceptada | eo::kConsentimiento;
+    Terminos(j, kB, 2.0f, aceptada, 3);
+    Club(j, kB, 100000000.0f, 2, eo::kPendiente | eo::kRespondida | eo::kAceptada, 3);
+    ASSERT_TRUE(ComprobarOfertas(*j, E(kO), 20));
+    EXPECT_TRUE(E(kO).EnPlantilla(2));
+    EXPECT_EQ(cambio->m_Contrato.m_nEquipo, kO);
+    EXPECT_FALSE(E(kC).EnPlantilla(2));
+    EXPECT_FALSE(E(kB).EnPlantilla(2));
+    EXPECT_FALSE(EstaCedido(E(kB), 2));
+    EXPECT_EQ(cambio->m_nDuracionCesion, 0);
+    ASSERT_EQ(prestatario.Cuenta(1503), 1);
+    for (const CNXAviso& a : prestatario.m_aAvisos)
+        if (a.m_nTipo == 1503) {
+            EXPECT_EQ(a.m_nJugador, 2u);
+            EXPECT_EQ(a.m_nEquipo, kO);
+        }
+}
+
 TEST_F(Ofertas, ElClubValoraLosJugadoresDeCambio)
 {
     // An exchange player who no longer belongs to the bidder, or who is
@@ -1357,6 +1388,154 @@ TEST_F(Ofertas, ElFinDeUnaCesionSeAvisaALosDosClubes)
         E(kB).m_aPlantilla.RemoveAll();
         E(kO).m_aCedidos.RemoveAll();
         ++id;
+    }
+}
+
+// With the affiliate option, an affiliate without an office of its own files its notices with its
+// parent's. A loan to the club's own affiliate that runs out is then one manager's affair: his
+// office hears once that the player comes home, naming the affiliate, and not also the affiliate's
+// side of it. A loan to another club's affiliate still tells both managers.
+TEST_F(Ofertas, ElFinDeUnaCesionAlFilialPropioSeAvisaUnaVez)
+{
+    struct Caso {
+        const char* que;
+        uint32_t matriz;    // the parent of the borrowing affiliate
+        bool opcion;        // the affiliate option
+        int avisosDueno;    // notices of the loan's end in the owner's office
+        int avisosOtro;     // and in the other club's (kC)
+    };
+    const Caso casos[] = {
+        {"the club's own affiliate", kO, true, 1, 0},
+        {"the club's own affiliate, the option off (the affiliate's notice is dropped)", kO, false, 1, 0},
+        {"another club's affiliate", kC, true, 1, 1},
+    };
+    uint32_t id = 1;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_FILIAL, c.opcion ? 1 : 0);
+        COficinaRegistro& dueno = Oficina(kO);
+        COficinaRegistro& otro = Oficina(kC);
+        delete E(kB).m_pOficina;
+        E(kB).m_pOficina = nullptr;
+        E(kB).m_bEsFilial = 1;
+        E(kB).m_nMatriz = static_cast<uint16_t>(c.matriz);
+        E(c.matriz).m_nFilial = static_cast<uint16_t>(kB);
+        Jugador(id + 100, kO);  // a squad with nobody in it has no pass
+        CJugador* j = Jugador(id, kB);
+        j->m_Contrato.m_nEquipo = static_cast<uint16_t>(kO);
+        j->m_nDuracionCesion = 1;
+        E(kO).m_aCedidos.Anadir(id);
+        ProcesarOfertas(E(kO), false);
+        EXPECT_TRUE(E(kO).EnPlantilla(id));
+        EXPECT_FALSE(E(kB).EnPlantilla(id));
+        EXPECT_EQ(dueno.Cuenta(1488) + dueno.Cuenta(1494), c.avisosDueno);
+        EXPECT_EQ(dueno.Cuenta(1494), 1);
+        for (const CNXAviso& a : dueno.m_aAvisos)
+            if (a.m_nTipo == 1494) {
+                EXPECT_EQ(a.m_nJugador, id);
+                EXPECT_EQ(a.m_nEquipo, kB);
+            }
+        EXPECT_EQ(otro.Cuenta(1488), c.avisosOtro);
+        EXPECT_EQ(otro.Cuenta(1494), 0);
+        E(kO).m_aPlantilla.RemoveAll();
+        E(kB).m_aPlantilla.RemoveAll();
+        E(kO).m_aCedidos.RemoveAll();
+        E(kO).m_nFilial = E(kC).m_nFilial = 0;
+        ++id;
+    }
+}
+
+// A club sells one of its players out on loan: the loan ends as the move is carried out. The club
+// he played for is told that he leaves and for whom, unless it buys him itself or its notices go to
+// the seller's or the buyer's manager (its own affiliate's, with the affiliate option), who hears of
+// the transfer. Whoever buys him, nothing of him stays with the club he played for: its squad, its
+// line-up's slots and its set-piece takers no longer hold him, and he is nobody's player out on loan.
+TEST_F(Ofertas, UnCedidoVendidoSeAvisaAlClubDondeJugaba)
+{
+    struct Caso {
+        const char* que;
+        uint32_t comprador;
+        uint32_t matriz;  // the parent of the borrowing club when it is an affiliate (no office), else 0
+        bool avisado;     // the borrower's manager is told, naming the buyer
+    };
+    const Caso casos[] = {
+        {"sold to a third club", kC, 0, true},
+        {"sold to the club he plays for", kB, 0, false},
+        {"on loan at the seller's own affiliate", kC, kO, false},
+        {"on loan at the buyer's own affiliate", kC, kC, false},
+    };
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_FILIAL, 1);
+    uint32_t id = 1;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        COficinaRegistro& vendedor = Oficina(kO);
+        COficinaRegistro& tercero = Oficina(kC);
+        COficinaRegistro* prestatario = nullptr;
+        if (c.matriz) {
+            delete E(kB).m_pOficina;
+            E(kB).m_pOficina = nullptr;
+            E(kB).m_bEsFilial = 1;
+            E(kB).m_nMatriz = static_cast<uint16_t>(c.matriz);
+            E(c.matriz).m_nFilial = static_cast<uint16_t>(kB);
+        } else {
+            prestatario = &Oficina(kB);
+            E(kB).m_bEsFilial = 0;
+            E(kB).m_nMatriz = 0;
+        }
+        Jugador(id + 100, kO);  // a squad with nobody in it has no pass
+        // The borrower's line-up: the loaned player in slot 2, between two of its own.
+        CJugador* antes = Jugador(id + 200, kB);
+        CJugador* j = Jugador(id, kB, 90);
+        CJugador* despues = Jugador(id + 300, kB);
+        antes->m_nHueco = 1;
+        j->m_nHueco = 2;
+        despues->m_nHueco = 3;
+        E(kB).CalcularMejores(false);
+        j->m_Contrato.m_nEquipo = static_cast<uint16_t>(kO);
+        j->m_nDuracionCesion = 255;
+        E(kO).m_aCedidos.Anadir(id);
+        auto* firmado = new CContratoFirmado;
+        firmado->IniciarDesdeContrato(&j->m_Contrato, nullptr);
+        firmado->m_nEquipo = static_cast<uint16_t>(c.comprador);
+        firmado->m_bFlag1 = 1;  // carried out now, not at the season's end
+        j->SetCesion(firmado);
+
+        ProcesarOfertas(E(kO), false);
+
+        EXPECT_EQ(j->m_nEquipo, c.comprador);
+        EXPECT_EQ(j->m_Contrato.m_nEquipo, c.comprador);
+        EXPECT_TRUE(E(c.comprador).EnPlantilla(id));
+        EXPECT_FALSE(E(kO).EnPlantilla(id));
+        for (uint32_t club : {kO, kB, kC})
+            EXPECT_FALSE(EstaCedido(E(club), id)) << club;
+        EXPECT_EQ(j->m_nDuracionCesion, 0);
+        if (c.comprador != kB) {
+            EXPECT_FALSE(E(kB).EnPlantilla(id));
+            EXPECT_EQ(antes->m_nHueco, 1);
+            EXPECT_EQ(despues->m_nHueco, 2);
+            for (const auto& lista : E(kB).m_aMejores)
+                for (const CJugador* m : lista)
+                    EXPECT_NE(m, j);
+            EXPECT_EQ(GetNumCedidos(E(kB)), 0u);
+        }
+        const int dichos = (prestatario ? prestatario->Cuenta(1503) : 0) + vendedor.Cuenta(1503) + tercero.Cuenta(1503);
+        EXPECT_EQ(dichos, c.avisado ? 1 : 0);
+        if (c.avisado) {
+            ASSERT_NE(prestatario, nullptr);
+            ASSERT_EQ(prestatario->Cuenta(1503), 1);
+            for (const CNXAviso& a : prestatario->m_aAvisos)
+                if (a.m_nTipo == 1503) {
+                    EXPECT_EQ(a.m_nJugador, id);
+                    EXPECT_EQ(a.m_nEquipo, c.comprador);
+                }
+        }
+        for (uint32_t club : {kO, kB, kC}) {
+            E(club).m_aPlantilla.RemoveAll();
+            E(club).m_aCedidos.RemoveAll();
+            E(club).m_nFilial = 0;
+            E(club).CalcularMejores(false);
+        }
+        id += 1000;
     }
 }
 
