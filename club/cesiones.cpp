@@ -128,8 +128,18 @@ void RecuperarCedido(CEquipo& equipo, uint32_t idJugador)
         CJugador* jugador = JugadorPorId(idJugador);
         if (!jugador)
             continue;
-        if (CEquipo* actual = EquipoPorId(jugador->m_nEquipo); actual && actual != &equipo)
+        if (CEquipo* actual = EquipoPorId(jugador->m_nEquipo); actual && actual != &equipo) {
             QuitarJugador(*actual, idJugador);
+            // The next-season note his loan request left for the team he played for (or for its
+            // parent, whose affiliate he was sent to) goes with the loan: he is no longer on his
+            // way there, and nothing shows him as wanted by it.
+            const uint16_t proximo = jugador->m_nEquipoProximo;
+            if (proximo != 0 && (proximo == actual->m_nId || proximo == actual->m_nMatriz)) {
+                jugador->m_nEquipoProximo = 0;
+                jugador->m_nTemporadaProxima = 0;
+                jugador->m_nFlagsProximo = 0;
+            }
+        }
         jugador->m_nDuracionCesion = 0;
         AnadirJugador(equipo, jugador);
     }

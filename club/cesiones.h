@@ -15,7 +15,8 @@ bool EstaCedido(const CEquipo& equipo, uint32_t idJugador);
 // (notice 1037 there). Nothing when he is not in the lender's squad.
 void Ceder(CEquipo& equipo, uint32_t idJugador, uint32_t idReceptor);
 // Every loaned-out entry of the player: he leaves the team he plays for and
-// joins this squad again; the entry goes.
+// joins this squad again; the entry goes, and with it the next-season note
+// (CJugador::m_nEquipoProximo) naming that team or its parent.
 void RecuperarCedido(CEquipo& equipo, uint32_t idJugador);
 // The loan of one of the club's players runs out: the team he played for is
 // told that he goes back (notice 1488, naming his club), his club that he

@@ -1371,10 +1371,14 @@ TEST_F(Ofertas, ElFinDeUnaCesionSeAvisaALosDosClubes)
         CJugador* j = Jugador(id, kB);
         j->m_Contrato.m_nEquipo = static_cast<uint16_t>(kO);
         j->m_nDuracionCesion = c.semanas;
+        j->m_nEquipoProximo = static_cast<uint16_t>(kB);  // the note his loan request left
+        j->m_nTemporadaProxima = c.semanas;
         E(kO).m_aCedidos.Anadir(id);
         ProcesarOfertas(E(kO), c.finTemporada);
         EXPECT_EQ(E(kO).EnPlantilla(id), c.termina);
         EXPECT_EQ(E(kB).EnPlantilla(id), !c.termina);
+        // An ended loan leaves no note that he joins the club he played for.
+        EXPECT_EQ(j->m_nEquipoProximo, c.termina ? 0u : kB);
         for (auto [oficina, tipo, otro] : {std::tuple{&receptor, 1488u, kO}, std::tuple{&dueno, 1494u, kB}}) {
             ASSERT_EQ(oficina->Cuenta(tipo), c.termina ? 1 : 0) << tipo;
             for (const CNXAviso& a : oficina->m_aAvisos) {
@@ -1449,7 +1453,8 @@ TEST_F(Ofertas, ElFinDeUnaCesionAlFilialPropioSeAvisaUnaVez)
 // he played for is told that he leaves and for whom, unless it buys him itself or its notices go to
 // the seller's or the buyer's manager (its own affiliate's, with the affiliate option), who hears of
 // the transfer. Whoever buys him, nothing of him stays with the club he played for: its squad, its
-// line-up's slots and its set-piece takers no longer hold him, and he is nobody's player out on loan.
+// line-up's slots and its set-piece takers no longer hold him, he is nobody's player out on loan, on
+// no loan list, and no note says he joins the club he played for next season.
 TEST_F(Ofertas, UnCedidoVendidoSeAvisaAlClubDondeJugaba)
 {
     struct Caso {
@@ -1493,6 +1498,9 @@ TEST_F(Ofertas, UnCedidoVendidoSeAvisaAlClubDondeJugaba)
         E(kB).CalcularMejores(false);
         j->m_Contrato.m_nEquipo = static_cast<uint16_t>(kO);
         j->m_nDuracionCesion = 255;
+        j->m_nEquipoProximo = static_cast<uint16_t>(kB);  // the note his loan request left
+        j->m_nTemporadaProxima = 255;
+        j->SetCedible(true);
         E(kO).m_aCedidos.Anadir(id);
         auto* firmado = new CContratoFirmado;
         firmado->IniciarDesdeContrato(&j->m_Contrato, nullptr);
@@ -1509,6 +1517,9 @@ TEST_F(Ofertas, UnCedidoVendidoSeAvisaAlClubDondeJugaba)
         for (uint32_t club : {kO, kB, kC})
             EXPECT_FALSE(EstaCedido(E(club), id)) << club;
         EXPECT_EQ(j->m_nDuracionCesion, 0);
+        EXPECT_EQ(j->m_nEquipoProximo, 0u);
+        EXPECT_EQ(j->m_nTemporadaProxima, 0u);
+        EXPECT_FALSE(j->EsCedible());
         if (c.comprador != kB) {
             EXPECT_FALSE(E(kB).EnPlantilla(id));
             EXPECT_EQ(antes->m_nHueco, 1);
