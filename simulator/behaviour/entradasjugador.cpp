@@ -30,6 +30,11 @@ constexpr float kMargenAreaEntrada = 3.0f;
 constexpr float kCaminoBlando = 70.0f;
 constexpr float kLimiteFaltaDuro = 12.0f;
 
+// Of the bookings a foul is given in a match of the shortest length, this many in 1000 stand (all
+// of them from the default length on, and in between by the half's length): see
+// PorMilTarjetaPorDuracion.
+constexpr int kPorMilTarjetaCorto = 900;
+
 float MitadCampo(const CJugadorSim& j, bool largo)
 {
     const CSimulador* s = j.Simulador();
@@ -98,6 +103,19 @@ bool CJugadorSim::DecidirFaltaTardia(bool& tarjeta) const
     // booked as the rules book a foul inside the angle limit at their first draw.
     tarjeta = Random() % 1000 < 300 && PuedeSerAmonestado();
     return true;
+}
+
+int CJugadorSim::PorMilTarjetaPorDuracion(int ticksMitad)
+{
+    // A short match's added pace (AjusteDuracion on the men's speed) brings more of its challenges
+    // in head-on, the carrier running onto the slide, and those are booked the most: at 4 minutes a
+    // tenth more bookings a minute than at the default length for as many fouls. The referee's
+    // cards are kept at the default length's rate by letting that share of them go.
+    constexpr int kDefecto = CSimulador::kTicksMitadDefecto, kCorto = CSimulador::kTicksMitadCorto;
+    if (ticksMitad >= kDefecto)
+        return 1000;
+    const int t = std::max(ticksMitad, kCorto);
+    return 1000 - (1000 - kPorMilTarjetaCorto) * (kDefecto - t) / (kDefecto - kCorto);
 }
 
 bool CJugadorSim::PuedeSerAmonestado() const
@@ -753,6 +771,8 @@ void CJugadorSim::ContactoDeEntrada()
     }
     if (tarjeta && !m_bEntradaGanada)
         tarjeta = Random() % 1000 < kPorMilTarjetaSinBalon;
+    if (tarjeta && s->m_nTicksMitad < CSimulador::kTicksMitadDefecto)
+        tarjeta = static_cast<int>(Random() % 1000) < PorMilTarjetaPorDuracion(s->m_nTicksMitad);
     m_bFalta = 1;
     ++m_pEquipo->m_anEntradasTipoFaltas[IndiceTipoEntrada(m_nTipoEntrada)];
     if (figura)

@@ -1075,6 +1075,9 @@ public:
     // A slide that took the man with the ball gone from its reach: always a foul, booked 300 times
     // in 1000 (where a card may be shown).
     bool DecidirFaltaTardia(bool& tarjeta) const;
+    // Of the cards a foul is given, how many in 1000 stand in a match of this half's length: all
+    // of them from the default length on, fewer in a shorter match (900 at 4 minutes).
+    static int PorMilTarjetaPorDuracion(int ticksMitad);
     // Whether a card may be shown to him: not in a networked match, nor when he came on booked.
     bool PuedeSerAmonestado() const;
     // How many times in 1000 a slide of his that did not win the ball takes `victima`'s legs: the

@@ -676,6 +676,65 @@ TEST_F(EntradaJugador, ConElBalonFueraUnaEntradaNoEsFalta)
     }
 }
 
+// Of a foul's cards, those that stand by the half's length: all of them from the default length
+// (7,200 ticks a half) on, 900 in 1000 at 4 minutes (3,600) and in a half shorter still, and in
+// between by the half's length.
+TEST(EntradaJugadorDuracion, TarjetasQueQuedanPorLaDuracion)
+{
+    struct Caso {
+        int ticks, porMil;
+    };
+    const Caso casos[] = {{3600, 900}, {1000, 900}, {5400, 950}, {7199, 1000}, {7200, 1000}, {10800, 1000},
+                          {18000, 1000}, {30000, 1000}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(CJugadorSim::PorMilTarjetaPorDuracion(c.ticks), c.porMil) << c.ticks << " ticks a half";
+}
+
+// The same slide into the carrier's back over a run of seeds at each length. Its fouls are the
+// same seed by seed at every length (the length's draw comes after the foul's), and so are its
+// cards from the default length on; at 4 minutes each card is one the default length gives, and
+// some 900 in 1000 of those stand.
+TEST_F(EntradaJugador, UnPartidoCortoDejaIrUnaDecimaDeLasTarjetas)
+{
+    constexpr int kSemillas = 2500;
+    const int largos[] = {CSimulador::kTicksMitadDefecto, CSimulador::kTicksMitadCorto, 10800,
+                          CSimulador::kTicksMitadLargo};
+    std::vector<uint8_t> faltas[4], tarjetas[4];
+    for (int l = 0; l < 4; ++l) {
+        // One match for each length, the slide set up afresh for each seed.
+        EntradaPrueba t;
+        CSimulador& s = *t.p.sim;
+        s.m_nTicksMitad = largos[l];
+        for (uint32_t semilla = 1; semilla <= kSemillas; ++semilla) {
+            t.DeslizamientoSeguro();
+            t.entrador.m_bFalta = t.entrador.m_bContacto = t.entrador.m_bEntradaGanada = t.entrador.m_bBalonRobado = 0;
+            s.m_bFaltaAmonestacion = 0;
+            // Behind him: the foul is judged inside the angle limit, where more are booked.
+            t.victima.PonerPosicion(C3DPoint(-1.0f, 0.0f, 0.0f));
+            t.entrador.m_nTipoEntrada = 20;
+            t.entrador.m_pVictima = &t.victima;
+            klb_srand(semilla);
+            t.entrador.ContactoDeEntrada();
+            faltas[l].push_back(t.entrador.m_bFalta);
+            tarjetas[l].push_back(t.entrador.m_bFalta ? s.m_bFaltaAmonestacion : 0);
+        }
+    }
+    int enDefecto = 0, enCorto = 0;
+    for (int i = 0; i < kSemillas; ++i) {
+        enDefecto += tarjetas[0][i];
+        enCorto += tarjetas[1][i];
+        EXPECT_LE(tarjetas[1][i], tarjetas[0][i]) << "seed " << i + 1;
+    }
+    for (int l = 1; l < 4; ++l) {
+        EXPECT_EQ(faltas[l], faltas[0]) << largos[l] << " ticks a half";
+        if (largos[l] >= CSimulador::kTicksMitadDefecto) {
+            EXPECT_EQ(tarjetas[l], tarjetas[0]) << largos[l] << " ticks a half";
+        }
+    }
+    ASSERT_GT(enDefecto, 200);
+    EXPECT_NEAR(1000.0 * enCorto / enDefecto, 900.0, 50.0) << enCorto << " of " << enDefecto;
+}
+
 // |a| at or beyond 25 + 0.15 x aggression degrees: a foul 200 in 1000 with contact, a card on 200
 // in 1000 of those. Within it: 300, then 300 of the rest with a card, then 400 of the rest: 706 in
 // 1000 fouls and 210 in 1000 cards. Never a foul without contact. A late slide that took the man
