@@ -14,6 +14,7 @@
 #include "competitions/enlacepartido.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
+#include "core/formato.h"
 #include "core/jugador.h"
 #include "core/listacompeticiones.h"
 #include "core/listaentrenadores.h"
@@ -26,6 +27,7 @@
 #include "online/partida.h"
 #include "platform/lienzo/excepcion.h"
 #include "texts/tx_Online.h"
+#include "texts/tx_nxdate.h"
 
 namespace {
 
@@ -406,11 +408,28 @@ void CTemporadaServidor::PrepararPartido(CEquipo* equipo)
         fuera += j->GetNombre();
     }
     equipo->AlineacionAutomatica();
+    if (CContextoJuego::m_pFechaActual)
+        equipo->EnviarAviso(AvisoAlineacionAutomatica(*CContextoJuego::m_pFechaActual));
     char linea[512];
     std::snprintf(linea, sizeof linea, "*** ALINEACION DE %s NO VALIDA: JUEGA LA AUTOMATICA%s%s%s ***",
                   NombreEquipoTemporada(equipo->m_nId), fuera.empty() ? "" : " (FUERA: ", fuera.c_str(),
                   fuera.empty() ? "" : ")");
     t->m_Partida.Log(linea);
+}
+
+CNXAviso CTemporadaServidor::AvisoAlineacionAutomatica(const CNXDate& fecha)
+{
+    char dia[kTamTexto], mes[kTamTexto];
+    if (fecha.GetDay() == 1)
+        PalabraAviso(dia, tx_nxdate::DIA_PRIMERO);
+    else
+        std::snprintf(dia, sizeof dia, "%d", fecha.GetDay());
+    const int m = fecha.GetMonth() >= 1 && fecha.GetMonth() <= 12 ? fecha.GetMonth() : 1;
+    PalabraAviso(mes, tx_nxdate::mesesfechadia[m - 1]);
+    CNXAviso aviso;
+    aviso.IniciarCompleto(kAvisoAlineacionAutomatica, 0, 0,
+                          static_cast<uint32_t>(fecha.GetYear() > 0 ? fecha.GetYear() : 0), dia, mes);
+    return aviso;
 }
 
 int CTemporadaServidor::PantallasPartido(CControlPartido& control, int tipo)

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/aviso.h"
 #include "core/fecha.h"
 #include "online/guardadoservidor.h"
 
@@ -77,8 +78,17 @@ public:
     // line-up, which the server keeps from its owner's last answer (or from before she left), is
     // mended as the offline game mends its manager's when he lets it: one the hub would refuse
     // (AlineacionRechazada) gets the automatic line-up, said in the log with the starters who could
-    // not play. A computer club's preparation already picks its own.
+    // not play, and its owner is sent the notice kAvisoAlineacionAutomatica with the match's date
+    // (she may be away for days: it waits in her office for her return). A computer club's
+    // preparation already picks its own.
     static void PrepararPartido(CEquipo* equipo);
+    // The notice of a line-up the server fielded for a human club whose own was not valid, filed
+    // with the club's coaches: the match's day (text 1: a figure, or for the first of the month the
+    // language's own word for it), its month (text 2) and its year (the amount). The day's and the
+    // month's words are kept by their keys, so that the owner's game writes the date in her language.
+    // A game whose notice table lacks the type drops it unfiled, as it drops any unknown notice.
+    static constexpr uint32_t kAvisoAlineacionAutomatica = 1530;
+    static CNXAviso AvisoAlineacionAutomatica(const CNXDate& fecha);
     // The hub's refusal of a line-up before the match: more foreigners in the eleven than the
     // current competition allows, or a starter who cannot play (injured, suspended, away) while a
     // reserve could take his place.

@@ -2,23 +2,33 @@
 // away for days) is kept while the hub would let it go on, and one the hub would refuse (a starter
 // injured or suspended while a reserve can play) gets the automatic line-up, as the offline game's
 // manager gets it, also through a whole day as the server plays it; a computer club's preparation
-// is its own; the preparation hook is the season's only while it lasts.
+// is its own; the preparation hook is the season's only while it lasts. The owner of a club the
+// server mended finds a notice in her office that says so, with the match's date in her language.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 #include <string>
 
+#include "club/humanoequipoclub.h"
+#include "club/listaavisos.h"
+#include "comun/idioma_restaurado.h"
 #include "competitions/competicion.h"
 #include "competitions/enlacepartido.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/jugador.h"
 #include "core/listaequipos.h"
+#include "core/equiposecciones.h"
+#include "core/flujomemoria.h"
 #include "core/partido.h"
+#include "core/plantillasavisos.h"
 #include "entorno_clases.h"
 #include "online/partida.h"
 #include "online/temporadaservidor.h"
+#include "platform/lienzo/lectorbinario.h"
+#include "texts/tablas.h"
+#include "tools/notices/avisosmuestra.h"
 
 namespace {
 
@@ -206,6 +216,153 @@ TEST_F(AlineacionServidor, ElGanchoDePreparacionEncadenaYVuelveAlAcabarLaTempora
     m_pTemporada.reset();
     EXPECT_EQ(EnlacePartido().m_pPrepararPartido, propio);
     EnlacePartido().m_pPrepararPartido = anterior;
+}
+
+// The server's notices in the club's office: the coaches' queue (0), its notices of that type.
+int AvisosAlineacion(const CEquipo& e)
+{
+    const auto* o = dynamic_cast<const CHumanoEquipoClub*>(e.m_pOficina);
+    if (!o)
+        return -1;
+    int n = 0;
+    for (const CNXAviso& a : o->m_Colas[0])
+        n += a.m_nTipo == CTemporadaServidor::kAvisoAlineacionAutomatica;
+    return n;
+}
+
+// The sample templates (the game folder's notice table) for the tests that read a notice's text.
+class AvisoAlineacionServidor : public AlineacionServidor {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(AlineacionServidor::SetUp());
+        CrearPlantillasMuestra(*CContextoJuego::m_pPlantillasAvisos);
+    }
+    void TearDown() override
+    {
+        CContextoJuego::m_pPlantillasAvisos->Vaciar();
+        AlineacionServidor::TearDown();
+    }
+    // The table of the notice templates without the server's type, as a game folder made before it.
+    static void QuitarTipo()
+    {
+        CPlantillasAvisos& t = *CContextoJuego::m_pPlantillasAvisos;
+        for (int i = 0; i < t.GetNum(); ++i)
+            if (t[i].m_nTipo == CTemporadaServidor::kAvisoAlineacionAutomatica) {
+                t[i].Liberar();
+                t.RemoveAt(i);
+                return;
+            }
+    }
+    // The office as the server sends it and a client takes it: written to bytes, read back into
+    // the same club after its queues were emptied.
+    void OficinaAlCliente()
+    {
+        CFlujoMemoria f;
+        EscribirOficinaOnline(*m_pHumano, f, true);
+        const std::vector<uint8_t> bytes = f.Bytes();
+        dynamic_cast<CHumanoEquipoClub*>(m_pHumano->m_pOficina)->m_Colas.VaciarColasAvisos();
+        CNXReadBinaryFile l;
+        ASSERT_TRUE(l.OpenMemory(bytes.data(), static_cast<int32_t>(bytes.size())));
+        LeerOficinaOnline(*m_pHumano, l);
+        EXPECT_EQ(l.GetPosition(), static_cast<int32_t>(bytes.size()));
+    }
+    void Lesionar(int hueco)
+    {
+        CJugador* baja = Titular(*m_pHumano, hueco);
+        ASSERT_NE(baja, nullptr);
+        baja->m_Lesion.m_nSemanas = baja->m_Lesion.m_nTotal = 4;
+        ASSERT_TRUE(CTemporadaServidor::AlineacionRechazada(*m_pHumano));
+    }
+};
+
+// The mended line-up of a club whose owner is away leaves one notice in its office, listed by the
+// notice screens, which the office's online form carries to her client; a valid one leaves none.
+// Her game writes it in its own language: the day (the first of a month as the language writes it),
+// the month and the year of the match.
+TEST_F(AvisoAlineacionServidor, LaAlineacionQueJuegaElServidorSeAvisaConSuFechaEnElIdiomaDelCliente)
+{
+    *CContextoJuego::m_pFechaActual = CNXDate(1, 9, 2001);
+    ASSERT_EQ(AvisosAlineacion(*m_pHumano), 0);
+    PrepararPartidoEquipo(m_pHumano);
+    // An illness the preparation draws may mend even a valid eleven: then the notice is due.
+    EXPECT_EQ(AvisosAlineacion(*m_pHumano), LineasEnLog("NO VALIDA") > 0 ? 1 : 0) << "a valid line-up";
+    const int antes = AvisosAlineacion(*m_pHumano);
+    ASSERT_NO_FATAL_FAILURE(Lesionar(7));
+
+    PrepararPartidoEquipo(m_pHumano);
+
+    ASSERT_EQ(AvisosAlineacion(*m_pHumano), antes + 1);
+    auto* oficina = dynamic_cast<CHumanoEquipoClub*>(m_pHumano->m_pOficina);
+    CListaRefAvisos listados;
+    oficina->m_Colas[0].Filtrar(kCategoriaListadaMinima, kCategoriaListadaMaxima, listados);
+    bool listado = false;
+    for (const CRefAviso& r : listados)
+        listado |= r.m_pAviso->m_nTipo == CTemporadaServidor::kAvisoAlineacionAutomatica;
+    EXPECT_TRUE(listado) << "the notice screens do not list it";
+    ASSERT_NO_FATAL_FAILURE(OficinaAlCliente());
+    ASSERT_EQ(AvisosAlineacion(*m_pHumano), antes + 1) << "the client's copy of the office lost it";
+    const int i = oficina->m_Colas[0].BuscarPrimero(CTemporadaServidor::kAvisoAlineacionAutomatica);
+    ASSERT_GE(i, 0);
+    const CNXAviso servido = oficina->m_Colas[0][i];
+    const CNXAviso abril = CTemporadaServidor::AvisoAlineacionAutomatica(CNXDate(14, 4, 2002));
+
+    const struct {
+        int32_t idioma;
+        const CNXAviso* aviso;
+        const char* texto;
+    } kCasos[] = {
+        {textos::kIdiomaEspanol, &servido,
+         "Tu alineación para el partido del 1 de septiembre de 2001 no era válida: el servidor jugó con su "
+         "alineación automática."},
+        {textos::kIdiomaIngles, &servido,
+         "Your line-up for the match on 1 September 2001 was not valid: the server fielded its automatic line-up."},
+        {textos::kIdiomaFrances, &servido,
+         "Ta composition pour le match du 1er septembre 2001 n'était pas valable : le serveur a aligné sa "
+         "composition automatique."},
+        {textos::kIdiomaAleman, &abril,
+         "Deine Aufstellung für das Spiel am 14. April 2002 war nicht gültig: Der Server hat seine automatische "
+         "Aufstellung aufgeboten."},
+        {textos::kIdiomaCatalan, &abril,
+         "La teva alineació per al partit del dia 14 d'abril de 2002 no era vàlida: el servidor ha jugat amb la "
+         "seva alineació automàtica."},
+        {textos::kIdiomaItaliano, &abril,
+         "La tua formazione per la partita del giorno 14 aprile 2002 non era valida: il server ha schierato la sua "
+         "formazione automatica."},
+    };
+    CIdiomaRestaurado idioma(true);
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.idioma);
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        textos::principal::g_nIdioma = c.idioma;
+        CPlantillasAvisos tabla;
+        if (c.idioma == textos::kIdiomaEspanol)
+            CrearPlantillasMuestra(tabla);
+        else
+            ASSERT_TRUE(CrearPlantillasMuestraIdioma(tabla, c.idioma));
+        char texto[512];
+        EXPECT_STREQ(tabla.GetTexto(texto, sizeof texto, *c.aviso), c.texto);
+    }
+}
+
+// A server or a client whose game folder has no template of the type yet: the server mends the
+// line-up all the same and files nothing, and a client of that kind reads an office that holds one,
+// which its notice screens leave out.
+TEST_F(AvisoAlineacionServidor, UnJuegoSinElTipoJuegaIgualYNoListaElAviso)
+{
+    QuitarTipo();
+    ASSERT_NO_FATAL_FAILURE(Lesionar(7));
+    PrepararPartidoEquipo(m_pHumano);
+    EXPECT_FALSE(CTemporadaServidor::AlineacionRechazada(*m_pHumano));
+    EXPECT_EQ(AvisosAlineacion(*m_pHumano), 0);
+
+    auto* oficina = dynamic_cast<CHumanoEquipoClub*>(m_pHumano->m_pOficina);
+    const int listados = oficina->m_Colas[0].Contar(kCategoriaListadaMinima, kCategoriaListadaMaxima);
+    oficina->m_Colas[0].Anadir(CTemporadaServidor::AvisoAlineacionAutomatica(CNXDate(3, 2, 2001)));
+    ASSERT_EQ(AvisosAlineacion(*m_pHumano), 1);
+    ASSERT_NO_FATAL_FAILURE(OficinaAlCliente());
+    EXPECT_EQ(AvisosAlineacion(*m_pHumano), 1);
+    EXPECT_EQ(oficina->m_Colas[0].Contar(kCategoriaListadaMinima, kCategoriaListadaMaxima), listados);
 }
 
 }  // namespace

@@ -317,6 +317,19 @@ const CFila kFilas[] = {
      "Il reste {S3} unités de {S2} à la boutique.",
      "Queden {S3} unitats de {S2} a la botiga.",
      "Im Fanshop sind nur noch {S3} Stück {S2} übrig."},
+    {"Tu alineación para el partido del {S2} de {S3} de {D1} no era válida: el servidor jugó con su alineación "
+     "automática.",
+     "Tu formación para el partido del {S2} de {S3} de {D1} no era válida: el servidor jugó con su formación "
+     "automática.",
+     "Your line-up for the match on {S2} {S3} {D1} was not valid: the server fielded its automatic line-up.",
+     "La tua formazione per la partita del giorno {S2} {S3} {D1} non era valida: il server ha schierato la sua "
+     "formazione automatica.",
+     "Ta composition pour le match du {S2} {S3} {D1} n'était pas valable : le serveur a aligné sa composition "
+     "automatique.",
+     "La teva alineació per al partit del dia {S2} {S3} de {D1} no era vàlida: el servidor ha jugat amb la seva "
+     "alineació automàtica.",
+     "Deine Aufstellung für das Spiel am {S2}. {S3} {D1} war nicht gültig: Der Server hat seine automatische "
+     "Aufstellung aufgeboten."},
     {"Revisa la alineación antes del partido.", "Revisá la formación antes del partido.",
      "Check the line-up before the match.",
      "Controlla la formazione prima della partita.",
