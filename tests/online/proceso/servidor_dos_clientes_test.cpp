@@ -158,7 +158,8 @@ protected:
     // More lines of the server's settings.
     virtual std::string AjustesExtra() const { return ""; }
 
-    void ArrancarServidor()
+    // The server started on the case's settings, waited for until it says it listens (`ms` at most).
+    void ArrancarServidor(uint32_t ms = 60000)
     {
         posix_spawn_file_actions_t acciones;
         posix_spawn_file_actions_init(&acciones);
@@ -172,7 +173,7 @@ protected:
         const int r = posix_spawn(&m_nPid, g_sPrograma.c_str(), &acciones, nullptr, args.data(), environ);
         posix_spawn_file_actions_destroy(&acciones);
         ASSERT_EQ(r, 0) << "the server program could not be started";
-        ASSERT_TRUE(EsperarSalida("escuchando en 127.0.0.1:" + std::to_string(m_nPuerto), 60000))
+        ASSERT_TRUE(EsperarSalida("escuchando en 127.0.0.1:" + std::to_string(m_nPuerto), ms))
             << "the server never said it listens; its errors: " << Fichero("errores");
     }
 
@@ -761,8 +762,13 @@ protected:
     // The user's client run through `guion`'s screens as `cuenta` (not the career mode), from its
     // join to its leave; the guion keeps what it saw.
     void JugarGuion(SGuionTemporada& guion, const char* cuenta);
-    // Her client back at her club (no new-game screen), playing `dias` days on from her first hub.
-    SGuionTemporada VolverAlClub(uint32_t club, int dias, const char* cuenta);
+    // Her client back at her club (no new-game screen), playing `dias` days on from her first hub;
+    // with a deadline, waiting for each hub by the server's word (SGuionTemporada::m_nLimite), the
+    // word being its line that the date is ready for the club named `nombre`.
+    SGuionTemporada VolverAlClub(uint32_t club, int dias, const char* cuenta, uint32_t limite = 0,
+                                 const std::string& nombre = "");
+    // The script waits for its hubs by the server's word until `limite`, the club named `nombre`.
+    void EsperarPorLaFechaDicha(SGuionTemporada& guion, uint32_t limite, const std::string& nombre);
 };
 
 struct SGuionTemporada : SGuionBase {
@@ -777,6 +783,14 @@ struct SGuionTemporada : SGuionBase {
     std::vector<int32_t> m_aCampeones;         // competitions of the champions shown
     int m_nCiclosVacios = 0;
     int m_nDias = 28;                          // the user leaves at the first date this many days on
+    // With a deadline (timeGetTime), the run waits for each hub by the server's word instead of a
+    // fixed number of empty cycles: it leaves once the server has said it sent the club a date
+    // (m_fnFechasDichas, the dates it said so of) whose hub did not open within
+    // kTrasLaFechaDicha_ms, or at the deadline.
+    uint32_t m_nLimite = 0;
+    std::function<size_t()> m_fnFechasDichas;
+    uint32_t m_nDicha = 0;  // when a date was said whose hub has not opened (0: none)
+    static constexpr uint32_t kTrasLaFechaDicha_ms = 60000;
 };
 SGuionTemporada* g_pTemporada = nullptr;
 
@@ -834,6 +848,20 @@ void InstalarGuionTemporada(SGuionTemporada& guion)
         SGuionTemporada& g = *g_pTemporada;
         if (g.m_nCiclosVacios++ == 0)
             GetPartidaOnlineActual()->PedirEntrarEnTemporada();
+        if (g.m_nLimite) {
+            // The server's word, looked for every tenth cycle (its output is read whole).
+            const uint32_t ahora = timeGetTime();
+            if (g.m_fnFechasDichas && g.m_nCiclosVacios % 10 == 1) {
+                if (g.m_fnFechasDichas() <= g.m_aFechas.size())
+                    g.m_nDicha = 0;
+                else if (!g.m_nDicha)
+                    g.m_nDicha = ahora;
+            }
+            if (static_cast<int32_t>(ahora - g.m_nLimite) >= 0 ||
+                (g.m_nDicha && ahora - g.m_nDicha >= SGuionTemporada::kTrasLaFechaDicha_ms))
+                throw CGFXException(20030, "");
+            return;
+        }
         // Bounded: 4 minutes of empty cycles end the run.
         if (g.m_nCiclosVacios > 24000)
             throw CGFXException(20030, "");
@@ -849,13 +877,29 @@ void ServidorProcesoTemporada::JugarGuion(SGuionTemporada& guion, const char* cu
     OperacionesClienteOnline() = SOperacionesClienteOnline();
 }
 
-SGuionTemporada ServidorProcesoTemporada::VolverAlClub(uint32_t club, int dias, const char* cuenta)
+SGuionTemporada ServidorProcesoTemporada::VolverAlClub(uint32_t club, int dias, const char* cuenta, uint32_t limite,
+                                                       const std::string& nombre)
 {
     SGuionTemporada guion;
     guion.m_nEquipo = club;
     guion.m_nDias = dias;
+    guion.m_nLimite = limite;
+    if (limite)
+        EsperarPorLaFechaDicha(guion, limite, nombre);
     JugarGuion(guion, cuenta);
     return guion;
+}
+
+void ServidorProcesoTemporada::EsperarPorLaFechaDicha(SGuionTemporada& guion, uint32_t limite, const std::string& nombre)
+{
+    guion.m_nLimite = limite;
+    guion.m_fnFechasDichas = [this, nombre] {
+        const std::string salida = Fichero("salida"), linea = "LISTA PARA " + nombre;
+        size_t n = 0;
+        for (size_t i = salida.find(linea); i != std::string::npos; i = salida.find(linea, i + 1))
+            ++n;
+        return n;
+    };
 }
 
 // Where a text stops being well-formed UTF-8; npos when it is.
@@ -1081,9 +1125,26 @@ TEST_F(ServidorProcesoTemporada, SigtermEnMedioDelDiaYDeUnaTramaParaConElMundoEn
 // and once killed outright (SIGKILL gives it no time to write anything): each time it goes on with its
 // game where it was (her club held for her, the season's date, every day played up to the stop), and
 // when she comes back her hub opens for her club on a date after the one she left at, with no new-game
-// screen.
-TEST_F(ServidorProcesoTemporada, ReiniciadoSigueConSuPartidaYLaUsuariaVuelveASuClub)
+// screen. Every wait is for the server's word (it listens, the directory takes it, a date is ready for
+// her club, her club was played without her), within one overall limit that a loaded machine's stalls
+// fit in; the server's own times never run out meanwhile.
+class ServidorProcesoReinicio : public ServidorProcesoTemporada {
+protected:
+    std::string AjustesExtra() const override { return "tiempopreparacion=3600\ntiempojuego=3600\n"; }
+    static constexpr uint32_t kLimite_ms = 540000;
+};
+
+TEST_F(ServidorProcesoReinicio, ReiniciadoSigueConSuPartidaYLaUsuariaVuelveASuClub)
 {
+    const uint32_t limite = timeGetTime() + kLimite_ms;
+    const auto quedan = [&] {
+        const int32_t r = static_cast<int32_t>(limite - timeGetTime());
+        return r > 0 ? static_cast<uint32_t>(r) : 1u;
+    };
+    // A join before the directory takes the new server for the game's is refused.
+    const auto admite = [&] {
+        return EsperarSalida("EL DIRECTORIO TOMA ESTE SERVIDOR POR EL DE LA PARTIDA", quedan());
+    };
     SGuionTemporada g;
     g.m_nDias = 7;
     const std::string nombre = PrimerClubDelGuion(g, "rita");
@@ -1096,10 +1157,13 @@ TEST_F(ServidorProcesoTemporada, ReiniciadoSigueConSuPartidaYLaUsuariaVuelveASuC
         SCOPED_TRACE(senal == SIGTERM ? "SIGTERM" : "SIGKILL");
         // She plays a week of dates (from her club's list the first time, taking it back after) and
         // leaves; the date she left at is played without her.
-        if (primera)
+        ASSERT_TRUE(admite()) << Registros();
+        if (primera) {
+            EsperarPorLaFechaDicha(g, limite, nombre);
             JugarGuion(g, "rita");
-        else
-            g = VolverAlClub(club, 7, "rita");
+        } else {
+            g = VolverAlClub(club, 7, "rita", limite, nombre);
+        }
         ASSERT_GE(g.m_aFechas.size(), 2u) << "the hub opened on too few dates; the server said:\n" << Registros();
         if (!primera) {
             EXPECT_TRUE(dejada < g.m_aFechas.front())
@@ -1109,7 +1173,7 @@ TEST_F(ServidorProcesoTemporada, ReiniciadoSigueConSuPartidaYLaUsuariaVuelveASuC
                 << "her club was claimed anew:\n" << Registros();
         }
         dejada = g.m_aFechas.back();
-        ASSERT_TRUE(EsperarSalida(nombre + " SIN DUENO: NO SE ESPERA", 60000)) << Registros();
+        ASSERT_TRUE(EsperarSalida(nombre + " SIN DUENO: NO SE ESPERA", quedan())) << Registros();
 
         ASSERT_EQ(kill(m_nPid, senal), 0);
         int estado = 0;
@@ -1124,18 +1188,24 @@ TEST_F(ServidorProcesoTemporada, ReiniciadoSigueConSuPartidaYLaUsuariaVuelveASuC
             ASSERT_TRUE(WIFSIGNALED(estado));
         }
 
-        ArrancarServidor();
+        ASSERT_NO_FATAL_FAILURE(ArrancarServidor(quedan()));
         const std::string salida = Fichero("salida");
         EXPECT_NE(salida.find("klb --server: partida reanudada de " + fichero), std::string::npos) << Registros();
         EXPECT_NE(salida.find(" 1 clubes de usuarios"), std::string::npos) << Registros();
         primera = false;
     }
 
-    const SGuionTemporada vuelta = VolverAlClub(club, 0, "rita");  // she leaves at the first hub
+    ASSERT_TRUE(admite()) << Registros();
+    const SGuionTemporada vuelta = VolverAlClub(club, 0, "rita", limite, nombre);  // she leaves at the first hub
     ASSERT_FALSE(vuelta.m_aFechas.empty()) << "no hub after the restart; the server said:\n" << Registros();
     EXPECT_TRUE(dejada < vuelta.m_aFechas.front())
         << "the days played before the kill were lost: the hub opened on " << vuelta.m_aFechas.front().GetDay()
         << "/" << vuelta.m_aFechas.front().GetMonth() << "/" << vuelta.m_aFechas.front().GetYear();
+    // The hub she saw is the date the restarted server says it made ready for her club.
+    char dicha[160];
+    std::snprintf(dicha, sizeof dicha, "*** FECHA %02d/%02d/%04d LISTA PARA %s ", vuelta.m_aFechas.front().GetDay(),
+                  vuelta.m_aFechas.front().GetMonth(), vuelta.m_aFechas.front().GetYear(), nombre.c_str());
+    EXPECT_NE(Fichero("salida").find(dicha), std::string::npos) << Registros();
     EXPECT_EQ(Fichero("salida").find("SE UNE A PARTIDA"), std::string::npos)
         << "her club was claimed anew:\n" << Registros();
 }
