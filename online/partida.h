@@ -413,6 +413,11 @@ private:
     bool RecibirEventosServidor();
     void RecibirChatYTiempo();
     void RecibirRespuestasSeleccion();
+    // An answer of class T about a club that one of this client's requests (`pedidos`, from which it
+    // takes that request) asked about, from the server only; any other is dropped and said
+    // (DescartarRespuesta). Null when there is none to take.
+    template <class T>
+    PtrMensaje<T> RecibirRespuestaPedida(std::vector<uint32_t>& pedidos);
     // Pumps the session until `hecho`, a dropped link or the seconds given; whether `hecho` holds.
     template <class F>
     bool EsperarRespuesta(uint32_t segundos, F hecho);

@@ -153,6 +153,19 @@ void CPartidaOnline::RecibirChatYTiempo()
     }
 }
 
+template <class T>
+PtrMensaje<T> CPartidaOnline::RecibirRespuestaPedida(std::vector<uint32_t>& pedidos)
+{
+    uint32_t de = 0;
+    auto m = RecibirMensaje<T>(m_pCanal.get(), de);
+    const uint32_t servidor = m_pRed ? m_pRed->GetIdServidor() : CNetTCPSockets::kIdServidor;
+    if (m && (de != servidor || !TomarPedido(pedidos, m->m_nEquipo))) {
+        DescartarRespuesta(T::kNombreClase, de);
+        m.reset();
+    }
+    return m;
+}
+
 void CPartidaOnline::RecibirRespuestasSeleccion()
 {
     uint32_t de = 0;
@@ -218,13 +231,7 @@ void CPartidaOnline::RecibirRespuestasSeleccion()
             m_pBD->AnadirUsuario(propio);
         }
     }
-    auto b = RecibirMensaje<CVTDABorrarJugador>(m_pCanal.get(), de);
-    if (b && (!delServidor("CVTDABorrarJugador") || !TomarPedido(m_aBorradosPedidos, b->m_nEquipo))) {
-        if (de == servidor)
-            DescartarRespuesta("CVTDABorrarJugador", de);
-        b.reset();
-    }
-    if (b) {
+    if (auto b = RecibirRespuestaPedida<CVTDABorrarJugador>(m_aBorradosPedidos)) {
         m_bBorradoRechazado = b->m_bRechazado;
         if (!b->m_bRechazado) {
             const uint32_t equipo = b->m_nEquipo;
@@ -239,13 +246,7 @@ void CPartidaOnline::RecibirRespuestasSeleccion()
     }
     // The rename answer carries the new name when the server made the change, so that the
     // waiting client sees its table follow.
-    auto r = RecibirMensaje<CVTDACambiarNombreJugador>(m_pCanal.get(), de);
-    if (r && (!delServidor("CVTDACambiarNombreJugador") || !TomarPedido(m_aRenombresPedidos, r->m_nEquipo))) {
-        if (de == servidor)
-            DescartarRespuesta("CVTDACambiarNombreJugador", de);
-        r.reset();
-    }
-    if (r) {
+    if (auto r = RecibirRespuestaPedida<CVTDACambiarNombreJugador>(m_aRenombresPedidos)) {
         m_bRenombreNombreUsado = r->m_bNombreUsado;
         m_bRenombreRechazado = r->m_bRechazado;
         if (!r->m_bNombreUsado && !r->m_bRechazado && r->m_szNombre[0]) {
