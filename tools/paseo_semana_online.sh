@@ -11,7 +11,10 @@
 # server is stopped (it keeps the game in its file) and started again on its settings, which must go
 # on with the kept game; ONLINE GAME again: LOGIN with the password typed, the list, the game, the
 # club taken back and its hub (08; compared with the hub she left, 06_hub_al_salir: the server played
-# the date she left open for her club, so the hub is a date on), the line-up as she left it
+# the date she left open for her club, so the hub is a date on), the coaches' tab on its notices
+# (08a_entrenadores_vuelta: the server's notice of its automatic line-up where it fielded one; with
+# KLB_NO_VALIDA=1 she plays on after the week until the server has fielded its own, and its notice is
+# looked at on the next hub, 06c_entrenadores_aviso), the line-up as she left it
 # (08b_alineacion_vuelta, compared with 06b); and the next week (bNN_*). At the end the game is quit by its own button.
 #
 #     tools/paseo_semana_online.sh [output folder]
@@ -128,7 +131,32 @@ esperar 6
 hasta_el_hub_online 05_antes_del_hub 1
 captura 05_hub_online
 
+# hasta_aviso_del_servidor: with KLB_NO_VALIDA=1, dates are played on (eight at most) until the
+# server's record says it fielded its automatic line-up for her club (a starter injured, suspended or
+# ill by the match), and at the next hub the coaches' tab is slid open on its notices
+# (06c_entrenadores_aviso), where the server's notice says so with the match's date.
+hasta_aviso_del_servidor() {
+  local k antes
+  for k in $(seq 1 8); do
+    antes=$(fechas_enviadas)
+    clic 748 548                    # the hub's CONTINUE
+    esperar 3
+    hasta_el_hub_online "$(printf 'c%02d' "$k")" $(( antes + 1 ))
+    if grep -q "NO VALIDA: JUEGA LA AUTOMATICA" "$registro_servidor"; then
+      grep "NO VALIDA: JUEGA LA AUTOMATICA" "$registro_servidor"
+      clic 65 110                   # the coaches' tab
+      esperar 3;  captura 06c_entrenadores_aviso
+      clic 65 110                   # the same tab again: it slides shut
+      esperar 2
+      return 0
+    fi
+  done
+  echo "the server fielded no line-up of its own in eight dates" >&2
+  return 1
+}
+
 jugar_semana a
+[ "${KLB_NO_VALIDA:-0}" = 1 ] && { hasta_aviso_del_servidor || { captura 99_sin_aviso; exit 1; }; }
 # The line-up changed before she leaves (the sixth starter and the third substitute swapped, a click
 # on each): written back to the server as the hub comes back, kept through its stop, and shown again
 # when she comes back.
@@ -175,6 +203,16 @@ captura 08_hub_vuelta
 echo "the hub on coming back against the hub left: $(compare -metric AE "$salida_semana/06_hub_al_salir.png" \
   "$salida_semana/08_hub_vuelta.png" null: 2>&1 || true) pixels differ (the date sent before the stop: $fecha_al_salir)"
 
+# The coaches' tab, slid open on its notices: where the server fielded its automatic line-up for
+# the date she left open (hers was not valid, a starter injured or suspended since; its record says
+# so), one says so with that date.
+clic 65 110                       # the coaches' tab
+esperar 3;  captura 08a_entrenadores_vuelta
+if grep -q "NO VALIDA: JUEGA LA AUTOMATICA" "$salida_semana/servidor.txt" "$registro_servidor"; then
+  echo "the server fielded its automatic line-up for her club: see 08a_entrenadores_vuelta for its notice"
+fi
+clic 65 110                       # the same tab again: it slides shut
+esperar 2
 clic 720 297                      # the hub's Line-up
 esperar 3;  captura 08b_alineacion_vuelta
 echo "the line-up on coming back against the one left: $(compare -metric AE \
