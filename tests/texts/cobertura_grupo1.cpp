@@ -34,7 +34,7 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_dinero", 7, 15, 4, 0},
     // Texts shared by all competitions.
     {ETabla::Principal, "tx_comp", 3, 172, 61, 0},
-    {ETabla::Principal, "tx_comp", 4, 161, 72, 0},
+    {ETabla::Principal, "tx_comp", 4, 166, 67, 0},
     {ETabla::Principal, "tx_comp", 5, 168, 65, 0},
     {ETabla::Principal, "tx_comp", 6, 132, 101, 0},
     {ETabla::Principal, "tx_comp", 7, 206, 27, 0},

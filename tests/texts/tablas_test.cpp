@@ -168,7 +168,8 @@ TEST_F(Tablas, ElJuegoDaElNombreEspanolALasCompeticionesSinNombreEnElIdioma)
 }
 
 // The Spanish divisions' groups write their ordinal as each language writes it, the second division
-// B's as the third division's (French and Catalan read "2\xAAB I" beside "3e I" and "3a I").
+// B's as the third division's (French, Catalan and Italian read "2\xAAB I" beside "3e I", "3a I"
+// and "3\xAA I"; Italian puts the space after its ordinal as it does there).
 TEST_F(Tablas, LosGruposDeLasDivisionesEscribenElOrdinalDelIdioma)
 {
     const struct {
@@ -176,7 +177,7 @@ TEST_F(Tablas, LosGruposDeLasDivisionesEscribenElOrdinalDelIdioma)
         const char *pszSegundaB, *pszCortoSegundaB, *pszTercera;
     } aCasos[] = {
         {1, "2\xAA" "B I", "2\xAA" "B", "3\xAA I"}, {2, "2\xAA" "B I", "2\xAA" "B", "3\xAA I"},
-        {3, "2nd B I", "2nd B", "3rd I"},     {4, "2\xAA" "B I", "2\xAA" "B", "3\xAA I"},
+        {3, "2nd B I", "2nd B", "3rd I"},     {4, "2\xAA B I", "2\xAA B", "3\xAA I"},
         {5, "2e B I", "2e B", "3e I"},            {6, "2a B I", "2a B", "3a I"},
         {7, "2. B I", "2. B", "3. I"},
     };
