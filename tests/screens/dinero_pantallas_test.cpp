@@ -503,7 +503,7 @@ TEST_F(DineroPantallas, TheTransferListRowsClauseAndWage)
     // side): clause, wage.
     const struct {
         int x, ancho;
-    } celdas[] = {{245, 48}, {300, 48}};
+    } celdas[] = {{246, 48}, {300, 48}};
     for (int l = 0; l < 3; ++l) {
         textos::principal::AplicarIdiomaJuego(kIdiomas[l]);
         for (const SImporte& i : kImportes) {
@@ -538,7 +538,7 @@ TEST_F(DineroPantallas, TheTransferListWritesEachColumnTheOneWay)
     textos::principal::AplicarIdiomaJuego(kEspanol);
     const CGFXFontInfo* fuente = GFXGetFontInfo("helneb10");
     ASSERT_NE(fuente, nullptr);
-    constexpr int kAnchoCelda = 48, kXSueldo = 300, kXClausula = 245;
+    constexpr int kAnchoCelda = 48, kXSueldo = 300, kXClausula = 246;
     const double sueldos[] = {5000.0, 5000000.0, 250000000.0};
     const double clausulas[] = {90000.0, 900000.0, 9000000.0};
     char texto[kTamTexto];

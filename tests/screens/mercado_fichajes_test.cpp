@@ -1,6 +1,8 @@
 // The transfer market (926) driven by clicks on its own controls: the two views and the view kept
 // between visits, the scroll bar at 22 rows and not at 21, a chosen view that is already shown, the
-// rows of own and other players, the info line, the contract years' cells and the headers over their cells.
+// rows of own and other players, the info line, the contract years' cells, the headers over their cells
+// and the room between a row's position and its clause.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,12 +10,15 @@
 #include "app/graficosglobales.h"
 #include "app/listamulticolumna.h"
 #include "app/ventanamensaje.h"
+#include "comun/idioma_restaurado.h"
+#include "comun/pintado_comprobado.h"
 #include "core/cesion.h"
 #include "core/listatransferibles.h"
 #include "entorno_club.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "screens/club/transfers/klbwinfichar.h"
 #include "screens/club/transfers/pantallasfichajes.h"
+#include "texts/tablas.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichar.h"
 #include "comun/graficos_pantallas.h"
@@ -256,7 +261,7 @@ TEST_F(MercadoFichajes, TheHeadersStandOverTheirCells)
         const int xLista = lista->GetRect().left;
         const int xFila = p.Fila(0).GetRect().left;
         // The middle of each cell as the row draws it (row coordinates).
-        const int centros[] = {17, 97, 155, 174, 195, 231, 272, 327, 374};
+        const int centros[] = {17, 97, 155, 174, 195, 228, 273, 327, 374};
         for (int k = 0; k < 9; ++k) {
             SCOPED_TRACE(k);
             const CRectangulo& c = lista->Cabecera(k).GetRect();
@@ -268,6 +273,50 @@ TEST_F(MercadoFichajes, TheHeadersStandOverTheirCells)
             << "the last header is cut by the strip";
     }
     LiberarBarras();
+}
+
+// A row's position and the clause after it stand apart in every language, whatever the position and
+// however long the clause: the German "ABW" ran into "1.893 Mio." two pixels after it.
+TEST_F(MercadoFichajes, APositionAndItsClauseStandApart)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    CIdiomaRestaurado idioma(true);
+    constexpr int kHuecoMinimo = 5;
+    CJugador& j = NuevoJugador(kRival, 1, "Perez");
+    const double clausulas[] = {1893000000.0, 188800000.0, 9999999999.0, 35000000.0};
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        for (int d = 0; d < 4; ++d)
+            for (double clausula : clausulas) {
+                SCOPED_TRACE(testing::Message() << "language " << lengua << ", position " << d << ", clause " << clausula);
+                j.m_nDemarcacion = static_cast<uint8_t>(d);
+                j.m_Contrato.m_fClausula = static_cast<float>(clausula);
+                CBotonJugadorVenta fila;
+                fila.Crear(&m_Pantalla, CRectangulo(0, 0, CBotonJugadorVenta::kAncho, CBotonJugadorVenta::kAlto), "",
+                           0x200000, 100);
+                ASSERT_TRUE(fila.IsCreated());
+                fila.SetJugador(&j);
+                CGFXSurface lienzo;
+                ASSERT_TRUE(lienzo.Create(fila.Width(), fila.Height(), 32));
+                const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(fila, lienzo);
+                const std::string posicion = tx_MIXED::TX_DEMARC1[d];
+                int finPosicion = -1, inicioClausula = -1;
+                for (const GFXTextoDibujado& t : dibujados) {
+                    if (t.lineas.empty())
+                        continue;
+                    const CRectangulo& tinta = t.lineas.front();
+                    if (t.texto == posicion)
+                        finPosicion = tinta.right;
+                    else if (tinta.left > 200 && tinta.left < 280 && t.texto != posicion && inicioClausula < 0)
+                        inicioClausula = tinta.left;
+                }
+                ASSERT_GE(finPosicion, 0) << posicion;
+                ASSERT_GE(inicioClausula, 0);
+                EXPECT_GE(inicioClausula - finPosicion, kHuecoMinimo) << posicion;
+                for (const auto& [a, b] : GFXTextosSolapados(dibujados, lienzo))
+                    ADD_FAILURE() << "overlap: " << dibujados[a].texto << " | " << dibujados[b].texto;
+            }
+    }
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ namespace {
 using CVenta = CPantallaJugadoresVenta;
 // The room an amount of a market row has in its cell, a few pixels clear of each side.
 constexpr int kAnchoDineroFila = 54 - 6;
+// The clause's cell, from the end of the position's.
+constexpr int kXClausulaFila = 246;
 const GFXW_MSGMAP_ENTRY kMapaJugadoresVenta[] = {
     GFXW_CLICKS(CVenta::kIdFila, CVenta::kIdFila + CVenta::kMaxFilas, CVenta::OnFila),
     {GFX_EV_RATON_DENTRO, CVenta::kIdFila, CVenta::kIdFila + CVenta::kMaxFilas, GFXW_HANDLER(CVenta::OnEncima)},
@@ -144,15 +146,17 @@ void CBotonJugadorVenta::PaintWindow(CGFXDrawContext& dc)
     const int pos = j->m_aPosiciones[0] < 18 ? j->m_aPosiciones[0] : 0;
     if (!g_aRolCampo[pos].IsEmpty())
         dc.DrawBitmap(g_aRolCampo[pos], 187, 1);
-    celda(tx_MIXED::TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0], CColor(0), 214, 248);
+    // The position in its own cell under its head, ended a few pixels before the clause's cell, so that
+    // a wide position ("ABW") and a clause that fills its room ("1.893 Mio.") keep a gap between them.
+    celda(tx_MIXED::TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0], CColor(0), 212, 244);
     // Clause and wage whole where they fit in the cell's face, in millions where they do not; a few
-    // pixels kept clear at each side, as the position's cell reaches into the clause's. Each column
-    // is written the one way over the whole list, the way its widest amount fits.
+    // pixels kept clear at each side. Each column is written the one way over the whole list, the way
+    // its widest amount fits.
     const CGFXFontInfo* cifras = GFXGetFontInfo("helneb10");
     const CColumnaDinero clausulas = ColumnaDineroDeLista<CJugador>(
         *this, cifras, kAnchoDineroFila, [](const CJugador& p) { return p.m_Contrato.m_fClausula; });
     const CColumnaDinero sueldos = ColumnaSueldosDeLista(*this, cifras, kAnchoDineroFila);
-    celda(clausulas.Texto(texto, j->m_Contrato.m_fClausula), CColor(0), 245, 299);
+    celda(clausulas.Texto(texto, j->m_Contrato.m_fClausula), CColor(0), kXClausulaFila, kXClausulaFila + 54);
     celda(sueldos.Texto(texto, j->m_Contrato.m_fSueldo), CColor(0), 300, 354);
     const int total = AnosTotales(*j);
     if (total > kAnosSinLimite) {
