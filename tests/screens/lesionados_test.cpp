@@ -1,6 +1,7 @@
 // The injuries screen driven by clicks: treatment by the doctor's level (never lengthening the time
 // left), the doctor's capacity counting players treated before, short injuries, players who are not
-// injured, a club without a doctor, the cost left after insurance and the scroll bar.
+// injured, a club without a doctor, the cost left after insurance, the scroll bar and the weeks' head
+// with its whole word in every language.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -16,8 +17,14 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/squad/klbwinlesionados.h"
 #include "texts/tx_MIXED.h"
+#include "texts/tx_lesion.h"
 #include "texts/tx_klbwinlesionados.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/idioma_restaurado.h"
+#include "comun/pintado_comprobado.h"
+#include "core/lesion.h"
+#include "platform/lienzo/gfx/fuentes.h"
+#include "texts/tablas.h"
 
 namespace {
 
@@ -263,6 +270,72 @@ TEST_F(Lesionados, EachHeadersBarSpansItsColumn)
         EXPECT_GE(barra->Width(), c.Width() - 1) << "header " << k << " \"" << c.GetText() << "\"";
     }
     EXPECT_GE(conBarra, 8) << "the headers' bars are loaded";
+}
+
+// The weeks' head writes its whole word in every language ("SETTIMANE", not "SETT."), the room taken
+// from the injury's head beside it, and each row writes its weeks under it and its injury's name whole
+// before it (every kind of injury, the longest names of each language among them), no text cut nor
+// run into another.
+TEST_F(Lesionados, TheWeeksHeadWritesItsWholeWordInEveryLanguage)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    CIdiomaRestaurado idioma(true);
+    CargarBarras();
+    Plantilla(kClub, CLesion::kNumTipos);
+    for (int t = 0; t < CLesion::kNumTipos; ++t)
+        Lesion(*EnHueco(t + 1), 12, 12, 0, t);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        textos::principal::AplicarIdiomaJuego(lengua);
+        KLBWinLesionados p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        CListaMultiColumna* lista = p.GetLista(0);
+        ASSERT_NE(lista, nullptr);
+        CBotonCabecera& tipo = lista->Cabecera(4);
+        CBotonCabecera& semanas = lista->Cabecera(5);
+        ASSERT_TRUE(semanas.IsCreated());
+        EXPECT_STREQ(semanas.GetText(), tx_MIXED::TX_SEMANAS);
+        EXPECT_EQ(tipo.GetRect().right, semanas.GetRect().left) << "the heads meet";
+        EXPECT_EQ(semanas.GetRect().right, lista->Cabecera(6).GetRect().left) << "the next heads stay";
+        CGFXSurface lienzoCabecera;
+        ASSERT_TRUE(lienzoCabecera.Create(semanas.Width(), semanas.Height(), 32));
+        const std::vector<GFXTextoDibujado> cabecera = PintarComprobandoTextos(semanas, lienzoCabecera);
+        ASSERT_EQ(cabecera.size(), 1u);
+        EXPECT_EQ(cabecera[0].texto, tx_MIXED::TX_SEMANAS);
+        EXPECT_NE(semanas.GetFont(), GFXGetFontInfo("helncr9")) << "the whole word in a bold face";
+
+        const int xCabeceras = lista->GetRect().left;
+        for (int t = 0; t < CLesion::kNumTipos; ++t) {
+            const char* nombre = tx_lesion::Texto_NombreLesion[t];
+            SCOPED_TRACE(nombre);
+            CFilaLesionado* fila = FilaDe(p, EnHueco(t + 1));
+            ASSERT_NE(fila, nullptr);
+            CGFXSurface lienzo;
+            ASSERT_TRUE(lienzo.Create(fila->Width(), fila->Height(), 32));
+            const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(*fila, lienzo);
+            for (const auto& [a, b] : GFXTextosSolapados(dibujados, lienzo))
+                ADD_FAILURE() << "overlap: " << dibujados[a].texto << " | " << dibujados[b].texto;
+            // The weeks under their head, the injury ended before it (screen coordinates).
+            const int xFila = fila->GetRect().left;
+            bool cifra = false, entero = false;
+            for (const GFXTextoDibujado& d : dibujados) {
+                if (d.lineas.empty())
+                    continue;
+                const CRectangulo& tinta = d.lineas.front();
+                if (d.texto == "12") {
+                    cifra = true;
+                    EXPECT_GE(xFila + tinta.left, xCabeceras + semanas.GetRect().left);
+                    EXPECT_LE(xFila + tinta.right, xCabeceras + semanas.GetRect().right);
+                } else if (d.texto == nombre) {
+                    entero = true;
+                    EXPECT_LE(xFila + tinta.right, xCabeceras + tipo.GetRect().right);
+                }
+            }
+            EXPECT_TRUE(cifra) << "the weeks are drawn";
+            EXPECT_TRUE(entero) << "the injury's name is drawn whole";
+        }
+    }
+    LiberarBarras();
 }
 
 }  // namespace
