@@ -1,7 +1,8 @@
 // The player card's physio page driven by clicks on its own buttons: the premiums of the three
 // groups by wage, the group chosen (never during an injury), the treatment within the doctor's
 // capacity (20 weeks at level 10 leave 10), the page opened by the request and by its menu item,
-// and the sample world's pictures.
+// the table's heads and the longest injury names whole in every language, and the sample world's
+// pictures.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -11,12 +12,15 @@
 #include "club/humanoequipoclub.h"
 #include "core/dinero.h"
 #include "core/empleados.h"
+#include "core/lesion.h"
 #include "core/listamanagers.h"
 #include "core/opciones.h"
 #include "entorno_ficha.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/playercard/klbwinfichaj.h"
 #include "texts/tx_MIXED.h"
+#include "texts/tx_lesion.h"
 #include "comun/graficos_pantallas.h"
 #include "comun/idioma_restaurado.h"
 #include "comun/pintado_comprobado.h"
@@ -201,11 +205,55 @@ TEST_F(FichaFisio, TheTablesHeadsStandWholeInEveryLanguage)
         EXPECT_TRUE(seguro) << tx_MIXED::TX_SEGURO_CORTO;
         if (lengua >= textos::kIdiomaIngles)
             EXPECT_EQ(std::string(tx_MIXED::TX_SEGURO_CORTO).find('.'), std::string::npos);
-        // The weeks' head by the whole word where the page's faces fit it in its column.
-        const bool semana = std::any_of(dibujados.begin(), dibujados.end(),
-                                        [](const GFXTextoDibujado& t) { return t.texto == tx_MIXED::TX_SEMANA; });
-        if (lengua == textos::kIdiomaAleman || lengua == textos::kIdiomaIngles)
-            EXPECT_TRUE(semana) << tx_MIXED::TX_SEMANA;
+        // The weeks' head by the whole word ("SETTIMANE", not "SETT.").
+        const bool semanas = std::any_of(dibujados.begin(), dibujados.end(),
+                                         [](const GFXTextoDibujado& t) { return t.texto == tx_MIXED::TX_SEMANAS; });
+        EXPECT_TRUE(semanas) << tx_MIXED::TX_SEMANAS;
+    }
+}
+
+// The row writes the injury with the longest name of each language whole, before the weeks' head, and
+// the table stays inside the page.
+TEST_F(FichaFisio, TheLongestInjuryNameStandsWholeInEveryLanguage)
+{
+    CIdiomaRestaurado idioma(true);
+    Medico(5);
+    CJugador& j = *EnHueco(3);
+    Lesion(j, 6, 4);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        // The widest name in the page's narrowest face: the one that needs the most room.
+        const CGFXFontInfo* cara = GFXGetFontInfo("helncr9");
+        ASSERT_NE(cara, nullptr);
+        int tipo = 0;
+        for (int t = 0; t < CLesion::kNumTipos; ++t)
+            if (cara->TextWidth(tx_lesion::Texto_NombreLesion[t]) > cara->TextWidth(tx_lesion::Texto_NombreLesion[tipo]))
+                tipo = t;
+        j.m_Lesion.m_nTipo = static_cast<uint8_t>(tipo);
+        const std::string nombre = tx_lesion::Texto_NombreLesion[tipo];
+        KLBWinFichaj f;
+        ASSERT_TRUE(Abrir(f, j));
+        CRORIridow& pagina = f.PaginaFisio();
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(pagina.Width(), pagina.Height(), 32));
+        const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(pagina, lienzo);
+        for (const auto& [a, b] : GFXTextosSolapados(dibujados, lienzo))
+            ADD_FAILURE() << "overlap: " << dibujados[a].texto << " | " << dibujados[b].texto;
+        int finNombre = -1, inicioSemanas = -1, finTabla = 0;
+        for (const GFXTextoDibujado& t : dibujados) {
+            if (t.lineas.empty() || t.lineas[0].bottom > 36)
+                continue;
+            if (t.texto == nombre)
+                finNombre = t.lineas[0].right;
+            if (t.texto == tx_MIXED::TX_SEMANAS)
+                inicioSemanas = t.lineas[0].left;
+            finTabla = std::max(finTabla, t.lineas[0].right);
+        }
+        ASSERT_GE(finNombre, 0) << "the name whole: " << nombre;
+        ASSERT_GE(inicioSemanas, 0);
+        EXPECT_LT(finNombre, inicioSemanas) << nombre;
+        EXPECT_LE(finTabla, pagina.Width()) << "the table inside the page";
     }
 }
 

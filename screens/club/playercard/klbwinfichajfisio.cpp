@@ -64,6 +64,29 @@ int AnchoTextoFisio(const char* texto, int ancho)
 // The pixels kept between two heads of the table.
 constexpr int kHuecoCabeceraFisio = 4;
 
+// The table's cells from the injury's on (page coordinates): each one's left edge, and the table's
+// end. The page's panel runs on right of the cost's cell: out of that room the weeks' head takes what
+// its whole word ("SETTIMANE") needs past its 32 pixels, and the injury's cell the rest, for a long
+// name; the cells after them move right by as much.
+struct SColumnasFisio {
+    int lesion = 226, semanas = 340, grave = 372, precio = 392, seguro = 450, coste = 488, fin = 548;
+};
+constexpr int kMargenTablaFisio = 10;  // the panel's edge right of the table
+
+SColumnasFisio ColumnasFisio(int anchoPagina)
+{
+    SColumnasFisio c;
+    const int sobra = std::max(0, anchoPagina - kMargenTablaFisio - c.fin);
+    const CGFXFontInfo* cara = GFXGetFontInfo("helncb10");
+    const int palabra = cara ? cara->TextWidth(tx_MIXED::TX_SEMANAS) + 4 : 0;
+    const int semanas = std::clamp(palabra - (c.grave - c.semanas), 0, sobra);
+    const int lesion = sobra - semanas;
+    c.semanas += lesion;
+    for (int* x : {&c.grave, &c.precio, &c.seguro, &c.coste, &c.fin})
+        *x += lesion + semanas;
+    return c;
+}
+
 // The face of a block of lines that share a column: the widest in which all of them fit.
 const char* CaraBloque(const char* const* lineas, int n, int ancho)
 {
@@ -260,19 +283,20 @@ void KLBWinFichajFisio::PaintWindow(CGFXDrawContext& dc)
     TextoFisio(dc, 52, 2, 138, tx_MIXED::TX_JUGADOR, blanco, izq);
     TextoFisio(dc, 138, 2, 164, tx_MIXED::TX_ROL, blanco);
     TextoFisio(dc, 164, 2, 200, tx_MIXED::TX_DEM, blanco);
-    TextoFisio(dc, 226, 2, 340, tx_MIXED::TX_TIPO_LESION, blanco, izq);
-    // The weeks' head by the whole word where one of the page's faces holds it in the column (German),
-    // else by its short form.
-    TextoFisio(dc, 340, 2, 372, AnchoTextoFisio(tx_MIXED::TX_SEMANA, 372 - 340) + 1 <= 372 - 340 ? tx_MIXED::TX_SEMANA : tx_MIXED::TX_SEM,
-               blanco);
-    TextoFisio(dc, 372, 2, 392, tx_klbwinfichaj_fisio::TEXTO_H, blanco);
-    TextoFisio(dc, 392, 2, 450, tx_MIXED::TX_PRECIO, blanco);
+    const SColumnasFisio c = ColumnasFisio(Width());
+    TextoFisio(dc, c.lesion, 2, c.semanas, tx_MIXED::TX_TIPO_LESION, blanco, izq);
+    // The weeks' head by the whole word, its cell as wide as the word needs.
+    TextoFisio(dc, c.semanas, 2, c.grave, tx_MIXED::TX_SEMANAS, blanco);
+    TextoFisio(dc, c.grave, 2, c.precio, tx_klbwinfichaj_fisio::TEXTO_H, blanco);
+    TextoFisio(dc, c.precio, 2, c.seguro, tx_MIXED::TX_PRECIO, blanco);
     // The insurance head takes the room the price and cost heads, centred on their columns, leave
     // between them, a space from each: the whole word runs longer than its column in some languages.
-    const int finPrecio = (392 + 450 + AnchoTextoFisio(tx_MIXED::TX_PRECIO, 450 - 392)) / 2 + kHuecoCabeceraFisio;
-    const int inicioCoste = (488 + 548 - AnchoTextoFisio(tx_MIXED::TX_COSTE, 548 - 488)) / 2 - kHuecoCabeceraFisio;
-    TextoFisio(dc, std::min(450, finPrecio), 2, std::max(488, inicioCoste), tx_MIXED::TX_SEGURO_CORTO, blanco);
-    TextoFisio(dc, 488, 2, 548, tx_MIXED::TX_COSTE, blanco);
+    const int finPrecio =
+        (c.precio + c.seguro + AnchoTextoFisio(tx_MIXED::TX_PRECIO, c.seguro - c.precio)) / 2 + kHuecoCabeceraFisio;
+    const int inicioCoste =
+        (c.coste + c.fin - AnchoTextoFisio(tx_MIXED::TX_COSTE, c.fin - c.coste)) / 2 - kHuecoCabeceraFisio;
+    TextoFisio(dc, std::min(c.seguro, finPrecio), 2, std::max(c.coste, inicioCoste), tx_MIXED::TX_SEGURO_CORTO, blanco);
+    TextoFisio(dc, c.coste, 2, c.fin, tx_MIXED::TX_COSTE, blanco);
 
     // The doctor.
     if (m_pMedico) {
@@ -307,21 +331,26 @@ void KLBWinFichajFisio::PaintWindow(CGFXDrawContext& dc)
                                  : m_Tratar.IsPointerOver()     ? m_Imagenes.hOn
                                                                 : m_Imagenes.hVel;
     DibujarConMascara(dc, cuidado, m_Imagenes.hAlfa, 12, 23);
-    TextoFisio(dc, 226, 20, 340, j.m_Lesion.GetNombre(), kNegroFisio, izq);
+    // The injury in the narrowest face where it needs it, shortened only where even that does not hold it.
+    const char* caraLesion = GFXFuenteQueCabe(kCarasFisio, j.m_Lesion.GetNombre(), c.semanas - c.lesion);
+    const CGFXFontInfo* fuenteLesion = GFXGetFontInfo(caraLesion);
+    const std::string lesion = fuenteLesion ? TextoQueCabe(j.m_Lesion.GetNombre(), *fuenteLesion, c.semanas - c.lesion)
+                                            : std::string(j.m_Lesion.GetNombre());
+    TextoFisio(dc, c.lesion, 20, c.semanas, lesion.c_str(), kNegroFisio, izq, caraLesion);
     char texto[kTamTexto];
     std::snprintf(texto, sizeof texto, "%d", j.m_Lesion.m_nSemanas);
-    TextoFisio(dc, 340, 20, 372, texto, kNegroFisio);
+    TextoFisio(dc, c.semanas, 20, c.grave, texto, kNegroFisio);
     // The costs whole where they fit in their columns in the narrowest face, in millions where not.
     const CGFXFontInfo* cifras = GFXGetFontInfo(*(kCarasFisio.end() - 1));
-    TextoFisio(dc, 372, 20, 392, j.m_Lesion.EsGrave() ? tx_MIXED::TX_SI : tx_MIXED::TX_NO, kNegroFisio);
-    TextoFisio(dc, 392, 20, 450, TextoDinero(texto, j.m_Lesion.GetCoste(), cifras, 450 - 392),
+    TextoFisio(dc, c.grave, 20, c.precio, j.m_Lesion.EsGrave() ? tx_MIXED::TX_SI : tx_MIXED::TX_NO, kNegroFisio);
+    TextoFisio(dc, c.precio, 20, c.seguro, TextoDinero(texto, j.m_Lesion.GetCoste(), cifras, c.seguro - c.precio),
                kColorPrecioFisio);
     const int nivel = j.m_nNivelSeguro;
     if (nivel >= 1 && nivel <= kNumGrupos)
-        DibujarConMascara(dc, m_Imagenes.seguro[nivel - 1], m_Imagenes.seguroAlfa[nivel - 1], 462, 24);
+        DibujarConMascara(dc, m_Imagenes.seguro[nivel - 1], m_Imagenes.seguroAlfa[nivel - 1], c.seguro + 12, 24);
     else
-        TextoFisio(dc, 450, 20, 488, tx_MIXED::TX_NO, kNegroFisio);
+        TextoFisio(dc, c.seguro, 20, c.coste, tx_MIXED::TX_NO, kNegroFisio);
     const uint32_t resta = CFilaLesionado::CosteRestante(j);
-    TextoFisio(dc, 488, 20, 548, resta == 0 ? tx_MIXED::TX_SINCOSTE : TextoDinero(texto, resta, cifras, 548 - 488),
-               blanco);
+    TextoFisio(dc, c.coste, 20, c.fin,
+               resta == 0 ? tx_MIXED::TX_SINCOSTE : TextoDinero(texto, resta, cifras, c.fin - c.coste), blanco);
 }
