@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -585,9 +586,9 @@ TEST_F(Estadio, EachWorksBlockIsNamedOnItsHeadingsLine)
     EXPECT_EQ(std::adjacent_find(lineas.begin(), lineas.end()), lineas.end());
 }
 
-// The works page's weeks heads stand whole in every language, by the whole word where it fits their
-// column (German headed them "WO.", English's is whole), by the short form where none does.
-TEST_F(Estadio, TheWorksWeeksHeadsTakeTheWholeWordWhereItFits)
+// The works page's weeks heads stand whole in every language by the whole word (German headed them
+// "WO.", Italian "SETT."), a space clear of the amounts' heads before them and inside the page.
+TEST_F(Estadio, TheWorksWeeksHeadsTakeTheWholeWord)
 {
     CIdiomaRestaurado idioma(true);
     for (int32_t lengua = 1; lengua <= 7; ++lengua) {
@@ -599,18 +600,28 @@ TEST_F(Estadio, TheWorksWeeksHeadsTakeTheWholeWordWhereItFits)
         CGFXSurface lienzo;
         ASSERT_TRUE(lienzo.Create(pagina.Width(), pagina.Height(), 32));
         const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(pagina, lienzo);
-        // The heads' lines, one to a block (a line drawn twice counts once).
-        std::set<int> enteras, cortas;
+        for (const auto& [a, b] : GFXTextosSolapados(dibujados, lienzo))
+            ADD_FAILURE() << "overlap: " << dibujados[a].texto << " | " << dibujados[b].texto;
+        // The heads' lines, one to a block (a line drawn twice counts once), and where the amounts'
+        // heads end on each.
+        std::set<int> enteras;
+        std::map<int, int> finPagar;
+        for (const GFXTextoDibujado& t : dibujados)
+            for (const CRectangulo& l : t.lineas)
+                if (t.texto == tx_klbwinestobras::TEXTO_PORPAGARMAYUS)
+                    finPagar[l.top] = l.right;
         for (const GFXTextoDibujado& t : dibujados)
             for (const CRectangulo& l : t.lineas) {
-                if (t.texto == tx_MIXED::TX_SEMANA)
-                    enteras.insert(l.top);
-                else if (t.texto == tx_MIXED::TX_SEM)
-                    cortas.insert(l.top);
+                if (std::string(tx_MIXED::TX_SEM) != tx_MIXED::TX_SEMANA)
+                    EXPECT_NE(t.texto, tx_MIXED::TX_SEM) << "the short form";
+                if (t.texto != tx_MIXED::TX_SEMANA)
+                    continue;
+                enteras.insert(l.top);
+                EXPECT_LE(l.right, pagina.Width());
+                if (finPagar.count(l.top))
+                    EXPECT_GE(l.left - finPagar[l.top], 4) << "a space after " << tx_klbwinestobras::TEXTO_PORPAGARMAYUS;
             }
-        EXPECT_EQ(enteras.size() + cortas.size(), 4u);
-        if (lengua == textos::kIdiomaAleman || lengua == textos::kIdiomaIngles)
-            EXPECT_EQ(enteras.size(), 4u);
+        EXPECT_EQ(enteras.size(), 4u);
     }
 }
 

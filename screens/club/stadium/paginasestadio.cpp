@@ -244,17 +244,15 @@ void CPaginaObras::PaintWindow(CGFXDrawContext& dc)
                     {171, &tx_klbwinestresumen::TX_PARKING2B},
                     {234, &tx_klbwinestresumen::TX_EQUIPAMIENTO2B},
                     {391, &tx_klbwinestresumen::TX_SERVICIOS2B}};
-    // The weeks' head by the whole word where it fits its column in the smaller face (German), else by
-    // its short form.
-    const char* fuenteSemana = GFXFuenteQueCabe({"helncb12", "helncb10"}, tx_MIXED::TX_SEMANA, 292 - 250);
-    const bool semanaEntera = GFXGetFontInfo(fuenteSemana)->TextWidth(tx_MIXED::TX_SEMANA) + 1 <= 292 - 250;
+    // The weeks' head by the whole word, from a space after the amounts' head to the page's edge (the
+    // weeks stand right-aligned under its start), in a smaller face where it needs one ("SETTIMANA").
+    const int xSemana = 244, finSemana = std::max(292, Width() - 4);
+    const char* fuenteSemana = GFXFuenteQueCabe({"helncb12", "helncb10", "helncb9"}, tx_MIXED::TX_SEMANA, finSemana - xSemana);
     for (const auto& [y, titulo] : kBloques) {
         dc.Text(CRectangulo(20, y, 154, y + 16), *titulo, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
         dc.Text(CRectangulo(158, y, 238, y + 16), TEXTO_PORPAGARMAYUS, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
-        if (semanaEntera)
-            dc.SetFont(fuenteSemana);
-        dc.Text(CRectangulo(250, y, 292, y + 16), semanaEntera ? tx_MIXED::TX_SEMANA : tx_MIXED::TX_SEM,
-                GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+        dc.SetFont(fuenteSemana);
+        dc.Text(CRectangulo(xSemana, y, finSemana, y + 16), tx_MIXED::TX_SEMANA, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
         dc.SetFont("helncb12");
     }
     dc.SetColorFG(CColor(0, 1, 38));
