@@ -8,6 +8,9 @@
 #include "comun/graficos_pantallas.h"
 #include "graficos_globales_prueba.h"
 #include "comun/idioma_restaurado.h"
+#include "comun/pintado_comprobado.h"
+#include "platform/lienzo/gfx/fuentes.h"
+#include "texts/tablas.h"
 #include "entorno_oficina.h"
 #include "screens/club/management/klbwinrecordmanager.h"
 #include "texts/tx_MIXED.h"
@@ -305,6 +308,32 @@ TEST_F(RecordsManager, AClubWithoutAManagerShowsNoBlock)
     KLBWinRecordManager& p = Abrir();
     EXPECT_EQ(p.GetBloqueMostrado(), nullptr);
     EXPECT_TRUE(Textos(Dibujar(), &p.Tabla()).empty());
+}
+
+// The table's heads stand whole and apart in every language, the average's three letters ("MOY",
+// "AVG") in a face of the heads', no longer in the smallest face of all.
+TEST_F(RecordsManager, TheTablesHeadsStandWholeInEveryLanguage)
+{
+    CIdiomaRestaurado idioma(true);
+    const CGFXFontInfo* estrecha = GFXGetFontInfo("helncb9");
+    ASSERT_NE(estrecha, nullptr);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        textos::principal::AplicarIdiomaJuego(lengua);
+        KLBWinRecordManager& p = Abrir();
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(p.Width(), p.Height(), 32));
+        const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(p, lienzo);
+        for (const auto& [a, b] : GFXTextosSolapados(dibujados, lienzo))
+            ADD_FAILURE() << "overlap: " << dibujados[a].texto << " | " << dibujados[b].texto;
+        bool media = false;
+        for (const GFXTextoDibujado& t : dibujados)
+            if (t.texto == tx_MIXED::TX_ME && !t.lineas.empty()) {
+                media = true;
+                EXPECT_GE(t.lineas[0].Width(), estrecha->TextWidth(tx_MIXED::TX_ME) - 2) << t.texto;
+            }
+        EXPECT_TRUE(media) << tx_MIXED::TX_ME;
+    }
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "comun/danos_fichero.h"
+#include "comun/idioma_restaurado.h"
+#include "comun/pintado_comprobado.h"
 #include "comun/escritura_fallida.h"
 #include "entorno_pantalla_partido.h"
 #include "textos_bajo_titulo.h"
@@ -39,6 +41,7 @@
 #include "texts/tx_gfxklbmainwnd.h"
 #include "texts/tx_klbwintacticas.h"
 #include "texts/tx_MIXED.h"
+#include "texts/tablas.h"
 
 using partido::kLocal;
 
@@ -143,6 +146,37 @@ TEST_F(Tacticas, EveryFigureOfARowLiesUnderItsOwnCaption)
         const CRectangulo caja = CajaDeTexto(llamadas, &p.Encabezados(), c.titulo);
         ASSERT_GT(caja.Width(), 0) << c.titulo;
         EXPECT_EQ(TextosBajo(llamadas, &p.Fila(0), caja), std::vector<std::string>{c.valor}) << c.titulo;
+    }
+}
+
+// The heads' bar writes every head whole and apart in every language on each tab, the average's three
+// letters ("MOY", "AVG") in a face of the bar's, no longer in the smallest face of all.
+TEST_F(Tacticas, TheHeadsBarWritesEveryHeadWholeInEveryLanguage)
+{
+    CIdiomaRestaurado idioma(true);
+    const CGFXFontInfo* estrecha = GFXGetFontInfo("helncb9");
+    ASSERT_NE(estrecha, nullptr);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        delete m_pPantalla;
+        m_pPantalla = nullptr;
+        CBarraEncabezadosTactica& barra = Pantalla().Encabezados();
+        for (int pestana = 0; pestana < 3; ++pestana) {
+            SCOPED_TRACE(testing::Message() << "language " << lengua << ", tab " << pestana);
+            barra.PonerPestana(pestana);
+            CGFXSurface lienzo;
+            ASSERT_TRUE(lienzo.Create(barra.Width(), barra.Height(), 32));
+            const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(barra, lienzo);
+            for (const auto& [a, b] : GFXTextosSolapados(dibujados, lienzo))
+                ADD_FAILURE() << "overlap: " << dibujados[a].texto << " | " << dibujados[b].texto;
+            bool media = false;
+            for (const GFXTextoDibujado& t : dibujados)
+                if (t.texto == tx_MIXED::TX_ME && !t.lineas.empty()) {
+                    media = true;
+                    EXPECT_GE(t.lineas[0].Width(), estrecha->TextWidth(tx_MIXED::TX_ME) - 2) << t.texto;
+                }
+            EXPECT_TRUE(media) << tx_MIXED::TX_ME;
+        }
     }
 }
 

@@ -279,9 +279,10 @@ void KLBWinRecordManager::PaintWindow(CGFXDrawContext& dc)
     dc.SetColorFG(CColor(255, 255, 255));
     dc.Text(CRectangulo(kXNumero, 357, kXFinNumero + 4, 370), tx_MIXED::TX_NUMERO, GFX_TXT_LLENO);
     dc.Text(CRectangulo(101, 357, 161, 370), tx_MIXED::TX_NOMBRE, GFX_TXT_LLENO);
-    // The average's column is narrow: a longer abbreviation ("MOY") in a smaller face.
-    dc.SetFont(FuenteQueCabeOMicro({"helneb9"}, tx_MIXED::TX_ME, 201 - 181));
-    dc.Text(CRectangulo(181, 357, 201, 370), tx_MIXED::TX_ME, GFX_TXT_LLENO);
+    // The average's column is narrow: its head takes the room the name's and the position's heads leave
+    // on each side of it, so that a three-letter word ("MOY", "AVG") stands whole in the heads' face.
+    dc.SetFont(FuenteQueCabeOMicro({"helneb9", "helncb9"}, tx_MIXED::TX_ME, 204 - 174));
+    dc.Text(CRectangulo(174, 357, 204, 370), tx_MIXED::TX_ME, GFX_TXT_LLENO);
     dc.SetFont("helneb9");
     dc.Text(CRectangulo(204, 357, 235, 370), tx_MIXED::TX_DEM, GFX_TXT_LLENO);
     dc.Text(CRectangulo(306, 374, 466, 387), tx_klbwinrecordmanager::TX_ONCEIDEAL, GFX_TXT_LLENO);

@@ -95,12 +95,13 @@ void CBarraEncabezadosTactica::PaintWindow(CGFXDrawContext& dc)
         const char* texto;
     };
     std::string jugador = tx_MIXED::TX_JUGADOR;
+    // The average's head runs on over the start of the role's column, whose head stands centred far to
+    // its right, so that a three-letter word ("MOY", "AVG") stands whole in the bar's face.
     const Encabezado fijos[] = {{12, 30, tx_MIXED::TX_NUMERO}, {50, 144, jugador.c_str()}, {145, 165, tx_MIXED::TX_EN},
-                                {294, 314, tx_MIXED::TX_ME},    {315, 528, tx_MIXED::TX_ROL_LARGO}, {530, 570, tx_MIXED::TX_DEM}};
-    // A caption longer in a language than its column ("MOY" over the 20 pixels of the average) takes
-    // a smaller face than the others.
+                                {294, 322, tx_MIXED::TX_ME},    {315, 528, tx_MIXED::TX_ROL_LARGO}, {530, 570, tx_MIXED::TX_DEM}};
+    // A caption longer in a language than its column takes a narrower face than the others.
     for (const Encabezado& e : fijos) {
-        dc.SetFont(FuenteQueCabeOMicro({"helneb9"}, e.texto, e.x1 - e.x0));
+        dc.SetFont(FuenteQueCabeOMicro({"helneb9", "helncb9"}, e.texto, e.x1 - e.x0));
         dc.Text(CRectangulo(e.x0, 0, e.x1, 16), e.texto, 0);
     }
     dc.SetFont(GetFont());
