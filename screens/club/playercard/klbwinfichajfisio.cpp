@@ -66,12 +66,14 @@ constexpr int kHuecoCabeceraFisio = 4;
 
 // The table's cells from the injury's on (page coordinates): each one's left edge, and the table's
 // end. The page's panel runs on right of the cost's cell: out of that room the weeks' head takes what
-// its whole word ("SETTIMANE") needs past its 32 pixels, and the injury's cell the rest, for a long
-// name; the cells after them move right by as much.
+// its whole word ("SETTIMANE") needs past its 32 pixels, the insurance's cell some more for its head
+// ("ASSURANCE", "POLIZZA"), and the injury's cell the rest, for a long name; the cells after each
+// move right by as much.
 struct SColumnasFisio {
     int lesion = 226, semanas = 340, grave = 372, precio = 392, seguro = 450, coste = 488, fin = 548;
 };
 constexpr int kMargenTablaFisio = 10;  // the panel's edge right of the table
+constexpr int kMasSeguroFisio = 14;    // what the insurance's cell takes of the room at most
 
 SColumnasFisio ColumnasFisio(int anchoPagina)
 {
@@ -80,10 +82,13 @@ SColumnasFisio ColumnasFisio(int anchoPagina)
     const CGFXFontInfo* cara = GFXGetFontInfo("helncb10");
     const int palabra = cara ? cara->TextWidth(tx_MIXED::TX_SEMANAS) + 4 : 0;
     const int semanas = std::clamp(palabra - (c.grave - c.semanas), 0, sobra);
-    const int lesion = sobra - semanas;
+    const int seguro = std::min(kMasSeguroFisio, sobra - semanas);
+    const int lesion = sobra - semanas - seguro;
     c.semanas += lesion;
-    for (int* x : {&c.grave, &c.precio, &c.seguro, &c.coste, &c.fin})
+    for (int* x : {&c.grave, &c.precio, &c.seguro})
         *x += lesion + semanas;
+    c.coste += sobra;
+    c.fin += sobra;
     return c;
 }
 
@@ -347,7 +352,8 @@ void KLBWinFichajFisio::PaintWindow(CGFXDrawContext& dc)
                kColorPrecioFisio);
     const int nivel = j.m_nNivelSeguro;
     if (nivel >= 1 && nivel <= kNumGrupos)
-        DibujarConMascara(dc, m_Imagenes.seguro[nivel - 1], m_Imagenes.seguroAlfa[nivel - 1], c.seguro + 12, 24);
+        DibujarConMascara(dc, m_Imagenes.seguro[nivel - 1], m_Imagenes.seguroAlfa[nivel - 1],
+                          (c.seguro + c.coste - m_Imagenes.seguro[nivel - 1].Width()) / 2, 24);
     else
         TextoFisio(dc, c.seguro, 20, c.coste, tx_MIXED::TX_NO, kNegroFisio);
     const uint32_t resta = CFilaLesionado::CosteRestante(j);
