@@ -286,6 +286,12 @@ const char* const kNombresToque[kNumToques] = {"keeper's dive pushed it", "keepe
 enum EPrevio { kPrevioTiro, kPrevioCentro, kPrevioPase, kPrevioOtro, kNumPrevios };
 const char* const kNombresPrevio[kNumPrevios] = {"shot", "cross", "pass", "other"};
 
+// What came of a shot: a goal, a save, a touch of the rival keeper that was no save, a rival outfield
+// player's touch (a block), the ball out of play untouched, anything else (a team-mate's touch, a
+// stoppage, another shot).
+enum EFinTiro { kFinGol, kFinParada, kFinPortero, kFinBloqueo, kFinFuera, kFinOtro, kNumFinesTiro };
+const char* const kNombresFinTiro[kNumFinesTiro] = {"goal", "save", "keeper, no save", "blocked", "out", "other"};
+
 // Where the corners and the fouls come from, over a match or a run.
 struct SCausas {
     // Each corner by what gave it away: the defending side's last touch (`EToque`) by what the
@@ -297,6 +303,12 @@ struct SCausas {
     double esquinasGanadas[2] = {};
     double esquinasCuarto[4] = {};
     double esquinasSinToque = 0;
+    // Each throw-in by the last touch before the ball crossed the touchline (`EToque`, or the last
+    // row: a kick aimed over the touchline) by what that touch did (`EPrevio`).
+    double bandas[kNumToques + 1][kNumPrevios] = {};
+    // Each shot by whether the simulator counted it aimed between the posts, the shooter's distance
+    // from the goal he attacked (under 12, 18, 24, 30 m, further) and what came of it (`EFinTiro`).
+    double tiros[2][5][6] = {};
     // Open play by the quarter of the match clock (0-22, 23-44, 45-67, 68 on): its ticks, fouls,
     // tackles started (standing, slide), slides that met the man, ticks with the ball in a
     // goalkeeper's hands, and the outfield players' energy (share of the most) summed over its ticks.
@@ -314,6 +326,8 @@ struct SCausas {
         sumar(esquinasGanadas, o.esquinasGanadas, 2);
         sumar(esquinasCuarto, o.esquinasCuarto, 4);
         esquinasSinToque += o.esquinasSinToque;
+        sumar(&bandas[0][0], &o.bandas[0][0], (static_cast<int>(kNumToques) + 1) * static_cast<int>(kNumPrevios));
+        sumar(&tiros[0][0][0], &o.tiros[0][0][0], 2 * 5 * 6);
         sumar(cuartoTicks, o.cuartoTicks, 4);
         sumar(cuartoFaltas, o.cuartoFaltas, 4);
         sumar(&cuartoEntradas[0][0], &o.cuartoEntradas[0][0], 8);
@@ -555,6 +569,12 @@ struct SForma {
         const CJugadorSim* toqueJugador = nullptr;
         int toqueEquipo = -1, toqueTipo = kToqueOtro, toquePrevio = kPrevioOtro;
         int golpeEquipo[2] = {kPrevioOtro, kPrevioOtro};  // what each side's own last touch did
+        bool haciaBanda = false;  // the last touch was a kick aimed over a touchline
+        // The shot under way: its side (-1 none), whether aimed on target, its distance's row, its
+        // shooter; and the counters seen at the last tick.
+        int tiroLado = -1, tiroApuntado = 0, tiroFila = 0;
+        const CJugadorSim* tirador = nullptr;
+        int tirosVistos[2] = {}, tirosPuertaVistos[2] = {}, golesVistos[2] = {}, paradasVistas[2] = {};
         int lanzamientosVistos = 0;
         // Each side's counters at the last tick (the touch kinds' and the corners'), and its shots,
         // crosses and passes at its own last touch.
@@ -730,6 +750,7 @@ void AnotarToques(const CSimulador& s, SForma& f)
         f.toques.toqueJugador = j;
         f.toques.toqueEquipo = lado;
         f.toques.toqueTipo = tipo;
+        f.toques.haciaBanda = b.m_vObjetivoGolpe != f.toques.objetivoVisto && std::fabs(b.m_vObjetivoGolpe.y) > s.m_fMitadAncho;
         f.toques.lanzamientosVistos = b.m_nLanzamientos;
     }
     f.toques.objetivoVisto = b.m_vObjetivoGolpe;
@@ -879,6 +900,50 @@ void TrazarGoles(const CSimulador& s, SForma& f)
         }
 }
 
+// Each shot followed to what came of it (`EFinTiro`), by whether it was aimed on target and the
+// shooter's distance from the goal.
+void SeguirTiros(const CSimulador& s, SForma& f)
+{
+    auto& t = f.toques;
+    auto cerrar = [&](int fin) {
+        if (t.tiroLado >= 0)
+            ++f.causas.tiros[t.tiroApuntado][t.tiroFila][fin];
+        t.tiroLado = -1;
+    };
+    const CBalon& b = s.m_Balon;
+    if (t.tiroLado >= 0) {
+        const int l = t.tiroLado;
+        const CEquipoSim& ellos = s.m_aEquipos[1 - l];
+        const CJugadorSim* u = b.m_pUltimoToque;
+        if (s.m_aEquipos[l].m_nGoles > t.golesVistos[l])
+            cerrar(kFinGol);
+        else if (ellos.m_nParadas > t.paradasVistas[1 - l])
+            cerrar(kFinParada);
+        else if (s.m_nEventoFuera && (!u || u == t.tirador))
+            cerrar(kFinFuera);
+        else if (u && u != t.tirador && (u->m_nEquipo & 1) != l)
+            cerrar(u->EsPortero() ? kFinPortero : kFinBloqueo);
+        else if ((u && u != t.tirador) || s.m_nEstado != CSimulador::kJuego)
+            cerrar(kFinOtro);
+    }
+    for (int l = 0; l < 2; ++l) {
+        const CEquipoSim& e = s.m_aEquipos[l];
+        if (e.m_nTiros > t.tirosVistos[l]) {
+            cerrar(kFinOtro);
+            const CJugadorSim* j = b.m_pTirador;
+            const float d = j ? j->Posicion().DistanciaXY(j->PorteriaRival()) : 0.0f;
+            t.tiroLado = l;
+            t.tiroApuntado = e.m_nTirosPuerta > t.tirosPuertaVistos[l] ? 1 : 0;
+            t.tiroFila = d < 12.0f ? 0 : (d < 18.0f ? 1 : (d < 24.0f ? 2 : (d < 30.0f ? 3 : 4)));
+            t.tirador = j;
+        }
+        t.tirosVistos[l] = e.m_nTiros;
+        t.tirosPuertaVistos[l] = e.m_nTirosPuerta;
+        t.golesVistos[l] = e.m_nGoles;
+        t.paradasVistas[l] = e.m_nParadas;
+    }
+}
+
 // Where the ball crossed a line, and the place each restart for it was taken from (the ball's place
 // in the last tick of the restart's wait, as the taker strikes or throws it).
 void VigilarSaquesFuera(const CSimulador& s, SForma& f)
@@ -899,6 +964,8 @@ void VigilarSaquesFuera(const CSimulador& s, SForma& f)
             t = ((b.x > 0.0f ? s.m_fMitadLargo : -s.m_fMitadLargo) - a.x) / d.x;
         f.puntoSalida = a + d * std::clamp(t, 0.0f, 1.0f);
         f.estadoSalida = banda ? CSimulador::kSecBanda : (s.m_nEventoFuera == 5 ? CSimulador::kSecCorner : CSimulador::kSecPuerta);
+        if (banda && f.toques.toqueEquipo >= 0)
+            ++f.causas.bandas[f.toques.haciaBanda ? kNumToques : f.toques.toqueTipo][f.toques.golpeEquipo[f.toques.toqueEquipo]];
     }
     if (ahora == CSimulador::kJuego && !s.m_nEventoFuera && dentro)
         f.ultimoDentro = b;
@@ -1073,6 +1140,8 @@ void MuestrearForma(const CSimulador& s, void* datos)
         VigilarSaquesFuera(s, f);
     if (f.saqueVisto)
         AnotarToques(s, f);
+    if (f.saqueVisto)
+        SeguirTiros(s, f);
     if (f.saqueVisto && s.m_nEstado == CSimulador::kJuego)
         MedirParejas(s, f);
     f.poseedorAnterior = s.m_Balon.m_pPoseedor;
@@ -1528,6 +1597,34 @@ void ImprimirCausas(const SCausas& c)
     }
     std::printf("  without a defending touch %.1f%%\n", total > 0 ? 100.0 * c.esquinasSinToque / total : 0.0);
     std::printf("corners won: home side %.0f, away side %.0f\n", c.esquinasGanadas[0], c.esquinasGanadas[1]);
+    double totalBandas = 0;
+    for (const auto& fila : c.bandas)
+        for (double v : fila)
+            totalBandas += v;
+    std::printf("throw-ins by the last touch before the line (rows) and what it was (shot, cross, pass, other), %% of %.0f:\n",
+                totalBandas);
+    for (int t = 0; t <= kNumToques; ++t) {
+        std::printf("  %-24s", t < kNumToques ? kNombresToque[t] : "aimed over a touchline");
+        for (int q = 0; q < kNumPrevios; ++q)
+            std::printf(" %5.1f", totalBandas > 0 ? 100.0 * c.bandas[t][q] / totalBandas : 0.0);
+        std::printf("\n");
+    }
+    double totalTiros = 0;
+    for (const auto& a : c.tiros)
+        for (const auto& fila : a)
+            for (double v : fila)
+                totalTiros += v;
+    std::printf("shots by aim and distance (rows) and what came of them (goal, save, keeper no save, blocked, out, "
+                "other), %% of %.0f:\n",
+                totalTiros);
+    const char* const filas[5] = {"under 12 m", "12-18 m", "18-24 m", "24-30 m", "30 m on"};
+    for (int a = 1; a >= 0; --a)
+        for (int d = 0; d < 5; ++d) {
+            std::printf("  %-8s %-10s", a ? "aimed on" : "aimed off", filas[d]);
+            for (int k = 0; k < kNumFinesTiro; ++k)
+                std::printf(" %5.1f", totalTiros > 0 ? 100.0 * c.tiros[a][d][k] / totalTiros : 0.0);
+            std::printf("\n");
+        }
     std::printf("open play by the quarter of the match clock: minutes, corners, fouls, standing tackles, slides, "
                 "slides meeting the man (a minute of it), minutes in a keeper's hands (share), outfield energy:\n");
     for (int q = 0; q < 4; ++q) {
