@@ -65,6 +65,10 @@ constexpr int kElevacionLargoAzar = 16;
 constexpr int kDespejeDetras = 15;
 constexpr int kDespejeDetrasCorto = 11;  // in the match shorter than the default
 constexpr int kDespejeBanda = 35;
+// The short match's added pace hurries more of its defenders near their goal: with 35 its hurried
+// clearances over the touchline came a sixth more often a minute than at the default length (55 in
+// 100 of its throw-ins against 50), which took its throw-ins a tenth above the default length's.
+constexpr int kDespejeBandaCorto = 32;
 constexpr int kParadaSinAtrapar = 35;       // in 100: a ball he cannot hold he still pushes away
 // A ball pushed round the post crosses the goal line this far out from the middle at least (the post
 // at 3.66 m), this much wider than where he met it, hard enough for the slowest ground (its rolling
@@ -1038,7 +1042,9 @@ void CJugadorSim::Despejar()
     const float sentido = -SignoJugador(propia.x);  // towards the rival goal
     const float ladoY = bp.y < 0.0f ? -1.0f : 1.0f;
     const int r = AzarJugador(100);
-    const int detras = s->m_nTicksMitad < CSimulador::kTicksMitadDefecto ? kDespejeDetrasCorto : kDespejeDetras;
+    const bool corto = s->m_nTicksMitad < CSimulador::kTicksMitadDefecto;
+    const int detras = corto ? kDespejeDetrasCorto : kDespejeDetras;
+    const int banda = corto ? kDespejeBandaCorto : kDespejeBanda;
     C3DPoint objetivo(bp.x + sentido * static_cast<float>(30 + AzarJugador(20)), static_cast<float>(AzarJugador(41) - 20),
                       0.0f);
     if (r < detras) {
@@ -1050,7 +1056,7 @@ void CJugadorSim::Despejar()
         const float yLinea = bp.y + (detras.y - bp.y) * antes / (antes + despues);
         if (std::fabs(yLinea) > 5.0f && std::fabs(detras.y) < s->m_fMitadAncho - 1.0f)
             objetivo = detras;
-    } else if (r < detras + kDespejeBanda) {
+    } else if (r < detras + banda) {
         // Out over the near touchline.
         objetivo = C3DPoint(bp.x + sentido * static_cast<float>(10 + AzarJugador(20)), ladoY * (s->m_fMitadAncho + 6.0f),
                             0.0f);
