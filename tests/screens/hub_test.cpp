@@ -350,16 +350,22 @@ TEST_F(Hub, TitularNoValidoNombraALosQueNoPuedenJugar)
     const std::string mensaje = KLBWinMenuPrincipal::TextoTitularNoValido(Equipo(kClub));
     EXPECT_EQ(mensaje.rfind(std::string(tx_klbwinmenuprincipal::TX_TITULARNOVALIDO) + "\n\n", 0), 0u) << mensaje;
     // It ends by asking about the automatic line-up and naming the option that makes it before
-    // every match, by the option's own caption.
-    char opcion[400];
+    // every match, by the option's own caption, in the window that holds it (by its title) and
+    // the hub's button beside the news that opens it.
+    char opcion[600];
     std::snprintf(opcion, sizeof opcion, tx_klbwinmenuprincipal::TX_ALINEACIONESAUTOMATICAS,
-                  tx_KLBWinMainOption::TX_CAJA_ALINEACIONES);
+                  tx_KLBWinMainOption::TX_CAJA_ALINEACIONES, tx_KLBWinMainOption::TX_OPCIONESPERSONALIZADAS,
+                  tx_klbwinmenuprincipal::TX_NOTICIAS);
     const std::string cierre =
         std::string("\n\n") + tx_klbwinmenuprincipal::TX_TITULARESCAMBIAR + "\n\n" + opcion;
     ASSERT_GE(mensaje.size(), cierre.size());
     EXPECT_EQ(mensaje.substr(mensaje.size() - cierre.size()), cierre) << "the message says what to do";
     ASSERT_STRNE(tx_klbwinmenuprincipal::TX_TITULARESCAMBIAR, "");
-    EXPECT_NE(std::string(opcion).find(tx_KLBWinMainOption::TX_CAJA_ALINEACIONES), std::string::npos) << opcion;
+    for (const char* nombrado : {tx_KLBWinMainOption::TX_CAJA_ALINEACIONES, tx_KLBWinMainOption::TX_OPCIONESPERSONALIZADAS,
+                                 tx_klbwinmenuprincipal::TX_NOTICIAS}) {
+        ASSERT_STRNE(nombrado, "");
+        EXPECT_NE(std::string(opcion).find(nombrado), std::string::npos) << nombrado << ": " << opcion;
+    }
 
     const std::string rojo = tx_klbwinmenuprincipal::texto_MotivosNoJuega[2];
     ASSERT_FALSE(rojo.empty());

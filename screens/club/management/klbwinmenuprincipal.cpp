@@ -608,12 +608,15 @@ std::string KLBWinMenuPrincipal::TextoTitularNoValido(const CEquipo& equipo)
 }
 
 // The close of both line-up messages: whether the automatic line-up should mend it (YES) or the
-// manager will (NO), and the option that has the line-up made before every match.
+// manager will (NO), and the option that has the line-up made before every match, with the window
+// that holds it (the personal options, not the general ones a new manager looks in first) and the
+// hub's button that opens it.
 std::string KLBWinMenuPrincipal::PreguntaAlineacionAutomatica()
 {
-    char opcion[400];
+    char opcion[600];
     std::snprintf(opcion, sizeof opcion, tx_klbwinmenuprincipal::TX_ALINEACIONESAUTOMATICAS,
-                  tx_KLBWinMainOption::TX_CAJA_ALINEACIONES);
+                  tx_KLBWinMainOption::TX_CAJA_ALINEACIONES, tx_KLBWinMainOption::TX_OPCIONESPERSONALIZADAS,
+                  tx_klbwinmenuprincipal::TX_NOTICIAS);
     return std::string("\n\n") + tx_klbwinmenuprincipal::TX_TITULARESCAMBIAR + "\n\n" + opcion;
 }
 
