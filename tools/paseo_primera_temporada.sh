@@ -3,7 +3,9 @@
 # held at start-up: the start menu, the general options with coach mode off, a new game with a
 # picked club, the first day's screens, the hub; the first week's screens, each opened from its
 # section's panel (the panel itself pictured first) and left by the hub button: the line-up, the tactics,
-# the advanced tactics, the training week, the cash, the board, the transfer list, the squad; then the
+# the advanced tactics, the training week, the cash, the board, the transfer list, the squad; an offer
+# to the second listed player with a higher wage and a longer contract and the 21st of the squad put on
+# the transfer list (each notice caught as it stands), the state of offers; then the
 # match options set to WATCH and the next match watched in the 3D window to its end (the kick-off, play,
 # the highlights screen at half time and at full time, the match information after it), the match
 # options set to the quick result and the next match played so; a save at the hub, the game left
@@ -12,7 +14,9 @@
 # screen other than the hub pictured as it stands, a cup's draw again after its FINISH, the hub
 # every KLB_PASEO_CADA continues) to the
 # next season's first hub, where the board's tab is opened on its notices (its verdict on the season)
-# and the board's screen pictured, and the walk ends.
+# and the board's screen pictured, then the squad with its contracts and the youth, and the new
+# season's first week by the continue (KLB_DIAS_SEGUNDA, 7: each screen other than the hub pictured,
+# a message's OK clicked), and the walk ends on the hub.
 #
 #     tools/paseo_primera_temporada.sh [output folder]
 #
@@ -99,6 +103,36 @@ seccion 10_caja 768 202 1
 seccion 11_directiva 768 202 3
 seccion 12_fichajes 684 279 1
 seccion 12b_plantilla 684 279 8
+
+# Buying and selling in the first week: an offer to the second listed player (three steps more of
+# wage, a year more of contract), a squad player (the 21st) put on the transfer list, each notice
+# caught as it stands; then the state of offers.
+aviso_breve() {
+  local _
+  for _ in 1 2 3 4 5 6; do
+    sleep 0.5
+    if [ "$(ventana_delante)" = mensaje ]; then captura "$1"; return 0; fi
+  done
+  echo "$1: no notice came up (in front: $(ventana_delante))"
+}
+entrada 12c_lista 684 279 1
+clic 150 145; esperar 3;  captura 12d_ficha
+clic 302 565; esperar 2           # the card's MARKET bar
+clic 250 500; esperar 3;  captura 12e_oferta
+for _ in 1 2 3; do clic 230 406; sleep 0.4; done
+clic 232 434; sleep 1;    captura 12f_oferta_subida
+clic 576 536                      # OFFER: made, back to the transfer list
+aviso_breve 12g_oferta_aviso
+esperar 3;  captura 12h_oferta_hecha
+al_hub || { captura 12h_sin_hub; exit 1; }
+entrada 12i_plantilla 684 279 8
+clic 120 488; esperar 3
+clic 302 565; esperar 2;  captura 12j_ficha_mercado
+clic 250 484                      # TRANSFER LIST
+aviso_breve 12k_transferible
+esperar 3
+al_hub || { captura 12k_sin_hub; exit 1; }
+seccion 12l_estado_ofertas 684 279 3
 
 # A match watched in 3D to its end.
 opciones_partido 283 125 13_opciones_ver
@@ -202,6 +236,23 @@ for paso in $(seq 1 "${KLB_DIAS:-400}"); do
           echo "the board's tab has no notice on the next season's first hub"
         fi
         seccion "${nombre}_directiva" 768 202 3
+        # The new season's squad with its contracts, the youth, and its first week by the continue,
+        # every screen other than the hub pictured as it stands.
+        seccion "${nombre}_plantilla" 684 279 8
+        seccion "${nombre}_cantera" 684 279 9
+        for dia in $(seq 1 "${KLB_DIAS_SEGUNDA:-7}"); do
+          continuar_dia "${nombre}_s$dia"
+          en_el_hub || captura "${nombre}_s${dia}_$(ventana_delante)"
+          if [ "$(ventana_delante)" = 936 ]; then sorteo_terminado "${nombre}_s${dia}_sorteo_fin"; fi
+          for vez in 1 2 3 4; do
+            en_el_hub && break
+            if [ "$(ventana_delante)" = mensaje ]; then clic 578 401; else clic 748 549; fi
+            esperar 3
+            en_el_hub || captura "${nombre}_s${dia}_${vez}_$(ventana_delante)"
+          done
+        done
+        captura "${nombre}_hub_semana_segunda"
+        en_el_hub || { echo "the second season's first week did not end on the hub (in front: $(ventana_delante))" >&2; exit 1; }
         exit 0
       fi ;;
   esac
