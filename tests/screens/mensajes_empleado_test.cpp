@@ -30,6 +30,7 @@
 #include "screens/club/management/tiraempleado.h"
 #include "comun/graficos_pantallas.h"
 #include "comun/idioma_restaurado.h"
+#include "comun/pintado_comprobado.h"
 #include "texts/tablas.h"
 #include "texts/tx_MIXED.h"
 
@@ -404,6 +405,41 @@ TEST_F(MensajesEmpleado, EverySendersTitleFitsItsPlateInEveryLanguage)
             EXPECT_LE(etiqueta.GetFont()->TextWidth(nombre) + 1, etiqueta.GetRect().Width())
                 << "language " << l << ": " << nombre;
         }
+    }
+}
+
+// An answer stands in the notice's own column, not against the dialog's frame, and is drawn whole
+// however its lines break: its lines are broken to the width it is drawn in (answers whose first
+// line came within a few pixels of the button's width ran past its end).
+TEST_F(MensajesEmpleado, AnswersStandInTheNoticesColumnAndAreDrawnWhole)
+{
+    if (GFXGetFontInfo("micro8b")->GetFace().empty())
+        GTEST_SKIP() << "no font faces: texts have no width";
+    Aviso(2000, EnHueco(3, kClub)->m_nId, kClub);
+    // First lines of every width near the button's: narrow letters added one at a time.
+    for (int n = 0; n <= 60; ++n) {
+        SCOPED_TRACE(testing::Message() << n << " narrow letters");
+        const std::string texto = "Vamos a hablar con el " + std::string(static_cast<size_t>(n), 'i') +
+                                  " club de su contrato y de lo que pide por quedarse";
+        CPlantillasAvisos& t = *CContextoJuego::m_pPlantillasAvisos;
+        for (int i = 0; i < t.GetNum(); ++i)
+            if (t[i].m_nTipo == 1046u) {
+                ASSERT_EQ(t[i].m_aVariantes.GetNum(), 1);
+                delete[] t[i].m_aVariantes[0];
+                t[i].m_aVariantes[0] = DuplicarTexto(texto.c_str(), -1);
+            }
+        auto d = Abrir(4);
+        ASSERT_NE(d->GetActual(), nullptr);
+        CBotonRespuesta* b = d->Respuesta(1);
+        ASSERT_NE(b, nullptr);
+        ASSERT_EQ(b->m_nCodigo, 1046u);
+        const CRectangulo texto_ = d->EtiquetaTexto().GetRect();
+        EXPECT_EQ(b->GetRect().left, texto_.left);
+        EXPECT_EQ(b->GetRect().right, texto_.right);
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(b->Width(), b->Height(), 32));
+        const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(*b, lienzo);
+        EXPECT_FALSE(dibujados.empty()) << "the answer was drawn";
     }
 }
 

@@ -65,7 +65,8 @@ void CBotonRespuesta::PaintWindow(CGFXDrawContext& dc)
 {
     dc.SetFont(GetFont());
     dc.SetColorFG(IsPointerOver() ? m_Resalte : GetColorFG());
-    dc.Text(CRectangulo(3, 0, Width(), Height()), GetText(), GFX_TXT_IZQUIERDA | GFX_TXT_ARRIBA | GFX_TXT_LLENO);
+    // The whole button: the text was broken into lines to its width (PonerTextoAjustado).
+    dc.Text(CRectangulo(0, 0, Width(), Height()), GetText(), GFX_TXT_IZQUIERDA | GFX_TXT_ARRIBA | GFX_TXT_LLENO);
 }
 
 // ---- the dialog -------------------------------------------------------------------------------
@@ -96,7 +97,7 @@ bool CVentanaMensajesEmpleado::Crear(CRORIridow* padre, CEquipo* club, int remit
     if (!Create(padre, CRectangulo(kX, kY, kX + kAncho, kY + kAlto), "", 0, 0))
         return false;
     SetFont("helneb10", false);
-    m_Texto.Create(this, CRectangulo(5, 35, 5 + 258, 35 + 108), "", 0x800, 0, CColor(255, 255, 255));
+    m_Texto.Create(this, CRectangulo(kXTexto, 35, kXTexto + kAnchoTexto, 35 + 108), "", 0x800, 0, CColor(255, 255, 255));
     m_Texto.SetFont("helneb9", false);
     m_Nombre.Create(this, CRectangulo(45, 265, 45 + kAnchoNombre, 265 + 20), NombreRemitenteAviso(remitente), 0x800, 0,
                     CColor(255, 255, 255));
@@ -154,13 +155,14 @@ void CVentanaMensajesEmpleado::AnadirRespuesta(uint32_t codigo, uint32_t jugador
     const uint32_t id = static_cast<uint32_t>(m_aRespuestas.size());
     b->m_nCodigo = codigo;
     b->m_nJugador = jugador;
-    b->Create(this, CRectangulo(0, y, 265, y + 12), "", 0x800, id, CColor(148, 243, 238));
+    // In the notice's own column: at the dialog's edge the answers touched its frame.
+    b->Create(this, CRectangulo(kXTexto, y, kXTexto + kAnchoTexto, y + 12), "", 0x800, id, CColor(148, 243, 238));
     b->SetFont("micro8b", false);
     PonerTextoAjustado(b, TextoRespuesta(codigo, aviso, jugador).c_str());
     int alto = 12;
     if (const CGFXFontInfo* f = GFXGetFontInfo("micro8b"))
         alto = f->TextSize(b->GetText()).cy;
-    b->Move(CRectangulo(0, y, 265, y + alto), false);
+    b->Move(CRectangulo(kXTexto, y, kXTexto + kAnchoTexto, y + alto), false);
     y += alto + 5;
 }
 

@@ -35,6 +35,8 @@ public:
     static constexpr int kX = 185, kY = 52;
     static constexpr int kAnchoNombre = 168;  // the name plate under the sender's figure
     static constexpr int kYRespuestas = 157;
+    // The column of the notice's text and of the answers under it.
+    static constexpr int kXTexto = 5, kAnchoTexto = 258;
     static constexpr uint32_t kTimerFundido = 100;
     // The sender's figure (the menu set of the animated staff) in the dialog's lower right corner,
     // beside his name: still, or playing a clip of his, moved on by this timer.
@@ -73,6 +75,7 @@ public:
     CBotonRespuesta* Respuesta(uint32_t id);
     int GetNumRespuestas() const { return static_cast<int>(m_aRespuestas.size()); }
     const char* GetTexto() const { return m_Texto.GetText(); }
+    const CGFXStaticControl& EtiquetaTexto() const { return m_Texto; }
     const char* GetNombre() const { return m_Nombre.GetText(); }
     const CGFXStaticControl& EtiquetaNombre() const { return m_Nombre; }
     int GetFundido() const { return m_nFundido; }
