@@ -29,6 +29,7 @@
 #include "texts/tablas.h"
 #include "texts/tx_comp_mundo.h"
 #include "comun/idioma_restaurado.h"
+#include "comun/pintado_comprobado.h"
 
 namespace {
 
@@ -639,6 +640,47 @@ TEST_F(PaginaPremios, LaDivisionDeLosJugadoresSeLeeSobreElFondo)
     const CRectangulo rc = anio.Division().GetRect();
     const CColor debajo(fondo.GetPixel((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2 - CKlbGFXDialog::kAltoBarraArriba));
     EXPECT_GE(GFXContraste(anio.Division().GetColorFG(), debajo), kContrasteMinimo);
+    anio.Close();
+}
+
+// Two pixels alike but for the picture's compression.
+bool ColorCercano(uint32_t a, uint32_t b)
+{
+    for (int d = 0; d < 24; d += 8)
+        if (std::abs(static_cast<int>((a >> d) & 0xFF) - static_cast<int>((b >> d) & 0xFF)) > 6)
+            return false;
+    return true;
+}
+
+// The division and the heads of the columns stand wholly on the table's panel, the colour under the
+// first row (the division stood across the panel's top edge), and are drawn whole.
+TEST_F(PaginaPremios, LaDivisionYLasCabecerasDeLosJugadoresQuedanEnElPanel)
+{
+    ASSERT_TRUE(EscribirGraficosPremiosMundo());
+    CPaginaJugadoresAnio anio;
+    ASSERT_TRUE(anio.Init(&m_Pantalla, nullptr, 0));
+    CGFXSurface fondo;
+    ASSERT_TRUE(fondo.Create("Graficos\\comps\\jugadores_del_año\\fondo_jugadores.jpg", 0, -1, 32));
+    const int barra = CKlbGFXDialog::kAltoBarraArriba;
+    const uint32_t panel = fondo.GetPixel(250, CPaginaJugadoresAnio::kPrimeraYFila + 5 - barra);
+    const std::initializer_list<const CGFXStaticControl*> textos = {&anio.Division(), &anio.CabeceraEquipo(),
+                                                                     &anio.CabeceraJugador()};
+    for (const CGFXStaticControl* t : textos) {
+        const CRectangulo rc = t->GetRect();
+        SCOPED_TRACE(t->GetText());
+        int fuera = 0;
+        for (int y = rc.top; y < rc.bottom; ++y)
+            for (int x = rc.left; x < rc.right; ++x)
+                fuera += !ColorCercano(fondo.GetPixel(x, y - barra), panel);
+        EXPECT_EQ(fuera, 0) << "pixels of the box off the panel";
+        EXPECT_LE(rc.bottom, CPaginaJugadoresAnio::kPrimeraYFila) << "above the rows";
+    }
+    for (CGFXStaticControl* t : {&anio.CabeceraEquipo(), &anio.CabeceraJugador()}) {
+        ASSERT_STRNE(t->GetText(), "");
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(t->Width(), t->Height(), 32));
+        EXPECT_FALSE(PintarComprobandoTextos(*t, lienzo).empty()) << t->GetText() << " was drawn";
+    }
     anio.Close();
 }
 

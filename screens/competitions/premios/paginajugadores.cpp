@@ -136,9 +136,11 @@ bool CPaginaJugadoresAnio::CrearPagina(CRORIridow* padre, int mes, int ano, cons
     const std::string titulo =
         mes == 0 ? std::string(tx_comp_mundo::TEXTO_JUGADORESANIO) : TituloMesPremio(tx_comp_mundo::TEXTO_JUGADORESMES, mes, ano);
     Fondo().Create("Graficos\\comps\\jugadores_del_año\\fondo_jugadores.jpg");
-    m_Division.Create(this, CRectangulo(110, 99, 110 + 268, 99 + 15), "", 0, 0);
-    m_CabeceraJugador.Create(this, CRectangulo(290, 114, 290 + 80, 114 + 15), tx_MIXED::TX_JUGADOR, 0, 0);
-    m_CabeceraEquipo.Create(this, CRectangulo(111, 114, 111 + 69, 114 + 15), tx_MIXED::TX_EQUIPO, 0, 0);
+    // The division and the heads of the columns on the table's panel, under the title (the division
+    // stood across the panel's top edge); the rows begin under them.
+    m_Division.Create(this, CRectangulo(110, 103, 110 + 268, 103 + 14), "", 0, 0);
+    m_CabeceraJugador.Create(this, CRectangulo(290, 117, 290 + 80, 117 + 14), tx_MIXED::TX_JUGADOR, 0, 0);
+    m_CabeceraEquipo.Create(this, CRectangulo(111, 117, 111 + 69, 117 + 14), tx_MIXED::TX_EQUIPO, 0, 0);
     if (mes == 0)
         m_Titulo.Create(this, CRectangulo(167, 80, 167 + 200, 80 + 15), titulo.c_str(), 0, 0);
     else

@@ -50,6 +50,8 @@ public:
     CFilaJugadorPremio& Fila(int i) { return *m_aFilas[static_cast<size_t>(i)]; }
     CControlPaisDiv& Selector() { return m_Selector; }
     const CGFXStaticControl& Division() const { return m_Division; }
+    CGFXStaticControl& CabeceraEquipo() { return m_CabeceraEquipo; }
+    CGFXStaticControl& CabeceraJugador() { return m_CabeceraJugador; }
 
     GFXW_MAPA_MENSAJES();
 
