@@ -15,8 +15,8 @@
 # every KLB_PASEO_CADA continues) to the
 # next season's first hub, where the board's tab is opened on its notices (its verdict on the season)
 # and the board's screen pictured, then the squad with its contracts and the youth, and the new
-# season's first week by the continue (KLB_DIAS_SEGUNDA, 7: each screen other than the hub pictured,
-# a message's OK clicked), and the walk ends on the hub.
+# season's first continues (KLB_DIAS_SEGUNDA, 7, some seven matchdays: each screen other than the
+# hub pictured, a message's OK clicked), and the walk ends on the hub.
 #
 #     tools/paseo_primera_temporada.sh [output folder]
 #
@@ -236,7 +236,7 @@ for paso in $(seq 1 "${KLB_DIAS:-400}"); do
           echo "the board's tab has no notice on the next season's first hub"
         fi
         seccion "${nombre}_directiva" 768 202 3
-        # The new season's squad with its contracts, the youth, and its first week by the continue,
+        # The new season's squad with its contracts, the youth, and its first continues (a matchday each),
         # every screen other than the hub pictured as it stands.
         seccion "${nombre}_plantilla" 684 279 8
         seccion "${nombre}_cantera" 684 279 9
@@ -252,7 +252,7 @@ for paso in $(seq 1 "${KLB_DIAS:-400}"); do
           done
         done
         captura "${nombre}_hub_semana_segunda"
-        en_el_hub || { echo "the second season's first week did not end on the hub (in front: $(ventana_delante))" >&2; exit 1; }
+        en_el_hub || { echo "the second season's first continues did not end on the hub (in front: $(ventana_delante))" >&2; exit 1; }
         exit 0
       fi ;;
   esac
