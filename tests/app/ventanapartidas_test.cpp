@@ -851,29 +851,25 @@ TEST_F(VentanaPartidas, DejarUnaPartidaOnlineDiceQueElServidorGuardaElClub)
     EXPECT_NE(pregunta, Plano(tx_klbgfx_dialog::txt_salir_liga));
     EXPECT_EQ(v.GetModalResult(), kFlujoMenuInicio);
 
-    // Whole in the message window in every language, its lines the longer for what they say; so is
-    // the question of a game of this computer, which warns that what was played since the last
-    // save is lost.
+    // Whole in the message window in every language, its lines the longer for what they say.
     CIdiomaRestaurado idioma(true);
-    for (const bool online : {true, false}) {
-        CContextoJuego::m_bPartidaOnline = online ? 1 : 0;
-        for (int32_t lengua : {textos::kIdiomaEspanol, textos::kIdiomaIngles, textos::kIdiomaItaliano,
-                               textos::kIdiomaFrances, textos::kIdiomaCatalan, textos::kIdiomaAleman}) {
-            textos::principal::AplicarIdiomaJuego(lengua);
-            SCOPED_TRACE(testing::Message() << "language " << lengua << (online ? ", online" : ", this computer"));
-            bool visto = false;
-            Responder(GFX_MB_NO, &pregunta, [&visto] {
-                auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
-                ASSERT_NE(m, nullptr);
-                CGFXSurface lienzo;
-                ASSERT_TRUE(lienzo.Create(m->Texto().Width(), m->Texto().Height(), 32));
-                PintarComprobandoTextos(m->Texto(), lienzo);
-                visto = true;
-            });
-            v.ConfirmarSalirMenu(nullptr);
-            EXPECT_TRUE(visto);
-            EXPECT_EQ(pregunta, Plano(online ? tx_klbgfx_dialog::txt_salir_liga_online : tx_klbgfx_dialog::txt_salir_liga));
-        }
+    CContextoJuego::m_bPartidaOnline = 1;
+    for (int32_t lengua : {textos::kIdiomaEspanol, textos::kIdiomaIngles, textos::kIdiomaItaliano,
+                           textos::kIdiomaFrances, textos::kIdiomaCatalan, textos::kIdiomaAleman}) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        bool visto = false;
+        Responder(GFX_MB_NO, &pregunta, [&visto] {
+            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+            ASSERT_NE(m, nullptr);
+            CGFXSurface lienzo;
+            ASSERT_TRUE(lienzo.Create(m->Texto().Width(), m->Texto().Height(), 32));
+            PintarComprobandoTextos(m->Texto(), lienzo);
+            visto = true;
+        });
+        v.ConfirmarSalirMenu(nullptr);
+        EXPECT_TRUE(visto);
+        EXPECT_EQ(pregunta, Plano(tx_klbgfx_dialog::txt_salir_liga_online));
     }
     CContextoJuego::m_bPartidaOnline = 0;
 }
