@@ -189,6 +189,14 @@ void CGFXKlbMainWnd::TextoProgreso(const char* texto)
         m_VentanaAnalisis.TextoProgreso(texto);
 }
 
+void CGFXKlbMainWnd::TextoPreparacion(const char* texto)
+{
+    if (Opcion(OPCION_PROGRESO))
+        TextoProgreso(texto);
+    else if (m_VentanaAnalisis.IsCreated())
+        m_VentanaAnalisis.Apartar();
+}
+
 void CGFXKlbMainWnd::ProgresoAnalisis(uint32_t local, uint32_t visitante, uint32_t golesLocal, uint32_t golesVisitante)
 {
     if (Opcion(OPCION_PROGRESO) && m_VentanaAnalisis.IsCreated())

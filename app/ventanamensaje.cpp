@@ -196,8 +196,13 @@ bool CVentanaAnalisis::Crear(CRORIridow* padre)
 
 void CVentanaAnalisis::Centrar(const CGFXSurface& imagen)
 {
-    const int x = (800 - imagen.Width()) / 2;
-    const int y = (600 - imagen.Height()) / 2;
+    // On the main window as it stands: the 800 by 600 screens', or the match's display mode while
+    // its window opens.
+    const CRORIridow* padre = GetParent();
+    const int ancho = padre && !padre->CliRect().IsEmpty() ? padre->CliRect().Width() : 800;
+    const int alto = padre && !padre->CliRect().IsEmpty() ? padre->CliRect().Height() : 600;
+    const int x = (ancho - imagen.Width()) / 2;
+    const int y = (alto - imagen.Height()) / 2;
     Move(CRectangulo(x, y, x + imagen.Width(), y + imagen.Height()), false);
     Invalidate(true);
 }
@@ -215,6 +220,17 @@ void CVentanaAnalisis::TextoProgreso(const char* texto)
         return;
     m_nRefresco = ahora;
     Centrar(m_Progreso);
+}
+
+void CVentanaAnalisis::Apartar()
+{
+    if (GetRect().IsEmpty())
+        return;
+    m_nFilas = 0;
+    m_nCompeticion = -1;
+    Move(CRectangulo(), false);
+    if (CRORIridow* padre = GetParent())
+        padre->Invalidate();
 }
 
 void CVentanaAnalisis::ProgresoAnalisis(uint32_t local, uint32_t visitante, uint32_t golesLocal,

@@ -57,6 +57,9 @@ public:
     // unless both pictures loaded.
     bool Crear(CRORIridow* padre);
     void TextoProgreso(const char* texto);
+    // Takes the window out of sight (an empty rectangle, as it was made) until a text or a row
+    // places it again.
+    void Apartar();
     void ProgresoAnalisis(uint32_t local, uint32_t visitante, uint32_t golesLocal, uint32_t golesVisitante);
 
     int GetNumFilas() const { return m_nFilas; }

@@ -147,6 +147,9 @@ public:
     // With option 22: a progress text (null: the standard one) in the
     // analysis window / a result row of the competition being processed.
     void TextoProgreso(const char* texto);
+    // What is being made ready as a watched match's window opens again (the analysis window is
+    // uncovered meanwhile): with option 22 the text; without it, no text left from before shows.
+    void TextoPreparacion(const char* texto);
     void ProgresoAnalisis(uint32_t local, uint32_t visitante, uint32_t golesLocal, uint32_t golesVisitante);
 
 private:

@@ -99,6 +99,22 @@ bool CSimulador::SoloTanda() const
     return m_pControl && m_pControl->m_bProrrogaJugada && !m_pControl->m_bPenaltisJugados;
 }
 
+CSimulador::EParteSim CSimulador::ParteSiguiente() const
+{
+    // A match back for its kicks alone starts in them once its scene is set up.
+    const int modo = m_pControl ? m_pControl->m_Opciones.m_nModo : COpcionesPartido::kModoVer3D;
+    if (!m_Escena.bEscenaLista && SoloTanda() && modo != COpcionesPartido::kModoRepeticion)
+        return EParteSim::kTanda;
+    int periodo = m_nPeriodo;
+    // Stopped at a period's whistle: play goes on with the next period, or from the 90 minutes
+    // straight to the kicks when the match has no extra time.
+    if (m_nEstado == kFinPeriodo && periodo < 4 && !m_bPartidoTerminado)
+        periodo = periodo == 1 && !(m_pControl && m_pControl->m_bProrroga) ? 4 : periodo + 1;
+    if (periodo >= 4)
+        return EParteSim::kTanda;
+    return periodo >= 2 ? EParteSim::kProrroga : EParteSim::kNoventa;
+}
+
 const char* CSimulador::CarpetaEstadio(char* carpeta)
 {
     const int ajuste = m_pControl ? m_pControl->m_Opciones.m_nDetalleEstadio : 0;

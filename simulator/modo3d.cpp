@@ -93,6 +93,8 @@ void CSimulador::PrepararModo3D()
     CrearMenusPartido(*this);
     if (valido)
         CambiarModoVideo(o.m_nAncho, o.m_nAlto);
+    if (s_pAntesDeAbrir)
+        s_pAntesDeAbrir(*this);
     if (CGFXMainWindow::pMainWnd)
         CGFXMainWindow::pMainWnd->DoUpdate();
     CRORIridow::constantUpdate = true;

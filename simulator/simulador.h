@@ -139,6 +139,10 @@ public:
     static const char* TextoPasoCarga(int idioma, int paso);
     // The match asks only for a penalty shoot-out (extra time already played).
     bool SoloTanda() const;
+    // What the next run of the match plays: its 90 minutes, its extra time or its shoot-out (a
+    // period that has just ended hands over to the next one when play goes on).
+    enum class EParteSim { kNoventa, kProrroga, kTanda };
+    EParteSim ParteSiguiente() const;
     uint8_t Jugar();
     uint8_t JugarEnVivo();
     uint8_t JugarFondo();
@@ -560,6 +564,9 @@ public:
                                           bool hardware, bool nieblaDispositivo);
     // The display part of entering the 3D mode: depth, then the configuration's mode when valid.
     void PrepararModo3D();
+    // Called as the display has taken the match's mode and the main window is drawn again, before
+    // the window opens (or comes back) over it: what stands uncovered meanwhile is the caller's.
+    static inline void (*s_pAntesDeAbrir)(const CSimulador& sim) = nullptr;
     // Applies a display mode: the configuration, the device's size, filter, depth range,
     // ambient colour, scene light and fog.
     void CambiarModoVideo(int ancho, int alto);

@@ -22,9 +22,11 @@
 #include "app/fabricapantallas.h"
 #include "app/graficosnavegacion.h"
 #include "app/klbgfxdialog.h"
+#include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
 #include "competitions/controlpartido.h"
 #include "competitions/enlacepartido.h"
+#include "core/opciones.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/fuentes.h"
@@ -38,6 +40,7 @@
 #include "screens/club/squad/partidovivo.h"
 #include "simulator/simulador.h"
 #include "simulator/sound/gestorsonido.h"
+#include "texts/tx_gfxklbmainwnd.h"
 #include "texts/tx_klbwinhighlights.h"
 #include "texts/tablas.h"
 #include "screens/pasoscomunes.h"
@@ -1721,6 +1724,83 @@ TEST_F(PartidoConSimulador, AWatchedMatchIsPlayedByTheSimulatorAndFeedsTheScreen
         }
         s_nSimuladores = 0;
     }
+}
+
+// A cup tie that needs a winner: its first leg written as this match's score turned round at the
+// 90 minutes' and at extra time's whistles, so that the tie is level and goes on to extra time and
+// then to the kicks, whatever this match's score.
+CPartido* g_pEliminatoriaIgualada = nullptr;
+void IgualarEliminatoria(const CSimulador& s, void*)
+{
+    if (s.m_nEstado != CSimulador::kFinPeriodo || (s.m_nPeriodo != 1 && s.m_nPeriodo != 3) || !s.m_pControl)
+        return;
+    g_pEliminatoriaIgualada->m_nIdaLocal = static_cast<uint8_t>(s.m_aEquipos[1].m_nGoles);
+    g_pEliminatoriaIgualada->m_nIdaVisitante = static_cast<uint8_t>(s.m_aEquipos[0].m_nGoles);
+    s.m_pControl->m_anIda[0] = g_pEliminatoriaIgualada->m_nIdaLocal;
+    s.m_pControl->m_anIda[1] = g_pEliminatoriaIgualada->m_nIdaVisitante;
+}
+
+// Each time the match's window comes back it uncovers the main window's analysis box, which said
+// what the game's preparation left there ("PREPARANDO COMPETICIONES", with the date): it says what
+// is being made ready then (the match, its extra time, its shoot-out); with the progress option off
+// it is taken out of sight instead.
+TEST_F(PartidoConSimulador, TheAnalysisBoxSaysWhatTheMatchsWindowIsPreparingEachTimeItComesBack)
+{
+    namespace t = tx_gfxklbmainwnd;
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    VentanaDelJuego(m_pPrincipal);
+    auto* principal = static_cast<CGFXKlbMainWnd*>(m_pPrincipal.get());
+    CVentanaAnalisis& caja = principal->GetVentanaAnalisis();
+    ASSERT_TRUE(caja.Crear(principal));
+    ASSERT_NE(CContextoJuego::m_pOpciones, nullptr);
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_PROGRESO, 1);
+    principal->TextoProgreso(t::TEXTO_PREPARANDOCOMPETICIONES);
+    ASSERT_FALSE(caja.GetRect().IsEmpty());
+
+    CBuclePartidoVivo::s_pPrepararSimulador = [](CSimulador& s) {
+        s.m_pReloj = &RelojVivoRapido;
+        s.m_pEsperaTransicion = [](uint32_t) {};
+        s.m_pTrasTick = &IgualarEliminatoria;
+    };
+    m_principal.m_nModo = COpcionesPartido::kModoVer3D;
+    m_principal.m_nDuracion = 0;
+    klb_srand(11);
+    CPartido p = NuevoPartido();
+    p.m_bProrroga = p.m_bPenaltis = 1;
+    g_pEliminatoriaIgualada = &p;
+    CContextoJuego::m_pPartidoActual = &p;
+
+    // At each stop, and at the end: the box's text as the window's last opening left it, and whether
+    // the box is in sight. The option goes off at extra time's break and on again at its end.
+    std::vector<std::string> textos;
+    auto anotar = [&] {
+        textos.push_back(caja.GetRect().IsEmpty() ? "(out of sight)" : caja.GetText());
+    };
+    CGFXGuion guion;
+    guion.Accion(&JugarDeprisa);
+    for (int parada = 0; parada < 4; ++parada)
+        guion.Accion([&, parada] {
+            anotar();
+            if (parada == 2 || parada == 3)
+                CContextoJuego::m_pOpciones->SetOpcion(OPCION_PROGRESO, parada == 3 ? 1 : 0);
+            PulsarJugar();
+        });
+    guion.Accion([&] {
+        anotar();
+        EXPECT_EQ(Modal()->BotonJugar().GetId(), 915u) << "the match is over";
+        PulsarJugar();
+    });
+    guion.Encolar();
+    p.Jugar(true, false);
+    EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
+    g_pEliminatoriaIgualada = nullptr;
+    EXPECT_EQ(p.m_bProrrogaJugada, 1);
+    EXPECT_EQ(p.m_bPenaltisJugados, 1);
+    const std::vector<std::string> esperados = {t::TEXTO_PREPARANDOPARTIDO,  t::TEXTO_PREPARANDOPARTIDO,
+                                                t::TEXTO_PREPARANDOPRORROGA, "(out of sight)",
+                                                t::TEXTO_PREPARANDOTANDA};
+    EXPECT_EQ(textos, esperados) << "half time, full time, extra time's break and end, the end after the kicks";
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_PROGRESO, 0);
 }
 
 // The minutes of a watched match on the control screen: each goal's row shows the goal's minute as

@@ -141,6 +141,44 @@ TEST(FlujoSimulador, PeriodosHastaLaTanda)
     }
 }
 
+// What the next run plays, as play stands at each period's whistle (the main window's box says it
+// while the match's window comes back): the part the flow then enters, straight from the 90 minutes
+// to the kicks when the match has no extra time; in play, the part under way.
+TEST(FlujoSimulador, LaParteSiguienteEsLaQueElFlujoEmpieza)
+{
+    using P = CSimulador::EParteSim;
+    auto parteDe = [](int periodo) { return periodo >= 4 ? P::kTanda : (periodo >= 2 ? P::kProrroga : P::kNoventa); };
+    for (bool prorroga : {false, true}) {
+        SCOPED_TRACE(prorroga ? "with extra time" : "no extra time");
+        CPartidoPrueba p;
+        p.control->m_bProrroga = prorroga ? 1 : 0;
+        p.control->m_bPenaltis = 1;
+        EXPECT_EQ(p.sim->ParteSiguiente(), P::kNoventa) << "before the kick-off";
+        std::vector<P> anunciadas;
+        for (int k = 0; k < 4 && p.sim->m_nPeriodo < 4; ++k) {
+            p.sim->m_nEstado = CSimulador::kFinPeriodo;
+            EXPECT_EQ(p.sim->ParteSiguiente(), parteDe(p.sim->m_nPeriodo == 1 && !prorroga ? 4 : p.sim->m_nPeriodo + 1))
+                << "the whistle of period " << p.sim->m_nPeriodo;
+            p.sim->m_nCodigoFin = 0;
+            p.sim->MostrarMenu(CSimulador::kIncTiempo);
+            const P anunciada = p.sim->ParteSiguiente();
+            anunciadas.push_back(anunciada);
+            p.sim->PasoFlujo();
+            EXPECT_EQ(parteDe(p.sim->m_nPeriodo), anunciada) << "period " << p.sim->m_nPeriodo;
+            EXPECT_EQ(p.sim->ParteSiguiente(), anunciada) << "once it is under way";
+        }
+        EXPECT_EQ(anunciadas, prorroga ? (std::vector<P>{P::kNoventa, P::kProrroga, P::kProrroga, P::kTanda})
+                                       : (std::vector<P>{P::kNoventa, P::kTanda}));
+    }
+    // The whistle that ends the match hands over to nothing: the part it ended stays.
+    CPartidoPrueba p;
+    p.sim->m_nPeriodo = 1;
+    p.sim->m_nEstado = CSimulador::kFinPeriodo;
+    p.sim->MostrarMenu(CSimulador::kIncTiempo);
+    ASSERT_TRUE(p.sim->m_bPartidoTerminado);
+    EXPECT_EQ(p.sim->ParteSiguiente(), P::kNoventa);
+}
+
 // The other periods' ends (28 first half, 30 extra time's first half, 31 the shoot-out to come,
 // 32 the match's end), and the second half's when the record already has a winner.
 TEST(FlujoSimulador, InformesDelFinDeLosDemasPeriodos)

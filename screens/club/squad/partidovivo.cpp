@@ -18,6 +18,7 @@
 #include "screens/club/squad/klbwinhighlights.h"
 #include "screens/pasoscomunes.h"
 #include "simulator/simulador.h"
+#include "texts/tx_gfxklbmainwnd.h"
 
 namespace {
 
@@ -41,6 +42,24 @@ bool ModoConVentanaPartido(int modo)
 // The loop of the match being watched, while the quick simulation runs.
 CBuclePartidoVivo* g_pBucleVivo = nullptr;
 int (*g_pPantallasAnteriores)(CControlPartido&, int) = nullptr;
+
+// The main window's analysis box stands uncovered while the match's window opens or comes back (the
+// screen is closed by then): it says what is being made ready, the match, its extra time or its
+// shoot-out, rather than the text the game's preparation left there.
+void AvisarPreparacionVivo(const CSimulador& sim)
+{
+    CGFXKlbMainWnd* principal = CGFXKlbMainWnd::Principal();
+    if (!principal || !g_pBucleVivo)
+        return;
+    namespace t = tx_gfxklbmainwnd;
+    const char* texto = t::TEXTO_PREPARANDOPARTIDO;
+    switch (sim.ParteSiguiente()) {
+    case CSimulador::EParteSim::kNoventa: texto = t::TEXTO_PREPARANDOPARTIDO; break;
+    case CSimulador::EParteSim::kProrroga: texto = t::TEXTO_PREPARANDOPRORROGA; break;
+    case CSimulador::EParteSim::kTanda: texto = t::TEXTO_PREPARANDOTANDA; break;
+    }
+    principal->TextoPreparacion(texto);
+}
 
 CRORIridow* VentanaPrincipalVivo()
 {
@@ -468,6 +487,7 @@ void InstalarPartidoVivo()
 {
     KLBWinGaleriaGoles::s_pReproducirGol = &ReproducirGolGaleria;
     EnlacePartido().m_pJugar3D = &JugarConPantalla;
+    CSimulador::s_pAntesDeAbrir = &AvisarPreparacionVivo;
     EnlacePartido().m_pEventoPantalla = &EventoPantallaVivo;
     EnlacePartido().m_pMarcadorPantalla = &MarcadorPantallaVivo;
 }
