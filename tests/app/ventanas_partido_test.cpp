@@ -13,6 +13,7 @@
 #include "core/opciones.h"
 #include "core/partido.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "comun/graficos_pantallas.h"
 #include "comun/sesion_quieta.h"
 
@@ -127,6 +128,40 @@ TEST_F(VentanasPartido, LaFilaTreceEmpiezaUnaPaginaNueva)
     EXPECT_EQ(a.GetNumFilas(), 0);
     EXPECT_EQ(a.GetCompeticion(), -1);
     CContextoJuego::m_pCompeticionActual = nullptr;
+}
+
+// A watched match's window opening over the main window: with the progress option the box says what
+// is being prepared, centred on the main window as the match's display mode leaves it; without the
+// option the text left from before (the game's preparation) is taken out of sight, and a later
+// progress text places the box again.
+TEST_F(VentanasPartido, LaCajaDeUnPartidoQueSeAbreNoGuardaElTextoDeAntes)
+{
+    CVentanaAnalisis& a = Ventana().GetVentanaAnalisis();
+    COpciones& opciones = *CContextoJuego::m_pOpciones;
+    const uint32_t antes = opciones.GetOpcion(OPCION_PROGRESO);
+    opciones.SetOpcion(OPCION_PROGRESO, 1);
+    Ventana().TextoProgreso("PREPARANDO COMPETICIONES");
+    const int w = a.Width(), h = a.Height();
+    ASSERT_GT(w, 0);
+    const CRectangulo centrada((800 - w) / 2, (600 - h) / 2, (800 - w) / 2 + w, (600 - h) / 2 + h);
+    ASSERT_EQ(a.GetRect(), centrada);
+    const int profundidad = GFXGetDepth();
+    ASSERT_NE(Ventana().Reset(640, 480, profundidad), 0);
+    Ventana().TextoPreparacion("PREPARANDO LA PRORROGA");
+    EXPECT_STREQ(a.GetText(), "PREPARANDO LA PRORROGA");
+    EXPECT_EQ(a.GetRect(), CRectangulo((640 - w) / 2, (480 - h) / 2, (640 - w) / 2 + w, (480 - h) / 2 + h))
+        << "centred on the 640 by 480 mode";
+    ASSERT_NE(Ventana().Reset(800, 600, profundidad), 0);
+
+    opciones.SetOpcion(OPCION_PROGRESO, 0);
+    Ventana().TextoPreparacion("PREPARANDO LA TANDA");
+    EXPECT_TRUE(a.GetRect().IsEmpty()) << "no text of before in sight";
+    Ventana().TextoProgreso("OTRO");
+    EXPECT_TRUE(a.GetRect().IsEmpty()) << "the option stays the progress texts' rule";
+    opciones.SetOpcion(OPCION_PROGRESO, 1);
+    Ventana().TextoProgreso("OTRO");
+    EXPECT_EQ(a.GetRect(), centrada);
+    opciones.SetOpcion(OPCION_PROGRESO, antes);
 }
 
 // ---- online pump with a fake session ------------------------------------------------------------
