@@ -39,11 +39,11 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_comp", 6, 132, 101, 0},
     {ETabla::Principal, "tx_comp", 7, 206, 27, 0},
     // Main window: database loading progress and settings-file line names.
-    {ETabla::Principal, "tx_gfxklbmainwnd", 3, 52, 0, 0},
-    {ETabla::Principal, "tx_gfxklbmainwnd", 4, 51, 1, 0},
-    {ETabla::Principal, "tx_gfxklbmainwnd", 5, 37, 0, 15},
-    {ETabla::Principal, "tx_gfxklbmainwnd", 6, 42, 6, 4},
-    {ETabla::Principal, "tx_gfxklbmainwnd", 7, 52, 0, 0},
+    {ETabla::Principal, "tx_gfxklbmainwnd", 3, 55, 0, 0},
+    {ETabla::Principal, "tx_gfxklbmainwnd", 4, 54, 1, 0},
+    {ETabla::Principal, "tx_gfxklbmainwnd", 5, 40, 0, 15},
+    {ETabla::Principal, "tx_gfxklbmainwnd", 6, 45, 6, 4},
+    {ETabla::Principal, "tx_gfxklbmainwnd", 7, 55, 0, 0},
     // The save and load windows.
     {ETabla::Principal, "tx_partidas", 3, 23, 2, 0},
     {ETabla::Principal, "tx_partidas", 4, 23, 2, 0},

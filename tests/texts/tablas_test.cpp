@@ -588,7 +588,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_jugador", 3, 14, 1, 0, 13, 1},
         {ETabla::Principal, "tx_lesion", 1, 18, 0, 0, 18, 0},
         {ETabla::Principal, "tx_noticias", 55, 113, 0, 34, 79, 0},
-        {ETabla::Principal, "tx_gfxklbmainwnd", 52, 52, 0, 6, 46, 0},
+        {ETabla::Principal, "tx_gfxklbmainwnd", 55, 55, 0, 8, 47, 0},
         {ETabla::Principal, "tx_partidas", 25, 25, 0, 0, 25, 0},
         {ETabla::Principal, "tx_pantallacalendario", 12, 40, 0, 1, 39, 0},
         {ETabla::Principal, "tx_pantallaestadisticas", 1, 1, 0, 0, 1, 0},
