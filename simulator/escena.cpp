@@ -101,9 +101,10 @@ bool CSimulador::SoloTanda() const
 
 CSimulador::EParteSim CSimulador::ParteSiguiente() const
 {
-    // A match back for its kicks alone starts in them once its scene is set up.
+    // A match back for its kicks alone: before its first tick (its scene, which sets the period,
+    // may still be loading) it is the kicks that are coming.
     const int modo = m_pControl ? m_pControl->m_Opciones.m_nModo : COpcionesPartido::kModoVer3D;
-    if (!m_Escena.bEscenaLista && SoloTanda() && modo != COpcionesPartido::kModoRepeticion)
+    if (m_nTickPartido == 0 && SoloTanda() && modo != COpcionesPartido::kModoRepeticion)
         return EParteSim::kTanda;
     int periodo = m_nPeriodo;
     // Stopped at a period's whistle: play goes on with the next period, or from the 90 minutes

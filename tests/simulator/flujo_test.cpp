@@ -171,12 +171,24 @@ TEST(FlujoSimulador, LaParteSiguienteEsLaQueElFlujoEmpieza)
                                        : (std::vector<P>{P::kNoventa, P::kTanda}));
     }
     // The whistle that ends the match hands over to nothing: the part it ended stays.
+    {
+        CPartidoPrueba p;
+        p.sim->m_nPeriodo = 1;
+        p.sim->m_nEstado = CSimulador::kFinPeriodo;
+        p.sim->MostrarMenu(CSimulador::kIncTiempo);
+        ASSERT_TRUE(p.sim->m_bPartidoTerminado);
+        EXPECT_EQ(p.sim->ParteSiguiente(), P::kNoventa);
+    }
+    // A match back for its kicks alone (extra time played before): the kicks from before its first
+    // tick; extra time's second half under way is extra time, though extra time counts as played.
     CPartidoPrueba p;
-    p.sim->m_nPeriodo = 1;
-    p.sim->m_nEstado = CSimulador::kFinPeriodo;
-    p.sim->MostrarMenu(CSimulador::kIncTiempo);
-    ASSERT_TRUE(p.sim->m_bPartidoTerminado);
-    EXPECT_EQ(p.sim->ParteSiguiente(), P::kNoventa);
+    p.control->m_bProrrogaJugada = 1;
+    p.sim->m_nTickPartido = 0;
+    EXPECT_EQ(p.sim->ParteSiguiente(), P::kTanda);
+    p.sim->m_nTickPartido = 5000;
+    p.sim->m_nPeriodo = 3;
+    p.sim->m_nEstado = CSimulador::kJuego;
+    EXPECT_EQ(p.sim->ParteSiguiente(), P::kProrroga);
 }
 
 // The other periods' ends (28 first half, 30 extra time's first half, 31 the shoot-out to come,
