@@ -6,7 +6,9 @@
 # (07 onwards): the 3D window pictured every 10 s (08_3d_KKK; every 2 s once the 90 minutes are
 # over, so that extra time's kick-off and the kicks each have their pictures), every stop of the
 # live-match screen as it waits for its play button (09_parada_KK: half time, full time level, the
-# break of extra time, its end with the kicks to come, the end after the kicks), then the screen
+# break of extra time, its end with the kicks to come, the end after the kicks), a burst of four
+# pictures as play goes on from each (09_parada_KK_vuelta_N: the window coming back, and the main
+# window's analysis box it uncovers meanwhile, which says what is being prepared), then the screen
 # after the match (10_tras_partido: the match information), the champion screen (10b_campeon) and
 # its RESULTS (11_resultados: the final's box with the shoot-out's winner). About a third of the
 # finals are level after 90 minutes and one in five or so goes to its kicks: a final decided in its
@@ -89,6 +91,12 @@ final_vista() {
       paradas=$((paradas + 1))
       sleep 1;  captura "$(printf '09_parada_%02d' "$paradas")"
       clic 754 556                # play on (or, after the end, continue)
+      # The window coming back: what stands uncovered while it does (the main window's analysis
+      # box, which says what is being prepared) is pictured in a burst.
+      local k
+      for k in 1 2 3 4; do
+        captura "$(printf '09_parada_%02d_vuelta_%d' "$paradas" "$k")" >/dev/null; sleep 0.2
+      done
       esperar_ventana_3d si 30 2>/dev/null || { [ "$(ventana_delante)" = 954 ] || break; }
     else
       sleep 1
