@@ -13,9 +13,14 @@
 #include "core/opciones.h"
 #include "core/partido.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "comun/graficos_pantallas.h"
 #include "comun/sesion_quieta.h"
+#include "comun/idioma_restaurado.h"
+#include "texts/tablas.h"
+#include "texts/tx_gfxklbmainwnd.h"
 
 namespace {
 
@@ -161,6 +166,39 @@ TEST_F(VentanasPartido, LaCajaDeUnPartidoQueSeAbreNoGuardaElTextoDeAntes)
     opciones.SetOpcion(OPCION_PROGRESO, 1);
     Ventana().TextoProgreso("OTRO");
     EXPECT_EQ(a.GetRect(), centrada);
+    opciones.SetOpcion(OPCION_PROGRESO, antes);
+}
+
+// What the box says as a match's window opens stands whole and legible in its line in every language.
+TEST_F(VentanasPartido, LosTextosDeLaPreparacionDelPartidoCabenEnLaCajaEnCadaIdioma)
+{
+    CVentanaAnalisis& a = Ventana().GetVentanaAnalisis();
+    COpciones& opciones = *CContextoJuego::m_pOpciones;
+    const uint32_t antes = opciones.GetOpcion(OPCION_PROGRESO);
+    opciones.SetOpcion(OPCION_PROGRESO, 1);
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        for (const char* texto : {tx_gfxklbmainwnd::TEXTO_PREPARANDOPARTIDO, tx_gfxklbmainwnd::TEXTO_PREPARANDOPRORROGA,
+                                  tx_gfxklbmainwnd::TEXTO_PREPARANDOTANDA}) {
+            SCOPED_TRACE(testing::Message() << "language " << lengua << ": " << texto);
+            Ventana().TextoPreparacion(texto);
+            CGFXSurface lienzo;
+            ASSERT_TRUE(lienzo.Create(a.Width(), a.Height(), 32));
+            CGFXDrawContext dc(lienzo);
+            GFXBorrarFaltasTexto();
+            GFXComprobarTextos(true);
+            a.PaintWindow(dc);
+            GFXComprobarTextos(false);
+            bool dibujado = false;
+            for (const GFXTextoDibujado& t : GFXTextosDibujados())
+                dibujado = dibujado || t.texto == texto;
+            EXPECT_TRUE(dibujado);
+            for (const GFXFaltaTexto& f : GFXFaltasTexto())
+                ADD_FAILURE() << (f.tipo == GFXFaltaTexto::kCortado ? "cut: " : "low contrast: ") << f.texto;
+            GFXBorrarFaltasTexto();
+        }
+    }
     opciones.SetOpcion(OPCION_PROGRESO, antes);
 }
 
