@@ -54,9 +54,9 @@ PeticionesOnline PrimeraPeticionOnline(int id, CEquipo* equipo)
     if (std::find(std::begin(kIdsConDatos), std::end(kIdsConDatos), id) == std::end(kIdsConDatos))
         return p;
     const uint32_t t = equipo ? equipo->m_nId : 0;
-    if (EnListaPeticiones(id, {911, 914, 920, 921, 922, 938, 949, 950, 961, 966, 996})) {
+    if (EnListaPeticiones(id, {914, 920, 921, 922, 938, 949, 950, 961, 966, 996})) {
         PedirDatoOnline(p, "CVTDABasicListaPlayer", 0);
-    } else if (EnListaPeticiones(id, {923, 924, 932, 933, 940, 943, 962, 967, 979})) {
+    } else if (EnListaPeticiones(id, {911, 923, 924, 932, 933, 940, 943, 962, 967, 979})) {
         PedirDatoOnline(p, "CVTDABasicListaPlayer", 0);
         if (equipo)
             PedirDatoOnline(p, "CVTDAJugadoresEquipo", t);
@@ -115,8 +115,16 @@ PeticionesOnline SegundaPeticionOnline(int id, CEquipo* equipo, int valor)
     Tras tras = kEquipoYCompeticion;
     switch (id) {
     case 911:
-        if (equipo)
-            PedirDatoOnline(p, "CVTDAEmpleadosHumanoEquipo", t, true);
+        if (equipo) {
+            // The office as the server keeps it: its staff, and the notices its tabs list and let
+            // the manager delete (those filed while she was away among them), written back whole.
+            PedirDatoOnline(p, "CVTDAHumanoEquipo", t, true);
+            // The squad as the hub checks its line-up before the match: who stands in the eleven
+            // (the line-up its YES mends goes back to the server) and who cannot play.
+            PorJugadorOnline(p, equipo, {{"CVTDABasicosJugador", CContextoJuego::m_pPartidoActual != nullptr},
+                                   {"CVTDALesionJugador", false}, {"CVTDAIncidenciasJugador", false},
+                                   {"CVTDAConvocatoriasJugador", false}});
+        }
         if (const uint32_t r = RivalPeticion(equipo))
             PedirDatoOnline(p, "CVTDAHandleEquipo", r);
         PedirDatoOnline(p, "CVTDANoticias", 0);

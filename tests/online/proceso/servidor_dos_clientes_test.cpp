@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -27,11 +28,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "club/humanoequipoclub.h"
 #include "club/instalarclub.h"
 #include "core/cargabasedatos.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/flujomemoria.h"
+#include "core/jugador.h"
 #include "core/listaequipos.h"
 #include "core/listamanagers.h"
 #include "core/manager.h"
@@ -106,6 +109,7 @@ protected:
     {
         ASSERT_FALSE(g_sPrograma.empty());
         ASSERT_NO_FATAL_FAILURE(proceso::EntrarEnMundoNuevo("klb_servidor_proceso", g_sMakeworld, m_Raiz, m_Inicial));
+        ASSERT_NO_FATAL_FAILURE(PrepararMundo());
 
         // The client side plays on the same world, with the club model the game installs (a team
         // received with its office reads it through the club model's office).
@@ -136,6 +140,9 @@ protected:
                                                << AjustesExtra();
         ArrancarServidor();
     }
+
+    // The case's own additions to the world's folder, before either side loads it.
+    virtual void PrepararMundo() {}
 
     void TearDown() override
     {
@@ -791,8 +798,62 @@ struct SGuionTemporada : SGuionBase {
     std::function<size_t()> m_fnFechasDichas;
     uint32_t m_nDicha = 0;  // when a date was said whose hub has not opened (0: none)
     static constexpr uint32_t kTrasLaFechaDicha_ms = 60000;
+    // What the hub shows of its club: the office's notices and each man's state.
+    struct SVistaHub {
+        int m_nAvisos = 0;
+        std::vector<uint8_t> m_aColas;  // the office's notice queues as the office writes them
+        std::vector<int> m_aEstados;    // each man's id and state (GetEstado), in squad order
+    };
+    // With m_bDatosDelHub, at each hub: the club as the hub's own data requests bring it, then as
+    // the server holds it (the whole team and each whole man asked for after them: other classes,
+    // which the server sends whatever the client already holds).
+    bool m_bDatosDelHub = false;
+    std::vector<std::pair<SVistaHub, SVistaHub>> m_aVistasHub;
 };
 SGuionTemporada* g_pTemporada = nullptr;
+
+SGuionTemporada::SVistaHub VistaHub(const CEquipo& equipo)
+{
+    SGuionTemporada::SVistaHub v;
+    if (const auto* oficina = dynamic_cast<const CHumanoEquipoClub*>(equipo.m_pOficina)) {
+        v.m_nAvisos = oficina->m_Colas.ContarAvisos();
+        CFlujoMemoria f;
+        oficina->m_Colas.EscribirColasAvisos(f);
+        v.m_aColas = f.Bytes();
+    }
+    for (int i = 0; i < equipo.GetNumJugadores(); ++i)
+        if (const CJugador* j = equipo.GetJugador(i)) {
+            v.m_aEstados.push_back(static_cast<int>(j->m_nId));
+            v.m_aEstados.push_back(j->GetEstado());
+        }
+    return v;
+}
+
+// The hub's data asked for as its screen asks (the read-only lists, then its records), then the
+// whole records; all given back at the end.
+std::pair<SGuionTemporada::SVistaHub, SGuionTemporada::SVistaHub> DatosDelHub(CEquipo& equipo)
+{
+    CPartidaOnline* p = GetPartidaOnlineActual();
+    if (!p)
+        return {};
+    p->PedirGrupoDatos(CSesionPantallasOnline::kPeticionLectura, PrimeraPeticionOnline(911, &equipo));
+    p->EsperarDatos();
+    p->LiberarGruposDatos();
+    p->EsperarEstadoBD();
+    p->PedirGrupoDatos(CSesionPantallasOnline::kGrupoDatos, SegundaPeticionOnline(911, &equipo, 0));
+    p->EsperarDatos();
+    const SGuionTemporada::SVistaHub hub = VistaHub(equipo);
+    std::vector<CPeticionDatoOnline> enteros = {{"CVTDAEquipo", equipo.m_nId, false}};
+    for (int i = 0; i < equipo.GetNumJugadores(); ++i)
+        if (const CJugador* j = equipo.GetJugador(i))
+            enteros.push_back({"CVTDAJugador", j->m_nId, false});
+    p->PedirGrupoDatos(CSesionPantallasOnline::kGrupoDatos, enteros);
+    p->EsperarDatos();
+    const SGuionTemporada::SVistaHub servidor = VistaHub(equipo);
+    p->LiberarGruposDatos();
+    p->EsperarEstadoBD();
+    return {hub, servidor};
+}
 
 void InstalarGuionTemporada(SGuionTemporada& guion)
 {
@@ -806,6 +867,8 @@ void InstalarGuionTemporada(SGuionTemporada& guion)
         g.m_aFechas.push_back(hoy);
         g.m_aPrimeras.push_back(primera);
         g.m_aConPartido.push_back(CContextoJuego::m_pPartidoActual != nullptr);
+        if (g.m_bDatosDelHub && equipo)
+            g.m_aVistasHub.push_back(DatosDelHub(*equipo));
         CNXDate fin = g.m_aFechas.front();
         fin.SumarDias(g.m_nDias);
         if (!(hoy < fin))
@@ -1131,6 +1194,19 @@ TEST_F(ServidorProcesoTemporada, SigtermEnMedioDelDiaYDeUnaTramaParaConElMundoEn
 class ServidorProcesoReinicio : public ServidorProcesoTemporada {
 protected:
     std::string AjustesExtra() const override { return "tiempopreparacion=3600\ntiempojuego=3600\n"; }
+    // The staff's notice templates, which the small world goes without (its clubs' offices file
+    // nothing then), written by the notices tool (KLB_NOTICES, else beside makeworld's folder).
+    void PrepararMundo() override
+    {
+        const char* dado = std::getenv("KLB_NOTICES");
+        const std::filesystem::path notices =
+            dado && *dado ? std::filesystem::path(dado)
+                          : std::filesystem::path(g_sMakeworld).parent_path().parent_path() / "notices" / "notices";
+        ASSERT_TRUE(std::filesystem::is_regular_file(notices)) << notices;
+        const std::string orden = "'" + notices.string() + "' '" + (m_Raiz / "juego").string() + "' > /dev/null 2>&1";
+        ASSERT_EQ(std::system(orden.c_str()), 0) << orden;
+        ASSERT_TRUE(std::filesystem::is_regular_file(m_Raiz / "juego" / "dbdat" / "aviso022.022"));
+    }
     static constexpr uint32_t kLimite_ms = 540000;
 };
 
@@ -1196,8 +1272,22 @@ TEST_F(ServidorProcesoReinicio, ReiniciadoSigueConSuPartidaYLaUsuariaVuelveASuCl
     }
 
     ASSERT_TRUE(admite()) << Registros();
-    const SGuionTemporada vuelta = VolverAlClub(club, 0, "rita", limite, nombre);  // she leaves at the first hub
+    // She leaves at the first hub, which shows her club as the server kept it through the stops: the
+    // notices its staff filed while she was away, and whether each man can play.
+    SGuionTemporada vuelta;
+    vuelta.m_nEquipo = club;
+    vuelta.m_nDias = 0;
+    vuelta.m_bDatosDelHub = true;
+    EsperarPorLaFechaDicha(vuelta, limite, nombre);
+    JugarGuion(vuelta, "rita");
     ASSERT_FALSE(vuelta.m_aFechas.empty()) << "no hub after the restart; the server said:\n" << Registros();
+    ASSERT_FALSE(vuelta.m_aVistasHub.empty());
+    const auto& [hub, servidor] = vuelta.m_aVistasHub.front();
+    EXPECT_GT(servidor.m_nAvisos, 0) << "the server keeps no notice of her club: nothing to look for";
+    EXPECT_EQ(hub.m_nAvisos, servidor.m_nAvisos) << "her hub lists notices other than the server's";
+    EXPECT_EQ(hub.m_aColas, servidor.m_aColas) << "her hub lists notices other than the server's";
+    EXPECT_FALSE(servidor.m_aEstados.empty());
+    EXPECT_EQ(hub.m_aEstados, servidor.m_aEstados) << "her hub checks her men by states other than the server's";
     EXPECT_TRUE(dejada < vuelta.m_aFechas.front())
         << "the days played before the kill were lost: the hub opened on " << vuelta.m_aFechas.front().GetDay()
         << "/" << vuelta.m_aFechas.front().GetMonth() << "/" << vuelta.m_aFechas.front().GetYear();
