@@ -11,6 +11,7 @@
 #include "core/equipo.h"
 #include "core/fecha.h"
 #include "core/idcompeticion.h"
+#include "core/jugador.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
 #include "core/opciones.h"
@@ -119,6 +120,21 @@ void Reconocer(CPartidaOnline& p, CVTDABase& miembro)
     canal->Enviar(&miembro, &servidor);
 }
 
+// Each man of the club as the date's competition has him (banned there or not), as the day's steps
+// work it out before a match: the hub checks its line-up by it, and his record came while another
+// competition, or none, was the current one. (A record that comes with the hub's data works it out
+// again as it is read.)
+void PonerEstadosDeLaFecha(uint32_t equipo)
+{
+    CListaEquipos* l = CContextoJuego::m_pListaEquipos;
+    CEquipo* club = l ? l->GetEquipo(equipo) : nullptr;
+    if (!club)
+        return;
+    for (int i = 0; i < club->GetNumJugadores(); ++i)
+        if (CJugador* j = club->GetJugador(i))
+            j->ActualizarEstadoCompeticion();
+}
+
 void PasarSalida(int resultado)
 {
     if (resultado == kFlujoMenuInicio || resultado == kFlujoSalir)
@@ -140,6 +156,7 @@ void FechaLista(CPartidaOnline& p, CEventoOnline& e)
     if (!EquipoPropio(p, d.m_nEquipo)) {
         hecho = true;
     } else if (MismaCabeza(p, e)) {
+        PonerEstadosDeLaFecha(d.m_nEquipo);
         int r = 0;
         try {
             CListaEquipos* l = CContextoJuego::m_pListaEquipos;

@@ -17,6 +17,7 @@
 #include <tuple>
 
 #include "comun/clubes_dos_ligas.h"
+#include "comun/enlace_competiciones_juego.h"
 #include "comun/idioma_restaurado.h"
 #include "competitions/competicionstub.h"
 #include "competitions/controlpartido.h"
@@ -2486,6 +2487,62 @@ TEST_F(PartidaOnline, LaPantallaDelPartidoDelClienteNombraGoleadoresYTarjetasQue
         "tarjeta 907 20 " + std::to_string(CTarjetaPartido::kAmarilla),
     };
     EXPECT_EQ(s_aLineas, esperadas);
+}
+
+// The hub of a match date checks the eleven by each man's state in the date's competition, as the
+// server's day does before the match: a ban he has there keeps him out though his state was last
+// worked out for another competition, and one he has only elsewhere does not.
+TEST_F(PartidaOnline, ElHubDeUnaFechaMiraAlOnceComoLoTieneLaCompeticionDeLaFecha)
+{
+    std::unique_ptr<CPartidaOnline> a, b;
+    ASSERT_NO_FATAL_FAILURE(AnaEnSuDia(a, b));
+    const SFinPartidaOnline fin;
+    const CEnlaceCompeticionesJuego enlace;  // a competition's id as the game finds it
+    CEquipo* club = CContextoJuego::m_pListaEquipos->GetEquipo(3);
+    ASSERT_NE(club, nullptr);
+    constexpr uint8_t kSancion = 3;
+    struct SCaso {
+        const char* caso;
+        uint16_t competicionSancion;  // where the starter is banned
+        uint8_t estadoAnterior;       // his state as last worked out
+        CEquipo::EFaltaAlineacion esperada;
+    };
+    const SCaso casos[] = {
+        {"banned in the date's league, worked out for none", kPrimeraDelJuego, 0, CEquipo::kTitularNoDisponible},
+        {"banned in the other league, worked out there", kSegundaDelJuego, kSancion, CEquipo::kAlineacionValida},
+    };
+    for (const SCaso& c : casos) {
+        CJugador titular, reserva;
+        titular.m_nId = 3001;
+        titular.m_nEquipo = 3;
+        titular.m_nHueco = 1;
+        titular.m_aEstados.Anadir(CEstadoCompeticion{c.competicionSancion, kSancion, 1});
+        titular.m_nEstado = c.estadoAnterior;
+        reserva.m_nId = 3002;
+        reserva.m_nEquipo = 3;
+        reserva.m_nHueco = 12;
+        club->m_aPlantilla.RemoveAll();
+        club->m_aPlantilla.Anadir(&titular);
+        club->m_aPlantilla.Anadir(&reserva);
+        a->Eventos().Vaciar();
+        InstalarGuionDia();
+        static CEquipo::EFaltaAlineacion s_eVista;
+        static int s_nEstado;
+        s_eVista = CEquipo::kDemasiadosExtranjeros;
+        s_nEstado = -1;
+        OperacionesClienteOnline().m_pNavegarPantallas = [](CEquipo* e, int) {
+            s_eVista = e ? e->FaltaAlineacion() : CEquipo::kDemasiadosExtranjeros;
+            s_nEstado = e && e->GetNumJugadores() > 0 ? e->GetJugador(0)->GetEstado() : -1;
+            return 915;
+        };
+        CVTDADateReady d = FechaListaDe(3);
+        d.m_nCompeticion = static_cast<uint32_t>(kPrimeraDelJuego);
+        a->ColasEventos().m_aFechasListas.push_back(d);
+        ASSERT_TRUE(ClienteOnline::CicloBucleDia(*a)) << c.caso;
+        EXPECT_EQ(s_eVista, c.esperada) << c.caso;
+        EXPECT_EQ(s_nEstado, c.esperada == CEquipo::kAlineacionValida ? 0 : kSancion) << c.caso;
+        club->m_aPlantilla.RemoveAll();
+    }
 }
 
 TEST_F(PartidaOnline, ElBucleDelDiaTrataCadaClaseDeEventoSegunElResultadoDeSuPantalla)
