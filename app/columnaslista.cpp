@@ -269,16 +269,18 @@ void CListaMultiColumna::ColumnasEstadisticas()
         kColJugador,
         {&O::TEXT_COLPJ, &O::TX_TOOL_PARTJUGADOS, 21, 4025, 21, 3, 0, kColEstilo},
         {&O::TEXT_COLMJ, &O::TX_TOOL_MINJUGADOS, 22, 4026, 29, 7, 0, kColEstilo},
-        {&O::TEXT_COLPOSES, &O::TX_TOOL_POSESION, 23, 4027, 49, 24, 0, kColEstilo},
-        {&O::TEXT_COLJP, &O::TX_TOOL_JUGADORPART, 24, 4028, 21, 3, 0, kColEstilo},
+        // The player of the match's head (MOM) takes five pixels of the possession's, the sendings
+        // off's (S.OFF) three of the passes', each whole in a bold face.
+        {&O::TEXT_COLPOSES, &O::TX_TOOL_POSESION, 23, 4027, 44, 24, 0, kColEstilo},
+        {&O::TEXT_COLJP, &O::TX_TOOL_JUGADORPART, 24, 4028, 26, 3, 0, kColEstilo},
         {&O::TEXT_COLGOL, &O::TX_TOOL_GOLES, 25, 4035, 35, 25, 0, kColEstilo},
         {&O::TEXT_COLTIROS, &O::TX_TOOL_TIROS, 26, 4031, 51, 14, 0, kColEstilo},
-        {&O::TEXT_COLPASES, &O::TX_TOOL_PASES, 27, 4032, 57, 20, 0, kColEstilo},
+        {&O::TEXT_COLPASES, &O::TX_TOOL_PASES, 27, 4032, 54, 20, 0, kColEstilo},
         {&O::TEXT_COLENTR, &O::TX_TOOL_ENTRADAS, 16, 4033, 51, 14, 0, kColEstilo},
         {&O::TEXT_COLPAR, &O::TX_TOOL_PARADAS, 28, 4034, 35, 12, 0, kColEstilo},
         {nullptr, &O::TX_TOOL_TARJAMARILLAS, 29, 4029, 21, kColDisenoTam, 0, kColEstilo},
         {nullptr, &O::TX_TOOL_TARJROJAS, 30, 4030, 21, kColDisenoTro, 0, kColEstilo},
-        {&O::TEXT_COLEXP, &O::TX_TOOL_EXPULSIONES, 31, 4036, 28, 10, 0, kColEstilo},
+        {&O::TEXT_COLEXP, &O::TX_TOOL_EXPULSIONES, 31, 4036, 31, 10, 0, kColEstilo},
         {nullptr, &O::TX_TOOL_LESIONES, 32, 4037, 39, kColDisenoH, 0, kColEstiloFinal},
     };
     CConstructorColumnas::Tabla(*this, 603, kTabla);
@@ -289,13 +291,15 @@ void CListaMultiColumna::ColumnasLesiones()
     static const CColumnaLista kTabla[] = {
         {&O::TEXTO_S_MED, &O::TX_TOOL_FISIO, 39, 4038, 37, 43, 43, kColEstiloPrimera},
         kColJugador,
-        {&M::TX_ROL, &O::TX_TOOL_ROLJUGADOR, 9, 4010, 26, 9, 0, kColEstilo},
-        {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 8, 4009, 34, 11, 6, kColEstiloFinal},
+        // The role's head (ROLE) takes four pixels of the position's, the insurance's
+        // (ASSURANCE) four of the price's, each whole in a bold face.
+        {&M::TX_ROL, &O::TX_TOOL_ROLJUGADOR, 9, 4010, 30, 9, 0, kColEstilo},
+        {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 8, 4009, 30, 11, 6, kColEstiloFinal},
         {&M::TX_TIPO_LESION, &O::TX_TOOL_TIPO_LESION, 40, 4044, 180, 45, 0, kColEstilo},
         {&M::TX_SEM, &O::TX_TOOL_SEM, 41, 4042, 32, 13, 0, kColEstilo},
         {nullptr, &O::TX_TOOL_HOSPITAL, 38, 4037, 22, kColDisenoH2, 0, kColEstilo},
-        {&M::TX_PRECIO, &O::TX_TOOL_PRECIO, 44, 4043, 51, 14, 0, kColEstilo},
-        {&M::TX_SEGURO_CORTO, &O::TX_TOOL_SEGURO, 43, 4041, 55, 15, 0, kColEstilo},
+        {&M::TX_PRECIO, &O::TX_TOOL_PRECIO, 44, 4043, 47, 14, 0, kColEstilo},
+        {&M::TX_SEGURO_CORTO, &O::TX_TOOL_SEGURO, 43, 4041, 59, 50, 0, kColEstilo},
         {&M::TX_COSTE, &O::TX_TOOL_COSTE_LESION, 45, 4040, 49, 44, 44, kColEstiloFinal},
     };
     CConstructorColumnas::Tabla(*this, 581, kTabla);

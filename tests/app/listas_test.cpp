@@ -584,3 +584,31 @@ TEST_F(Listas, ConstruirOtraVezEmpiezaSinLasListasDeAntes)
 }
 
 }  // namespace
+
+// The narrow heads of the statistics' and the injuries' lists (MOM, S.OFF, ROLE, ASSURANCE) stand whole
+// in a bold face in every language, with a pixel clear of each side; the thin face was left for them
+// where their columns were too narrow.
+TEST_F(Listas, LasCabecerasEstrechasQuedanEnterasEnNegrita)
+{
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        for (int tipo : {3, 4, 5}) {
+            SCOPED_TRACE(testing::Message() << "language " << lengua << ", kind " << tipo);
+            CListaMultiColumna l;
+            ASSERT_NE(l.Crear(m_pPantalla.get(), 30, 60, tipo, 0, 1), 0);
+            int conTexto = 0;
+            for (int k = 0; k < CListaMultiColumna::kNumCabeceras && l.Cabecera(k).IsCreated(); ++k) {
+                const CBotonCabecera& c = l.Cabecera(k);
+                if (!*c.GetText())
+                    continue;
+                ++conTexto;
+                const CGFXFontInfo* f = c.GetFont();
+                ASSERT_NE(f, nullptr);
+                EXPECT_STRNE(f->GetName(), "helncr9") << c.GetText();
+                EXPECT_LE(f->TextWidth(c.GetText()) + 2, c.GetRect().Width()) << c.GetText() << " in " << f->GetName();
+            }
+            EXPECT_GE(conTexto, 8) << "the heads with a caption were looked at";
+        }
+    }
+}

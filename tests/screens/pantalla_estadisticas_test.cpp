@@ -141,6 +141,27 @@ TEST_F(PantallaEstadisticas, FilasYBarraPorElTamanoDeLaPlantilla)
     }
 }
 
+// Each figure's cell spans its own head's columns (the player of the match's and the sendings off's heads took room
+// from the possession's and the passes').
+TEST_F(PantallaEstadisticas, CadaCeldaQuedaBajoSuCabecera)
+{
+    Plantilla(10, 3, 100);
+    {
+        CPantallaEstadisticas* p = Abrir(10, 0);
+        ASSERT_NE(p, nullptr);
+        CListaMultiColumna* lista = p->GetLista(0);
+        ASSERT_NE(lista, nullptr);
+        for (int i = 0; i < ColumnasEstadisticas::kNum; ++i) {
+            int x0 = 0, x1 = 0;
+            ColumnasEstadisticas::Rango(i, x0, x1);
+            const CBotonCabecera& cabecera = lista->Cabecera(i + 2);
+            ASSERT_TRUE(cabecera.IsCreated()) << i;
+            EXPECT_EQ(x0, cabecera.GetRect().left) << "cell " << i;
+            EXPECT_EQ(x1, cabecera.GetRect().right) << "cell " << i;
+        }
+    }
+}
+
 TEST_F(PantallaEstadisticas, TemporadaSumaSemanasDeLesionYPartidos)
 {
     CJugador* a = Plantilla(10, 1, 100);

@@ -132,7 +132,8 @@ uint32_t CFilaLesionado::CosteRestante(const CJugador& j)
 
 namespace {
 // The widths of the cost's and the cost left's columns.
-constexpr int kAnchoCoste = 476 - 426, kAnchoResto = 579 - 522;
+// The price's cell stands under its head, which gave four pixels to the insurance's head after it.
+constexpr int kXCoste = 425, kAnchoCoste = 50, kAnchoResto = 579 - 522;
 }  // namespace
 
 void CFilaLesionado::PaintWindow(CGFXDrawContext& dc)
@@ -144,11 +145,13 @@ void CFilaLesionado::PaintWindow(CGFXDrawContext& dc)
         return;
     const CImagenesLesionados& im = *m_pImagenes;
     const int pos = j->m_aPosiciones[0] < 18 ? j->m_aPosiciones[0] : 0;
+    // The role's picture in the middle of its head, the position under its own (the role's head took
+    // four pixels of the position's).
     if (!g_aRolCampo[pos].IsEmpty())
-        dc.DrawBitmap(g_aRolCampo[pos], 140, 1);
+        dc.DrawBitmap(g_aRolCampo[pos], 145 - g_aRolCampo[pos].Width() / 2, 1);
     dc.SetFont("helncb12");
     dc.SetColorFG(CColor(0, 0, 0));
-    dc.Text(CRectangulo(160, 1, 194, 17), tx_MIXED::TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0],
+    dc.Text(CRectangulo(160, 1, 190, 17), tx_MIXED::TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0],
             GFX_TXT_LLENO);
     if (!j->EstaLesionado()) {
         DibujarConMascara(dc, im.cuerpo, im.cuerpoAlfa, 191, 0);
@@ -197,7 +200,7 @@ void CFilaLesionado::PaintWindow(CGFXDrawContext& dc)
     }
     const CColumnaDinero& restos = costes;
     costes.Texto(texto, j->m_Lesion.GetCoste());
-    dc.Text(CRectangulo(426, 1, 476, 17), texto, GFX_TXT_LLENO);
+    dc.Text(CRectangulo(kXCoste, 1, kXCoste + kAnchoCoste, 17), texto, GFX_TXT_LLENO);
     const int seguro = j->m_nNivelSeguro;
     if (seguro >= 1 && seguro <= 3)
         DibujarConMascara(dc, im.seguro[seguro - 1], im.seguroAlfa[seguro - 1], 499, 1);
