@@ -21,6 +21,7 @@
 #include "screens/club/playercard/klbwinfichaj.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_lesion.h"
+#include "texts/tx_klbwinfichaj_fisio.h"
 #include "comun/graficos_pantallas.h"
 #include "comun/idioma_restaurado.h"
 #include "comun/pintado_comprobado.h"
@@ -209,6 +210,18 @@ TEST_F(FichaFisio, TheTablesHeadsStandWholeInEveryLanguage)
         const bool semanas = std::any_of(dibujados.begin(), dibujados.end(),
                                          [](const GFXTextoDibujado& t) { return t.texto == tx_MIXED::TX_SEMANAS; });
         EXPECT_TRUE(semanas) << tx_MIXED::TX_SEMANAS;
+        // The doctor's head and the row's yes or no in a bold face, not squeezed into the thin one: their
+        // ink runs wider than the thin face's whole advance ("MÉDECIN", "NEIN" stood in it).
+        int vistos = 0;
+        for (const GFXTextoDibujado& t : dibujados) {
+            const bool medico = t.texto == tx_klbwinfichaj_fisio::TEXTO_FISIO;
+            const bool sino = t.texto == tx_MIXED::TX_SI || t.texto == tx_MIXED::TX_NO;
+            if ((!medico && !sino) || t.lineas.size() != 1)
+                continue;
+            ++vistos;
+            EXPECT_GT(t.lineas[0].Width(), GFXGetFontInfo("helncr10")->TextWidth(t.texto.c_str())) << t.texto;
+        }
+        EXPECT_GE(vistos, 2) << "the doctor's head and the serious cell";
     }
 }
 

@@ -66,9 +66,10 @@ constexpr int kHuecoCabeceraFisio = 4;
 
 // The table's cells from the injury's on (page coordinates): each one's left edge, and the table's
 // end. The page's panel runs on right of the cost's cell: out of that room the weeks' head takes what
-// its whole word ("SETTIMANE") needs past its 32 pixels, the insurance's cell some more for its head
-// ("ASSURANCE", "POLIZZA"), and the injury's cell the rest, for a long name; the cells after each
-// move right by as much.
+// its whole word ("SETTIMANE") needs past its 32 pixels, the serious cell what its yes or no needs in
+// the row's face ("NEIN", "NON"), the insurance's cell some more for its head ("ASSURANCE",
+// "POLIZZA"), and the injury's cell the rest, for a long name; the cells after each move right by as
+// much.
 struct SColumnasFisio {
     int lesion = 226, semanas = 340, grave = 372, precio = 392, seguro = 450, coste = 488, fin = 548;
 };
@@ -82,11 +83,16 @@ SColumnasFisio ColumnasFisio(int anchoPagina)
     const CGFXFontInfo* cara = GFXGetFontInfo("helncb10");
     const int palabra = cara ? cara->TextWidth(tx_MIXED::TX_SEMANAS) + 4 : 0;
     const int semanas = std::clamp(palabra - (c.grave - c.semanas), 0, sobra);
-    const int seguro = std::min(kMasSeguroFisio, sobra - semanas);
-    const int lesion = sobra - semanas - seguro;
+    const CGFXFontInfo* fila = GFXGetFontInfo(*kCarasFisio.begin());
+    const int sino =
+        fila ? std::max(fila->TextWidth(tx_MIXED::TX_SI), fila->TextWidth(tx_MIXED::TX_NO)) + 4 : 0;
+    const int grave = std::clamp(sino - (c.precio - c.grave), 0, sobra - semanas);
+    const int seguro = std::min(kMasSeguroFisio, sobra - semanas - grave);
+    const int lesion = sobra - semanas - grave - seguro;
     c.semanas += lesion;
-    for (int* x : {&c.grave, &c.precio, &c.seguro})
-        *x += lesion + semanas;
+    c.grave += lesion + semanas;
+    for (int* x : {&c.precio, &c.seguro})
+        *x += lesion + semanas + grave;
     c.coste += sobra;
     c.fin += sobra;
     return c;
@@ -284,7 +290,9 @@ void KLBWinFichajFisio::PaintWindow(CGFXDrawContext& dc)
     // The table's header.
     const CColor& blanco = kBlancoFisio;
     const uint32_t izq = GFX_TXT_LLENO | GFX_TXT_IZQUIERDA;
-    TextoFisio(dc, 8, 2, 50, tx_klbwinfichaj_fisio::TEXTO_FISIO, blanco, izq);
+    // The doctor's head from the page's margin to the player's head: the whole word ("MÉDECIN") in a
+    // bold face.
+    TextoFisio(dc, 3, 2, 51, tx_klbwinfichaj_fisio::TEXTO_FISIO, blanco, izq);
     TextoFisio(dc, 52, 2, 138, tx_MIXED::TX_JUGADOR, blanco, izq);
     TextoFisio(dc, 138, 2, 164, tx_MIXED::TX_ROL, blanco);
     TextoFisio(dc, 164, 2, 200, tx_MIXED::TX_DEM, blanco);
