@@ -300,10 +300,24 @@ TEST_F(Directiva, TheLoansHeadsStandWholeInEveryLanguage)
             const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(creditos, lienzo);
             for (const auto& [a, b] : GFXTextosSolapados(dibujados, lienzo))
                 ADD_FAILURE() << "overlap: " << dibujados[a].texto << " | " << dibujados[b].texto;
-            int semanas = 0;
-            for (const GFXTextoDibujado& t : dibujados)
-                semanas += t.texto == tx_klbwindirectiva::TEXTO_SEMPUNTO;
+            // The heads of weeks stand on the instalment's head's line, whatever face they take ("SETTIMANE"
+            // in a smaller one stood two pixels higher).
+            int semanas = 0, lineaCuota = -1;
+            std::vector<int> lineasSemanas;
+            for (const GFXTextoDibujado& t : dibujados) {
+                if (t.lineas.size() != 1 || t.lineas[0].bottom > 17)
+                    continue;
+                if (t.texto == tx_klbwindirectiva::TEXTO_SEMPUNTO) {
+                    ++semanas;
+                    lineasSemanas.push_back(t.lineas[0].bottom);
+                } else if (t.texto == tx_klbwindirectiva::TEXTO_APAGAR) {
+                    lineaCuota = t.lineas[0].bottom;
+                }
+            }
             EXPECT_EQ(semanas, carrera ? 2 : 1);
+            ASSERT_GE(lineaCuota, 0) << "the instalment's head is drawn";
+            for (int linea : lineasSemanas)
+                EXPECT_EQ(linea, lineaCuota) << tx_klbwindirectiva::TEXTO_SEMPUNTO;
             if (lengua >= textos::kIdiomaIngles)
                 EXPECT_EQ(std::string(tx_klbwindirectiva::TEXTO_SEMPUNTO).find('.'), std::string::npos);
             m_pDirectiva.reset();

@@ -452,10 +452,23 @@ void CPanelCreditos::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(5, 2, 31, 15), tx_MIXED::TX_NUMERO, fl);
     dc.Text(CRectangulo(32, 2, 138, 15), tx_klbwindirectiva::TX_CANTIDAD_B, fl);
     // The two heads of weeks have the room up to the next column (the instalment's, the buttons'), and
-    // a smaller face where the whole word runs longer than that.
+    // a smaller face where the whole word runs longer than that, standing on the other heads' line (a
+    // smaller face centred in the box stood higher than its neighbours).
     auto cabecera = [&](int x0, int x1, const char* texto) {
-        dc.SetFont(GFXFuenteQueCabe({"helncb12", "helncb10", "helncr10"}, texto, x1 - x0));
-        dc.Text(CRectangulo(x0, 2, x1, 15), texto, fl);
+        const char* cara = GFXFuenteQueCabe({"helncb12", "helncb10", "helncr10"}, texto, x1 - x0);
+        CRectangulo rc(x0, 2, x1, 15);
+        const CGFXFontInfo* propia = GFXGetFontInfo(cara);
+        const CGFXFontInfo* comun = GFXGetFontInfo("helncb12");
+        if (propia && comun && propia != comun) {
+            auto base = [&](const CGFXFontInfo& f) {
+                return (rc.Height() - f.TextHeight(texto)) / 2 + f.FilasDeTinta(texto).second;
+            };
+            const int bajar = base(*comun) - base(*propia);
+            rc.top += bajar;
+            rc.bottom += bajar;
+        }
+        dc.SetFont(cara);
+        dc.Text(rc, texto, fl);
         dc.SetFont("helncb12");
     };
     cabecera(148, 201, carrera ? tx_klbwindirectiva::TEXTO_SEMPUNTO : tx_MIXED::TX_ANOS);
