@@ -270,9 +270,9 @@ void CListaMultiColumna::ColumnasEstadisticas()
         {&O::TEXT_COLPJ, &O::TX_TOOL_PARTJUGADOS, 21, 4025, 21, 3, 0, kColEstilo},
         {&O::TEXT_COLMJ, &O::TX_TOOL_MINJUGADOS, 22, 4026, 29, 7, 0, kColEstilo},
         // The player of the match's head (MOM) takes six pixels of the possession's, the sendings
-        // off's (S.OFF) three of the passes', each whole in a bold face.
+        // off's (S.OFF) three of the passes', each whole in a bold face on a bar as wide as its column.
         {&O::TEXT_COLPOSES, &O::TX_TOOL_POSESION, 23, 4027, 43, 24, 0, kColEstilo},
-        {&O::TEXT_COLJP, &O::TX_TOOL_JUGADORPART, 24, 4028, 27, 3, 0, kColEstilo},
+        {&O::TEXT_COLJP, &O::TX_TOOL_JUGADORPART, 24, 4028, 27, 7, 0, kColEstilo},
         {&O::TEXT_COLGOL, &O::TX_TOOL_GOLES, 25, 4035, 35, 25, 0, kColEstilo},
         {&O::TEXT_COLTIROS, &O::TX_TOOL_TIROS, 26, 4031, 51, 14, 0, kColEstilo},
         {&O::TEXT_COLPASES, &O::TX_TOOL_PASES, 27, 4032, 54, 20, 0, kColEstilo},

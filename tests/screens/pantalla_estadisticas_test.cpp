@@ -141,10 +141,12 @@ TEST_F(PantallaEstadisticas, FilasYBarraPorElTamanoDeLaPlantilla)
     }
 }
 
-// Each figure's cell spans its own head's columns (the player of the match's and the sendings off's heads took room
-// from the possession's and the passes').
+// Each figure's cell spans its own head and its head's bar spans it (the player of the match's and the
+// sendings off's heads took room from the possession's and the passes').
 TEST_F(PantallaEstadisticas, CadaCeldaQuedaBajoSuCabecera)
 {
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    CargarBarras();
     Plantilla(10, 3, 100);
     {
         CPantallaEstadisticas* p = Abrir(10, 0);
@@ -158,8 +160,12 @@ TEST_F(PantallaEstadisticas, CadaCeldaQuedaBajoSuCabecera)
             ASSERT_TRUE(cabecera.IsCreated()) << i;
             EXPECT_EQ(x0, cabecera.GetRect().left) << "cell " << i;
             EXPECT_EQ(x1, cabecera.GetRect().right) << "cell " << i;
+            // Its bar spans it: a caption runs no further than its bar (the Italian MC lost its C).
+            if (const CGFXSurface* barra = cabecera.GetImage(0))
+                EXPECT_GE(barra->Width(), cabecera.Width() - 1) << "cell " << i;
         }
     }
+    LiberarBarras();
 }
 
 TEST_F(PantallaEstadisticas, TemporadaSumaSemanasDeLesionYPartidos)
