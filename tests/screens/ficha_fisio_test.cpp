@@ -210,18 +210,19 @@ TEST_F(FichaFisio, TheTablesHeadsStandWholeInEveryLanguage)
         const bool semanas = std::any_of(dibujados.begin(), dibujados.end(),
                                          [](const GFXTextoDibujado& t) { return t.texto == tx_MIXED::TX_SEMANAS; });
         EXPECT_TRUE(semanas) << tx_MIXED::TX_SEMANAS;
-        // The doctor's head and the row's yes or no in a bold face, not squeezed into the thin one: their
-        // ink runs wider than the thin face's whole advance ("MÉDECIN", "NEIN" stood in it).
+        // The doctor's and the role's heads and the row's yes or no in a bold face, not squeezed into the
+        // thin one: their ink runs wider than the thin face's whole advance ("MÉDECIN", "RÔLE", "NEIN"
+        // stood in it).
         int vistos = 0;
         for (const GFXTextoDibujado& t : dibujados) {
-            const bool medico = t.texto == tx_klbwinfichaj_fisio::TEXTO_FISIO;
+            const bool medico = t.texto == tx_klbwinfichaj_fisio::TEXTO_FISIO || t.texto == tx_MIXED::TX_ROL;
             const bool sino = t.texto == tx_MIXED::TX_SI || t.texto == tx_MIXED::TX_NO;
             if ((!medico && !sino) || t.lineas.size() != 1)
                 continue;
             ++vistos;
             EXPECT_GT(t.lineas[0].Width(), GFXGetFontInfo("helncr10")->TextWidth(t.texto.c_str())) << t.texto;
         }
-        EXPECT_GE(vistos, 2) << "the doctor's head and the serious cell";
+        EXPECT_GE(vistos, 3) << "the doctor's and the role's heads and the serious cell";
     }
 }
 

@@ -63,6 +63,8 @@ int AnchoTextoFisio(const char* texto, int ancho)
 }
 // The pixels kept between two heads of the table.
 constexpr int kHuecoCabeceraFisio = 4;
+// Where the role's column ends and the position's begins.
+constexpr int kFinRolFisio = 170;
 
 // The table's cells from the injury's on (page coordinates): each one's left edge, and the table's
 // end. The page's panel runs on right of the cost's cell: out of that room the weeks' head takes what
@@ -294,8 +296,9 @@ void KLBWinFichajFisio::PaintWindow(CGFXDrawContext& dc)
     // bold face.
     TextoFisio(dc, 3, 2, 51, tx_klbwinfichaj_fisio::TEXTO_FISIO, blanco, izq);
     TextoFisio(dc, 52, 2, 138, tx_MIXED::TX_JUGADOR, blanco, izq);
-    TextoFisio(dc, 138, 2, 164, tx_MIXED::TX_ROL, blanco);
-    TextoFisio(dc, 164, 2, 200, tx_MIXED::TX_DEM, blanco);
+    // The role's head takes six pixels of the position's, for the whole word in the row's face ("RÔLE").
+    TextoFisio(dc, 138, 2, kFinRolFisio, tx_MIXED::TX_ROL, blanco);
+    TextoFisio(dc, kFinRolFisio, 2, 200, tx_MIXED::TX_DEM, blanco);
     const SColumnasFisio c = ColumnasFisio(Width());
     TextoFisio(dc, c.lesion, 2, c.semanas, tx_MIXED::TX_TIPO_LESION, blanco, izq);
     // The weeks' head by the whole word, its cell as wide as the word needs.
@@ -335,8 +338,8 @@ void KLBWinFichajFisio::PaintWindow(CGFXDrawContext& dc)
     TextoFisio(dc, 52, 20, 138, j.GetNombre(), kNegroFisio, izq);
     const int pos = j.m_aPosiciones[0] < 18 ? j.m_aPosiciones[0] : 0;
     if (!g_aRolCampo[pos].IsEmpty())
-        dc.DrawBitmap(g_aRolCampo[pos], 142, 21);
-    TextoFisio(dc, 164, 20, 200, tx_MIXED::TX_DEMARC1[j.m_nDemarcacion < 4 ? j.m_nDemarcacion : 0], kNegroFisio);
+        dc.DrawBitmap(g_aRolCampo[pos], (138 + kFinRolFisio - g_aRolCampo[pos].Width()) / 2, 21);
+    TextoFisio(dc, kFinRolFisio, 20, 200, tx_MIXED::TX_DEMARC1[j.m_nDemarcacion < 4 ? j.m_nDemarcacion : 0], kNegroFisio);
     DibujarConMascara(dc, m_aLesion[IconoLesion(j)], m_LesionAlfa, 206, 20);
     if (!j.EstaLesionado())
         return;
