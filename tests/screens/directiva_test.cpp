@@ -297,9 +297,7 @@ TEST_F(Directiva, TheLoansHeadsStandWholeInEveryLanguage)
             CRORIridow& creditos = d.Creditos();
             CGFXSurface lienzo;
             ASSERT_TRUE(lienzo.Create(creditos.Width(), creditos.Height(), 32));
-            const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(creditos, lienzo);
-            for (const auto& [a, b] : GFXTextosSolapados(dibujados, lienzo))
-                ADD_FAILURE() << "overlap: " << dibujados[a].texto << " | " << dibujados[b].texto;
+            const std::vector<GFXTextoDibujado> dibujados = PintarSinSolapes(creditos, lienzo);
             // The heads of weeks stand on the instalment's head's line, whatever face they take ("SETTIMANE"
             // in a smaller one stood two pixels higher).
             int semanas = 0, lineaCuota = -1;

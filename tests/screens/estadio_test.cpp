@@ -599,9 +599,7 @@ TEST_F(Estadio, TheWorksWeeksHeadsTakeTheWholeWord)
         CRORIridow& pagina = *m_pPantalla->Pagina();
         CGFXSurface lienzo;
         ASSERT_TRUE(lienzo.Create(pagina.Width(), pagina.Height(), 32));
-        const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(pagina, lienzo);
-        for (const auto& [a, b] : GFXTextosSolapados(dibujados, lienzo))
-            ADD_FAILURE() << "overlap: " << dibujados[a].texto << " | " << dibujados[b].texto;
+        const std::vector<GFXTextoDibujado> dibujados = PintarSinSolapes(pagina, lienzo);
         // The heads' lines, one to a block (a line drawn twice counts once), and where the amounts'
         // heads end on each.
         std::set<int> enteras;
@@ -684,9 +682,7 @@ TEST_F(Estadio, TheSummarysCaptionsReadWholeAndClearOfTheirValues)
         ASSERT_NE(w.Pagina(), nullptr);
         CGFXSurface lienzo;
         ASSERT_TRUE(lienzo.Create(w.Pagina()->Width(), w.Pagina()->Height(), 32));
-        const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(*w.Pagina(), lienzo);
-        for (const auto& [a, b] : GFXTextosSolapados(dibujados, lienzo))
-            ADD_FAILURE() << "overlap: " << dibujados[a].texto << " | " << dibujados[b].texto;
+        const std::vector<GFXTextoDibujado> dibujados = PintarSinSolapes(*w.Pagina(), lienzo);
         bool calefaccion = false;
         for (const GFXTextoDibujado& t : dibujados)
             calefaccion = calefaccion || t.texto == TX_CALEFACION0;

@@ -187,9 +187,7 @@ TEST_F(FichaFisio, TheTablesHeadsStandWholeInEveryLanguage)
         CRORIridow& pagina = f.PaginaFisio();
         CGFXSurface lienzo;
         ASSERT_TRUE(lienzo.Create(pagina.Width(), pagina.Height(), 32));
-        const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(pagina, lienzo);
-        for (const auto& [a, b] : GFXTextosSolapados(dibujados, lienzo))
-            ADD_FAILURE() << "overlap: " << dibujados[a].texto << " | " << dibujados[b].texto;
+        const std::vector<GFXTextoDibujado> dibujados = PintarSinSolapes(pagina, lienzo);
         bool seguro = false;
         std::vector<CRectangulo> cabeceras;
         for (const GFXTextoDibujado& t : dibujados) {
@@ -251,9 +249,7 @@ TEST_F(FichaFisio, TheLongestInjuryNameStandsWholeInEveryLanguage)
         CRORIridow& pagina = f.PaginaFisio();
         CGFXSurface lienzo;
         ASSERT_TRUE(lienzo.Create(pagina.Width(), pagina.Height(), 32));
-        const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(pagina, lienzo);
-        for (const auto& [a, b] : GFXTextosSolapados(dibujados, lienzo))
-            ADD_FAILURE() << "overlap: " << dibujados[a].texto << " | " << dibujados[b].texto;
+        const std::vector<GFXTextoDibujado> dibujados = PintarSinSolapes(pagina, lienzo);
         int finNombre = -1, inicioSemanas = -1, finTabla = 0;
         for (const GFXTextoDibujado& t : dibujados) {
             if (t.lineas.empty() || t.lineas[0].bottom > 36)

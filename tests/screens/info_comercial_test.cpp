@@ -371,9 +371,7 @@ TEST_F(InfoCatering, TheCountsCaptionsStandWholeBesideTheirFiguresInEveryLanguag
         CRORIridow& caja = p.Caja(5);
         CGFXSurface lienzo;
         ASSERT_TRUE(lienzo.Create(caja.Width(), caja.Height(), 32));
-        const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(caja, lienzo);
-        for (const auto& [a, b] : GFXTextosSolapados(dibujados, lienzo))
-            ADD_FAILURE() << "overlap: " << dibujados[a].texto << " | " << dibujados[b].texto;
+        const std::vector<GFXTextoDibujado> dibujados = PintarSinSolapes(caja, lienzo);
         int captions = 0;
         for (const GFXTextoDibujado& t : dibujados)
             captions += t.texto == tx_klbwininfotvmerchandising::TX_UNIDADES_COMPRADAS ||

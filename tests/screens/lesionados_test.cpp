@@ -312,9 +312,7 @@ TEST_F(Lesionados, TheWeeksHeadWritesItsWholeWordInEveryLanguage)
             ASSERT_NE(fila, nullptr);
             CGFXSurface lienzo;
             ASSERT_TRUE(lienzo.Create(fila->Width(), fila->Height(), 32));
-            const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(*fila, lienzo);
-            for (const auto& [a, b] : GFXTextosSolapados(dibujados, lienzo))
-                ADD_FAILURE() << "overlap: " << dibujados[a].texto << " | " << dibujados[b].texto;
+            const std::vector<GFXTextoDibujado> dibujados = PintarSinSolapes(*fila, lienzo);
             // The weeks under their head, the injury ended before it (screen coordinates).
             const int xFila = fila->GetRect().left;
             bool cifra = false, entero = false;

@@ -166,16 +166,8 @@ TEST_F(Tacticas, TheHeadsBarWritesEveryHeadWholeInEveryLanguage)
             barra.PonerPestana(pestana);
             CGFXSurface lienzo;
             ASSERT_TRUE(lienzo.Create(barra.Width(), barra.Height(), 32));
-            const std::vector<GFXTextoDibujado> dibujados = PintarComprobandoTextos(barra, lienzo);
-            for (const auto& [a, b] : GFXTextosSolapados(dibujados, lienzo))
-                ADD_FAILURE() << "overlap: " << dibujados[a].texto << " | " << dibujados[b].texto;
-            bool media = false;
-            for (const GFXTextoDibujado& t : dibujados)
-                if (t.texto == tx_MIXED::TX_ME && !t.lineas.empty()) {
-                    media = true;
-                    EXPECT_GE(t.lineas[0].Width(), estrecha->TextWidth(tx_MIXED::TX_ME) - 2) << t.texto;
-                }
-            EXPECT_TRUE(media) << tx_MIXED::TX_ME;
+            const std::vector<GFXTextoDibujado> dibujados = PintarSinSolapes(barra, lienzo);
+            ComprobarEnCaraAlMenos(dibujados, tx_MIXED::TX_ME, *estrecha);
         }
     }
 }
