@@ -385,6 +385,31 @@ al_hub() {
   echo "the hub did not come back (in front: $(ventana_delante))" >&2
   return 1
 }
+# aviso_breve NAME: a notice that stands a moment (the card's "transfer listed", "offer made"):
+# screenshots until it has come and gone, NAME the first.
+aviso_breve() {
+  local _
+  for _ in 1 2 3 4 5 6; do
+    sleep 0.5
+    if [ "$(ventana_delante)" = mensaje ]; then captura "$1"; return 0; fi
+  done
+  echo "$1: no notice came up (in front: $(ventana_delante))"
+}
+# oferta_listado LISTA FICHA OFERTA SUBIDA AVISO HECHA: from the hub, an offer to the second player of
+# the transfer list, three steps more of wage and a year more of contract, each step's screenshot
+# under the name given, back at the transfer list.
+oferta_listado() {
+  entrada "$1" 684 279 1
+  clic 150 145; esperar 3;  captura "$2"
+  clic 302 565; esperar 2           # the card's MARKET bar
+  clic 250 500; esperar 3;  captura "$3"
+  local _
+  for _ in 1 2 3; do clic 230 406; sleep 0.4; done
+  clic 232 434; sleep 1;    captura "$4"
+  clic 576 536                      # OFFER: made, back to the transfer list
+  aviso_breve "$5"
+  esperar 3;  captura "$6"
+}
 # esperar_ventana NAME SECONDS: waits (at most that long) until NAME is the window in front.
 esperar_ventana() {
   local _

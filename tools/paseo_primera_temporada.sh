@@ -107,23 +107,7 @@ seccion 12b_plantilla 684 279 8
 # Buying and selling in the first week: an offer to the second listed player (three steps more of
 # wage, a year more of contract), a squad player (the 21st) put on the transfer list, each notice
 # caught as it stands; then the state of offers.
-aviso_breve() {
-  local _
-  for _ in 1 2 3 4 5 6; do
-    sleep 0.5
-    if [ "$(ventana_delante)" = mensaje ]; then captura "$1"; return 0; fi
-  done
-  echo "$1: no notice came up (in front: $(ventana_delante))"
-}
-entrada 12c_lista 684 279 1
-clic 150 145; esperar 3;  captura 12d_ficha
-clic 302 565; esperar 2           # the card's MARKET bar
-clic 250 500; esperar 3;  captura 12e_oferta
-for _ in 1 2 3; do clic 230 406; sleep 0.4; done
-clic 232 434; sleep 1;    captura 12f_oferta_subida
-clic 576 536                      # OFFER: made, back to the transfer list
-aviso_breve 12g_oferta_aviso
-esperar 3;  captura 12h_oferta_hecha
+oferta_listado 12c_lista 12d_ficha 12e_oferta 12f_oferta_subida 12g_oferta_aviso 12h_oferta_hecha
 al_hub || { captura 12h_sin_hub; exit 1; }
 entrada 12i_plantilla 684 279 8
 clic 120 488; esperar 3

@@ -25,17 +25,6 @@ export KLB_CLUB_ESCUDO=${KLB_CLUB_ESCUDO:-336 463}
 source tools/paseo_comun.sh
 paseo_iniciar "${1:-build/capturas_temporada_jugador}" 41
 
-# A notice that stands a moment (the card's "transfer listed", "offer made"): screenshots until it
-# has come and gone, NAME the first.
-aviso_breve() {
-  local i
-  for i in 1 2 3 4 5 6; do
-    sleep 0.5
-    if [ "$(ventana_delante)" = mensaje ]; then captura "$1"; return 0; fi
-  done
-  echo "$1: no notice came up (in front: $(ventana_delante))"
-}
-
 paseo_menu_inicio
 paseo_club_elegido
 
@@ -49,15 +38,7 @@ clic 420 511; esperar 2;  captura 07b_tactica_elegida
 al_hub
 
 # An offer to the second listed player: three steps more of wage and a year more of contract.
-entrada 08_lista 684 279 1
-clic 150 145; esperar 3;  captura 09_ficha
-clic 302 565; esperar 2           # the card's MARKET bar
-clic 250 500; esperar 3;  captura 10_oferta
-for _ in 1 2 3; do clic 230 406; sleep 0.4; done
-clic 232 434; sleep 1;    captura 10b_oferta_subida
-clic 576 536                      # OFFER: made, back to the transfer list
-aviso_breve 10c_oferta_aviso
-esperar 3;  captura 11_oferta_hecha
+oferta_listado 08_lista 09_ficha 10_oferta 10b_oferta_subida 10c_oferta_aviso 11_oferta_hecha
 al_hub
 
 # A player of the squad (the 21st) put on the transfer list from his card's market bar.
