@@ -66,6 +66,8 @@ protected:
         CContextoJuego::m_nSemana = 0;
         PruebaClub::TearDown();
     }
+    // The open cash book's summary page (the chart), null on another page.
+    CPaginaResumenCaja* Resumen() { return dynamic_cast<CPaginaResumenCaja*>(m_pCaja->Pagina()); }
     // A country list of n names ("P"), enough for the membership tables.
     void EscribirPaises(int n)
     {
@@ -575,7 +577,7 @@ TEST_F(Caja, BalanceChartScalesAndBars)
             Semana(i).Limpiar();
         Saldos(c.saldos);
         Abrir();
-        auto* resumen = dynamic_cast<CPaginaResumenCaja*>(m_pCaja->Pagina());
+        auto* resumen = Resumen();
         ASSERT_NE(resumen, nullptr);
         const auto llamadas = Dibujar();
         EXPECT_DOUBLE_EQ(resumen->GetEscala(), c.escala) << c.nombre;
@@ -657,7 +659,7 @@ TEST_F(Caja, TheChartsScaleLabelsStandWholeWithTheirSignsInEveryLanguage)
                 Semana(i).Limpiar();
             Saldos({c.saldo});
             Abrir();
-            auto* resumen = dynamic_cast<CPaginaResumenCaja*>(m_pCaja->Pagina());
+            auto* resumen = Resumen();
             ASSERT_NE(resumen, nullptr);
             CGFXSurface lienzo;
             ASSERT_TRUE(lienzo.Create(resumen->Width(), resumen->Height(), 32));
@@ -685,7 +687,7 @@ TEST_F(Caja, TheFirstWeeksBarHasItsOwnColours)
 {
     Saldos({90e6, 80e6, 100e6});  // -10 M against the budget, -10 M, +20 M
     Abrir();
-    auto* resumen = dynamic_cast<CPaginaResumenCaja*>(m_pCaja->Pagina());
+    auto* resumen = Resumen();
     ASSERT_NE(resumen, nullptr);
     const auto llamadas = Dibujar();
     std::vector<CColor> colores;
@@ -696,7 +698,7 @@ TEST_F(Caja, TheFirstWeeksBarHasItsOwnColours)
 
     Saldos({110e6, 80e6, 100e6});
     Abrir();
-    resumen = dynamic_cast<CPaginaResumenCaja*>(m_pCaja->Pagina());
+    resumen = Resumen();
     Dibujar();
     ASSERT_FALSE(resumen->Barras().empty());
     EXPECT_EQ(resumen->Barras()[0].color, CColor(115, 146, 189));
@@ -713,7 +715,7 @@ TEST_F(Caja, TheFirstWeeksBarIsThatWeeksOwnMoveWhateverTheMoneyNow)
     Saldos(saldos);
     ASSERT_DOUBLE_EQ(Club().m_dPresupuesto, 410e6);
     Abrir();
-    auto* resumen = dynamic_cast<CPaginaResumenCaja*>(m_pCaja->Pagina());
+    auto* resumen = Resumen();
     ASSERT_NE(resumen, nullptr);
     Dibujar();
     EXPECT_DOUBLE_EQ(resumen->GetEscala(), 50e6);
@@ -802,7 +804,7 @@ TEST_F(Caja, TheWeeksAxisLabelStandsOnTheChartsGround)
     ASSERT_TRUE(GraficosPantallasPrueba());
     Abrir();
     ASSERT_TRUE(m_pCaja->ImagenesCargadas());
-    auto* resumen = dynamic_cast<CPaginaResumenCaja*>(m_pCaja->Pagina());
+    auto* resumen = Resumen();
     ASSERT_NE(resumen, nullptr);
     const auto llamadas = Dibujar();
     const GFXLlamadaDibujo* etiqueta = nullptr;
@@ -836,7 +838,7 @@ TEST_F(Caja, TheWeeksAxisLabelIsTheWholeWordInEveryLanguage)
         textos::principal::AplicarIdiomaJuego(lengua);
         SCOPED_TRACE(testing::Message() << "language " << lengua);
         Abrir();
-        auto* resumen = dynamic_cast<CPaginaResumenCaja*>(m_pCaja->Pagina());
+        auto* resumen = Resumen();
         ASSERT_NE(resumen, nullptr);
         CGFXSurface lienzo;
         ASSERT_TRUE(lienzo.Create(resumen->Width(), resumen->Height(), 32));
