@@ -5,6 +5,7 @@
 #include "app/fabricapantallas.h"
 #include "app/flujos.h"
 #include "app/klbgfxdialog.h"
+#include "app/ventanaopciones.h"
 #include "app/ventanaprincipal.h"
 #include "competitions/controlpartido.h"
 #include "competitions/enlacepartido.h"
@@ -40,6 +41,20 @@ int EjecutarPantallaPartido(CKlbGFXDialog* pantalla, int& seleccion)
 
 }  // namespace
 
+CPartidoEnJuego::CPartidoEnJuego()
+    : m_bEnJuegoAntes(CKlbGFXDialog::s_bPartidoEnJuego), m_nEnCursoAntes(PartidoEnCurso)
+{
+    CKlbGFXDialog::s_bPartidoEnJuego = true;
+    PartidoEnCurso = 1;
+}
+
+CPartidoEnJuego::~CPartidoEnJuego()
+{
+    CKlbGFXDialog::s_bPartidoEnJuego = m_bEnJuegoAntes;
+    PartidoEnCurso = m_nEnCursoAntes;
+}
+
+// Before the kick-off: the match is not in play yet, and its options may still change its type.
 void PanelPrevioPartido(CControlPartido&)
 {
     CGFXKlbMainWnd* principal = CGFXKlbMainWnd::Principal();
@@ -64,6 +79,7 @@ void PanelPrevioPartido(CControlPartido&)
 
 int EjecutarPantallasPartido(CControlPartido& control, int tipo)
 {
+    CPartidoEnJuego enJuego;
     CGFXKlbMainWnd* principal = CGFXKlbMainWnd::Principal();
     const bool online = CContextoJuego::m_bPartidaOnline != 0;
     int r = kPantallaPartidoDia;

@@ -22,6 +22,7 @@
 #include "app/fabricapantallas.h"
 #include "app/graficosnavegacion.h"
 #include "app/klbgfxdialog.h"
+#include "app/ventanaopciones.h"
 #include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
 #include "competitions/controlpartido.h"
@@ -1353,12 +1354,21 @@ class CAlineacionPrueba : public CKlbGFXDialog {
 public:
     static inline int s_nVisitas = 0;
     static inline int s_nValor = -1;
+    // What the screen saw of the match when it was made: in play, and its frame's match options.
+    static inline bool s_bEnJuego = false;
+    static inline int s_nEnCurso = -1;
+    static inline bool s_bBotonPartido = true;
     int Init(CRORIridow* padre, CEquipo* equipo, int valor) override
     {
         if (!CrearDialogo(padre, 923, equipo))
             return 0;
         ++s_nVisitas;
         s_nValor = valor;
+        s_bEnJuego = s_bPartidoEnJuego;
+        s_nEnCurso = PartidoEnCurso;
+        s_bBotonPartido = false;
+        for (int i = 0; i < kNumBotones; ++i)
+            s_bBotonPartido = s_bBotonPartido || (BotonNavegacion(i).IsCreated() && BotonNavegacion(i).GetId() == 10002);
         CJugador* sale = equipo->BuscarJugadorPorDorsal(10);
         CJugador* entra = equipo->BuscarJugadorPorDorsal(12);
         if (sale && entra)
@@ -1406,6 +1416,8 @@ protected:
     {
         CBuclePartidoVivo::s_pPrepararSimulador = nullptr;
         FabricaPantallas::SetCreadorPantalla(923, m_pfnAlineacion);
+        CKlbGFXDialog::s_bPartidoEnJuego = false;
+        PartidoEnCurso = 0;
         Highlights::TearDown();
     }
     // Presses the screen's big button whenever the screen waits.
@@ -1558,6 +1570,45 @@ TEST_F(PartidoConHighlights, TheLineUpAtHalfTimeChangesTheSecondHalf)
     ComprobarFilasPartido(filas, p);
 }
 
+// The live match is in play from its screen's first wait to its settlement: for the screen and for
+// the line-up opened at half time, whose frame offers no match options; not any more once the match
+// is over.
+TEST_F(PartidoConHighlights, TheMatchIsInPlayForTheScreensItOpensUntilItsEnd)
+{
+    CPartido p = NuevoPartido();
+    CContextoJuego::m_pPartidoActual = &p;
+    std::vector<std::pair<bool, int>> vistos;
+    auto anotar = [&vistos] { vistos.emplace_back(CKlbGFXDialog::s_bPartidoEnJuego, PartidoEnCurso); };
+    CGFXGuion guion;
+    guion.Accion([&] {
+             anotar();
+             JugarDeprisa();
+         })
+        .Accion([&] {
+            anotar();
+            Modal()->Notify(GFX_EV_CLICK, &Modal()->BotonEquipo(0, 0));
+        })
+        .Accion([&] {
+            anotar();
+            PulsarJugar();
+        })
+        .Accion([&] {
+            anotar();
+            PulsarJugar();
+        });
+    guion.Encolar();
+    p.Jugar(true, false);
+    EXPECT_EQ(p.m_bJugado, 1);
+    EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
+    EXPECT_EQ(vistos, (std::vector<std::pair<bool, int>>(4, {true, 1})));
+    ASSERT_EQ(CAlineacionPrueba::s_nVisitas, 1);
+    EXPECT_TRUE(CAlineacionPrueba::s_bEnJuego);
+    EXPECT_EQ(CAlineacionPrueba::s_nEnCurso, 1);
+    EXPECT_FALSE(CAlineacionPrueba::s_bBotonPartido) << "no match options in the middle of the match";
+    EXPECT_FALSE(CKlbGFXDialog::s_bPartidoEnJuego);
+    EXPECT_EQ(PartidoEnCurso, 0);
+}
+
 TEST_F(PartidoConHighlights, LeavingTheCompetitionAtHalfTimeIsThrownOn)
 {
     CPartido p = NuevoPartido();
@@ -1573,6 +1624,8 @@ TEST_F(PartidoConHighlights, LeavingTheCompetitionAtHalfTimeIsThrownOn)
         EXPECT_EQ(e.GetCode(), 20030);
     }
     EXPECT_EQ(p.m_bJugado, 0);
+    EXPECT_FALSE(CKlbGFXDialog::s_bPartidoEnJuego) << "no match in play after leaving it";
+    EXPECT_EQ(PartidoEnCurso, 0);
 }
 
 TEST_F(PartidoConHighlights, ContinuingBeforeTheKickOffPlaysTheMatchWithoutTheScreen)
@@ -2043,6 +2096,8 @@ TEST_F(PartidoConSimulador, ClosingTheDisplayDuringA3DMatchQuits)
         EXPECT_EQ(CSimuladorRef::Simulador(), nullptr);
         EXPECT_EQ(CRORIridow::modalWindow, nullptr);
         EXPECT_EQ(m_pPrincipal->GetRect(), CRectangulo(0, 0, 800, 600));
+        EXPECT_FALSE(CKlbGFXDialog::s_bPartidoEnJuego) << "no match in play after quitting it";
+        EXPECT_EQ(PartidoEnCurso, 0);
         GFXIniciarPruebas();
     }
 }

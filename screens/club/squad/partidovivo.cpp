@@ -8,6 +8,7 @@
 
 #include "app/fabricapantallas.h"
 #include "app/galeriagoles.h"
+#include "app/pantallaspartido.h"
 #include "app/ventanaprincipal.h"
 #include "competitions/controlpartido.h"
 #include "competitions/enlacepartido.h"
@@ -411,6 +412,8 @@ bool CBuclePartidoVivo::PasoSimulacion()
 
 void JugarConPantalla(CControlPartido& control)
 {
+    // From the kick-off to the settlement, the screens the live match opens see it in play.
+    CPartidoEnJuego enJuego;
     EjecutarSimulador(control);
 }
 

@@ -10,7 +10,8 @@ class KLBWinHighlights;
 // Plays the current match of `control` under the highlights screen (screen
 // 954) through the match simulator: in the match's presentation mode where
 // the machine can show it, else in the summary (mode 2, the background run).
-// 20027 and 20030 are thrown on as flow codes.
+// 20027 and 20030 are thrown on as flow codes. The match is in play
+// (CPartidoEnJuego) throughout, for the screens it opens.
 void JugarConPantalla(CControlPartido& control);
 // The match simulator's run of a watched match under the highlights screen:
 // the set-up from the record, the control screen loop, the settlement.
