@@ -1377,14 +1377,39 @@ public:
     }
     bool ModalIdle() override
     {
-        EndModal(900);
+        s_aVisitas.push_back(923);
+        EndModal(s_aResultados.empty() ? 900 : s_aResultados.front());
+        if (!s_aResultados.empty())
+            s_aResultados.erase(s_aResultados.begin());
         return true;
     }
+    // The results of the next runs (then back, 900), and the runs of this screen and the card.
+    static inline std::vector<int> s_aResultados;
+    static inline std::vector<int> s_aVisitas;
 };
 
 CKlbGFXDialog* CrearAlineacionPrueba()
 {
     return new CAlineacionPrueba();
+}
+
+// The player card of a test: notes its run, and whether the match was in play for it, and goes back.
+class CFichaPrueba : public CKlbGFXDialog {
+public:
+    static inline bool s_bEnJuego = false;
+    int Init(CRORIridow* padre, CEquipo* equipo, int) override { return CrearDialogo(padre, 955, equipo); }
+    bool ModalIdle() override
+    {
+        CAlineacionPrueba::s_aVisitas.push_back(955);
+        s_bEnJuego = s_bPartidoEnJuego;
+        EndModal(900);
+        return true;
+    }
+};
+
+CKlbGFXDialog* CrearFichaPrueba()
+{
+    return new CFichaPrueba();
 }
 
 // A clock that moves 16 ticks at every reading, so that a background run plays at full speed.
@@ -1404,7 +1429,10 @@ protected:
         CContextoJuego::m_bMostrarPartidos = 1;
         InstalarPartidoVivo();
         m_pfnAlineacion = FabricaPantallas::SetCreadorPantalla(923, &CrearAlineacionPrueba);
+        m_pfnFicha = FabricaPantallas::SetCreadorPantalla(955, &CrearFichaPrueba);
         CAlineacionPrueba::s_nVisitas = 0;
+        CAlineacionPrueba::s_aResultados.clear();
+        CAlineacionPrueba::s_aVisitas.clear();
         CBuclePartidoVivo::s_pPrepararSimulador = [](CSimulador& s) {
             s.m_pReloj = &RelojVivoRapido;
             s.m_pEsperaTransicion = [](uint32_t) {};
@@ -1416,6 +1444,7 @@ protected:
     {
         CBuclePartidoVivo::s_pPrepararSimulador = nullptr;
         FabricaPantallas::SetCreadorPantalla(923, m_pfnAlineacion);
+        FabricaPantallas::SetCreadorPantalla(955, m_pfnFicha);
         CKlbGFXDialog::s_bPartidoEnJuego = false;
         PartidoEnCurso = 0;
         Highlights::TearDown();
@@ -1437,6 +1466,7 @@ protected:
 
     static inline int s_nSimuladores = 0;
     FnCrearPantalla m_pfnAlineacion = nullptr;
+    FnCrearPantalla m_pfnFicha = nullptr;
 };
 
 // The incident rows of a whole watched match: the final whistle last, the half-time whistle among
@@ -1607,6 +1637,32 @@ TEST_F(PartidoConHighlights, TheMatchIsInPlayForTheScreensItOpensUntilItsEnd)
     EXPECT_FALSE(CAlineacionPrueba::s_bBotonPartido) << "no match options in the middle of the match";
     EXPECT_FALSE(CKlbGFXDialog::s_bPartidoEnJuego);
     EXPECT_EQ(PartidoEnCurso, 0);
+}
+
+// A player's card asked for on the line-up at half time (a right click on his row) opens over the
+// match, and its back arrow leads to the line-up again; the line-up's back arrow to the match. The
+// request used to close the line-up with nothing shown.
+TEST_F(PartidoConHighlights, ACardAskedForOnTheLineUpMidMatchOpensAndLeadsBackToIt)
+{
+    CPartido p = NuevoPartido();
+    CContextoJuego::m_pPartidoActual = &p;
+    CAlineacionPrueba::s_aResultados = {955};
+    int faseTrasAlineacion = -1;
+    CGFXGuion guion;
+    guion.Accion(&JugarDeprisa)
+        .Accion([&] { Modal()->Notify(GFX_EV_CLICK, &Modal()->BotonEquipo(0, 0)); })
+        .Accion([&] {
+            faseTrasAlineacion = Modal()->m_nFase;
+            PulsarJugar();
+        })
+        .Accion([&] { PulsarJugar(); });
+    guion.Encolar();
+    p.Jugar(true, false);
+    EXPECT_EQ(p.m_bJugado, 1);
+    EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
+    EXPECT_EQ(CAlineacionPrueba::s_aVisitas, (std::vector<int>{923, 955, 923}));
+    EXPECT_EQ(faseTrasAlineacion, 2) << "back on the match at half time";
+    EXPECT_TRUE(CFichaPrueba::s_bEnJuego);
 }
 
 TEST_F(PartidoConHighlights, LeavingTheCompetitionAtHalfTimeIsThrownOn)

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "app/fabricapantallas.h"
+#include "app/flujos.h"
 #include "app/galeriagoles.h"
 #include "app/pantallaspartido.h"
 #include "app/ventanaprincipal.h"
@@ -233,8 +234,14 @@ void CBuclePartidoVivo::AbrirPantallaEquipo(int id)
     const int lado = static_cast<int>(m_pPantalla->GetData()) == 1 ? 1 : 0;
     CEquipo* club = m_Control.Club(lado);
     m_pPantalla->Close();
-    CKlbGFXDialog* pantalla = CrearPantalla(VentanaPrincipalVivo(), id, club, id == 943 ? lado + 1 : 1);
-    if (pantalla) {
+    // A team screen may end by asking for a player's card (a right click on his row): the card
+    // opens in its place, and its back arrow leads to the screen that asked for it, made again on
+    // the line-up as the screen left it. Any other end goes back to the match.
+    int pedidaPor = 0;
+    for (int actual = id; actual != 0;) {
+        CKlbGFXDialog* pantalla = CrearPantalla(VentanaPrincipalVivo(), actual, club, actual == 943 ? lado + 1 : 1);
+        if (!pantalla)
+            break;
         int r = 0;
         try {
             r = pantalla->RunModal();
@@ -245,13 +252,22 @@ void CBuclePartidoVivo::AbrirPantallaEquipo(int id)
         delete pantalla;
         if (r == 20027 || r == 20030)
             throw CGFXException(r, "");
-    }
-    if (m_pSimulador && club) {
-        // The line-up as the screen left it reaches the live match (what was played so far settled
-        // first, as at a stoppage): the simulator takes the changes at its next run.
-        m_Control.Liquidar();
-        m_Control.Actualizar(false);
-        m_pSimulador->m_aEquipos[lado].SeleccionarTactica(static_cast<int>(club->m_nTactica));
+        if (m_pSimulador && club) {
+            // The line-up as the screen left it reaches the live match (what was played so far
+            // settled first, as at a stoppage): the simulator takes the changes at its next run.
+            m_Control.Liquidar();
+            m_Control.Actualizar(false);
+            m_pSimulador->m_aEquipos[lado].SeleccionarTactica(static_cast<int>(club->m_nTactica));
+        }
+        if (r == kPantallaFichaJugador && actual != kPantallaFichaJugador) {
+            pedidaPor = actual;
+            actual = kPantallaFichaJugador;
+        } else if (actual == kPantallaFichaJugador && r == kResultadoAtras && pedidaPor) {
+            actual = pedidaPor;
+            pedidaPor = 0;
+        } else {
+            actual = 0;
+        }
     }
 }
 

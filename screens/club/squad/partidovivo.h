@@ -67,7 +67,7 @@ public:
 
 private:
     void CrearSimulador();
-    // Opens the team screen of a result for the selected side.
+    // Opens the team screen of a result for the selected side, and the player cards it asks for.
     void AbrirPantallaEquipo(int id);
     // One step of the simulation; true while the match goes on without waiting.
     bool PasoSimulacion();
