@@ -1,5 +1,7 @@
 // The column sets of the eighteen list kinds: captions, tooltips, widths, header pictures, styles, ids and column types.
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "app/graficosglobales.h"
 #include "app/listamulticolumna.h"
@@ -286,6 +288,13 @@ void CListaMultiColumna::ColumnasEstadisticas()
     CConstructorColumnas::Tabla(*this, 603, kTabla);
 }
 
+int CListaMultiColumna::SemanasLesionDeMas()
+{
+    const CGFXFontInfo* cara = GFXGetFontInfo("helncb9");
+    const int palabra = cara ? cara->TextWidth(M::TX_SEMANAS) + 4 : 0;
+    return std::clamp(palabra - kAnchoSemanasLesion, 0, 40);
+}
+
 void CListaMultiColumna::ColumnasLesiones()
 {
     static const CColumnaLista kTabla[] = {
@@ -296,13 +305,24 @@ void CListaMultiColumna::ColumnasLesiones()
         {&M::TX_ROL, &O::TX_TOOL_ROLJUGADOR, 9, 4010, 30, 9, 0, kColEstilo},
         {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 8, 4009, 30, 11, 6, kColEstiloFinal},
         {&M::TX_TIPO_LESION, &O::TX_TOOL_TIPO_LESION, 40, 4044, 180, 45, 0, kColEstilo},
-        {&M::TX_SEM, &O::TX_TOOL_SEM, 41, 4042, 32, 13, 0, kColEstilo},
+        {&M::TX_SEMANAS, &O::TX_TOOL_SEM, 41, 4042, kAnchoSemanasLesion, 13, 0, kColEstilo},
         {nullptr, &O::TX_TOOL_HOSPITAL, 38, 4037, 22, kColDisenoH2, 0, kColEstilo},
         {&M::TX_PRECIO, &O::TX_TOOL_PRECIO, 44, 4043, 47, 14, 0, kColEstilo},
         {&M::TX_SEGURO_CORTO, &O::TX_TOOL_SEGURO, 43, 4041, 59, 50, 0, kColEstilo},
         {&M::TX_COSTE, &O::TX_TOOL_COSTE_LESION, 45, 4040, 49, 44, 44, kColEstiloFinal},
     };
-    CConstructorColumnas::Tabla(*this, 581, kTabla);
+    // The weeks' head writes the whole word ("SEMANAS", "SETTIMANE"): where the language's word needs
+    // more than its column, the column takes the room from the injury's before it, and shows the
+    // price's bar, as long as any of the strip's.
+    constexpr int kLesion = 4, kSemanas = 5, kPrecio = 7;
+    const int mas = SemanasLesionDeMas();
+    CColumnaLista tabla[std::size(kTabla)];
+    std::copy(std::begin(kTabla), std::end(kTabla), tabla);
+    tabla[kLesion].ancho -= mas;
+    tabla[kSemanas].ancho += mas;
+    if (mas > 0)
+        tabla[kSemanas].diseno = tabla[kPrecio].diseno;
+    CConstructorColumnas::Tabla(*this, 581, tabla);
 }
 
 void CListaMultiColumna::ColumnasBasicas()

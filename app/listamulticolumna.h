@@ -133,6 +133,11 @@ public:
     void AnadirVentanaAsociada(CRORIridow* ventana);
     int GetNumVentanasFila() const { return static_cast<int>(m_VentanasFila.size()); }
 
+    // The injuries list's weeks column: its width with the short head, and the pixels it takes from
+    // the injury's column before it for the present language's whole word (none where it fits).
+    static constexpr int kAnchoSemanasLesion = 32;
+    static int SemanasLesionDeMas();
+
     CBotonCabecera& Cabecera(int i) { return m_aCabeceras[i]; }
     CGFXStaticControl& CabeceraFija(int i) { return m_aCabecerasFijas[i]; }
     // Headers created now (clickable or fixed).

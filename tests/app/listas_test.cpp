@@ -17,6 +17,7 @@
 #include "comun/pintado_comprobado.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "texts/tablas.h"
+#include "texts/tx_MIXED.h"
 #include "texts/tx_klb8dlgordenacion.h"
 
 namespace {
@@ -609,6 +610,17 @@ TEST_F(Listas, LasCabecerasEstrechasQuedanEnterasEnNegrita)
                 EXPECT_LE(f->TextWidth(c.GetText()) + 2, c.GetRect().Width()) << c.GetText() << " in " << f->GetName();
             }
             EXPECT_GE(conTexto, 8) << "the heads with a caption were looked at";
+            if (tipo == 5) {
+                // The weeks' head writes the whole word as the columns are laid out, its room taken
+                // from the injury's head, so that the rows' cells find it there from the start.
+                const CBotonCabecera& lesion = l.Cabecera(4);
+                const CBotonCabecera& semanas = l.Cabecera(5);
+                EXPECT_STREQ(semanas.GetText(), tx_MIXED::TX_SEMANAS);
+                EXPECT_EQ(lesion.GetRect().right, semanas.GetRect().left);
+                EXPECT_EQ(semanas.GetRect().right, l.Cabecera(6).GetRect().left);
+                EXPECT_EQ(semanas.GetRect().Width(),
+                          CListaMultiColumna::kAnchoSemanasLesion + CListaMultiColumna::SemanasLesionDeMas());
+            }
         }
     }
 }

@@ -29,50 +29,11 @@
 
 namespace {
 
-// The weeks' column as the list's strip lays it out, its head and the injury's before it.
-constexpr int kAnchoSemanasTira = 32;
-constexpr int kCabeceraTipo = 4, kCabeceraSemanas = 5, kCabeceraPrecio = 7;
-// The row's injury cell and weeks cell as they stand with the strip's own widths.
+// The row's injury cell and weeks cell as they stand with the strip's short weeks head; the list's
+// columns take the room the head's whole word needs from the injury's cell.
 constexpr int kXLesion = 213, kFinLesion = 366, kXSemanas = 372, kFinSemanas = 403;
-// The faces of the heads and of the rows' injury names, each narrower than the one before it.
-const std::initializer_list<const char*> kCarasCabecera = {"helneb9", "helncb9", "helncr9"};
+// The faces of the rows' injury names, each narrower than the one before it.
 const std::initializer_list<const char*> kCarasLesion = {"helncb12", "helncb11", "helncb10", "helncr10", "helncr9"};
-
-// The pixels the weeks' column takes from the injury's, for the head's whole word ("SEMANAS",
-// "SETTIMANE") in the narrowest bold face of the heads with two pixels clear of each side; none
-// where the strip's own width holds it. The injury's column is the widest of the list and its
-// names take a narrower face where they need it.
-int AnchoSemanasDeMas()
-{
-    const CGFXFontInfo* cara = GFXGetFontInfo("helncb9");
-    const int palabra = cara ? cara->TextWidth(tx_MIXED::TX_SEMANAS) + 4 : 0;
-    return std::clamp(palabra - kAnchoSemanasTira, 0, 40);
-}
-
-// The strip's weeks head with the whole word, widened into the injury's head where it needs the room;
-// a wide head shows the price head's picture, as long as any head of the strip.
-void EnsancharCabeceraSemanas(CListaMultiColumna& lista)
-{
-    CBotonCabecera& tipo = lista.Cabecera(kCabeceraTipo);
-    CBotonCabecera& semanas = lista.Cabecera(kCabeceraSemanas);
-    if (!tipo.IsCreated() || !semanas.IsCreated())
-        return;
-    const int mas = AnchoSemanasDeMas();
-    if (mas > 0) {
-        CRectangulo rc = tipo.GetRect();
-        rc.right -= mas;
-        tipo.Move(rc, false);
-        rc = semanas.GetRect();
-        rc.left -= mas;
-        semanas.Move(rc, false);
-        CBotonCabecera& precio = lista.Cabecera(kCabeceraPrecio);
-        if (precio.IsCreated() && precio.GetImage(0))
-            for (int estado : {0, 2})
-                semanas.SetImage(precio.GetImage(estado), precio.GetImageMask(estado), estado, 0, 50, 0);
-    }
-    semanas.SetText(tx_MIXED::TX_SEMANAS, false);
-    semanas.SetFont(GFXFuenteQueCabe(kCarasCabecera, tx_MIXED::TX_SEMANAS, semanas.GetRect().Width() - 2), false);
-}
 
 const GFXW_MSGMAP_ENTRY kMapaLesionados[] = {
     GFXW_CLICKS(100, 121, KLBWinLesionados::OnEnviar),
@@ -163,7 +124,7 @@ void CFilaLesionado::PaintWindow(CGFXDrawContext& dc)
     DibujarConMascara(dc, *partes[ParteCuerpo(j->m_Lesion.m_nTipo)], im.partesAlfa, 191, 0);
     // The injury up to the weeks' cell, which takes what its head took of the injury's column; a long
     // name in a narrower face, shortened only where none holds it.
-    const int mas = AnchoSemanasDeMas();
+    const int mas = CListaMultiColumna::SemanasLesionDeMas();
     const int finLesion = kFinLesion - mas;
     const char* cara = GFXFuenteQueCabe(kCarasLesion, j->m_Lesion.GetNombre(), finLesion - kXLesion);
     dc.SetFont(cara);
@@ -295,8 +256,6 @@ int KLBWinLesionados::Init(CRORIridow* padre, CEquipo* equipo, int)
                 m_aMarcos[m][k].Create(ruta.c_str(), 0, -1, prof);
         }
     AnadirLista(5, 66, 5, 0, 0);
-    if (CListaMultiColumna* lista = GetLista(0))
-        EnsancharCabeceraSemanas(*lista);
     const int plantilla = equipo->GetNumJugadores();
     const int filas = plantilla < kFilas ? plantilla : kFilas;
     for (int i = 0; i < filas; ++i) {
