@@ -43,31 +43,35 @@ namespace O = tx_klb8dlgordenacion;
 const CColumnaLista kColNumero = {&M::TX_NUMERO, &O::TEXTO_DORSALJUGADOR, 0, 4001, 50, kColDisenoLista, 0, kColEstiloPrimera};
 const CColumnaLista kColJugador = {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 1, 4002, 95, 2, 0, kColEstilo};
 const CColumnaLista kColEnergia = {&M::TX_EN, &O::TX_TOOL_ENERGIAJUGADOR, 14, 4013, 21, 3, 0, kColEstilo};
-const CColumnaLista kColMedia = {&M::TX_ME, &O::TX_TOOL_MEDIAJUGADOR, 6, 4007, 21, 3, 0, kColEstilo};
-const CColumnaLista kColRol = {&M::TX_ROL, &O::TX_TOOL_ROLJUGADOR, 9, 4010, 26, 5, 0, kColEstilo};
+// The average's, the role's and the position's heads as wide as their longest caption needs in the
+// heads' own bold face ("MOY", "ROLE", "RÔLE"), the middle blocks a little narrower for it; every
+// head whose column outgrew the 20-pixel bar takes a bar as long as any.
+namespace J = ColumnasJugador;
+const CColumnaLista kColMedia = {&M::TX_ME, &O::TX_TOOL_MEDIAJUGADOR, 6, 4007, J::kXRol - J::kXMedia, 4, 0, kColEstilo};
+const CColumnaLista kColRol = {&M::TX_ROL, &O::TX_TOOL_ROLJUGADOR, 9, 4010, J::kXDem - J::kXRol, 4, 0, kColEstilo};
 
 const CColumnaLista kColMedioGenerales[] = {
-    {&M::TX_VE, &O::TEXTO_VELOCIDADJUGADOR, 2, 4003, 21, 3, 0, kColEstilo},
-    {&M::TX_RE, &O::TEXTO_RESISTENCIAJUGADOR, 4, 4005, 21, 3, 0, kColEstilo},
-    {&M::TX_AG, &O::TEXTO_AGRESIVIDADJUGADOR, 3, 4004, 21, 3, 0, kColEstilo},
-    {&M::TX_CA, &O::TEXTO_CALIDADJUGADOR, 5, 4006, 21, 3, 0, kColEstilo},
-    {&M::TX_EF, &O::TX_TOOL_EFORMAJUGADOR, 15, 4014, 21, 3, 0, kColEstilo},
-    {&M::TX_MO, &O::TX_TOOL_MORALJUGADOR, 7, 4008, 23, 4, 0, kColEstilo},
+    {&M::TX_VE, &O::TEXTO_VELOCIDADJUGADOR, 2, 4003, J::kAnchoMedio[0][0], 3, 0, kColEstilo},
+    {&M::TX_RE, &O::TEXTO_RESISTENCIAJUGADOR, 4, 4005, J::kAnchoMedio[0][1], 4, 0, kColEstilo},
+    {&M::TX_AG, &O::TEXTO_AGRESIVIDADJUGADOR, 3, 4004, J::kAnchoMedio[0][2], 3, 0, kColEstilo},
+    {&M::TX_CA, &O::TEXTO_CALIDADJUGADOR, 5, 4006, J::kAnchoMedio[0][3], 3, 0, kColEstilo},
+    {&M::TX_EF, &O::TX_TOOL_EFORMAJUGADOR, 15, 4014, J::kAnchoMedio[0][4], 3, 0, kColEstilo},
+    {&M::TX_MO, &O::TX_TOOL_MORALJUGADOR, 7, 4008, J::kAnchoMedio[0][5], 4, 0, kColEstilo},
 };
 const CColumnaLista kColMedioEspecificas[] = {
-    {&M::TX_PO, &O::TX_TOOL_PORTEROJUGADOR, 18, 4020, 21, 3, 0, kColEstilo},
-    {&M::TX_ENT, &O::TX_TOOL_ENTRADAJUGADOR, 17, 4021, 21, 3, 0, kColEstilo},
-    {&M::TX_PA, &O::TX_TOOL_PASEJUGADOR, 19, 4023, 21, 3, 0, kColEstilo},
-    {&M::TX_RG, &O::TX_TOOL_REGATEJUGADOR, 20, 4024, 21, 3, 0, kColEstilo},
-    {&M::TX_RM, &O::TX_TOOL_REMATEJUGADOR, 50, 4022, 23, 4, 0, kColEstilo},
-    {&M::TX_TI, &O::TX_TOOL_TIROJUGADOR, 13, 4049, 21, 3, 0, kColEstilo},
+    {&M::TX_PO, &O::TX_TOOL_PORTEROJUGADOR, 18, 4020, J::kAnchoMedio[1][0], 3, 0, kColEstilo},
+    {&M::TX_ENT, &O::TX_TOOL_ENTRADAJUGADOR, 17, 4021, J::kAnchoMedio[1][1], 4, 0, kColEstilo},
+    {&M::TX_PA, &O::TX_TOOL_PASEJUGADOR, 19, 4023, J::kAnchoMedio[1][2], 3, 0, kColEstilo},
+    {&M::TX_RG, &O::TX_TOOL_REGATEJUGADOR, 20, 4024, J::kAnchoMedio[1][3], 3, 0, kColEstilo},
+    {&M::TX_RM, &O::TX_TOOL_REMATEJUGADOR, 50, 4022, J::kAnchoMedio[1][4], 3, 0, kColEstilo},
+    {&M::TX_TI, &O::TX_TOOL_TIROJUGADOR, 13, 4049, J::kAnchoMedio[1][5], 3, 0, kColEstilo},
 };
 const CColumnaLista kColMedioTiro[] = {
-    {&M::TX_GOLESPENALTY, &O::TX_TOOL_PENEALTYJUGADOR, 33, 4015, 29, 7, 0, kColEstilo},
-    {&M::TX_FIZQ, &O::TX_TOOL_FIZQJUGADOR, 34, 4016, 22, 8, 0, kColEstilo},
-    {&M::TX_FDER, &O::TX_TOOL_FDERJUGADOR, 35, 4017, 26, 9, 0, kColEstilo},
-    {&M::TX_CIZQ, &O::TX_TOOL_CIZQJUGADOR, 37, 4018, 23, 4, 0, kColEstilo},
-    {&M::TX_CDER, &O::TX_TOOL_CDERJUGADOR, 36, 4019, 28, 10, 0, kColEstilo},
+    {&M::TX_GOLESPENALTY, &O::TX_TOOL_PENEALTYJUGADOR, 33, 4015, J::kAnchoMedio[2][0], 7, 0, kColEstilo},
+    {&M::TX_FIZQ, &O::TX_TOOL_FIZQJUGADOR, 34, 4016, J::kAnchoMedio[2][1], 8, 0, kColEstilo},
+    {&M::TX_FDER, &O::TX_TOOL_FDERJUGADOR, 35, 4017, J::kAnchoMedio[2][2], 9, 0, kColEstilo},
+    {&M::TX_CIZQ, &O::TX_TOOL_CIZQJUGADOR, 37, 4018, J::kAnchoMedio[2][3], 4, 0, kColEstilo},
+    {&M::TX_CDER, &O::TX_TOOL_CDERJUGADOR, 36, 4019, J::kAnchoMedio[2][4], 10, 0, kColEstilo},
 };
 
 // The header pictures of a design: selected, normal and mask.
@@ -197,14 +201,19 @@ struct CConstructorColumnas {
     {
         static const CColumnaLista kEdad = {&M::TX_EDAD, &O::TX_TOOL_EDAD, 46, 4045, 37, 18, 0, kColEstilo};
         static const CColumnaLista kSueldo = {&M::TX_SUELDO, &O::TX_TOOL_SUELDO, 10, 4011, 56, 19, 0, kColEstilo};
-        static const CColumnaLista kSeguro = {&M::TX_SEGURO_CORTO, &O::TX_TOOL_SEGURO, 42, 4041, 57, 20, 0, kColEstilo};
-        static const CColumnaLista kCoste = {&M::TX_COSTE, &O::TX_TOOL_COSTE_SEG, 47, 4040, 70, 21, 21, kColEstiloFinal};
-        static const CColumnaLista kDem32 = {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 8, 4009, 32, 13, 0, kColEstilo};
-        static const CColumnaLista kDem37 = {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 8, 4009, 37, 6, 6, kColEstiloFinal};
+        // The insurance's head takes seven pixels of the cost's, whole in the heads' face ("ASSURANCE").
+        static const CColumnaLista kSeguro = {&M::TX_SEGURO_CORTO, &O::TX_TOOL_SEGURO, 42, 4041, 64, 20, 0, kColEstilo};
+        static const CColumnaLista kCoste = {&M::TX_COSTE, &O::TX_TOOL_COSTE_SEG, 47, 4040, 63, 21, 21, kColEstiloFinal};
+        static const CColumnaLista kDem = {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 8, 4009, J::kFinDem - J::kXDem, 13, 0,
+                                           kColEstilo};
+        static const CColumnaLista kDemFinal = {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 8, 4009, 378 - J::kXDem, 6, 6,
+                                                kColEstiloFinal};
         static const CColumnaLista kFicha = {&M::TX_FICHA, &O::TEXTO_SUELDOANUALJUGADOR, 10, 4043, 55, 15, 0, kColEstilo};
         static const CColumnaLista kAnos46 = {&M::TX_ANOS, &O::TX_TOOL_RESTODURACIONCONTRATO, 12, 4012, 46, 41, 41,
                                               kColEstiloFinal};
-        static const CColumnaLista kAnos42 = {&M::TX_ANOS, &O::TX_TOOL_RESTODURACIONCONTRATO, 12, 4012, 42, 23, 23,
+        // Variant 2's years as wide as their longest head needs ("YEARS"), the wage's the room of its
+        // longest ("INGAGGIO").
+        static const CColumnaLista kAnos40 = {&M::TX_ANOS, &O::TX_TOOL_RESTODURACIONCONTRATO, 12, 4012, 40, 23, 23,
                                               kColEstiloFinal};
         static const CColumnaLista kJugador115 = {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 1, 4002, 115, 60, 60,
                                                   kColEstiloFinal};
@@ -227,24 +236,24 @@ struct CConstructorColumnas {
         case 0:
             ancho = 593;
             poner(kColNumero), poner(kColJugador), poner(kColEnergia), medioBloque(), poner(kColMedia), poner(kColRol),
-                poner(kDem32), poner(kEdad), poner(kSueldo), poner(kSeguro), poner(kCoste);
+                poner(kDem), poner(kEdad), poner(kSueldo), poner(kSeguro), poner(kCoste);
             break;
         case 1:
             ancho = 474;
             poner(kColNumero), poner(kColJugador), poner(kColEnergia), medioBloque(), poner(kColMedia), poner(kColRol),
-                poner(kDem32), poner(kFicha), poner(kAnos46);
+                poner(kDem), poner(kFicha), poner(kAnos46);
             break;
         case 2:
             ancho = 387;
-            poner(kJugador115), medioBloque(), poner(kColMedia), poner(kColRol), poner(kFicha), poner(kAnos42);
+            poner(kJugador115), medioBloque(), poner(kColMedia), poner(kColRol), poner(kFicha), poner(kAnos40);
             break;
         case 4:
             poner(kColNumero), poner(kJugador80), poner(kEdad36), medioBloque(), poner(kColMedia), poner(kColRol),
-                poner(kDem37);
+                poner(kDemFinal);
             break;
         default:
             poner(kColNumero), poner(kColJugador), poner(kColEnergia), medioBloque(), poner(kColMedia), poner(kColRol),
-                poner(kDem37);
+                poner(kDemFinal);
             break;
         }
         Clicables(lista, ancho, cols, n);
@@ -328,9 +337,9 @@ void CListaMultiColumna::ColumnasLesiones()
 void CListaMultiColumna::ColumnasBasicas()
 {
     static const CColumnaLista kTabla[] = {
-        kColNumero, kColJugador, kColMedia,
-        {&M::TX_ROL, &O::TX_TOOL_ROLJUGADOR, 9, 4010, 26, 5, 0, kColEstilo},
-        {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 8, 4009, 37, 6, 6, kColEstiloFinal},
+        // The average's and the role's heads as in the player lists, out of the position's room.
+        kColNumero, kColJugador, kColMedia, kColRol,
+        {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 8, 4009, 27, 6, 6, kColEstiloFinal},
     };
     CConstructorColumnas::Tabla(*this, 229, kTabla);
 }
@@ -423,7 +432,8 @@ void CListaMultiColumna::ColumnasJuveniles()
         kColMedia,
         kColRol,
         {&M::TX_FICHA, &O::TEXTO_SUELDOANUALJUGADOR, 10, 4043, 55, 15, 0, kColEstilo},
-        {&M::TX_EDAD, &O::TX_TOOL_EDAD, 46, 4045, 49, 44, 44, kColEstilo},
+        // The average's and the role's heads as in the player lists, out of the age's room ("ALTER").
+        {&M::TX_EDAD, &O::TX_TOOL_EDAD, 46, 4045, 39, 44, 44, kColEstilo},
     };
     CConstructorColumnas::Tabla(*this, 282, kTabla);
 }
@@ -439,41 +449,62 @@ void CListaMultiColumna::ColumnasReducidas()
     CConstructorColumnas::Tabla(*this, 210, kTabla);
 }
 
+// The fixed strips stand over the same columns as the clickable ones of their kinds.
 void CListaMultiColumna::ColumnasGeneralesFijas()
 {
+    namespace J = ColumnasJugador;
     static const CConstructorColumnas::Fija kTabla[] = {
-        {&M::TX_NUMERO, &O::TEXTO_DORSALJUGADOR, 0, 50},      {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 50, 95},
-        {&M::TX_EN, &O::TX_TOOL_ENERGIAJUGADOR, 144, 21},    {&M::TX_VE, &O::TEXTO_VELOCIDADJUGADOR, 165, 21},
-        {&M::TX_RE, &O::TEXTO_RESISTENCIAJUGADOR, 186, 21},  {&M::TX_AG, &O::TEXTO_AGRESIVIDADJUGADOR, 206, 21},
-        {&M::TX_CA, &O::TEXTO_CALIDADJUGADOR, 228, 21},      {&M::TX_EF, &O::TX_TOOL_EFORMAJUGADOR, 249, 21},
-        {&M::TX_MO, &O::TX_TOOL_MORALJUGADOR, 268, 23},      {&M::TX_ME, &O::TX_TOOL_MEDIAJUGADOR, 292, 21},
-        {&M::TX_ROL, &O::TX_TOOL_ROLJUGADOR, 315, 26},       {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 339, 37},
+        {&M::TX_NUMERO, &O::TEXTO_DORSALJUGADOR, 0, 50},
+        {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 50, 95},
+        {&M::TX_EN, &O::TX_TOOL_ENERGIAJUGADOR, 145, 21},
+        {&M::TX_VE, &O::TEXTO_VELOCIDADJUGADOR, J::XMedio(0, 0), J::kAnchoMedio[0][0]},
+        {&M::TX_RE, &O::TEXTO_RESISTENCIAJUGADOR, J::XMedio(0, 1), J::kAnchoMedio[0][1]},
+        {&M::TX_AG, &O::TEXTO_AGRESIVIDADJUGADOR, J::XMedio(0, 2), J::kAnchoMedio[0][2]},
+        {&M::TX_CA, &O::TEXTO_CALIDADJUGADOR, J::XMedio(0, 3), J::kAnchoMedio[0][3]},
+        {&M::TX_EF, &O::TX_TOOL_EFORMAJUGADOR, J::XMedio(0, 4), J::kAnchoMedio[0][4]},
+        {&M::TX_MO, &O::TX_TOOL_MORALJUGADOR, J::XMedio(0, 5), J::kAnchoMedio[0][5]},
+        {&M::TX_ME, &O::TX_TOOL_MEDIAJUGADOR, J::kXMedia, J::kXRol - J::kXMedia},
+        {&M::TX_ROL, &O::TX_TOOL_ROLJUGADOR, J::kXRol, J::kXDem - J::kXRol},
+        {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, J::kXDem, 376 - J::kXDem},
     };
     CConstructorColumnas::Fijas(*this, kTabla, 12, true);
 }
 
 void CListaMultiColumna::ColumnasEspecificasFijas()
 {
+    namespace J = ColumnasJugador;
     static const CConstructorColumnas::Fija kTabla[] = {
-        {&M::TX_NUMERO, &O::TEXTO_DORSALJUGADOR, 0, 50},   {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 50, 95},
-        {&M::TX_EN, &O::TX_TOOL_ENERGIAJUGADOR, 145, 21}, {&M::TX_PO, &O::TX_TOOL_PORTEROJUGADOR, 165, 21},
-        {&M::TX_ENT, &O::TX_TOOL_ENTRADAJUGADOR, 187, 21}, {&M::TX_PA, &O::TX_TOOL_PASEJUGADOR, 207, 21},
-        {&M::TX_RG, &O::TX_TOOL_REGATEJUGADOR, 228, 21},  {&M::TX_RM, &O::TX_TOOL_REMATEJUGADOR, 248, 23},
-        {&M::TX_TI, &O::TX_TOOL_TIROJUGADOR, 269, 21},    {&M::TX_ME, &O::TX_TOOL_MEDIAJUGADOR, 292, 21},
-        {&M::TX_ROL, &O::TX_TOOL_ROLJUGADOR, 315, 26},    {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 339, 37},
+        {&M::TX_NUMERO, &O::TEXTO_DORSALJUGADOR, 0, 50},
+        {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 50, 95},
+        {&M::TX_EN, &O::TX_TOOL_ENERGIAJUGADOR, 145, 21},
+        {&M::TX_PO, &O::TX_TOOL_PORTEROJUGADOR, J::XMedio(1, 0), J::kAnchoMedio[1][0]},
+        {&M::TX_ENT, &O::TX_TOOL_ENTRADAJUGADOR, J::XMedio(1, 1), J::kAnchoMedio[1][1]},
+        {&M::TX_PA, &O::TX_TOOL_PASEJUGADOR, J::XMedio(1, 2), J::kAnchoMedio[1][2]},
+        {&M::TX_RG, &O::TX_TOOL_REGATEJUGADOR, J::XMedio(1, 3), J::kAnchoMedio[1][3]},
+        {&M::TX_RM, &O::TX_TOOL_REMATEJUGADOR, J::XMedio(1, 4), J::kAnchoMedio[1][4]},
+        {&M::TX_TI, &O::TX_TOOL_TIROJUGADOR, J::XMedio(1, 5), J::kAnchoMedio[1][5]},
+        {&M::TX_ME, &O::TX_TOOL_MEDIAJUGADOR, J::kXMedia, J::kXRol - J::kXMedia},
+        {&M::TX_ROL, &O::TX_TOOL_ROLJUGADOR, J::kXRol, J::kXDem - J::kXRol},
+        {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, J::kXDem, 376 - J::kXDem},
     };
     CConstructorColumnas::Fijas(*this, kTabla, 12, true);
 }
 
 void CListaMultiColumna::ColumnasTiroFijas()
 {
+    namespace J = ColumnasJugador;
     static const CConstructorColumnas::Fija kTabla[] = {
-        {&M::TX_NUMERO, &O::TEXTO_DORSALJUGADOR, 0, 50},         {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 50, 95},
-        {&M::TX_EN, &O::TX_TOOL_ENERGIAJUGADOR, 145, 21},       {&M::TX_GOLESPENALTY, &O::TX_TOOL_PENEALTYJUGADOR, 165, 29},
-        {&M::TX_FIZQ, &O::TX_TOOL_FIZQJUGADOR, 194, 22},        {&M::TX_FDER, &O::TX_TOOL_FDERJUGADOR, 216, 26},
-        {&M::TX_CIZQ, &O::TX_TOOL_CIZQJUGADOR, 242, 23},        {&M::TX_CDER, &O::TX_TOOL_CDERJUGADOR, 265, 28},
-        {&M::TX_ME, &O::TX_TOOL_MEDIAJUGADOR, 293, 21},         {&M::TX_ROL, &O::TX_TOOL_ROLJUGADOR, 315, 26},
-        {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 339, 37},
+        {&M::TX_NUMERO, &O::TEXTO_DORSALJUGADOR, 0, 50},
+        {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 50, 95},
+        {&M::TX_EN, &O::TX_TOOL_ENERGIAJUGADOR, 145, 21},
+        {&M::TX_GOLESPENALTY, &O::TX_TOOL_PENEALTYJUGADOR, J::XMedio(2, 0), J::kAnchoMedio[2][0]},
+        {&M::TX_FIZQ, &O::TX_TOOL_FIZQJUGADOR, J::XMedio(2, 1), J::kAnchoMedio[2][1]},
+        {&M::TX_FDER, &O::TX_TOOL_FDERJUGADOR, J::XMedio(2, 2), J::kAnchoMedio[2][2]},
+        {&M::TX_CIZQ, &O::TX_TOOL_CIZQJUGADOR, J::XMedio(2, 3), J::kAnchoMedio[2][3]},
+        {&M::TX_CDER, &O::TX_TOOL_CDERJUGADOR, J::XMedio(2, 4), J::kAnchoMedio[2][4]},
+        {&M::TX_ME, &O::TX_TOOL_MEDIAJUGADOR, J::kXMedia, J::kXRol - J::kXMedia},
+        {&M::TX_ROL, &O::TX_TOOL_ROLJUGADOR, J::kXRol, J::kXDem - J::kXRol},
+        {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, J::kXDem, 376 - J::kXDem},
     };
     CConstructorColumnas::Fijas(*this, kTabla, 11, false);
 }

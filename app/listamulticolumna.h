@@ -82,6 +82,27 @@ public:
 
 class CListaMultiColumna;
 
+// Where the player lists (kinds 0 to 2, and their fixed strips 15 to 17) lay out the columns that
+// their rows draw under: each kind's middle block from kXMedio, then the average, the role and the
+// position. Variant 2 has neither the number nor the energy: its columns stand kSinNumero further left.
+namespace ColumnasJugador {
+constexpr int kXMedio = 166;
+constexpr int kNumMedio[3] = {6, 6, 5};
+constexpr int kAnchoMedio[3][6] = {{18, 24, 19, 20, 19, 20}, {20, 24, 19, 19, 20, 18}, {25, 23, 24, 23, 25, 0}};
+constexpr int kXMedia = 286, kXRol = 313, kXDem = 343;
+// The position's column ends here in variants 0 and 1; variants 3 and 4 run it to the strip's end.
+constexpr int kFinDem = 373;
+constexpr int kSinNumero = 51;
+// The columns of middle column k of kind `tipo` (0 to 2).
+constexpr int XMedio(int tipo, int k)
+{
+    int x = kXMedio;
+    for (int i = 0; i < k; ++i)
+        x += kAnchoMedio[tipo][i];
+    return x;
+}
+}  // namespace ColumnasJugador
+
 // A clickable column header: its data word holds its column type.
 class CBotonCabecera : public CGFXButtonControl {
 public:

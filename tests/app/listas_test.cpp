@@ -384,7 +384,7 @@ TEST_F(Listas, DetallesDeLasColumnas)
     // Variant 2: no number or energy column; the name starts at 0, 115 wide.
     EXPECT_EQ(l.Cabecera(0).GetRect(), CRectangulo(0, 0, 115, 17));
     EXPECT_EQ(l.Cabecera(1).GetRect().left, 115) << "the middle block starts after the name";
-    EXPECT_EQ(l.Cabecera(7).GetRect().left, 243) << "and is 128 pixels wide";
+    EXPECT_EQ(l.Cabecera(7).GetRect().left, 235) << "and is 120 pixels wide";
 
     // Kind 3: the minutes header sorts by column type 22; the card headers have no caption.
     l.PonerTipo(3, false);
@@ -394,12 +394,12 @@ TEST_F(Listas, DetallesDeLasColumnas)
     EXPECT_EQ(l.Cabecera(14).GetStyle(), 0x60800u);
     EXPECT_EQ(l.Cabecera(0).GetStyle(), 0x70800u);
 
-    // Kind 15: fixed headers at their explicit places (energy at 144, overlapping the name), the
-    // name's caption kept on the strip's 120-pixel block.
+    // Kind 15: fixed headers over the clickable ones' columns, the name's caption kept on the strip's
+    // 120-pixel block.
     l.PonerTipo(15, false);
     EXPECT_EQ(l.CabeceraFija(1).GetRect(), CRectangulo(50, 0, 120, 17));
-    EXPECT_EQ(l.CabeceraFija(2).GetRect(), CRectangulo(144, 0, 165, 17));
-    EXPECT_EQ(l.CabeceraFija(11).GetRect(), CRectangulo(339, 0, 376, 17));
+    EXPECT_EQ(l.CabeceraFija(2).GetRect(), CRectangulo(145, 0, 166, 17));
+    EXPECT_EQ(l.CabeceraFija(11).GetRect(), CRectangulo(343, 0, 376, 17));
     EXPECT_FALSE(l.CabeceraFija(12).IsCreated());
 
     // Kind 7: widths from the pictures, laid side by side.
@@ -624,3 +624,77 @@ TEST_F(Listas, LasCabecerasEstrechasQuedanEnterasEnNegrita)
         }
     }
 }
+
+namespace {
+
+// Every captioned head of the player lists (the three tabs in each variant, the shirt numbers', the
+// found youths' and the fixed strips) stands whole in the heads' own face in every language, a pixel
+// clear of each side, the heads side by side; the narrow ones ("ROLE", "RÔLE", "AVG", "MOY", "ENT",
+// "END", "CFG") took the thin face. The rows draw under the columns that ColumnasJugador names, so the
+// tabs' heads stand there.
+TEST_F(Listas, LasCabecerasDeLasListasDeJugadoresQuedanEnLaCaraDeLasCabeceras)
+{
+    CIdiomaRestaurado idioma(true);
+    struct Caso {
+        int tipo, variante;
+    };
+    std::vector<Caso> casos;
+    for (int tipo = 0; tipo <= 2; ++tipo)
+        for (int variante = 0; variante <= 4; ++variante)
+            casos.push_back({tipo, variante});
+    for (int tipo : {6, 13, 15, 16, 17})
+        casos.push_back({tipo, 0});
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(testing::Message() << "language " << lengua << ", kind " << c.tipo << ", variant " << c.variante);
+            CListaMultiColumna l;
+            ASSERT_NE(l.Crear(m_pPantalla.get(), 30, 60, c.tipo, c.variante, 1), 0);
+            const bool fijas = c.tipo >= 15;
+            int derecha = 0, conTexto = 0;
+            for (int k = 0; k < CListaMultiColumna::kNumCabeceras; ++k) {
+                const CGFXControl& h = fijas ? static_cast<const CGFXControl&>(l.CabeceraFija(k))
+                                             : static_cast<const CGFXControl&>(l.Cabecera(k));
+                if (!h.IsCreated())
+                    break;
+                const CRectangulo rc = h.GetRect();
+                EXPECT_GE(rc.left, derecha) << h.GetText() << " runs into the head before it";
+                derecha = rc.right;
+                if (!*h.GetText())
+                    continue;
+                ++conTexto;
+                const CGFXFontInfo* f = h.GetFont();
+                ASSERT_NE(f, nullptr);
+                EXPECT_STREQ(f->GetName(), "helneb9") << h.GetText();
+                EXPECT_LE(f->TextWidth(h.GetText()) + 3, rc.Width()) << h.GetText() << " in " << f->GetName();
+            }
+            EXPECT_GE(conTexto, 4) << "the heads were looked at";
+        }
+    }
+    // Where the rows draw: the middle block, the average, the role and the position of each tab.
+    namespace J = ColumnasJugador;
+    for (int tipo = 0; tipo <= 2; ++tipo) {
+        for (int variante : {0, 1, 3}) {
+            SCOPED_TRACE(testing::Message() << "kind " << tipo << ", variant " << variante);
+            CListaMultiColumna l;
+            ASSERT_NE(l.Crear(m_pPantalla.get(), 0, 0, tipo, variante, 1), 0);
+            const int n = J::kNumMedio[tipo];
+            for (int k = 0; k < n; ++k) {
+                EXPECT_EQ(l.Cabecera(3 + k).GetRect().left, J::XMedio(tipo, k)) << k;
+                EXPECT_EQ(l.Cabecera(3 + k).GetRect().right, J::XMedio(tipo, k + 1)) << k;
+            }
+            EXPECT_EQ(J::XMedio(tipo, n), J::kXMedia);
+            EXPECT_EQ(l.Cabecera(3 + n).GetRect().left, J::kXMedia);
+            EXPECT_EQ(l.Cabecera(4 + n).GetRect().left, J::kXRol);
+            EXPECT_EQ(l.Cabecera(5 + n).GetRect().left, J::kXDem);
+            EXPECT_EQ(l.Cabecera(5 + n).GetRect().right, variante == 3 ? 378 : J::kFinDem);
+            // The fixed strip of the same tab over the same columns.
+            l.PonerTipo(15 + tipo, false);
+            EXPECT_EQ(l.CabeceraFija(3 + n).GetRect().left, J::kXMedia);
+            EXPECT_EQ(l.CabeceraFija(4 + n).GetRect().left, J::kXRol);
+            EXPECT_EQ(l.CabeceraFija(5 + n).GetRect().left, J::kXDem);
+        }
+    }
+}
+
+}  // namespace

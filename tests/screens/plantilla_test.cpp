@@ -395,3 +395,72 @@ TEST_F(Plantilla, TheFootLegendsWordsFitTheirPlaces)
 }
 
 }  // namespace
+
+namespace {
+
+// Each figure of a squad row, and its position's word, stands inside the head it belongs to on each
+// of the three tabs and in every language, with the figures' view on: the average, the role's and the
+// position's heads were widened for their captions in the heads' face ("MOY", "ROLE", "RÔLE"), and
+// the rows' cells moved under them.
+TEST_F(Plantilla, EachFigureOfARowStandsUnderItsOwnHead)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    ASSERT_TRUE(GraficosClubPrueba());
+    CIdiomaRestaurado idioma(true);
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, 1);
+    CJugador& j = Jugador("Oyarzabal");
+    const uint8_t basicas[4] = {61, 72, 83, 94};
+    j.m_nVelocidad = basicas[0], j.m_nResistencia = basicas[1], j.m_nAgresividad = basicas[2], j.m_nCalidad = basicas[3];
+    j.m_nForma = 15;
+    j.m_nPortero = 16, j.m_nEntrada = 17, j.m_nPase = 18, j.m_nRegate = 19, j.m_nRemate = 21, j.m_nTiro = 23;
+    j.m_nPenaltis = 24, j.m_nFaltaIzq = 25, j.m_nFaltaDer = 26, j.m_nCornerIzq = 28, j.m_nCornerDer = 29;
+    j.m_nDemarcacion = 3;
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        KLBWinPlantilla p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        CListaMultiColumna* lista = p.GetLista(0);
+        ASSERT_NE(lista, nullptr);
+        CFilaPlantilla& fila = p.Fila(0);
+        ASSERT_EQ(fila.GetJugador(), &j);
+        for (int tipo = 0; tipo <= 2; ++tipo) {
+            SCOPED_TRACE(testing::Message() << "language " << lengua << ", tab " << tipo);
+            lista->PonerTipo(tipo, true);
+            // The figures of the tab's middle block, from the head after the energy's, then the average
+            // and, past the role's head, the position.
+            std::vector<int> medio;
+            if (tipo == 0)
+                medio = {j.m_nVelocidad, j.m_nResistencia, j.m_nAgresividad, j.m_nCalidad, j.m_nForma, j.GetMedia()};
+            else if (tipo == 1)
+                medio = {j.m_nPortero, j.m_nEntrada, j.m_nPase, j.m_nRegate, j.m_nRemate, j.m_nTiro};
+            else
+                medio = {j.m_nPenaltis, j.m_nFaltaIzq, j.m_nFaltaDer, j.m_nCornerIzq, j.m_nCornerDer};
+            std::vector<std::pair<std::string, int>> esperados;  // text, head
+            for (size_t k = 0; k < medio.size(); ++k)
+                esperados.push_back({std::to_string(medio[k]), 3 + static_cast<int>(k)});
+            const int media = 3 + static_cast<int>(medio.size());
+            esperados.push_back({std::to_string(j.SumaBasicas() / 4), media});
+            esperados.push_back({tx_MIXED::TX_DEMARC1[3], media + 2});
+            CGFXSurface lienzo;
+            ASSERT_TRUE(lienzo.Create(fila.Width(), fila.Height(), 32));
+            const std::vector<GFXTextoDibujado> dibujados = PintarSinSolapes(fila, lienzo);
+            const int dx = fila.GetRect().left - lista->GetRect().left;
+            for (const auto& [texto, cabecera] : esperados) {
+                SCOPED_TRACE(texto);
+                const CRectangulo columna = lista->Cabecera(cabecera).GetRect();
+                int vistos = 0;
+                for (const GFXTextoDibujado& d : dibujados) {
+                    if (d.texto != texto || d.lineas.empty())
+                        continue;
+                    ++vistos;
+                    EXPECT_GE(dx + d.lineas.front().left, columna.left) << "under " << lista->Cabecera(cabecera).GetText();
+                    EXPECT_LE(dx + d.lineas.front().right, columna.right) << "under " << lista->Cabecera(cabecera).GetText();
+                }
+                EXPECT_EQ(vistos, 1) << "drawn once";
+            }
+        }
+    }
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, 0);
+}
+
+}  // namespace

@@ -186,14 +186,18 @@ void CFilaSeguro::PaintWindow(CGFXDrawContext& dc)
     const int nivel = j->m_nNivelSeguro;
     if (nivel < 1 || nivel > 3)
         return;
+    // The insurance's icon and the premium under their heads (the insurance's took seven pixels of the
+    // cost's, 466 to 530 and 530 to 593).
+    constexpr int kXPrima = 530, kFinPrima = 593;
     if (m_pImagenes)
-        DibujarConMascara(dc, m_pImagenes->m_aIconos[nivel - 1], m_pImagenes->m_aIconosAlfa[nivel - 1], 499, 1);
-    const CColumnaDinero primas = ColumnaDineroDeLista<CJugador>(*this, dc.GetFont(), 70, [](const CJugador& p) {
-        const int n = p.m_nNivelSeguro;
-        return n >= 1 && n <= 3 ? PrimaSeguro(n, SueldoMensualSeguro(p)) : 0.0f;
-    });
+        DibujarConMascara(dc, m_pImagenes->m_aIconos[nivel - 1], m_pImagenes->m_aIconosAlfa[nivel - 1], 502, 1);
+    const CColumnaDinero primas =
+        ColumnaDineroDeLista<CJugador>(*this, dc.GetFont(), kFinPrima - kXPrima, [](const CJugador& p) {
+            const int n = p.m_nNivelSeguro;
+            return n >= 1 && n <= 3 ? PrimaSeguro(n, SueldoMensualSeguro(p)) : 0.0f;
+        });
     primas.Texto(texto, PrimaSeguro(nivel, mensual));
-    dc.Text(CRectangulo(523, 0, 523 + 70, Height()), texto, GFX_TXT_LLENO);
+    dc.Text(CRectangulo(kXPrima, 0, kFinPrima, Height()), texto, GFX_TXT_LLENO);
 }
 
 // ---- the summary panel --------------------------------------------------------------------------

@@ -74,12 +74,15 @@ void CFilaDorsal::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(58, 1, 143, 17), j->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     std::snprintf(texto, sizeof texto, "%d", j->SumaBasicas() / 4);
     dc.SetColorFG(CColor(0, 27, 132));
-    dc.Text(CRectangulo(145, 1, 166, 17), texto, GFX_TXT_LLENO);
+    // The average, the role and the position under their heads (27, 30 and 27 wide); the position's
+    // word takes a pixel of the role's room on its left where it needs it ("FWD").
+    constexpr int kXMedia = 145, kXRol = 172, kXDem = 202, kFinDem = 229;
+    dc.Text(CRectangulo(kXMedia, 1, kXRol, 17), texto, GFX_TXT_LLENO);
     const int pos = j->m_aPosiciones[0] < 18 ? j->m_aPosiciones[0] : 0;
     if (!g_aRolCampo[pos].IsEmpty())
-        dc.DrawBitmap(g_aRolCampo[pos], 168, 1);
+        dc.DrawBitmap(g_aRolCampo[pos], (kXRol + kXDem - g_aRolCampo[pos].Width()) / 2, 1);
     dc.SetColorFG(CColor(0, 0, 0));
-    dc.Text(CRectangulo(192, 1, 226, 17), tx_MIXED::TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0],
+    dc.Text(CRectangulo(kXDem - 2, 1, kFinDem, 17), tx_MIXED::TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0],
             GFX_TXT_LLENO);
 }
 

@@ -2,11 +2,14 @@
 // the youth rows with their promote and train buttons.
 #include "screens/club/squad/klbwinjuveniles.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <new>
 #include <string>
 
 #include "app/barraemergente.h"
+#include "app/listamulticolumna.h"
 #include "app/enlacewidgets.h"
 #include "app/ventanamensaje.h"
 #include "club/busquedajuveniles.h"
@@ -204,24 +207,22 @@ void CFilaJuvenil::PaintWindow(CGFXDrawContext& dc)
     DibujarNombreFila(dc, j->GetNombre(), kXNombre, finNombre);
     DibujarIconoOfertas(dc, *j, s_Ofertas, s_OfertasAlfa, kXIconoOfertas);
     const int modo = ModoActual();
+    // The player list's columns without the number and the energy.
+    namespace J = ColumnasJugador;
+    constexpr int d = J::kSinNumero;
     if (OpcionActiva(OPCION_VISTA)) {
+        // Each figure under its head, in the order of the headings.
+        int v[6] = {j->m_nVelocidad, j->m_nResistencia, j->m_nAgresividad, j->m_nCalidad, j->m_nForma, j->GetMedia()};
         if (modo == kEspecificas) {
-            const int v[6] = {j->m_nPortero, j->m_nEntrada, j->m_nPase, j->m_nRegate, j->m_nRemate, j->m_nTiro};
-            const int xs[6] = {116, 137, 158, 178, 200, 222};
-            for (int k = 0; k < 6; ++k)
-                NumeroJuvenil(dc, v[k], xs[k], xs[k] + 21, CColor(0, 0, 0));
+            const int e[6] = {j->m_nPortero, j->m_nEntrada, j->m_nPase, j->m_nRegate, j->m_nRemate, j->m_nTiro};
+            std::copy(std::begin(e), std::end(e), v);
         } else if (modo == kBalonParado) {
-            const int v[5] = {j->m_nPenaltis, j->m_nFaltaIzq, j->m_nFaltaDer, j->m_nCornerIzq, j->m_nCornerDer};
-            const int xs[5] = {119, 146, 170, 193, 220};
-            for (int k = 0; k < 5; ++k)
-                NumeroJuvenil(dc, v[k], xs[k], xs[k] + 21, CColor(0, 0, 0));
-        } else {
-            const int v[6] = {j->m_nVelocidad, j->m_nResistencia, j->m_nAgresividad, j->m_nCalidad, j->m_nForma,
-                              j->GetMedia()};
-            const int xs[6] = {116, 137, 157, 178, 200, 222};
-            for (int k = 0; k < 6; ++k)
-                NumeroJuvenil(dc, v[k], xs[k], xs[k] + 21, CColor(0, 0, 0));
+            const int b[5] = {j->m_nPenaltis, j->m_nFaltaIzq, j->m_nFaltaDer, j->m_nCornerIzq, j->m_nCornerDer};
+            std::copy(std::begin(b), std::end(b), v);
         }
+        const int tipo = modo == kEspecificas ? 1 : modo == kBalonParado ? 2 : 0;
+        for (int k = 0; k < J::kNumMedio[tipo]; ++k)
+            NumeroJuvenil(dc, v[k], J::XMedio(tipo, k) - d, J::XMedio(tipo, k + 1) - d, CColor(0, 0, 0));
     } else {
         const CGFXSurface& llena = g_EstrellaMiniNegra[0];
         DibujarBarraSegmentos(dc, CRectangulo(125, 3, 125 + llena.Width(), 3 + llena.Height()), CPunto(14, 0),
@@ -229,8 +230,8 @@ void CFilaJuvenil::PaintWindow(CGFXDrawContext& dc)
                               &g_EstrellaMiniNegraAlpha[1], CRectangulo(), ValorModo(*j, modo));
     }
     dc.SetFont("helncb12");
-    NumeroJuvenil(dc, j->SumaBasicas() / 4, 243, 263, CColor(0, 27, 132));
-    RolJuvenil(dc, *j, 266, 2);
+    NumeroJuvenil(dc, j->SumaBasicas() / 4, J::kXMedia - d, J::kXRol - d, CColor(0, 27, 132));
+    RolJuvenil(dc, *j, (J::kXRol + J::kXDem) / 2 - d - 8, 2);
     char texto[kTamTexto];
     // The wages the one way over the whole list, the way the widest fits, kept 4 pixels off the
     // contract's years beside them ("2 million 3 3" read as one figure).
@@ -249,19 +250,19 @@ void CFilaJugadorEncontrado::PaintWindow(CGFXDrawContext& dc)
     const CJugador* j = GetJugador();
     if (!j)
         return;
-    RolJuvenil(dc, *j, 152, 2);
+    // Each figure in its own heading's column (name 131, average 27, role 30, wage 55, age 39 wide), so
+    // that the wage and the age stand apart: the wage reached into the age's column.
+    constexpr int kXMedia = 131, kXRol = 158, kXSueldo = 188, kXEdad = 243;
+    RolJuvenil(dc, *j, (kXRol + kXSueldo) / 2 - 8, 2);
     BanderaJuvenil(dc, *j, 7, 3);
     dc.SetFont("helncb12");
-    NumeroJuvenil(dc, j->SumaBasicas() / 4, 127, 151, CColor(0, 27, 132));
-    // The wage and the age each in its own heading's column (name 131, average 21, role 26, wage 55,
-    // age 49 wide), so that the two figures stand apart: the wage reached into the age's column.
-    constexpr int kXSueldo = 178, kXEdad = 233;
+    NumeroJuvenil(dc, j->SumaBasicas() / 4, kXMedia, kXRol, CColor(0, 27, 132));
     char texto[kTamTexto];
     ColumnaSueldosDeLista(*this, dc.GetFont(), kXEdad - 4 - kXSueldo).Texto(texto, j->m_Contrato.m_fSueldo);
     dc.SetColorFG(CColor(0, 0, 0));
     dc.Text(CRectangulo(kXSueldo, 1, kXEdad - 4, 17), texto, GFX_TXT_LLENO);
     NumeroJuvenil(dc, j->GetEdad(), kXEdad + 4, Width(), CColor(0, 0, 0));
-    dc.Text(CRectangulo(33, 1, 136, 17), j->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.Text(CRectangulo(33, 1, kXMedia, 17), j->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
 }
 
 void CMarcoBusqueda::PaintWindow(CGFXDrawContext& dc)

@@ -1,10 +1,13 @@
 // The standard player row: its picture by state and the player's number, name, state, skills and position.
 #include "screens/club/transfers/botonjugador.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "app/filatactica.h"
 #include "app/graficosglobales.h"
+#include "app/listamulticolumna.h"
 #include "core/contexto.h"
 #include "core/contextopasos.h"
 #include "core/jugador.h"
@@ -132,36 +135,35 @@ void CGFXButtonJugador::PaintWindow(CGFXDrawContext& dc)
     }
     const int modo = ModoActual();
     const bool numeros = OpcionActiva(OPCION_VISTA);
+    namespace J = ColumnasJugador;
     if (numeros) {
+        // Each figure under its head, in the order of the headings (set pieces: penalties, free kicks
+        // left and right, corners left and right).
+        int v[6] = {j->m_nVelocidad, j->m_nResistencia, j->m_nAgresividad, j->m_nCalidad, j->m_nForma, j->GetMedia()};
         if (modo == kEspecificas) {
-            const int v[6] = {j->m_nPortero, j->m_nEntrada, j->m_nPase, j->m_nRegate, j->m_nRemate, j->m_nTiro};
-            const int xs[6] = {164, 185, 206, 228, 249, 271};
-            for (int k = 0; k < 6; ++k)
-                numero(v[k], CColor(0), xs[k], xs[k] + 24);
+            const int e[6] = {j->m_nPortero, j->m_nEntrada, j->m_nPase, j->m_nRegate, j->m_nRemate, j->m_nTiro};
+            std::copy(std::begin(e), std::end(e), v);
         } else if (modo == kBalonParado) {
-            // In the order of the headings: penalties, free kicks left and right, corners left and right.
-            const int v[5] = {j->m_nPenaltis, j->m_nFaltaIzq, j->m_nFaltaDer, j->m_nCornerIzq, j->m_nCornerDer};
-            const int xs[5] = {167, 194, 218, 242, 266};
-            for (int k = 0; k < 5; ++k)
-                numero(v[k], CColor(0), xs[k], xs[k] + 24);
-        } else {
-            const int v[6] = {j->m_nVelocidad, j->m_nResistencia, j->m_nAgresividad, j->m_nCalidad, j->m_nForma,
-                              j->GetMedia()};
-            const int xs[6] = {164, 185, 206, 227, 249, 270};
-            for (int k = 0; k < 6; ++k)
-                numero(v[k], CColor(0), xs[k], xs[k] + 24);
+            const int b[5] = {j->m_nPenaltis, j->m_nFaltaIzq, j->m_nFaltaDer, j->m_nCornerIzq, j->m_nCornerDer};
+            std::copy(std::begin(b), std::end(b), v);
         }
+        const int tipo = modo == kEspecificas ? 1 : modo == kBalonParado ? 2 : 0;
+        for (int k = 0; k < J::kNumMedio[tipo]; ++k)
+            numero(v[k], CColor(0), J::XMedio(tipo, k), J::XMedio(tipo, k + 1));
     } else {
         const CGFXSurface& llena = g_EstrellaMiniNegra[0];
         DibujarBarraSegmentos(dc, CRectangulo(170, 3, 170 + llena.Width(), 3 + llena.Height()), CPunto(14, 0), &llena,
                               &g_EstrellaMiniNegraAlpha[0], &g_EstrellaMiniNegra[1], &g_EstrellaMiniNegraAlpha[1],
                               CRectangulo(), ValorModo(*j, modo));
     }
-    numero(j->SumaBasicas() / 4, CColor(0, 27, 132), 292, 312);
+    numero(j->SumaBasicas() / 4, CColor(0, 27, 132), J::kXMedia, J::kXRol);
     const int pos = j->m_aPosiciones[0] < 18 ? j->m_aPosiciones[0] : 0;
     if (!g_aRolCampo[pos].IsEmpty())
-        dc.DrawBitmap(g_aRolCampo[pos], 315, 1);
-    dc.SetColorFG(dc.ColorLegible(CRectangulo(340, 1, 374, 17), CColor(0)));
-    dc.Text(CRectangulo(340, 1, 374, 17), tx_MIXED::TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0],
+        dc.DrawBitmap(g_aRolCampo[pos], (J::kXRol + J::kXDem - g_aRolCampo[pos].Width()) / 2, 1);
+    // The position under its head, which runs to the strip's end in variants 3 and 4.
+    const int variante = m_pLista ? m_pLista->GetVariante() : 0;
+    const int finDem = variante == 3 || variante == 4 ? 378 : J::kFinDem;
+    dc.SetColorFG(dc.ColorLegible(CRectangulo(J::kXDem, 1, finDem, 17), CColor(0)));
+    dc.Text(CRectangulo(J::kXDem, 1, finDem, 17), tx_MIXED::TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0],
             GFX_TXT_LLENO);
 }
