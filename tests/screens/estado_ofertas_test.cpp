@@ -18,11 +18,15 @@
 #include "core/peticioncesion.h"
 #include "core/plantillasavisos.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/pintado_comprobado.h"
 #include "entorno_club.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/win/cadenas.h"
 #include "screens/club/transfers/klbwinestadoofertas.h"
 #include "screens/pasoscomunes.h"
+#include "texts/tablas.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_klbwincartera.h"
 #include "texts/tx_klbwinestadoofertas.h"
 #include "texts/tx_plantilla.h"
 
@@ -459,6 +463,61 @@ TEST_F(EstadoOfertas, TheNoticesDatesTakeTheLanguagesShortForm)
         d.Close();
     }
     Club().CerrarNegociacion(r[0]->m_nId);
+}
+
+}  // namespace
+
+namespace {
+
+// The contract's years and years left stand after a caption that names them, in every language, whole
+// and clear of the clause and the wage before them and of each other text of the row (the two bare
+// figures stood under the role's and the position's heads, which are not theirs); a figure above 7
+// reads "-".
+TEST_F(EstadoOfertas, TheContractsYearsStandAfterTheirCaption)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    CIdiomaRestaurado idioma(true);
+    const std::vector<CJugador*> r = Rivales(1);
+    r[0]->m_Contrato.m_fClausula = 1.25e9f;
+    r[0]->m_Contrato.m_fSueldo = 2.4e6f;
+    Hilo(*r[0], 1, 1);
+    const struct {
+        uint8_t anos, restantes;
+        const char *total, *quedan;
+    } casos[] = {{5, 2, "5", "2"}, {9, 7, "-", "7"}};
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        for (const auto& c : casos) {
+            SCOPED_TRACE(testing::Message() << "language " << lengua << ", " << int(c.anos) << "/" << int(c.restantes));
+            r[0]->m_Contrato.m_nAnos = c.anos;
+            r[0]->m_Contrato.m_nAnosRestantes = c.restantes;
+            KLBWinEstadoOfertas p;
+            ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+            ASSERT_TRUE(p.Fila(0).IsCreated());
+            char esperado[128];
+            std::snprintf(esperado, sizeof esperado, tx_klbwincartera::TF_ANOS_CONTRATO_s_s, c.total, c.quedan);
+            CGFXSurface lienzo;
+            ASSERT_TRUE(lienzo.Create(p.Fila(0).Width(), p.Fila(0).Height(), 32));
+            GFXBorrarFaltasTexto();
+            const std::vector<GFXTextoDibujado> dibujados = PintarSinSolapes(p.Fila(0), lienzo);
+            int vistos = 0, finSueldo = 0;
+            CRectangulo tinta;
+            for (const GFXTextoDibujado& t : dibujados) {
+                if (t.lineas.empty())
+                    continue;
+                if (t.texto == esperado) {
+                    ++vistos;
+                    tinta = t.lineas.front();
+                } else if (t.texto.rfind(tx_MIXED::TX_FICHA, 0) == 0 && t.lineas.front().top >= 19) {
+                    finSueldo = t.lineas.front().right;
+                }
+            }
+            ASSERT_EQ(vistos, 1) << esperado;
+            EXPECT_GT(finSueldo, 0) << "the wage is drawn";
+            EXPECT_GE(tinta.left, finSueldo + 3) << "clear of the wage";
+            EXPECT_LE(tinta.right, p.Fila(0).Width());
+        }
+    }
 }
 
 }  // namespace

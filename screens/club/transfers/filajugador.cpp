@@ -44,9 +44,12 @@ CEquipo* ClubContrato(const CJugador& j)
                                            : nullptr;
 }
 
-// The contract line's boxes: the clause (or price) from x 155, the wage from x 317.
-constexpr int kAnchoClausula = 305 - 155;
-constexpr int kAnchoSueldo = 417 - 317;
+// The contract line's boxes: the clause (or price) from x 155, the wage from x 289, and the contract's
+// years with their caption from x 378 to the row's end (the two figures stood bare under the role's
+// and the position's heads, which are not theirs).
+constexpr int kXClausula = 155, kXSueldo = 289, kXAnos = 378, kFinAnos = 475;
+constexpr int kAnchoClausula = kXSueldo - 4 - kXClausula;
+constexpr int kAnchoSueldo = kXAnos - 4 - kXSueldo;
 
 const char* TituloClausula(const CContrato& c)
 {
@@ -215,23 +218,25 @@ void CFilaJugador::PaintWindow(CGFXDrawContext& dc)
     importe(TituloClausula(c), c.m_fClausula, kAnchoClausula, m_Clausulas);
     dc.SetFont(GFXFuenteQueCabe(caras, buf, kAnchoClausula));
     dc.SetColorFG(CColor(0, 32, 42));
-    dc.Text(CRectangulo(155, 19, 155 + kAnchoClausula, 36), buf, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.Text(CRectangulo(kXClausula, 19, kXClausula + kAnchoClausula, 36), buf, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     dc.SetFont("helncb12");
     importe(tx_MIXED::TX_FICHA, c.m_fSueldo, kAnchoSueldo, m_Sueldos);
     dc.SetFont(GFXFuenteQueCabe(caras, buf, kAnchoSueldo));
     dc.SetColorFG(CColor(0, 63, 82));
-    dc.Text(CRectangulo(317, 19, 317 + kAnchoSueldo, 36), buf, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
-    dc.SetFont("helncb12");
-    auto anos = [&](int v, CColor color, int x) {
-        if (v > 7)
-            std::snprintf(buf, sizeof buf, "-");
+    dc.Text(CRectangulo(kXSueldo, 19, kXSueldo + kAnchoSueldo, 36), buf, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    // The contract's years and the years left, each "-" above 7, after a caption that names them.
+    char anos[2][8];
+    const int valores[2] = {c.m_nAnos, c.m_nAnosRestantes};
+    for (int k = 0; k < 2; ++k) {
+        if (valores[k] > 7)
+            std::snprintf(anos[k], sizeof anos[k], "-");
         else
-            std::snprintf(buf, sizeof buf, "%d", v);
-        dc.SetColorFG(color);
-        dc.Text(CRectangulo(x, 19, x + 20, 36), buf, GFX_TXT_LLENO);
-    };
-    anos(c.m_nAnos, CColor(140, 48, 15), 423);
-    anos(c.m_nAnosRestantes, CColor(0, 0, 0), 444);
+            std::snprintf(anos[k], sizeof anos[k], "%d", valores[k]);
+    }
+    std::snprintf(buf, sizeof buf, tx_klbwincartera::TF_ANOS_CONTRATO_s_s, anos[0], anos[1]);
+    dc.SetFont(GFXFuenteQueCabe(caras, buf, kFinAnos - kXAnos));
+    dc.SetColorFG(CColor(140, 48, 15));
+    dc.Text(CRectangulo(kXAnos, 19, kFinAnos, 36), buf, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
 }
 
 // ---- the secretary's window ----------------------------------------------------------------
