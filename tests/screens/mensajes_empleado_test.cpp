@@ -33,6 +33,7 @@
 #include "comun/pintado_comprobado.h"
 #include "texts/tablas.h"
 #include "texts/tx_MIXED.h"
+#include "texts/tx_klbwinempleadomensajes.h"
 
 namespace {
 
@@ -386,6 +387,38 @@ TEST_F(MensajesEmpleado, StandingAnswersBySenderAndOptions)
             EXPECT_EQ(b->GetRect().top, d->Respuesta(1) ? d->Respuesta(1)->GetRect().bottom + 5 : 157);
         }
     }
+}
+
+// A sender with no notices says so in the notice's place, above his standing answers: one answer
+// alone (the coaches'), none at all (the board's with automatic finances) or two; a notice filed
+// for him then takes the line's place. (The line's legibility in every language: test_legibilidad.)
+TEST_F(MensajesEmpleado, ASenderWithoutNoticesSaysSoAboveHisStandingAnswers)
+{
+    struct Caso {
+        int remitente;
+        bool finanzas;
+        size_t respuestas;
+    };
+    for (const Caso& c : {Caso{0, false, 1}, Caso{3, true, 0}, Caso{1, false, 2}}) {
+        SCOPED_TRACE(testing::Message() << "sender " << c.remitente);
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_FINANZAS_AUTOMATICAS, c.finanzas);
+        auto d = Abrir(c.remitente);
+        ASSERT_EQ(d->GetActual(), nullptr);
+        EXPECT_EQ(Codigos(*d).size(), c.respuestas);
+        EXPECT_STREQ(d->GetTexto(), tx_klbwinempleadomensajes::TX_SIN_AVISOS);
+        EXPECT_TRUE(d->EtiquetaTexto().IsVisible());
+        for (uint32_t id = 1; id <= 2; ++id)
+            if (CBotonRespuesta* b = d->Respuesta(id))
+                EXPECT_GE(b->GetRect().top, d->EtiquetaTexto().GetRect().bottom) << "answer " << id;
+    }
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_FINANZAS_AUTOMATICAS, 0);
+    auto d = Abrir(1);
+    ASSERT_STREQ(d->GetTexto(), tx_klbwinempleadomensajes::TX_SIN_AVISOS);
+    Aviso(2004);
+    d->CerrarMensaje(false, 0, false, nullptr);
+    ASSERT_NE(d->GetActual(), nullptr);
+    EXPECT_STREQ(d->GetTexto(), "El médico habla.");
+    EXPECT_EQ(Codigos(*d), std::vector<uint32_t>{1240});
 }
 
 // Every sender's title fits the name plate whole in every language ("HEAD OF MEDICAL SERVICES" ran

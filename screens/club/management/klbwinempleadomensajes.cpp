@@ -21,6 +21,7 @@
 #include "screens/club/management/tiraempleado.h"
 #include "screens/mapamensajes.h"
 #include "simulator/sound/gestorsonido.h"
+#include "texts/tx_klbwinempleadomensajes.h"
 
 namespace {
 
@@ -168,8 +169,10 @@ void CVentanaMensajesEmpleado::AnadirRespuesta(uint32_t codigo, uint32_t jugador
 
 void CVentanaMensajesEmpleado::RespuestasFijas()
 {
-    m_Texto.SetText("", false);
-    m_Texto.ShowWindow(false);
+    // Said in the notice's place: without it the answers below (one alone for some senders, none
+    // for the board with automatic finances) stood in an empty dialog with nothing to answer.
+    m_Texto.ShowWindow(true);
+    PonerTextoAjustado(&m_Texto, tx_klbwinempleadomensajes::TX_SIN_AVISOS);
     BorrarRespuestas();
     if (m_nRemitente < 0 || m_nRemitente >= CColasAvisos::kNumColas)
         return;

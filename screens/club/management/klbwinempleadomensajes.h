@@ -1,5 +1,6 @@
 // CVentanaMensajesEmpleado, the dialog through which a staff member of the hub's strip speaks: his
-// notices one at a time with up to three answers each, or his standing answers when he has none;
+// notices one at a time with up to three answers each, or, when he has none, a line that says so
+// over his standing answers;
 // and CBotonRespuesta, the button of one answer.
 #pragma once
 #include <cstdint>
@@ -50,7 +51,7 @@ public:
     // The dialog over the hub for a club and a sender (0..8): false when the
     // window or its background cannot be made. Shows the first notice.
     bool Crear(CRORIridow* padre, CEquipo* club, int remitente);
-    // Shows notice `indice`, or the standing answers when there is none;
+    // Shows notice `indice`, or the no-notices line and the standing answers when there is none;
     // `mantener` keeps the answer buttons as they are.
     void MostrarMensaje(int indice, bool mantener);
     // Closes the current notice (removed from the club office) and goes on:
