@@ -820,6 +820,54 @@ TEST(Legibilidad, CadaPantallaEnCadaIdioma)
                     if (t.texto.find("cláusula de rescisión") != std::string::npos)
                         faltas.insert(Linea(idioma.pszNombre, "clausula", "spanish", t.texto));
         }
+        // The coaches' window with no notices of theirs: the line that says so over their one
+        // standing answer.
+        if (Elegida(elegidas, "sin_avisos")) {
+            std::unique_ptr<CVentanaMensajesEmpleado> ventana;
+            auto abrir = [&]() -> CRORIridow* {
+                ventana = std::make_unique<CVentanaMensajesEmpleado>();
+                if (!ventana->Crear(partida.m_pVentana.get(), partida.m_pClub, 0))
+                    return nullptr;
+                EXPECT_EQ(ventana->GetActual(), nullptr) << "the coaches have a notice";
+                for (int i = 0; i < 20; ++i) {  // the window's fade-in
+                    GFXAvanzarReloj(5);
+                    GFXProcesarMensajes();
+                }
+                return ventana.get();
+            };
+            Comprobar(idioma, "sin_avisos", abrir, [&](CRORIridow*) { ventana.reset(); }, {}, faltas, diario, true);
+        }
+        // The director of football's window with the notice that a club that lent us a player has
+        // sold him (it names the buyer and the player), from the language's own notice file.
+        if (Elegida(elegidas, "cesion_vendida")) {
+            CPlantillasAvisos& plantillas = *CContextoJuego::m_pPlantillasAvisos;
+            if (plantillas.Cargar())
+                plantillas.CargarIdioma(idioma.nCodigo);
+            constexpr uint32_t kAvisoCedidoTraspasado = 1503;
+            constexpr int kColaSecretario = 4;
+            CJugador* jugador = partida.m_pClub->GetJugador(1);
+            CNXAviso aviso;
+            aviso.IniciarValores(kAvisoCedidoTraspasado, jugador ? jugador->m_nId : 0, partida.m_Partido.m_nVisitante);
+            partida.m_pClub->EnviarAviso(aviso);
+            std::unique_ptr<CVentanaMensajesEmpleado> ventana;
+            auto abrir = [&]() -> CRORIridow* {
+                ventana = std::make_unique<CVentanaMensajesEmpleado>();
+                if (!ventana->Crear(partida.m_pVentana.get(), partida.m_pClub, kColaSecretario))
+                    return nullptr;
+                EXPECT_TRUE(ventana->GetActual() && ventana->GetActual()->m_nTipo == kAvisoCedidoTraspasado);
+                for (int i = 0; i < 20; ++i) {  // the window's fade-in
+                    GFXAvanzarReloj(5);
+                    GFXProcesarMensajes();
+                }
+                return ventana.get();
+            };
+            Comprobar(idioma, "cesion_vendida", abrir, [&](CRORIridow*) { ventana.reset(); }, {}, faltas, diario, true);
+            partida.m_pClub->QuitarAvisosTipoJugador(kAvisoCedidoTraspasado, aviso.m_nJugador);
+            if (idioma.nCodigo != textos::kIdiomaEspanol && idioma.nCodigo != textos::kIdiomaArgentino)
+                for (const GFXTextoDibujado& t : GFXTextosDibujados())
+                    if (t.texto.find("terminar su cesión") != std::string::npos)
+                        faltas.insert(Linea(idioma.pszNombre, "cesion_vendida", "spanish", t.texto));
+        }
         if (idioma.nCodigo != textos::kIdiomaEspanol)
             ComprobarTraducciones(idioma, espanol, faltas);
     }
