@@ -8,6 +8,7 @@
 #include "app/conjuntobotones.h"
 #include "app/flujos.h"
 #include "app/graficosglobales.h"
+#include "app/ventanaimagen.h"
 #include "app/ventanaprincipal.h"
 #include "app/nombresteclas.h"
 #include "app/ventanaopciones.h"
@@ -272,7 +273,19 @@ bool KLBWinTipoPartido::Crear(CRORIridow* padre)
         m_aLado[j].SetImage(m_Bot12[1].IsEmpty() ? nullptr : &m_Bot12[1], m_Bot12Alfa.IsEmpty() ? nullptr : &m_Bot12Alfa, 2);
         m_aLado[j].Enable(false, false);
         m_aClub[j].Create(this, f.club, "", 0x800, 0, CColor(255, 255, 255));
+        m_aTapaCasilla[j].Create(this, f.participa, "", 0, 0);
+        const int yMuestra = (f.participa.top + f.participa.bottom) / 2 - kAltoBarraArriba;
+        if (!m_Fondo.IsEmpty() && f.participa.right + 4 < m_Fondo.Width() && yMuestra >= 0 &&
+            yMuestra < m_Fondo.Height())
+            m_aTapaCasilla[j].SetColorBG(CColor(m_Fondo.GetPixel(f.participa.right + 4, yMuestra)), false);
+        else
+            m_aTapaCasilla[j].SetColorBG(CColor(0, 0, 0), false);
     }
+    // Across the panel, below the columns' names, where the device pictures stand when players play.
+    const CRectangulo rcNota(40, 410, 620, 450);
+    m_NotaMandos.Create(this, rcNota, "", 0x800, 0, GFXColorLegibleEn(m_Fondo, rcNota, CColor(169, 255, 234)));
+    m_NotaMandos.SetFont("helneb11");
+    PonerTextoAjustado(&m_NotaMandos, tx_ventanaopciones::TX_CONTROL_SOLO_INTERACTIVO);
     Actualizar();
     SetTimer(kTimerParpadeo, 500);
     return true;
@@ -334,6 +347,7 @@ void KLBWinTipoPartido::Actualizar()
     MostrarTeclasTacticas();
     const bool tres = CGFXMainWindow::Is3DOK();
     int32_t& modo = m_pOpciones->m_nModo;
+    MostrarPanelMandos(modo == 0);
     switch (modo) {
     case 0:
         ActivarJugadores();
@@ -395,6 +409,18 @@ void KLBWinTipoPartido::Actualizar()
         if (b.IsCreated())
             b.Invalidate();
     }
+}
+
+void KLBWinTipoPartido::MostrarPanelMandos(bool mandos)
+{
+    for (int j = 0; j < 4; ++j) {
+        m_aEtiquetaJugador[j].ShowWindow(mandos);
+        m_aParticipa[j].ShowWindow(mandos);
+        m_aLado[j].ShowWindow(mandos);
+        m_aClub[j].ShowWindow(mandos);
+        m_aTapaCasilla[j].ShowWindow(!mandos);
+    }
+    m_NotaMandos.ShowWindow(!mandos);
 }
 
 void KLBWinTipoPartido::OnTipoPartido(CRORIridow* control)

@@ -63,6 +63,8 @@ public:
     CGFXButtonControl& Lado(int j) { return m_aLado[j]; }
     CGFXStaticControl& Club(int j) { return m_aClub[j]; }
     CGFXStaticControl& EtiquetaJugador(int j) { return m_aEtiquetaJugador[j]; }
+    CRORIridow& TapaCasilla(int j) { return m_aTapaCasilla[j]; }
+    CGFXStaticControl& NotaMandos() { return m_NotaMandos; }
     CGFXButtonControl& Dispositivo(int j) { return m_aDispositivo[j]; }
     CGFXButtonControl& Redefinir(int j) { return m_aRedefinir[j]; }
     CRORIridow& ImagenDispositivo(int j) { return m_aImagenDispositivo[j]; }
@@ -80,6 +82,7 @@ private:
     void MostrarDispositivo(int j);
     void MostrarTeclasTacticas();
     void CrearPanelDuracion();
+    void MostrarPanelMandos(bool mandos);
 
     int m_nLado = 0;
     int m_nFila = -1;
@@ -97,6 +100,11 @@ private:
     CGFXButtonControl m_aTecla[2][4];
     CGFXButtonControl m_Configuracion;
     CGFXStaticControl m_aEtiquetaJugador[4];  // "JUGADOR n" over each player's column
+    // Where nobody plays the match with a keyboard or a pad, the players' columns give way to a line
+    // that says where the controls are chosen, and each toggle's box of the background is covered
+    // in the panel's colour.
+    CRORIridow m_aTapaCasilla[4];
+    CGFXStaticControl m_NotaMandos;
     CGFXButtonControl m_aParticipa[4];
     CGFXButtonControl m_aLado[4];
     CGFXStaticControl m_aClub[4];

@@ -364,3 +364,58 @@ TEST_F(TipoPartidoHumanos, ElTituloDeLaPaginaSeLeeSobreLaBarraDeArriba)
 }
 
 }  // namespace
+
+// Where nobody plays the match with a keyboard or a pad (WATCH, HIGHLIGHTS, RESULT) the players'
+// columns are not shown: no column names, toggles, side buttons or club names, and each toggle's
+// box of the background covered in the panel's colour; a line across the panel says where the
+// controls are chosen instead, drawn whole and legible in every language. INTERACTIVE brings the
+// columns back, player 1 in on his device and the boxes uncovered.
+TEST_F(TipoPartidoHumanos, SinMandosElPanelDiceDondeSeEligen)
+{
+    const CIdiomaRestaurado restaurado(true);
+    Clubes(true, false);
+    for (int32_t idioma = 1; idioma <= 7; ++idioma) {
+        SCOPED_TRACE(idioma);
+        textos::principal::AplicarIdiomaJuego(idioma);
+        KLBWinTipoPartido& p = Abrir();
+        ASSERT_EQ(m_Opciones.m_nModo, 0);
+        for (int boton : {2, 4, 5, 1}) {
+            SCOPED_TRACE(boton);
+            p.BotonTipo(boton).Clicked();
+            const bool mandos = boton == 1;
+            GFXRepintarComprobandoTextos();
+            const CGFXStaticControl& nota = p.NotaMandos();
+            EXPECT_EQ(nota.IsVisible(), !mandos);
+            EXPECT_STREQ(nota.GetText(), tx_ventanaopciones::TX_CONTROL_SOLO_INTERACTIVO);
+            bool notaVista = false;
+            for (const GFXTextoDibujado& t : GFXTextosDibujados()) {
+                notaVista = notaVista || t.texto == nota.GetText();
+                for (int j = 0; j < 4; ++j)
+                    if (!mandos)
+                        EXPECT_NE(t.texto, p.EtiquetaJugador(j).GetText()) << "a column named where none is";
+            }
+            EXPECT_EQ(notaVista, !mandos);
+            for (const GFXFaltaTexto& f : GFXFaltasTexto())
+                EXPECT_NE(f.texto, nota.GetText()) << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast");
+            GFXBorrarFaltasTexto();
+            for (int j = 0; j < 4; ++j) {
+                SCOPED_TRACE(j);
+                EXPECT_EQ(p.EtiquetaJugador(j).IsVisible(), mandos);
+                EXPECT_EQ(p.Participa(j).IsVisible(), mandos);
+                EXPECT_EQ(p.Lado(j).IsVisible(), mandos);
+                EXPECT_EQ(p.Club(j).IsVisible(), mandos);
+                EXPECT_EQ(p.TapaCasilla(j).IsVisible(), !mandos);
+                // The box's frame (its edge, drawn light in the background) shows only with the columns.
+                const CRectangulo caja = p.Participa(j).GetRect();
+                const uint32_t panel = GFXPixel(caja.right + 4, (caja.top + caja.bottom) / 2) & 0xFFFFFF;
+                const uint32_t borde = GFXPixel(caja.left, caja.top + 5) & 0xFFFFFF;
+                EXPECT_EQ(borde == panel, !mandos) << std::hex << borde << " " << panel;
+                EXPECT_EQ(p.Dispositivo(j).IsCreated(), mandos && j == 0);
+            }
+            for (int j = 0; j < 4; ++j)
+                EXPECT_TRUE(nota.GetRect().Interseccion(p.Participa(j).GetRect()).IsEmpty())
+                    << "the line stands clear of box " << j;
+        }
+        m_pPagina.reset();
+    }
+}
