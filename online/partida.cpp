@@ -171,8 +171,16 @@ bool CPartidaOnline::UnirsePartidaListada(const char* jugador)
             m_pRed->CallarLineasHost(true);
         }
         intentos = intento + 1;
-        m_Reloj.Dormir(1000);
-        m_pRed->EnumerarSesiones();
+        // The second between tries in short steps, so that a user who gives the join up is not kept.
+        bool abandonada = false;
+        for (uint32_t dormido = 0; dormido < kPausaIntentoUnion && !abandonada; dormido += kPasoPausaUnion) {
+            m_Reloj.Dormir(kPasoPausaUnion);
+            abandonada = CAbandonoEsperaRed::Pedido();
+        }
+        if (abandonada || (m_pRed->EnumerarSesiones(), m_pRed->Abandonada())) {
+            m_eFalloUnion = kUnionAbandonada;
+            break;
+        }
         // A server whose certificate changed is not asked again: the user has to decide.
         if (m_pRed->GetSesiones().empty() && !VerCertificadoCambiado().empty())
             break;

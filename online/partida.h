@@ -105,6 +105,8 @@ public:
     static constexpr uint32_t kPasoBaja = 10;
     static constexpr int kMaxIntentosUnion = 31;
     static constexpr uint32_t kPlazoUnion = 60000;
+    static constexpr uint32_t kPausaIntentoUnion = 1000;  // before each try
+    static constexpr uint32_t kPasoPausaUnion = 50;
     static constexpr size_t kMaxMensajesChat = 100;       // chat lines a client keeps
 
     CPartidaOnline();
@@ -125,8 +127,9 @@ public:
     uint32_t PuertoServidor() const { return m_nPuerto; }
     bool UnirsePartidaListada(const char* jugador);
     // Why the last UnirsePartidaListada failed: no server answered at the address (nobody listens
-    // there, or every try went unanswered), or one answered without the game or refused the join.
-    enum EFalloUnion { kUnionSinFallo, kUnionSinRespuesta, kUnionSinPartida };
+    // there, or every try went unanswered), one answered without the game or refused the join, or
+    // the user gave the join up while it waited (CAbandonoEsperaRed).
+    enum EFalloUnion { kUnionSinFallo, kUnionSinRespuesta, kUnionSinPartida, kUnionAbandonada };
     EFalloUnion FalloUnion() const { return m_eFalloUnion; }
     bool RegistrarClasesSesion();
     void PedirServerData();

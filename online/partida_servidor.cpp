@@ -553,6 +553,9 @@ void CPartidaOnline::RespuestaAdmision()
                              ? "el directorio lo da por otra cuenta"
                              : MotivoBilleteDirectorio(m_Directorio.CodigoBillete());
             } else if (m_Reloj.Ahora() - it->m_nPedido >= kPlazoDirectorio || !m_Directorio.Conectado()) {
+                // A link the directory closed gives no answer any more: refused now, said as such.
+                if (!m_Directorio.Conectado())
+                    motivo = "el enlace con el directorio se cerro";
                 m_Directorio.OlvidarComprobacion();
             } else {
                 return;  // still waiting for the directory

@@ -458,8 +458,13 @@ bool ClienteOnline::CicloBucleDia(CPartidaOnline& p)
                 PantallaEvento(p, e);
             break;
         }
-    } else if (OperacionesClienteOnline().m_pCicloVacio) {
-        OperacionesClienteOnline().m_pCicloVacio();
+    } else {
+        if (OperacionesClienteOnline().m_pCicloVacio)
+            OperacionesClienteOnline().m_pCicloVacio();
+        // With no screen up the user watches the wait's box: its CANCEL leaves the game (her club
+        // stays on the server, held for her return), as the hub's leaving does.
+        if (CAbandonoEsperaRed::Pedido())
+            throw CGFXException(kFlujoMenuInicio, "");
     }
     const uint32_t pasado = p.Reloj().Ahora() - inicio;
     if (pasado < kCicloBucleDia_ms)

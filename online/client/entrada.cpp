@@ -39,7 +39,8 @@ constexpr int kBotonSi = 2;
 constexpr int kOpcionModoCarrera = 4;
 
 // Pumps (every session, or only this one) until `hecho`; a link that drops, or an answer that
-// does not come within the time limit, ends the entry as a lost connection.
+// does not come within the time limit, ends the entry as a lost connection; the user who gives the
+// wait up (the wait box's CANCEL) leaves the game at once, back to the start menu.
 template <class F>
 void Esperar(CPartidaOnline& p, bool todas, F hecho)
 {
@@ -53,6 +54,8 @@ void Esperar(CPartidaOnline& p, bool todas, F hecho)
             return;
         if (!p.EnlaceVivo() || p.Reloj().Ahora() - inicio >= kPlazoEsperaCliente_ms)
             throw CGFXException(kFlujoOnlineDesconexion, "");
+        if (CAbandonoEsperaRed::Pedido())
+            throw CGFXException(kFlujoMenuInicio, "");
         p.Reloj().Dormir(1);
     }
 }
@@ -424,11 +427,25 @@ void IniciarPartidaOnline(CGFXKlbMainWnd* ventana, const char* host, const uint8
     char servidor[256] = {};
     if (host)
         std::strncpy(servidor, host, sizeof servidor - 1);
+    // The join may wait for a server that takes the link and stays silent (up to a minute of tries):
+    // the wait's box says whom it waits for, and its CANCEL gives the join up.
+    if (g_Operaciones.m_pImagenEspera) {
+        char texto[512];
+        std::snprintf(texto, sizeof texto, tx_ventanasonline::TF_CONECTANDO_CON_s_u, servidor,
+                      static_cast<unsigned>(puerto));
+        g_Operaciones.m_pImagenEspera(texto);
+    }
     const bool iniciada = proveedor && p->Iniciar(true, false, 1, servidor, static_cast<uint32_t>(puerto));
     if (!iniciada || !p->UnirsePartidaListada("")) {
         const bool sinRespuesta = !iniciada || p->FalloUnion() != CPartidaOnline::kUnionSinPartida;
+        const bool abandonada = iniciada && p->FalloUnion() == CPartidaOnline::kUnionAbandonada;
         p->CerrarProveedor();
         DestruirPartidaOnline(IndicePartidaOnline(p));
+        if (g_Operaciones.m_pImagenEspera)
+            g_Operaciones.m_pImagenEspera(nullptr);
+        // Given up by the user: nothing to tell her, the start menu comes back.
+        if (abandonada)
+            return;
         // Said until read, over the picture of the cut link (as a link lost later is, rather than an
         // empty screen), then back to the start menu: a server whose certificate is not the one it
         // showed first (why, and how to accept it), else the game and its server named, with whether

@@ -67,6 +67,14 @@ void ImagenEspera(const char* texto)
         VentanaEspera().Quitar();
 }
 
+// A pass of a wait for the server: the window answers its input (CANCEL, Escape, repaints), and
+// the user gave the wait up when the wait's box says so.
+bool AbandonoEspera()
+{
+    CGFXSistema::ProcesarPendientes();
+    return VentanaEspera().IsCreated() && VentanaEspera().TomarAbandono();
+}
+
 // The season information screens of the day loop (start of the competitions and of the leagues, the
 // cup finals, the end of the leagues, the overall standings) and the award pages (managers, top
 // scorers, goalkeepers, players) are built from the event's list.
@@ -186,6 +194,7 @@ void InstalarClienteOnline()
     o.m_pPantallaSorteo = &PantallaSorteo;
     // While no event comes the window keeps answering (its repaints, timers and input).
     o.m_pCicloVacio = &CGFXSistema::ProcesarPendientes;
+    CAbandonoEsperaRed::s_pPedido = &AbandonoEspera;
     CEnlaceJuego& e = EnlaceJuego();
     e.m_pPartidaOnline = &PartidaOnlineVentana;
     e.m_pConexionViva = &ConexionViva;

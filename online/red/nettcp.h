@@ -133,6 +133,9 @@ public:
     void PonerFinSiRechazada(bool fin) { m_bFinSiRechazada = fin; }
     // The last join or enumeration ended that way (refused or reset, with the setting above on).
     bool Rechazada() const { return m_bRechazada; }
+    // With the same setting on, the user gave the last join or enumeration up (CAbandonoEsperaRed)
+    // while it waited for the host.
+    bool Abandonada() const { return m_bAbandonada; }
     // While on, the client's lines about the host's link (a failed handshake, a close, a frame no
     // host sends) are counted and the last kept instead of written: a join asked again every
     // second says its tries in one line of its own. Setting it either way starts the count again.
@@ -290,6 +293,7 @@ private:
     bool m_bAdmision = false;
     bool m_bFinSiRechazada = false;
     bool m_bRechazada = false;
+    bool m_bAbandonada = false;
     bool m_bCallarLineasHost = false;
     size_t m_nLineasHostCalladas = 0;
     std::string m_sUltimaLineaHost;

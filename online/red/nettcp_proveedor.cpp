@@ -123,6 +123,7 @@ bool CNetTCPSockets::EsperarUnion(int32_t tipo, const char* jugador)
 {
     CerrarSesion();
     m_bRechazada = false;
+    m_bAbandonada = false;
     CopiarTextoProveedorTCP(m_szHostRemoto, sizeof m_szHostRemoto, m_szHostDireccion);
     m_nPuertoRemoto = m_nPuertoDireccion;
     m_szHostLocal[0] = 0;
@@ -131,6 +132,8 @@ bool CNetTCPSockets::EsperarUnion(int32_t tipo, const char* jugador)
         return false;
     const uint32_t t0 = m_Reloj.Ahora();
     auto enPlazo = [&] { return m_Reloj.Ahora() - t0 <= kEsperaUnion - 1; };
+    // The user watching the wait may give it up at any pass, the host silent or not.
+    auto abandonada = [&] { return m_bFinSiRechazada && (m_bAbandonada = CAbandonoEsperaRed::Pedido()); };
     while (!Conectado() && enPlazo()) {
         Procesar();
         if (Conectado())
@@ -140,6 +143,8 @@ bool CNetTCPSockets::EsperarUnion(int32_t tipo, const char* jugador)
             m_bRechazada = true;
             return false;
         }
+        if (abandonada())
+            return false;
         m_Reloj.Dormir(100);
     }
     if (!Conectado())
@@ -156,7 +161,7 @@ bool CNetTCPSockets::EsperarUnion(int32_t tipo, const char* jugador)
         Procesar();
         if (m_bRespuesta && (tipo != 0 || m_nIdPropio != 0))
             return true;
-        if (m_Enlace.EnCierre())
+        if (m_Enlace.EnCierre() || abandonada())
             return false;
         m_Reloj.Dormir(100);
     }

@@ -12,3 +12,12 @@ struct CRelojRed {
     uint32_t Ahora() const { return m_pfnAhora(m_pContexto); }
     void Dormir(uint32_t ms) const { m_pfnDormir(m_pContexto, ms); }
 };
+
+// The user's way out of a wait for a peer that does not answer (a server that takes the link and
+// stays silent): the client's window installs the question, which also lets the window answer its
+// input meanwhile; each pass of a wait the user watches on the screen asks it and gives the wait up
+// at once when it says so. With none installed (the server, tests that set none) no wait is given up.
+struct CAbandonoEsperaRed {
+    static inline bool (*s_pPedido)() = nullptr;
+    static bool Pedido() { return s_pPedido && s_pPedido(); }
+};

@@ -492,26 +492,60 @@ TEST_F(PartidaOnline, AdmisionSoloConUnBilleteDelDirectorio)
     }
 }
 
-TEST_F(PartidaOnline, DirectorioMudoRechazaALos30Segundos)
+// A directory that takes the link and never answers the admission question refuses it at the limit;
+// one that closes the link before it answers refuses it at once, said as a closed link.
+TEST_F(PartidaOnline, DirectorioMudoRechazaALos30SegundosYElQueCierraEnSeguida)
 {
-    // A directory that accepts the link and never answers.
-    CSocketTCP mudo;
-    const uint16_t puerto = PuertoLibreTCP();
-    mudo.SetSocket(SocketCrearTCP());
-    ASSERT_TRUE(SocketEnlazar(mudo.GetSocket(), Bucle127(), puerto));
-    ASSERT_TRUE(SocketEscuchar(mudo.GetSocket()));
-    ASSERT_TRUE(m_pServidor->AbrirDirectorio("127.0.0.1", puerto));
-    auto c = Cliente();
+    struct SCaso {
+        const char* caso;
+        bool cierra;
+        const char* motivo;
+    } casos[] = {
+        {"silent", false, "el directorio no contesto a tiempo"},
+        {"closes the link", true, "el enlace con el directorio se cerro"},
+    };
     const uint8_t billete[kBytesBillete] = {1, 2, 3};
-    c->EnviarUserConnect("ana", billete);
-    ASSERT_TRUE(Hasta([&] { return !m_pServidor->Pendientes().empty() && m_pServidor->Pendientes()[0].m_bPreguntado; }, c.get()));
-    const uint32_t preguntado = m_Reloj.m_nAhora;
-    ASSERT_TRUE(Hasta([&] { return c->m_bConexionRespondida; }, c.get(), 10000));
-    EXPECT_FALSE(c->m_bConexionAceptada);
-    EXPECT_TRUE(c->m_bConexionRechazada);
-    EXPECT_GE(m_Reloj.m_nAhora - preguntado, CPartidaOnline::kPlazoDirectorio);
-    EXPECT_LT(m_Reloj.m_nAhora - preguntado, CPartidaOnline::kPlazoDirectorio + 1000);
-    mudo.Cerrar();
+    for (const SCaso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TearDown();
+        SetUp();
+        CSocketTCP mudo;
+        const uint16_t puerto = PuertoLibreTCP();
+        mudo.SetSocket(SocketCrearTCP());
+        ASSERT_TRUE(SocketEnlazar(mudo.GetSocket(), Bucle127(), puerto));
+        ASSERT_TRUE(SocketEscuchar(mudo.GetSocket()));
+        ASSERT_TRUE(m_pServidor->AbrirDirectorio("127.0.0.1", puerto));
+        static std::vector<std::string> s_aRegistro;
+        s_aRegistro.clear();
+        PonerRegistroRed([](const char* linea) { s_aRegistro.push_back(linea); });
+        auto cliente = Cliente();
+        cliente->EnviarUserConnect("ana", billete);
+        ASSERT_TRUE(Hasta([&] { return !m_pServidor->Pendientes().empty() && m_pServidor->Pendientes()[0].m_bPreguntado; },
+                          cliente.get()));
+        const uint32_t preguntado = m_Reloj.m_nAhora;
+        if (c.cierra) {
+            uint32_t d = 0;
+            uint16_t p = 0;
+            SOCKETW s = kSocketInvalido;
+            ASSERT_TRUE(Hasta([&] { return (s = SocketAceptar(mudo.GetSocket(), d, p)) != kSocketInvalido; }));
+            SocketCerrarAbortivo(s);
+        }
+        ASSERT_TRUE(Hasta([&] { return cliente->m_bConexionRespondida; }, cliente.get(), 10000));
+        PonerRegistroRed([](const char*) {});
+        EXPECT_FALSE(cliente->m_bConexionAceptada);
+        EXPECT_TRUE(cliente->m_bConexionRechazada);
+        if (c.cierra) {
+            EXPECT_LT(m_Reloj.m_nAhora - preguntado, 1000u) << "the closed link was waited out";
+        } else {
+            EXPECT_GE(m_Reloj.m_nAhora - preguntado, CPartidaOnline::kPlazoDirectorio);
+            EXPECT_LT(m_Reloj.m_nAhora - preguntado, CPartidaOnline::kPlazoDirectorio + 1000);
+        }
+        EXPECT_EQ(std::count_if(s_aRegistro.begin(), s_aRegistro.end(),
+                                [&](const std::string& l) { return l.find(c.motivo) != std::string::npos; }),
+                  1)
+            << ::testing::PrintToString(s_aRegistro);
+        mudo.Cerrar();
+    }
 }
 
 // A stopping server tells the directory that its game goes: it waits for the answer of a directory
@@ -2268,6 +2302,97 @@ TEST_F(PartidaOnline, UnArranqueQueNoSeUneVuelveSinSesionYDiceElServidor)
     OperacionesClienteOnline() = SOperacionesClienteOnline();
 }
 
+// The waits of a start that the user watches: a server that takes the link and then says nothing
+// is given up the moment the user asks (the wait's CANCEL), at the join's tries as at the entry's
+// wait for the server's options, instead of the minute the waits run to; the wait's box names the
+// server meanwhile, and nothing is said of a lost connection. A server that closes the link ends the
+// entry's wait at once, with the closed link's message.
+uint32_t g_nAbandonoDesde = 0;        // the clock's time from which the user gives the wait up (0: never)
+const CRelojPrueba* g_pRelojAbandono = nullptr;
+int g_nPreguntasAbandono = 0;
+
+TEST_F(PartidaOnline, UnaEsperaDelArranqueSeAbandonaEnSeguidaYUnEnlaceCerradoLaAcaba)
+{
+    enum EServidor { kMudoAlUnirse, kMudoTrasUnirse, kCierraTrasUnirse };
+    struct SCaso {
+        const char* caso;
+        EServidor servidor;
+        uint32_t abandono_ms;  // from the start; 0: the user waits
+    } casos[] = {
+        {"a host that takes the link and never answers the join", kMudoAlUnirse, 2500},
+        {"the game's server silent once joined", kMudoTrasUnirse, 3000},
+        {"the game's server closes the link once joined", kCierraTrasUnirse, 0},
+    };
+    uint8_t guid[16];
+    ASSERT_TRUE(LeerGuidTexto(kGuidListado, 32, guid));
+    PonerNombrePartidaOnline("Liga");
+    for (const SCaso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        // A host that listens and accepts nothing: the join's link is taken and never answered.
+        CSocketTCP mudo;
+        const uint16_t puertoMudo = PuertoLibreTCP();
+        mudo.SetSocket(SocketCrearTCP());
+        ASSERT_TRUE(SocketEnlazar(mudo.GetSocket(), Bucle127(), puertoMudo));
+        ASSERT_TRUE(SocketEscuchar(mudo.GetSocket()));
+        const uint32_t puerto = c.servidor == kMudoAlUnirse ? puertoMudo : m_nPuerto;
+        // The server plays its part until a client has joined; then it is silent, or closes that
+        // client's link and only lets its links run.
+        SRondaAlSalir ronda{this};
+        bool cerrado = false;
+        m_Reloj.m_fnAlDormir = [&] {
+            const std::vector<SJugadorRed>& unidos = m_pServidor->Red()->GetJugadores();
+            if (unidos.empty()) {
+                Ronda();
+                return;
+            }
+            if (c.servidor == kCierraTrasUnirse && !cerrado) {
+                cerrado = true;
+                m_pServidor->Desconectar(unidos.front().m_nId);
+            }
+            m_pServidor->Red()->Procesar();
+        };
+        InstalarGuionDia();
+        PonerRelojPartidasOnline(m_Reloj.Reloj());
+        const uint32_t t0 = m_Reloj.m_nAhora;
+        g_nAbandonoDesde = c.abandono_ms ? t0 + c.abandono_ms : 0;
+        g_pRelojAbandono = &m_Reloj;
+        g_nPreguntasAbandono = 0;
+        CAbandonoEsperaRed::s_pPedido = [] {
+            ++g_nPreguntasAbandono;
+            return g_nAbandonoDesde != 0 && g_pRelojAbandono->m_nAhora >= g_nAbandonoDesde;
+        };
+        IniciarPartidaOnline(nullptr, "127.0.0.1", guid, static_cast<int>(puerto));
+        CAbandonoEsperaRed::s_pPedido = nullptr;
+        const uint32_t pasado = m_Reloj.m_nAhora - t0;
+        mudo.Cerrar();
+        EXPECT_GT(g_nPreguntasAbandono, 0) << "the wait never asked whether the user gave it up";
+        if (c.abandono_ms) {
+            // Given up within the pass that found the user's word, not at the wait's limit.
+            EXPECT_GE(pasado, c.abandono_ms);
+            EXPECT_LT(pasado, c.abandono_ms + 200);
+            EXPECT_EQ(g_Dia.m_aMensajes, std::vector<std::string>{}) << "a wait given up is not a failure to tell";
+        } else {
+            EXPECT_LT(pasado, 5000u) << "the closed link was waited out";
+            ASSERT_EQ(g_Dia.m_aMensajes.size(), 1u);
+            EXPECT_EQ(g_Dia.m_aMensajes[0].rfind(tx_Online::TX_CONEXION_CERRADA, 0), 0u) << g_Dia.m_aMensajes[0];
+        }
+        // The wait's box said whom it waited for, first, and was taken away at the end.
+        const std::string conectando = "Conectando con 127.0.0.1:" + std::to_string(puerto) + "...";
+        ASSERT_FALSE(g_Dia.m_aEspera.empty());
+        EXPECT_EQ(g_Dia.m_aEspera.front(), conectando);
+        EXPECT_EQ(g_Dia.m_aEspera.back(), "-");
+        EXPECT_EQ(GetNumPartidasOnline(), 0);
+        EXPECT_EQ(CContextoJuego::m_bPartidaOnline, 0);
+        EXPECT_EQ(CContextoJuego::m_bClienteOnline, 0);
+        // The server's side of the client's link goes before the next row.
+        for (int i = 0; i < 50 && !m_pServidor->Red()->GetJugadores().empty(); ++i)
+            m_Reloj.Reloj().Dormir(100);
+    }
+    PonerNombrePartidaOnline(nullptr);
+    PonerRelojPartidasOnline(CRelojRed());
+    OperacionesClienteOnline() = SOperacionesClienteOnline();
+}
+
 // Entering a game, the client asks the directory for a ticket for the game the user chose from the
 // list (its GUID), so that the server it hands it to cannot enter another game with it.
 TEST_F(PartidaOnline, AlEntrarElBilleteSePideParaLaPartidaElegida)
@@ -2682,6 +2807,24 @@ TEST_F(PartidaOnline, ElBucleDelDiaTrataCadaClaseDeEventoSegunElResultadoDeSuPan
     m_Reloj.m_fnAlDormir = [this] { Ronda(); };
     // The server heard from again: the link counts as alive once more.
     a->BD()->m_nUltimaActividad = m_Reloj.m_nAhora;
+
+    // With nothing queued the user watches the wait: her giving it up (its CANCEL) leaves the game at
+    // the cycle that finds it, as the hub's leaving does; while she does not, the loop goes on.
+    a->Eventos().Vaciar();
+    InstalarGuionDia();
+    static bool s_bAbandono = false;
+    s_bAbandono = false;
+    CAbandonoEsperaRed::s_pPedido = [] { return s_bAbandono; };
+    EXPECT_TRUE(ClienteOnline::CicloBucleDia(*a));
+    s_bAbandono = true;
+    try {
+        ClienteOnline::CicloBucleDia(*a);
+        ADD_FAILURE() << "the wait given up did not end the loop";
+    } catch (const CGFXException& e) {
+        EXPECT_EQ(e.GetCode(), 20030);
+    }
+    CAbandonoEsperaRed::s_pPedido = nullptr;
+    EXPECT_TRUE(g_Dia.m_aMensajes.empty());
 
     // A dismissal: the club's name and the text for 8 seconds, then the user's club is gone and,
     // with nothing queued and no user left, the loop ends. The server's words are shown in the

@@ -11,6 +11,7 @@
 #include "online/screens/ventanaespera.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
+#include "platform/lienzo/gfx/teclas.h"
 #include "screens/bmp_prueba.h"
 #include "texts/tablas.h"
 #include "entorno_ventanas.h"
@@ -132,6 +133,47 @@ TEST_F(VentanaEspera, CambiaDeTextoEnSuSitioYSeQuitaEntera)
     EXPECT_FALSE(m_Espera.Mostrar(&sinCrear, "Nada"));
     EXPECT_FALSE(m_Espera.Mostrar(nullptr, "Nada"));
     EXPECT_FALSE(m_Espera.IsCreated());
+}
+
+// The wait is given up by its CANCEL or by Escape, each said once to the wait that asks; a click
+// elsewhere on the wait reaches what lies below and gives nothing up, and a new wait forgets what was
+// said to the one before.
+TEST_F(VentanaEspera, SuCancelarYEscapeLaAbandonanUnaVez)
+{
+    struct SCaso {
+        const char* caso;
+        void (*accion)(CVentanaEsperaOnline& espera, CRORIridow& raiz);
+        bool abandona;
+    } casos[] = {
+        {"CANCEL", [](CVentanaEsperaOnline& e, CRORIridow&) { ASSERT_TRUE(GFXPostClickId(&e, 1)); }, true},
+        {"Escape", [](CVentanaEsperaOnline&, CRORIridow&) { GFXPostKey(GFX_TECLA_ESC); }, true},
+        {"a click on the box beside CANCEL",
+         [](CVentanaEsperaOnline& e, CRORIridow& r) {
+             const CRectangulo b = e.BotonCancelar();
+             GFXPostClick(&r, CPunto(b.left - 20, b.top + 5));
+         },
+         false},
+        {"another key", [](CVentanaEsperaOnline&, CRORIridow&) { GFXPostKey(GFX_TECLA_S, 's'); }, false},
+    };
+    for (const SCaso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_TRUE(m_Espera.Mostrar(&m_Raiz, "Entrando en partida..."));
+        GFXRepintarTodo();
+        // CANCEL stands in the box, under the text.
+        const CRectangulo caja = m_Espera.Caja(), b = m_Espera.BotonCancelar();
+        EXPECT_TRUE(b.left > caja.left && b.right < caja.right && b.top > caja.top + 40 && b.bottom < caja.bottom);
+        ASSERT_NE(GFXBuscarControl(&m_Espera, 1), nullptr);
+        EXPECT_FALSE(m_Espera.TomarAbandono());
+        c.accion(m_Espera, m_Raiz);
+        GFXProcesarMensajes();
+        EXPECT_EQ(m_Espera.TomarAbandono(), c.abandona);
+        EXPECT_FALSE(m_Espera.TomarAbandono()) << "said once only";
+    }
+    // Said to a wait that ended before it asked: the next wait does not take it as its own.
+    GFXPostKey(GFX_TECLA_ESC);
+    GFXProcesarMensajes();
+    ASSERT_TRUE(m_Espera.Mostrar(&m_Raiz, "Recibiendo datos del próximo partido..."));
+    EXPECT_FALSE(m_Espera.TomarAbandono());
 }
 
 }  // namespace
