@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <type_traits>
 
 #include "competitions/competicion.h"
 #include "competitions/controlpartido.h"
@@ -165,6 +166,10 @@ bool CTemporadaServidor::TomarRespuestas(std::vector<SPendiente>& pendientes)
         char linea[256];
         std::snprintf(linea, sizeof linea, "*** %s SIN DUENO: NO SE ESPERA ***", NombreEquipoTemporada(pendientes[i].m_nEquipo));
         m_Partida.Log(linea);
+        // A date she left open is played without her: she is told once she is back.
+        if constexpr (std::is_same_v<T, CVTDADateReady>)
+            if (&pendientes == &m_aFechas)
+                m_aSinUsuario.push_back(pendientes[i].m_nEquipo);
         pendientes.erase(pendientes.begin() + static_cast<std::ptrdiff_t>(i));
     }
     return pendientes.empty();
@@ -236,6 +241,7 @@ void CTemporadaServidor::AbrirFecha()
     const uint32_t segundos = Segundos(m_Partida.m_Opciones.m_nTiempoPreparacion, kPreparacionDefecto);
     const uint32_t servidor = m_Partida.Red() ? m_Partida.Red()->GetIdServidor() : CNetTCPSockets::kIdServidor;
     m_aFechas.clear();
+    m_aSinUsuario.clear();
     for (const CUsuarioPartida& u : m_Partida.Usuarios()) {
         if (!u.m_bEnTemporada || u.m_nPropietario == servidor || !CPartidaOnline::EsEquipoHumano(u.m_nEquipo) ||
             !canal)
@@ -309,6 +315,12 @@ bool CTemporadaServidor::JugarDia()
     const bool jugado = m_Partida.EscrituraClases(items, [&] {
         // The offline day: the season under way from its first match date, Monday's pass, the
         // call-ups, the matches, the training; Sunday's turn and weekly pass; the next day.
+        // The clubs played without the owner who left the date open: told in their offices, with
+        // the date, as the day's own notices are (a club no human runs any more is not).
+        for (const uint32_t id : m_aSinUsuario)
+            if (CEquipo* e = CPartidaOnline::EsEquipoHumano(id) ? equipos->GetEquipo(id) : nullptr)
+                e->EnviarAviso(AvisoFechaSinUsuario(*fecha));
+        m_aSinUsuario.clear();
         if (!(*fecha < m_Primera))
             equipos->m_bTemporadaEnCurso = 1;
         if (fecha->EsLunes())
@@ -415,6 +427,14 @@ void CTemporadaServidor::PrepararPartido(CEquipo* equipo)
                   NombreEquipoTemporada(equipo->m_nId), fuera.empty() ? "" : " (FUERA: ", fuera.c_str(),
                   fuera.empty() ? "" : ")");
     t->m_Partida.Log(linea);
+}
+
+CNXAviso CTemporadaServidor::AvisoFechaSinUsuario(const CNXDate& fecha)
+{
+    // The same fields as the automatic line-up's notice: only the type differs.
+    CNXAviso aviso = AvisoAlineacionAutomatica(fecha);
+    aviso.m_nTipo = kAvisoFechaSinUsuario;
+    return aviso;
 }
 
 CNXAviso CTemporadaServidor::AvisoAlineacionAutomatica(const CNXDate& fecha)

@@ -89,6 +89,14 @@ public:
     // A game whose notice table lacks the type drops it unfiled, as it drops any unknown notice.
     static constexpr uint32_t kAvisoAlineacionAutomatica = 1530;
     static CNXAviso AvisoAlineacionAutomatica(const CNXDate& fecha);
+    // The notice of a date the server played for a human club without its owner, who left the game
+    // while the date waited for her answer: filed with the club's coaches as the day is played, with
+    // that date in the same three fields, so that on her return, her hub a date or more on, she
+    // finds why. Only the date she left open is told, not each one the server plays while she is away.
+    static constexpr uint32_t kAvisoFechaSinUsuario = 1531;
+    static CNXAviso AvisoFechaSinUsuario(const CNXDate& fecha);
+    // The clubs whose owner left the date now waited for (the notice above goes to each as it is played).
+    const std::vector<uint32_t>& FechasSinUsuario() const { return m_aSinUsuario; }
     // The hub's refusal of a line-up before the match: more foreigners in the eleven than the
     // current competition allows, or a starter who cannot play (injured, suspended, away) while a
     // reserve could take his place.
@@ -118,6 +126,7 @@ private:
     CPartidaOnline& m_Partida;
     EEstado m_eEstado = kSinEmpezar;
     std::vector<SPendiente> m_aFechas;
+    std::vector<uint32_t> m_aSinUsuario;
     uint32_t m_nLimite = 0;
     uint32_t m_nDias = 0;
     uint32_t m_nSecuencia = 0;

@@ -18,6 +18,8 @@
 
 #include "comun/clubes_dos_ligas.h"
 #include "comun/enlace_competiciones_juego.h"
+#include "club/humanoequipoclub.h"
+#include "club/instalarclub.h"
 #include "comun/idioma_restaurado.h"
 #include "competitions/competicionstub.h"
 #include "competitions/controlpartido.h"
@@ -32,6 +34,7 @@
 #include "core/listamanagers.h"
 #include "core/opciones.h"
 #include "core/partido.h"
+#include "core/plantillasavisos.h"
 #include "online/bd/grupos.h"
 #include "online/client/entrada.h"
 #include "online/client/registro.h"
@@ -52,6 +55,7 @@
 #include "pasos_cliente.h"
 #include "red_ayuda.h"
 #include "tools/directorio/directorio.h"
+#include "tools/notices/avisosmuestra.h"
 
 namespace {
 
@@ -3454,6 +3458,92 @@ TEST_F(PartidaOnline, UnDuenoQueSeVaDuranteSuParteNoLaRetiene)
     EXPECT_LT(m_Reloj.m_nAhora - ido, 3000u) << "the day went on without waiting out the playing time";
     ASSERT_TRUE(Hasta([&] { return m_pServidor->EsUsuarioServidor(3); }));
     EXPECT_TRUE(EnLog("*** ELIMINADO JUGADOR 1 POR DESCONEXION DE JUEGO (Club 3) ***"));
+    temporada.reset();
+}
+
+// A user who leaves the game while a date waits for her answer: the server plays the date without
+// her, and her club's coaches file a notice with that date, so that on her return, her hub a date
+// on, she finds why (in her game's language). A date waited out with her still linked adds none.
+TEST_F(PartidaOnline, QuienSaleConLaFechaAbiertaEncuentraElAvisoDeQueSeJugoSinElla)
+{
+    auto* liga = new CLigaTemporadaServidorPrueba();
+    std::unique_ptr<CPartidaOnline> a, b;
+    ASSERT_NO_FATAL_FAILURE(UsuarioEnTemporada(liga, a, b));
+    CrearPlantillasMuestra(*CContextoJuego::m_pPlantillasAvisos);
+    struct SFin {
+        ~SFin() { CContextoJuego::m_pPlantillasAvisos->Vaciar(); }
+    } fin;
+    CEquipo* club = CContextoJuego::m_pListaEquipos->GetEquipo(3);
+    ASSERT_NE(club, nullptr);
+    // Her club's office, as the game's clubs have theirs (the fixture's clubs are bare records).
+    ASSERT_TRUE(PrepararOficinaClub(*club, static_cast<uint32_t>(club->GetIndiceManager())));
+    const auto* oficina = dynamic_cast<const CHumanoEquipoClub*>(club->m_pOficina);
+    ASSERT_NE(oficina, nullptr) << "the user's club has no office";
+    auto avisos = [&] {
+        std::vector<CNXAviso> v;
+        for (const CNXAviso& x : oficina->m_Colas[0])
+            if (x.m_nTipo == CTemporadaServidor::kAvisoFechaSinUsuario)
+                v.push_back(x);
+        return v;
+    };
+    auto temporada = std::make_unique<CTemporadaServidor>(*m_pServidor);
+    auto avanzar = [&](const std::function<bool()>& hecho) {
+        for (int i = 0; i < 4000 && !hecho(); ++i) {
+            temporada->Paso();
+            if (a)
+                a->Procesar();
+            m_Reloj.Reloj().Dormir(10);
+        }
+        return hecho();
+    };
+    auto pendiente = [&] {
+        const auto& f = temporada->FechasPendientes();
+        return f.size() == 1 && f[0].m_nEquipo == 3;
+    };
+
+    // The first date waited out, its user linked and silent: played at the end of its time, no notice.
+    ASSERT_TRUE(avanzar(pendiente));
+    ASSERT_TRUE(avanzar([&] { return temporada->DiasJugados() == 1; }));
+    EXPECT_TRUE(EnLog("*** TIEMPO DE PREPARACION AGOTADO ***"));
+    EXPECT_TRUE(avisos().empty());
+
+    // The next date is opened for her and she leaves: the day is played without her, and told.
+    ASSERT_TRUE(avanzar([&] { return pendiente() && *CContextoJuego::m_pFechaActual == CNXDate(12, 3, 2001); }));
+    a.reset();
+    ASSERT_TRUE(avanzar([&] { return *CContextoJuego::m_pFechaActual == CNXDate(13, 3, 2001); }));
+    EXPECT_EQ(LineasEnLog("*** Club 3 SIN DUENO: NO SE ESPERA ***"), 1);
+    const std::vector<CNXAviso> dados = avisos();
+    ASSERT_EQ(dados.size(), 1u);
+    EXPECT_TRUE(temporada->FechasSinUsuario().empty());
+
+    // Her game writes the date she left open in its language.
+    const struct {
+        int32_t idioma;
+        const char* texto;
+    } kCasos[] = {
+        {textos::kIdiomaEspanol,
+         "Dejaste la partida con la fecha del 12 de marzo de 2001 abierta: el servidor la jugó sin ti, con tu club "
+         "como lo dejaste."},
+        {textos::kIdiomaIngles,
+         "You left the game with the date of 12 March 2001 open: the server played it without you, with your club "
+         "as you left it."},
+        {textos::kIdiomaAleman,
+         "Du hast das Spiel mit dem offenen Spieltag vom 12. März 2001 verlassen: Der Server hat ihn ohne dich "
+         "gespielt, mit deinem Verein, wie du ihn verlassen hast."},
+    };
+    CIdiomaRestaurado idioma(true);
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.idioma);
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        textos::principal::g_nIdioma = c.idioma;
+        CPlantillasAvisos tabla;
+        if (c.idioma == textos::kIdiomaEspanol)
+            CrearPlantillasMuestra(tabla);
+        else
+            ASSERT_TRUE(CrearPlantillasMuestraIdioma(tabla, c.idioma));
+        char texto[512];
+        EXPECT_STREQ(tabla.GetTexto(texto, sizeof texto, dados[0]), c.texto);
+    }
     temporada.reset();
 }
 

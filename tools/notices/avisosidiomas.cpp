@@ -330,6 +330,20 @@ const CFila kFilas[] = {
      "alineació automàtica.",
      "Deine Aufstellung für das Spiel am {S2}. {S3} {D1} war nicht gültig: Der Server hat seine automatische "
      "Aufstellung aufgeboten."},
+    {"Dejaste la partida con la fecha del {S2} de {S3} de {D1} abierta: el servidor la jugó sin ti, con tu club "
+     "como lo dejaste.",
+     "Dejaste la partida con la fecha del {S2} de {S3} de {D1} abierta: el servidor la jugó sin vos, con tu club "
+     "como lo dejaste.",
+     "You left the game with the date of {S2} {S3} {D1} open: the server played it without you, with your club as "
+     "you left it.",
+     "Hai lasciato la partita con la giornata del {S2} {S3} {D1} aperta: il server l'ha giocata senza di te, con il "
+     "tuo club come l'avevi lasciato.",
+     "Tu as quitté la partie avec la journée du {S2} {S3} {D1} ouverte : le serveur l'a jouée sans toi, avec ton "
+     "club tel que tu l'avais laissé.",
+     "Vas deixar la partida amb la jornada del dia {S2} {S3} de {D1} oberta: el servidor la va jugar sense tu, amb "
+     "el teu club tal com el vas deixar.",
+     "Du hast das Spiel mit dem offenen Spieltag vom {S2}. {S3} {D1} verlassen: Der Server hat ihn ohne dich "
+     "gespielt, mit deinem Verein, wie du ihn verlassen hast."},
     {"Revisa la alineación antes del partido.", "Revisá la formación antes del partido.",
      "Check the line-up before the match.",
      "Controlla la formazione prima della partita.",

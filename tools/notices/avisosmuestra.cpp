@@ -88,6 +88,10 @@ const CMuestra kMuestras[] = {
     // match's day (text 1), month (text 2) and year; it waits for a user who was away.
     {1530, 1, 5, 0, 0, 0, "Tu alineación para el partido del {S2} de {S3} de {D1} no era válida: el servidor "
                           "jugó con su alineación automática.", nullptr},
+    // An online game's server played a date for the club without its owner, who left the game with
+    // that date open: its day (text 1), month (text 2) and year; it waits for her return.
+    {1531, 1, 5, 0, 0, 0, "Dejaste la partida con la fecha del {S2} de {S3} de {D1} abierta: el servidor la jugó "
+                          "sin ti, con tu club como lo dejaste.", nullptr},
     {1200, 1, 2, 3, 3, 2, "{S2} caducan la semana que viene.", nullptr},
     {1201, 1, 2, 3, 3, 2, "{S2} se han agotado en los bares del estadio.", nullptr},
     {1202, 1, 2, 3, 3, 2, "Han caducado {S2} por valor de {S3}.", nullptr},
@@ -295,6 +299,7 @@ const CRespuestasMuestra kRespuestasMuestra[] = {
     {1101, {1217, 1218, 1219}},   {1418, {1217, 1218, 1219}},  {1171, {1420, 1219, 0}},
     {1374, {10004, 1249, 0}},     {1375, {10004, 1249, 0}},    {2002, {10004, 0, 0}},
     {3001, {10012, 0, 0}},        {1471, {1219, 0, 0}},        {1530, {10004, 0, 0}},
+    {1531, {10004, 0, 0}},
 };
 
 // The texts of the answers themselves (never filed as notices: category 9).
