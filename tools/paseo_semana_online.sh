@@ -12,7 +12,8 @@
 # on with the kept game; ONLINE GAME again: LOGIN with the password typed, the list, the game, the
 # club taken back and its hub (08; compared with the hub she left, 06_hub_al_salir: the server played
 # the date she left open for her club, so the hub is a date on), the coaches' tab on its notices
-# (08a_entrenadores_vuelta: where the server's notice of its automatic line-up belongs; with
+# (08a_entrenadores_vuelta: the server's notice that it played the date she left open without her,
+# with that date, and where its notice of its automatic line-up belongs; with
 # KLB_NO_VALIDA=1 she plays on after the week, eight dates at most, until the server has fielded its
 # own, and its notice is looked at on the next hub, 06c_entrenadores_aviso), the line-up as she left it
 # (08b_alineacion_vuelta, compared with 06b); and the next week (bNN_*). At the end the game is quit by its own button.
@@ -206,11 +207,17 @@ captura 08_hub_vuelta
 echo "the hub on coming back against the hub left: $(compare -metric AE "$salida_semana/06_hub_al_salir.png" \
   "$salida_semana/08_hub_vuelta.png" null: 2>&1 || true) pixels differ (the date sent before the stop: $fecha_al_salir)"
 
-# The coaches' tab, slid open on its notices: where the server's record says it fielded its
-# automatic line-up for her club (hers was not valid, a starter injured or suspended since), its
-# notice with that date belongs there.
+# The coaches' tab, slid open on its notices: the server played the date she left open without her
+# (its record says the club had no owner to wait for), and its notice says so with that date; where
+# the server's record says it fielded its automatic line-up for her club (hers was not valid, a
+# starter injured or suspended since), that notice with its date belongs there too.
 clic 65 110                       # the coaches' tab
 esperar 3;  captura 08a_entrenadores_vuelta
+if grep -q "SIN DUENO: NO SE ESPERA" "$salida_semana/servidor.txt"; then
+  echo "the server played the date she left open without her: see 08a_entrenadores_vuelta for its notice"
+else
+  echo "the server's record does not say it played the date she left open without her" >&2
+fi
 if grep -q "NO VALIDA: JUEGA LA AUTOMATICA" "$salida_semana/servidor.txt" "$registro_servidor"; then
   echo "the server fielded its automatic line-up for her club: see 08a_entrenadores_vuelta for its notice"
 fi
