@@ -20,6 +20,7 @@
 #include "core/listajugadores.h"
 #include "core/paises.h"
 #include "db_comun.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "tools/makeworld/banderasmundo.h"
 #include "tools/makeworld/biografiasmundo.h"
@@ -347,6 +348,63 @@ TEST_F(ImagenesMundo, CadaEquipoTieneSusTresEscudos)
     const SDisenoEscudo cuatro = DisenoEscudoMundo(kSemilla, 4);
     const std::set<uint32_t> colores = Colores(color);
     EXPECT_TRUE(colores.count(Rgb(cuatro.primario)) && colores.count(Rgb(cuatro.secundario)));
+}
+
+// A badge's shape shows on the screens' dark blue heads and rows as on a light panel: on either
+// ground most of its outline, or most of the field along it, reads 3:1. A navy and black field inside
+// a dark outline left nothing of the badge on the heads.
+TEST(EscudosMundo, LaFormaSeVeSobreElAzulOscuroYSobreElBlanco)
+{
+    const SColorMundo fondos[] = {kFondoOscuroEscudo, {255, 255, 255}};
+    const int tamanos[][2] = {{kAnchoEscudoMini, kAltoEscudoMini},
+                              {kAnchoEscudoNano, kAltoEscudoNano},
+                              {kAnchoEscudoRidi, kAltoEscudoRidi}};
+    int claros = 0;
+    for (uint32_t id = 1; id <= 600; ++id) {
+        const SDisenoEscudo d = DisenoEscudoMundo(kSemilla, id);
+        claros += !ColorOscuroEscudo(ContornoEscudoMundo(d));
+        for (const auto& t : tamanos) {
+            const CImagenMundo img = DibujarEscudoMundo(d, t[0], t[1]);
+            auto opaco = [&img](int x, int y) {
+                return x >= 0 && y >= 0 && x < img.Ancho() && y < img.Alto() && img.Pixel(x, y) != 0;
+            };
+            // How near the outside a pixel of the shield lies (1: touching it), up to 4.
+            auto cerca = [&](int x, int y) {
+                for (int r = 1; r < 4; ++r)
+                    for (int dy = -r; dy <= r; ++dy)
+                        for (int dx = -r; dx <= r; ++dx)
+                            if (!opaco(x + dx, y + dy))
+                                return r;
+                return 4;
+            };
+            const int grosor = t[0] >= 40 ? 2 : 1;
+            for (const SColorMundo& fondo : fondos) {
+                // [0] the outline, [1] the field along it.
+                int pixeles[2] = {0, 0}, legibles[2] = {0, 0};
+                for (int y = 0; y < img.Alto(); ++y)
+                    for (int x = 0; x < img.Ancho(); ++x) {
+                        if (!opaco(x, y))
+                            continue;
+                        const int r = cerca(x, y);
+                        if (r > grosor + 1)
+                            continue;
+                        const int anillo = r <= grosor ? 0 : 1;
+                        const SColorMundo c = img.Paleta()[img.Pixel(x, y)];
+                        ++pixeles[anillo];
+                        legibles[anillo] +=
+                            GFXContraste(CColor(c.r, c.g, c.b), CColor(fondo.r, fondo.g, fondo.b)) >= 3.0;
+                    }
+                ASSERT_GT(pixeles[0], 0) << id;
+                ASSERT_GT(pixeles[1], 0) << id;
+                EXPECT_TRUE(legibles[0] * 2 >= pixeles[0] || legibles[1] * 2 >= pixeles[1])
+                    << "badge " << id << " (" << Rgb(d.primario) << ", " << Rgb(d.secundario) << ") at " << t[0]
+                    << "x" << t[1] << " on " << Rgb(fondo) << ": outline " << legibles[0] << " of " << pixeles[0]
+                    << ", field " << legibles[1] << " of " << pixeles[1];
+            }
+        }
+    }
+    // Dark fields are among them, so the light outline is put to the test.
+    EXPECT_GT(claros, 20);
 }
 
 // Every team of the world gets kits in its badge's colours: the leagues' clubs, and the European

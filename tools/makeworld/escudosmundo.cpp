@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "core/ficheroseditor.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "tools/makeworld/azarmundo.h"
 
 namespace {
@@ -27,6 +28,9 @@ constexpr SColorMundo kColoresClub[] = {
 };
 constexpr int kNumColoresClub = static_cast<int>(sizeof(kColoresClub) / sizeof(kColoresClub[0]));
 constexpr SColorMundo kContorno = {40, 36, 32};
+// The rim of a badge whose two colours are both dark: on the screens' dark blue heads and rows a
+// dark outline round a navy and black field left no shape at all.
+constexpr SColorMundo kContornoClaro = {214, 214, 220};
 constexpr SColorMundo kOro = {225, 180, 40};
 
 constexpr const char* kCarpetas[3] = {"dbdat\\miniesc\\", "dbdat\\nanoesc\\", "dbdat\\ridiesc\\"};
@@ -77,7 +81,17 @@ bool Segundo(int motivo, double u, double v)
     }
 }
 
+CColor ColorDe(SColorMundo c)
+{
+    return CColor(c.r, c.g, c.b);
+}
+
 }  // namespace
+
+bool ColorOscuroEscudo(SColorMundo c)
+{
+    return GFXContraste(ColorDe(c), ColorDe(kFondoOscuroEscudo)) < 3.0;
+}
 
 SDisenoEscudo DisenoEscudoMundo(uint32_t semilla, uint32_t idEquipo)
 {
@@ -103,18 +117,13 @@ SDisenoEscudo DisenoEscudoMundo(uint32_t semilla, uint32_t idEquipo)
     return d;
 }
 
-CImagenMundo DibujarEscudoMundo(const SDisenoEscudo& diseno, int ancho, int alto)
+namespace {
+
+// Each pixel of the shield in a box of w x h: f(x, y, rim, second colour), the rim being the pixels
+// within the outline's thickness of the outside.
+template <typename F>
+void RecorrerEscudo(const SDisenoEscudo& diseno, int w, int h, int grosor, F&& f)
 {
-    CImagenMundo img(ancho, alto, 0);
-    img.Color(kColorClaveEscudo);  // index 0, the background
-    const uint8_t contorno = img.Color(kContorno);
-    const uint8_t primero = img.Color(diseno.primario);
-    const uint8_t segundo = img.Color(diseno.secundario);
-    const uint8_t oro = img.Color(kOro);
-    // One pixel of key colour all round, so that the top-left pixel (the one
-    // the screens' masks take as transparent) is never part of the shield.
-    const int w = img.Ancho() - 2;
-    const int h = img.Alto() - 2;
     // The outline once per pixel; the border test then only looks it up.
     std::vector<uint8_t> forma(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     for (int y = 0; y < h; ++y)
@@ -126,7 +135,6 @@ CImagenMundo DibujarEscudoMundo(const SDisenoEscudo& diseno, int ancho, int alto
             return false;
         return forma[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] != 0;
     };
-    const int grosor = ancho >= 40 ? 2 : 1;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             if (!dentro(x, y))
@@ -134,9 +142,48 @@ CImagenMundo DibujarEscudoMundo(const SDisenoEscudo& diseno, int ancho, int alto
             bool borde = false;
             for (int k = 1; k <= grosor && !borde; ++k)
                 borde = !dentro(x - k, y) || !dentro(x + k, y) || !dentro(x, y - k) || !dentro(x, y + k);
-            const double u = (x + 0.5) / w, v = (y + 0.5) / h;
-            img.Poner(x + 1, y + 1, borde ? contorno : (Segundo(diseno.motivo, u, v) ? segundo : primero));
+            f(x, y, borde, Segundo(diseno.motivo, (x + 0.5) / w, (y + 0.5) / h));
         }
+}
+
+int GrosorContorno(int ancho)
+{
+    return ancho >= 40 ? 2 : 1;
+}
+
+}  // namespace
+
+SColorMundo ContornoEscudoMundo(const SDisenoEscudo& diseno)
+{
+    // The field the outline runs along, judged once at the largest size so that the three sizes of
+    // a badge share their outline: light where most of it is dark.
+    const bool oscuro[2] = {ColorOscuroEscudo(diseno.primario), ColorOscuroEscudo(diseno.secundario)};
+    int borde = 0, oscuros = 0;
+    RecorrerEscudo(diseno, kAnchoEscudoMini - 2, kAltoEscudoMini - 2, GrosorContorno(kAnchoEscudoMini),
+                   [&](int, int, bool enBorde, bool segundo) {
+                       if (!enBorde)
+                           return;
+                       ++borde;
+                       oscuros += oscuro[segundo ? 1 : 0];
+                   });
+    return oscuros * 2 > borde ? kContornoClaro : kContorno;
+}
+
+CImagenMundo DibujarEscudoMundo(const SDisenoEscudo& diseno, int ancho, int alto)
+{
+    CImagenMundo img(ancho, alto, 0);
+    img.Color(kColorClaveEscudo);  // index 0, the background
+    const uint8_t contorno = img.Color(ContornoEscudoMundo(diseno));
+    const uint8_t primero = img.Color(diseno.primario);
+    const uint8_t segundo = img.Color(diseno.secundario);
+    const uint8_t oro = img.Color(kOro);
+    // One pixel of key colour all round, so that the top-left pixel (the one
+    // the screens' masks take as transparent) is never part of the shield.
+    const int w = img.Ancho() - 2;
+    const int h = img.Alto() - 2;
+    RecorrerEscudo(diseno, w, h, GrosorContorno(ancho), [&](int x, int y, bool borde, bool enSegundo) {
+        img.Poner(x + 1, y + 1, borde ? contorno : (enSegundo ? segundo : primero));
+    });
     if (diseno.estrella) {
         const double r = std::max(1.0, w * 0.12);
         img.Elipse(1 + w * 0.5, 1 + h * 0.2 + r * 0.5, r, r, oro);

@@ -36,7 +36,15 @@ struct SDisenoEscudo {
 // (the picture that stands in for a missing badge) is a plain grey shield.
 SDisenoEscudo DisenoEscudoMundo(uint32_t semilla, uint32_t idEquipo);
 
-// Draws a design at a size: the key colour around the shield, a dark outline,
+// The dark blue of the screens' heads and rows that the badges stand on.
+constexpr SColorMundo kFondoOscuroEscudo = {24, 49, 91};
+// Whether a club colour reads under 3:1 on that blue.
+bool ColorOscuroEscudo(SColorMundo c);
+// The outline of a design: dark, or light where most of the field along it is dark, so that the
+// shield's shape shows on a dark ground as on a light one.
+SColorMundo ContornoEscudoMundo(const SDisenoEscudo& diseno);
+
+// Draws a design at a size: the key colour around the shield, its outline,
 // the field inside.
 CImagenMundo DibujarEscudoMundo(const SDisenoEscudo& diseno, int ancho, int alto);
 
