@@ -3,10 +3,11 @@
 # screenshot at each step: the start menu, the job offers, the manager's name typed, the contract,
 # the manager hub before the first match, the line-up (pointing at a player), the tactics, the match
 # options with the summary chosen, left by the back arrow (the question whether to keep the change,
-# answered YES) and opened again (the change kept) and, after the hub's continue, the highlights screen at kick-off,
-# mid-match, at half time (with the advanced tactics opened from it and closed again) and at the
-# final whistle, the match information after it with the squad
-# statistics of the match opened from it, and the season's statistics from the hub.
+# answered YES) and opened again (the change kept) and, after the hub's continue, the highlights
+# screen at kick-off, mid-match, at half time (with the advanced tactics opened from it and closed
+# again, and the line-up, a player's card from it and the options window) and at the final whistle,
+# the match information after it with the squad statistics of the match opened from it, and the
+# season's statistics from the hub.
 #
 #     tools/screenshot_partido.sh [output folder]
 #
@@ -107,7 +108,9 @@
 # (15b_3d_tanda_001 ...), each with the board, then the screen after them (16b) and after its
 # continue (17b).
 # KLB_PASEO_TANDA_YA=1 (read by that build) starts the match at its shoot-out instead, as one whose
-# extra time was played: with KLB_PASEO_SALIDA=1 the opening's pictures are the kicks'.
+# extra time was played: with KLB_PASEO_SALIDA=1 the opening's pictures are the kicks'. With
+# KLB_PASEO_TANDA_GOLES=1 as well that match was level at a goal each: each side's scorer stands in
+# the board's box over its end of the strip, the away one under the shoot-out board.
 #
 # The language, the display and the waits: see tools/paseo_comun.sh (English by default).
 set -euo pipefail
@@ -863,6 +866,31 @@ clic "$x_avanzadas" 242           # ADV. TACTICS during the match: the match's s
 esperar 3;  captura 11b_tacticas_avanzadas_partido
 clic 720 578                      # back: the highlights screen at half time again
 esperar 3;  captura 11c_highlights_tras_tacticas
+# The team screens opened at half time offer only what a manager may do in a match (no section
+# panel, no match options): the line-up (11d), a player's card asked for by the right button on his
+# row (11e, without the physio and the sacking; its COACH and MARKET bars open, 11e1 and 11e2), its
+# back arrow to the line-up again (11f), the options window from there (11g), then back to the
+# highlights screen.
+clic "$x_avanzadas" 175           # LINE-UP
+esperar 3;  captura 11d_alineacion_en_partido
+DISPLAY=$pantalla_x xdotool mousemove 110 153 sleep 0.3 click 3   # the fourth starter's card
+esperar 3;  captura 11e_ficha_en_partido
+clic 130 565                      # the COACH bar's arrow: its items upwards
+esperar 1;  captura 11e1_ficha_entrenador_en_partido
+clic 130 565                      # closed again
+esperar 1
+clic 300 565                      # the MARKET bar's arrow
+esperar 1;  captura 11e2_ficha_mercado_en_partido
+clic 300 565                      # closed again
+esperar 1
+clic 720 578                      # back: the line-up again
+esperar 3;  captura 11f_alineacion_tras_ficha
+clic 737 493                      # the options window
+esperar 2;  captura 11g_opciones_en_partido
+clic 537 563                      # OK
+esperar 2
+clic 720 578                      # back: the highlights screen at half time
+esperar 3;  captura 11h_highlights_tras_alineacion
 clic 754 556                      # play the second half
 if [ "${KLB_SIMULADOR:-1}" != 0 ]; then
   # The final whistle (the second period's end noted), then the screen stopped.
