@@ -195,12 +195,24 @@ TEST_F(FichaFisio, TheTablesHeadsStandWholeInEveryLanguage)
             if (t.lineas.size() == 1 && t.lineas[0].bottom <= 18)
                 cabeceras.push_back(t.lineas[0]);
         }
-        // Each head a space clear of the next (the German insurance head stood a pixel from COST's).
+        // Each head a space clear of the next (the German insurance head stood a pixel from COST's), the
+        // role's whole word more than that from the position's (the French role's stood 3 pixels from it).
         std::sort(cabeceras.begin(), cabeceras.end(),
                   [](const CRectangulo& a, const CRectangulo& b) { return a.left < b.left; });
         ASSERT_GE(cabeceras.size(), 8u);
         for (size_t i = 1; i < cabeceras.size(); ++i)
             EXPECT_GE(cabeceras[i].left - cabeceras[i - 1].right, 3) << "heads " << i - 1 << " and " << i;
+        CRectangulo rol, dem;
+        for (const GFXTextoDibujado& t : dibujados)
+            if (t.lineas.size() == 1 && t.lineas[0].bottom <= 18) {
+                if (t.texto == tx_MIXED::TX_ROL)
+                    rol = t.lineas[0];
+                else if (t.texto == tx_MIXED::TX_DEM)
+                    dem = t.lineas[0];
+            }
+        ASSERT_GT(rol.Width(), 0);
+        ASSERT_GT(dem.Width(), 0);
+        EXPECT_GE(dem.left - rol.right, 5) << tx_MIXED::TX_ROL << " | " << tx_MIXED::TX_DEM;
         EXPECT_TRUE(seguro) << tx_MIXED::TX_SEGURO_CORTO;
         if (lengua >= textos::kIdiomaIngles)
             EXPECT_EQ(std::string(tx_MIXED::TX_SEGURO_CORTO).find('.'), std::string::npos);

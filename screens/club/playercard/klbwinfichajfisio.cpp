@@ -63,8 +63,10 @@ int AnchoTextoFisio(const char* texto, int ancho)
 }
 // The pixels kept between two heads of the table.
 constexpr int kHuecoCabeceraFisio = 4;
-// Where the role's column ends and the position's begins.
-constexpr int kFinRolFisio = 170;
+// Where the role's column ends, and the position's head and cell: two pixels right of the role's and
+// four into the room before the injury's icon, so that the position's word stands a space clear of
+// the role's whole word (the French role's head stood 3 pixels from the position's).
+constexpr int kFinRolFisio = 170, kXDemFisio = 172, kFinDemFisio = 204;
 
 // The table's cells from the injury's on (page coordinates): each one's left edge, and the table's
 // end. The page's panel runs on right of the cost's cell: out of that room the weeks' head takes what
@@ -298,7 +300,7 @@ void KLBWinFichajFisio::PaintWindow(CGFXDrawContext& dc)
     TextoFisio(dc, 52, 2, 138, tx_MIXED::TX_JUGADOR, blanco, izq);
     // The role's head takes six pixels of the position's, for the whole word in the row's face ("RÔLE").
     TextoFisio(dc, 138, 2, kFinRolFisio, tx_MIXED::TX_ROL, blanco);
-    TextoFisio(dc, kFinRolFisio, 2, 200, tx_MIXED::TX_DEM, blanco);
+    TextoFisio(dc, kXDemFisio, 2, kFinDemFisio, tx_MIXED::TX_DEM, blanco);
     const SColumnasFisio c = ColumnasFisio(Width());
     TextoFisio(dc, c.lesion, 2, c.semanas, tx_MIXED::TX_TIPO_LESION, blanco, izq);
     // The weeks' head by the whole word, its cell as wide as the word needs.
@@ -339,7 +341,7 @@ void KLBWinFichajFisio::PaintWindow(CGFXDrawContext& dc)
     const int pos = j.m_aPosiciones[0] < 18 ? j.m_aPosiciones[0] : 0;
     if (!g_aRolCampo[pos].IsEmpty())
         dc.DrawBitmap(g_aRolCampo[pos], (138 + kFinRolFisio - g_aRolCampo[pos].Width()) / 2, 21);
-    TextoFisio(dc, kFinRolFisio, 20, 200, tx_MIXED::TX_DEMARC1[j.m_nDemarcacion < 4 ? j.m_nDemarcacion : 0], kNegroFisio);
+    TextoFisio(dc, kXDemFisio, 20, kFinDemFisio, tx_MIXED::TX_DEMARC1[j.m_nDemarcacion < 4 ? j.m_nDemarcacion : 0], kNegroFisio);
     DibujarConMascara(dc, m_aLesion[IconoLesion(j)], m_LesionAlfa, 206, 20);
     if (!j.EstaLesionado())
         return;
