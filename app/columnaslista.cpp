@@ -379,11 +379,13 @@ void CListaMultiColumna::ColumnasUltimosFichajes()
         {&O::TEXTO_FICHADOPOR, &O::TEXTO_FICHADOPOREQUIPO, 1, 4002, 122, 49, 0, kColEstilo},
         {&O::TEXTO_PROCEDENCIA, &O::TEXTO_PROCEDENCIAEQUIPO, 2, 4010, 122, 49, 0, kColEstilo},
         {&O::TEXTO_FECHA, &O::TEXTO_FECHACONTRATO, 3, 4009, 55, 15, 0, kColEstilo},
-        {&M::TX_ME, &M::TX_MEDIA, 4, 4044, 21, 3, 0, kColEstilo},
-        {&M::TX_ROL, &O::TEXTO_ROLJUGADOR, 5, 4042, 26, 5, 0, kColEstilo},
-        {&M::TX_DEM, &M::TX_DEMARCACION, 6, 4037, 32, 13, 0, kColEstilo},
+        // The average's and the role's heads as wide as their captions need in the heads' face, out of the
+        // position's and the years' room ("YEARS" stays whole).
+        {&M::TX_ME, &M::TX_MEDIA, 4, 4044, 27, 4, 0, kColEstilo},
+        {&M::TX_ROL, &O::TEXTO_ROLJUGADOR, 5, 4042, 30, 4, 0, kColEstilo},
+        {&M::TX_DEM, &M::TX_DEMARCACION, 6, 4037, 30, 13, 0, kColEstilo},
         {&M::TX_PRECIOJUGADOR, &O::TEXTO_FICHAJUGADOR, 7, 4043, 55, 15, 0, kColEstilo},
-        {&M::TX_ANOS, &O::TEXTO_DURACIONCONT, 8, 4040, 46, 41, 41, kColEstiloFinal},
+        {&M::TX_ANOS, &O::TEXTO_DURACIONCONT, 8, 4040, 38, 41, 41, kColEstiloFinal},
     };
     CConstructorColumnas::Tabla(*this, 579, kTabla);
 }
@@ -394,8 +396,9 @@ void CListaMultiColumna::ColumnasMercado()
         {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 1, 4002, 100, 48, 48, kColEstiloPrimera},
         {&M::TX_EQUIPO, &O::TX_TOOL_EQUIPO_JUG, 48, 4047, 122, 49, 0, kColEstilo},
         {&M::TX_NACIONALIDAD, &O::TX_TOOL_NACIONALIDAD, 49, 4046, 96, 50, 0, kColEstilo},
-        {&M::TX_ME, &M::TX_MEDIA, 6, 4044, 21, 4, 0, kColEstilo},
-        {&M::TX_ROL, &O::TEXTO_ROLJUGADOR, 9, 4042, 37, 6, 6, kColEstiloFinal},
+        // The average's head as wide as its caption needs in the heads' face ("MOY"), out of the role's.
+        {&M::TX_ME, &M::TX_MEDIA, 6, 4044, 27, 4, 0, kColEstilo},
+        {&M::TX_ROL, &O::TEXTO_ROLJUGADOR, 9, 4042, 31, 6, 6, kColEstiloFinal},
     };
     CConstructorColumnas::Tabla(*this, 376, kTabla);
 }
@@ -404,8 +407,9 @@ void CListaMultiColumna::ColumnasMinimas()
 {
     static const CColumnaLista kTabla[] = {
         {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 1, 4002, 100, 48, 48, kColEstiloFinal},
-        {&M::TX_ME, &M::TX_MEDIA, 6, 4044, 21, 4, 0, kColEstilo},
-        {&M::TX_ROL, &O::TEXTO_ROLJUGADOR, 9, 4042, 37, 6, 6, kColEstiloFinal},
+        // The average's head as wide as its caption needs in the heads' face ("MOY"), out of the role's.
+        {&M::TX_ME, &M::TX_MEDIA, 6, 4044, 27, 4, 0, kColEstilo},
+        {&M::TX_ROL, &O::TEXTO_ROLJUGADOR, 9, 4042, 31, 6, 6, kColEstiloFinal},
     };
     CConstructorColumnas::Tabla(*this, 158, kTabla);
 }

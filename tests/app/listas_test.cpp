@@ -628,7 +628,7 @@ TEST_F(Listas, LasCabecerasEstrechasQuedanEnterasEnNegrita)
 namespace {
 
 // Every captioned head of the player lists (the three tabs in each variant, the shirt numbers', the
-// found youths' and the fixed strips) stands whole in the heads' own face in every language, a pixel
+// latest transfers', the market's, the found youths' and the fixed strips) stands whole in the heads' own face in every language, a pixel
 // clear of each side, the heads side by side; the narrow ones ("ROLE", "RÔLE", "AVG", "MOY", "ENT",
 // "END", "CFG") took the thin face. The rows draw under the columns that ColumnasJugador names, so the
 // tabs' heads stand there.
@@ -642,7 +642,7 @@ TEST_F(Listas, LasCabecerasDeLasListasDeJugadoresQuedanEnLaCaraDeLasCabeceras)
     for (int tipo = 0; tipo <= 2; ++tipo)
         for (int variante = 0; variante <= 4; ++variante)
             casos.push_back({tipo, variante});
-    for (int tipo : {6, 13, 15, 16, 17})
+    for (int tipo : {6, 9, 10, 11, 13, 15, 16, 17})
         casos.push_back({tipo, 0});
     for (int32_t lengua = 1; lengua <= 7; ++lengua) {
         textos::principal::AplicarIdiomaJuego(lengua);
@@ -668,7 +668,7 @@ TEST_F(Listas, LasCabecerasDeLasListasDeJugadoresQuedanEnLaCaraDeLasCabeceras)
                 EXPECT_STREQ(f->GetName(), "helneb9") << h.GetText();
                 EXPECT_LE(f->TextWidth(h.GetText()) + 3, rc.Width()) << h.GetText() << " in " << f->GetName();
             }
-            EXPECT_GE(conTexto, 4) << "the heads were looked at";
+            EXPECT_GE(conTexto, 3) << "the heads were looked at";
         }
     }
     // Where the rows draw: the middle block, the average, the role and the position of each tab.

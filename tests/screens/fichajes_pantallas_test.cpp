@@ -612,3 +612,47 @@ TEST_F(Ofertas, ParametersAndRatingSetTheManagersOption)
 }
 
 }  // namespace
+
+namespace {
+
+// A line's average, position, fee and years stand inside their own heads, in every language: the
+// average's and the role's heads took the room their captions need in the heads' face ("MOY", "ROLE")
+// from the position's and the years', and the cells moved with them.
+TEST_F(UltimosFichajes, TheCellsFromTheAverageOnStandUnderTheirHeads)
+{
+    CIdiomaRestaurado idioma(true);
+    Fichaje("Velarte", kClub, kRival, kDivision, 0, 17, 5, 49, 0, 3, 4);
+    const CGFXFontInfo* fuente = GFXGetFontInfo("helncb12");
+    ASSERT_NE(fuente, nullptr);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        CPantallaUltimosFichajes p;
+        ASSERT_TRUE(AbrirEnIdioma(p, lengua));
+        CListaMultiColumna* lista = p.GetLista(0);
+        ASSERT_NE(lista, nullptr);
+        const auto dibujo = Dibujar();
+        const struct {
+            std::string texto;
+            int cabecera;
+        } celdas[] = {{"49", 4}, {tx_MIXED::TX_DEMARC1[3], 6}, {"4", 8}};
+        for (const auto& c : celdas) {
+            SCOPED_TRACE(c.texto);
+            const CRectangulo cabecera = lista->Cabecera(c.cabecera).GetRect();
+            int vistos = 0;
+            for (const GFXLlamadaDibujo& d : dibujo) {
+                if (d.operacion != "Text" || d.ventana != &p.Linea(0) || d.texto != c.texto)
+                    continue;
+                ++vistos;
+                // The ink of a centred text in its box (the record's box in the screen's coordinates, as
+                // the list's).
+                const int ancho = fuente->TextWidth(d.texto.c_str());
+                const int izquierda = (d.rc.left + d.rc.right - ancho) / 2 - lista->GetRect().left;
+                EXPECT_GE(izquierda, cabecera.left) << "under " << lista->Cabecera(c.cabecera).GetText();
+                EXPECT_LE(izquierda + ancho, cabecera.right) << "under " << lista->Cabecera(c.cabecera).GetText();
+            }
+            EXPECT_EQ(vistos, 1);
+        }
+    }
+}
+
+}  // namespace

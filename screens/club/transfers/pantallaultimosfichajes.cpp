@@ -36,10 +36,13 @@ const GFXW_MSGMAP_ENTRY kMapaUltimosFichajes[] = {
     {0, 0, 0, nullptr},
 };
 
+// The average's and the role's heads take the room their captions need in the heads' face ("MOY",
+// "ROLE") from the position's and the years' columns: the cells from the average on under them.
+constexpr int kXMedia = 399, kXRol = 426, kXDem = 456;
 // The fees' column on a line, and the room its amounts keep clear on either side: a fee as wide as
 // the column ran into the position before it ("FWD5 million").
-constexpr int kXImporte = 478;
-constexpr int kXFinImporte = 533;
+constexpr int kXImporte = 486;
+constexpr int kXFinImporte = 541;
 constexpr int kMargenImporte = 4;
 
 const char* NombreClub(uint32_t id)
@@ -97,12 +100,12 @@ void CLineaUltimoFichaje::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont("helncb12");
     std::snprintf(buf, sizeof buf, "%u", static_cast<unsigned>(e.m_nMedia));
     dc.SetColorFG(CColor(0, 27, 132));
-    texto(399, 420, buf, 0);
+    texto(kXMedia, kXRol, buf, 0);
     dc.SetColorFG(CColor(0, 0, 0));
     const int pos = e.m_nPosicion < 18 ? e.m_nPosicion : 0;
     if (!g_aRolCampo[pos].IsEmpty())
-        dc.DrawBitmap(g_aRolCampo[pos], 422, 1);
-    texto(446, 480, tx_MIXED::TX_DEMARC1[e.m_nDemarcacion < 4 ? e.m_nDemarcacion : 0], 0);
+        dc.DrawBitmap(g_aRolCampo[pos], (kXRol + kXDem - g_aRolCampo[pos].Width()) / 2, 1);
+    texto(kXDem, kXImporte, tx_MIXED::TX_DEMARC1[e.m_nDemarcacion < 4 ? e.m_nDemarcacion : 0], 0);
     // The fee whole where it fits in its column, in millions where it does not: the screen gives
     // every line the one way, the way the widest fee of the list fits, and the one face, the face
     // that widest fee fits in ("1.138 Mio." takes a narrower one than "804 Mio."), so that the
@@ -113,7 +116,7 @@ void CLineaUltimoFichaje::PaintWindow(CGFXDrawContext& dc)
     texto(kXImporte + kMargenImporte, kXFinImporte - kMargenImporte, importe, 0);
     dc.SetFont("helncb12");
     std::snprintf(buf, sizeof buf, "%u", static_cast<unsigned>(e.m_nAnos));
-    texto(533, 579, buf, 0);
+    texto(kXFinImporte, 579, buf, 0);
 }
 
 // ---- the screen ----------------------------------------------------------------------------
