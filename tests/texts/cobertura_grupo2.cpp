@@ -135,11 +135,11 @@ const cobertura::SFila aFilasGrupo2[] = {
     {ETabla::Principal, "tx_klbwinseleccionpro", 7, 5, 1, 0},
 
     // cartera_directiva: transfer portfolio, board, shirt numbers, marking pairs and offer status
-    {ETabla::Principal, "tx_klbwincartera", 3, 6, 0, 0},
-    {ETabla::Principal, "tx_klbwincartera", 4, 6, 0, 0},
-    {ETabla::Principal, "tx_klbwincartera", 5, 6, 0, 0},
-    {ETabla::Principal, "tx_klbwincartera", 6, 5, 1, 0},
-    {ETabla::Principal, "tx_klbwincartera", 7, 6, 0, 0},
+    {ETabla::Principal, "tx_klbwincartera", 3, 7, 0, 0},
+    {ETabla::Principal, "tx_klbwincartera", 4, 7, 0, 0},
+    {ETabla::Principal, "tx_klbwincartera", 5, 7, 0, 0},
+    {ETabla::Principal, "tx_klbwincartera", 6, 6, 1, 0},
+    {ETabla::Principal, "tx_klbwincartera", 7, 7, 0, 0},
     {ETabla::Principal, "tx_klbwindirectiva", 3, 18, 2, 1},
     {ETabla::Principal, "tx_klbwindirectiva", 4, 19, 2, 0},
     {ETabla::Principal, "tx_klbwindirectiva", 5, 19, 2, 0},

@@ -614,7 +614,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_klbwinestremodelar", 26, 26, 0, 6, 20, 0},
         {ETabla::Principal, "tx_klbwinestresumen", 64, 64, 0, 3, 61, 0},
         {ETabla::Principal, "tx_klbwinestvallas", 27, 27, 0, 0, 27, 0},
-        {ETabla::Principal, "tx_klbwincartera", 6, 6, 0, 1, 5, 0},
+        {ETabla::Principal, "tx_klbwincartera", 7, 7, 0, 1, 6, 0},
         {ETabla::Principal, "tx_klbwindirectiva", 15, 21, 0, 1, 20, 0},
         {ETabla::Principal, "tx_klbwindorsales", 2, 2, 0, 2, 0, 0},
         {ETabla::Principal, "tx_klbwineditorequi", 3, 3, 0, 0, 3, 0},
