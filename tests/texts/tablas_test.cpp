@@ -655,7 +655,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_klbwinseguros", 8, 8, 0, 0, 8, 0},
         {ETabla::Principal, "tx_klbwinselecjug", 5, 5, 0, 4, 1, 0},
         {ETabla::Principal, "tx_plantilla", 23, 23, 0, 0, 23, 0},
-        {ETabla::Principal, "tx_ventanaopciones", 91, 94, 0, 2, 92, 0},
+        {ETabla::Principal, "tx_ventanaopciones", 92, 95, 0, 2, 93, 0},
         {ETabla::Principal, "tx_ventanaclasificacion", 2, 2, 0, 0, 2, 0},
         {ETabla::Principal, "tx_ventanagoleador", 2, 2, 0, 0, 2, 0},
         {ETabla::Principal, "tx_menuspartido", 46, 102, 0, 27, 75, 0},
@@ -679,7 +679,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_KLBWinOfertasSponsors", 3, 3, 0, 0, 3, 0},
         {ETabla::Principal, "tx_KLBWinficharentranador", 35, 44, 0, 1, 43, 0},
         {ETabla::Principal, "tx_KLBSponsors", 10, 10, 0, 0, 10, 0},
-        {ETabla::Principal, "tx_klbwinempleadomensajes", 2, 2, 0, 0, 2, 0},
+        {ETabla::Principal, "tx_klbwinempleadomensajes", 3, 3, 0, 0, 3, 0},
         {ETabla::Principal, "tx_dinero", 12, 19, 0, 0, 19, 0},
         {ETabla::Principal, "tx_paises", 4, 115, 0, 0, 115, 0},
     };
