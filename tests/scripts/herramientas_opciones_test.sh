@@ -74,6 +74,9 @@ finalliga|-h|0|usage: finalliga <22|30|3
 finalliga|--bogus|2|finalliga: unknown option '--bogus'
 golesmuestra|--help|0|usage: golesmuestra <game folder> [count]
 golesmuestra|--bogus|2|golesmuestra: unknown option '--bogus'
+cesionvendida|--help|0|usage: cesionvendida <game folder> <slot read> <slot written>
+cesionvendida|x 1 2 --bogus|2|cesionvendida: unknown option '--bogus'
+cesionvendida|x 1 1|2|usage: cesionvendida <game folder>
 directorio|--help|0|uso: directorio <ajustes>
 directorio|--bogus|2|directorio: unknown option '--bogus'
 escena3d|--help|0|usage: escena3d [seconds] [width height]
