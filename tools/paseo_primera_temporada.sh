@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A new user's first season in one game, under a virtual X display, in the language of the digit
 # held at start-up: the start menu, the general options with coach mode off, a new game with a
-# picked club, the first day's screens, the hub; the first week's screens, each opened from its
+# picked club, the first day's screens, the hub, the coaches' and the director of football's tabs
+# of the staff strip (their first notice, or the line that says they have none); the first week's screens, each opened from its
 # section's panel (the panel itself pictured first) and left by the hub button: the line-up, the tactics,
 # the advanced tactics, the training week, the cash, the board, the transfer list, the squad; an offer
 # to the second listed player with a higher wage and a longer contract and the 21st of the squad put on
@@ -93,6 +94,12 @@ paseo_menu_inicio
 paseo_elegir_club
 hasta_el_hub 04
 captura 05_hub
+# The coaches' tab of the staff strip and the director of football's, each opened on its first
+# notice or, with none, on the line that says so over the standing answers, and closed again.
+clic 60 110; esperar 2;  captura 05b_entrenadores
+clic 60 110; esperar 2
+clic 480 200; esperar 2; captura 05c_secretario
+clic 480 200; esperar 2
 
 # The first week's screens.
 seccion 06_alineacion 741 213 1
