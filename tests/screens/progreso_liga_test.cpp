@@ -10,6 +10,8 @@
 
 #include "core/listacompeticiones.h"
 #include "entorno_pantalla_ligas.h"
+#include "escudo_prueba.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/pantallaprogresoliga.h"
 #include "texts/tx_MIXED.h"
@@ -162,6 +164,68 @@ TEST_F(ProgresoLiga, UnaSolaJornadaSeVeComoUnaMarca)
             for (int dx = -2; dx <= 2; ++dx)
                 enColor += (lienzo.GetPixel(p[0].x + dx, p[0].y + dy) & 0xFFFFFFu) == color;
         EXPECT_EQ(enColor, 25);
+    }
+}
+
+// Every series' line reads on the chart's light bands as on its dark ones (the white and the cyan
+// lines were lost on the light ones, the black one on the dark), and a key in the series' colour
+// beside its crest tells which club a line is: the captions and crests are all alike in colour.
+TEST_F(ProgresoLiga, CadaLineaSeLeeYSuClaveJuntoAlEscudoDiceDeQuienEs)
+{
+    for (uint16_t club : {10, 20, 30, 40}) {
+        SDisenoEscudo d;
+        d.primario = {200, 30, 40};
+        d.secundario = {250, 250, 250};
+        ASSERT_TRUE(GrabarEscudoPrueba("miniesc", club, d, kAnchoEscudoMini, kAltoEscudoMini));
+        CContextoJuego::m_pListaEquipos->GetEquipo(club)->LiberarEscudos();
+    }
+    CLigaProgreso& liga = Anadir(1000, {10, 20, 30, 40}, 6);
+    // Each club keeps its place: four level lines, a row apart.
+    liga.m_aOrdenes = {{10, 20, 30, 40}, {10, 20, 30, 40}, {10, 20, 30, 40}};
+    ASSERT_NE(Abrir(10, 0), 0);
+    Elegir(1, 20);
+    Elegir(2, 30);
+    Elegir(3, 40);
+    PProg& p = *m_pPantalla;
+    const CColor fondos[] = {CColor(200, 210, 225), CColor(20, 30, 60)};
+    for (const CColor& fondo : fondos) {
+        SCOPED_TRACE(fondo.R());
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(800, 600, 32));
+        CGFXDrawContext dc(lienzo);
+        dc.FillRect(CRectangulo(0, 0, 800, 600), fondo);
+        p.PaintWindow(dc);
+        // Some pixel across the line's middle reads 3:1 on the ground.
+        auto seLee = [&](const CPunto& c) {
+            for (int dy = -2; dy <= 2; ++dy)
+                if (GFXContraste(CColor(lienzo.GetPixel(c.x, c.y + dy) & 0xFFFFFFu), fondo) >= 3.0)
+                    return true;
+            return false;
+        };
+        for (int a = 0; a < PProg::kSeries; ++a) {
+            SCOPED_TRACE(a);
+            const std::vector<CPunto> puntos = p.PuntosSerie(a);
+            ASSERT_EQ(puntos.size(), 3u);
+            EXPECT_TRUE(seLee(CPunto((puntos[0].x + puntos[1].x) / 2, puntos[0].y))) << "the line";
+            const CRectangulo clave = p.ClaveSerie(a);
+            ASSERT_FALSE(clave.IsEmpty());
+            const CPunto medio((clave.left + clave.right) / 2, (clave.top + clave.bottom) / 2);
+            EXPECT_EQ(lienzo.GetPixel(medio.x, medio.y) & 0xFFFFFFu, PProg::kColoresSerie[a] & 0xFFFFFFu);
+            EXPECT_TRUE(seLee(medio)) << "the key";
+        }
+    }
+    // Each key stands clear of every crest, caption, drop-down and other key, left of the sections'
+    // panel.
+    for (int a = 0; a < PProg::kSeries; ++a) {
+        const CRectangulo clave = p.ClaveSerie(a);
+        EXPECT_LE(clave.right, 670) << a;
+        for (int b = 0; b < PProg::kSeries; ++b) {
+            EXPECT_TRUE(clave.Interseccion(p.Rotulo(b).GetRect()).IsEmpty()) << a << " " << b;
+            EXPECT_TRUE(clave.Interseccion(p.Desplegable(b).GetRect()).IsEmpty()) << a << " " << b;
+            EXPECT_TRUE(clave.Interseccion(p.Escudo(b).GetRect()).IsEmpty()) << a << " " << b;
+            if (b != a)
+                EXPECT_TRUE(clave.Interseccion(p.ClaveSerie(b)).IsEmpty()) << a << " " << b;
+        }
     }
 }
 

@@ -8,10 +8,55 @@
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_MIXED.h"
 
 const uint32_t CPantallaProgreso::kColoresSerie[kSeries] = {0x000000, 0x00FFFF, 0xFF0000, 0xFFFFFF};
+
+CColor CPantallaProgreso::BordeSerie(int a)
+{
+    const CColor color(kColoresSerie[std::clamp(a, 0, kSeries - 1)]);
+    const CColor negro(0, 0, 0), blanco(255, 255, 255);
+    return GFXContraste(color, negro) >= GFXContraste(color, blanco) ? negro : blanco;
+}
+
+void CPantallaProgreso::TrazoSerie(CGFXDrawContext& dc, int a, const CPunto& desde, const CPunto& hasta)
+{
+    const CColor borde = BordeSerie(a);
+    static const CPunto kLados[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    for (const CPunto& d : kLados)
+        dc.Line(desde.x + d.x, desde.y + d.y, hasta.x + d.x, hasta.y + d.y, borde);
+    dc.Line(desde.x, desde.y, hasta.x, hasta.y, CColor(kColoresSerie[std::clamp(a, 0, kSeries - 1)]));
+}
+
+void CPantallaProgreso::PuntoSerie(CGFXDrawContext& dc, int a, const CPunto& p)
+{
+    dc.FillRect(CRectangulo(p.x - 3, p.y - 3, p.x + 4, p.y + 4), BordeSerie(a));
+    dc.FillRect(CRectangulo(p.x - 2, p.y - 2, p.x + 3, p.y + 3), CColor(kColoresSerie[std::clamp(a, 0, kSeries - 1)]));
+}
+
+CRectangulo CPantallaProgreso::ClaveSerie(int a) const
+{
+    if (a < 0 || a >= kSeries || !m_aEscudos[a].IsCreated())
+        return CRectangulo();
+    const CRectangulo& escudo = m_aEscudos[a].GetRect();
+    const int medio = (escudo.top + escudo.bottom) / 2;
+    return CRectangulo(escudo.right + 6, medio - 2, escudo.right + 6 + kLargoClave, medio + 3);
+}
+
+void CPantallaProgreso::DibujarClaves(CGFXDrawContext& dc) const
+{
+    for (int a = 0; a < kSeries; ++a) {
+        const CRectangulo rc = ClaveSerie(a);
+        if (rc.IsEmpty())
+            continue;
+        // Three pixels of the series' colour inside its rim, thicker than a line so that the colour
+        // reads at a glance.
+        dc.FillRect(rc, BordeSerie(a));
+        dc.FillRect(CRectangulo(rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1), CColor(kColoresSerie[a]));
+    }
+}
 
 CPantallaProgreso::~CPantallaProgreso()
 {

@@ -18,6 +18,22 @@ public:
     static constexpr int kSeries = 4;
     // The lines' colours, series 0 to 3.
     static const uint32_t kColoresSerie[kSeries];
+    // The key beside a series' crest: a stroke this long in the series' colour.
+    static constexpr int kLargoClave = 22;
+
+    // The rim of series a's strokes: black or white, whichever stands farther from the series' own
+    // colour, so that the white and the cyan lines read on the charts' light bands as the black one
+    // does on their dark ones.
+    static CColor BordeSerie(int a);
+    // A stroke of series a between two points over its rim, one pixel wide on either side.
+    static void TrazoSerie(CGFXDrawContext& dc, int a, const CPunto& desde, const CPunto& hasta);
+    // A point of series a (a club's only place): a mark of 5 by 5 pixels inside its rim.
+    static void PuntoSerie(CGFXDrawContext& dc, int a, const CPunto& p);
+    // Where series a's key stands: right of its crest, at the crest's middle height; empty while the
+    // series shows no club with a crest.
+    CRectangulo ClaveSerie(int a) const;
+    // Every series' key, so that a line is told by its club.
+    void DibujarClaves(CGFXDrawContext& dc) const;
 
     ~CPantallaProgreso() override;
     // Fills a series with a team (0: none) and rebuilds its crest, drop-down and caption.
@@ -29,6 +45,7 @@ public:
 
     CBotonKlb& Desplegable(int serie) { return m_aDesplegables[serie]; }
     CGFXStaticControl& Rotulo(int serie) { return m_aRotulos[serie]; }
+    const CRORIridow& Escudo(int serie) const { return m_aEscudos[serie]; }
     int32_t GetCompeticion() const { return m_nCompeticion; }
     int GetGrupo() const { return m_nGrupo; }
 

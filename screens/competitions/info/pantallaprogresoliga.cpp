@@ -184,12 +184,12 @@ void CPantallaProgresoLiga::PaintWindow(CGFXDrawContext& dc)
     }
     for (int a = kSeries - 1; a >= 0; --a) {
         const std::vector<CPunto> p = PuntosSerie(a);
-        const CColor color(kColoresSerie[a]);
         // After the first matchday a club's place is a point: a mark of 5 by 5 pixels, as the
         // seasons chart draws a club's only season, since a lone pixel is lost on the chart.
         if (p.size() == 1)
-            dc.FillRect(CRectangulo(p[0].x - 2, p[0].y - 2, p[0].x + 3, p[0].y + 3), color);
+            PuntoSerie(dc, a, p[0]);
         for (size_t j = 0; j + 1 < p.size(); ++j)
-            dc.Line(p[j].x, p[j].y, p[j + 1].x, p[j + 1].y, color);
+            TrazoSerie(dc, a, p[j], p[j + 1]);
     }
+    DibujarClaves(dc);
 }

@@ -418,13 +418,12 @@ void CPantallaProgresoTemporadas::PaintWindow(CGFXDrawContext& dc)
 
     dc.SetFont("Micro8");
     for (int a = kSeries - 1; a >= 0; --a) {
-        const CColor color(kColoresSerie[a]);
         for (const CTrazo& t : Trazos(a)) {
             // A club's only season is a point: drawn as a mark of 5 by 5 pixels, a lone pixel is lost.
             if (t.desde == t.hasta)
-                dc.FillRect(CRectangulo(t.desde.x - 2, t.desde.y - 2, t.desde.x + 3, t.desde.y + 3), color);
+                PuntoSerie(dc, a, t.desde);
             else
-                dc.Line(t.desde.x, t.desde.y, t.hasta.x, t.hasta.y, color);
+                TrazoSerie(dc, a, t.desde, t.hasta);
         }
         // The places' grey gives way where the chart beneath is too light for it.
         for (const CRotulo& r : RotulosPuestos(a)) {
@@ -432,4 +431,5 @@ void CPantallaProgresoTemporadas::PaintWindow(CGFXDrawContext& dc)
             dc.Text(r.rc, r.texto.c_str(), r.flags);
         }
     }
+    DibujarClaves(dc);
 }
