@@ -200,7 +200,7 @@ const CMuestra kMuestras[] = {
     {1494, 2, 3, 4, 0, 1, "{LE} nos devuelve a {NJ} al terminar su cesión.", nullptr},
     // A player here on loan whose own club sells him to another: told to the club he played for,
     // naming the buyer.
-    {1503, 2, 3, 4, 0, 1, "{LE} ha fichado a {NJ}, que deja nuestro club al terminar su cesión.", nullptr},
+    {1503, 2, 3, 4, 0, 1, "{LE} ha fichado a {NJ}, que deja nuestro club: su cesión termina con el traspaso.", nullptr},
     {1053, 1, 2, 3, 0, 2, "Con {NJ} tenemos más de 24 jugadores en la plantilla: convendría dar salida a alguno.",
      nullptr},
     {1524, 1, 3, 8, 0, 1, "{LE} te ha hecho una oferta de trabajo.", nullptr},
