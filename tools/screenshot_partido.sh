@@ -109,8 +109,9 @@
 # continue (17b).
 # KLB_PASEO_TANDA_YA=1 (read by that build) starts the match at its shoot-out instead, as one whose
 # extra time was played: with KLB_PASEO_SALIDA=1 the opening's pictures are the kicks'. With
-# KLB_PASEO_TANDA_GOLES=1 as well that match was level at a goal each: each side's scorer stands in
-# the board's box over its end of the strip, the away one under the shoot-out board.
+# KLB_PASEO_TANDA_GOLES=1 as well that match was level at a goal each: at the whistle after the
+# kicks each side's scorer stands in the board's box over its end of the strip, the away one under
+# the shoot-out board.
 #
 # The language, the display and the waits: see tools/paseo_comun.sh (English by default).
 set -euo pipefail
@@ -843,6 +844,30 @@ esperar_reanudaciones_resumen() {
   echo "play did not start $1 times within 600 s ($n)" >&2
   return 1
 }
+# hasta_el_final_resumen: on the highlights screen, until the second half's end has been noted (at
+# most 900 s), a stop for the manager on the way (a man of his sent off or hurt) pictured
+# (12a_highlights_parada_K) and played on from, as in the first half.
+hasta_el_final_resumen() {
+  local i k=0 cubierto=0
+  for i in $(seq 1 450); do
+    kill -0 "$juego_pid" 2>/dev/null || return 1
+    [ "$(grep -c '^fin_periodo$' "$KLB_PASEO_SUCESOS" || true)" -ge 2 ] && return 0
+    if [ "$(etiqueta_parada)" != "$etiqueta_juego" ]; then
+      cubierto=$((cubierto + 1))
+      if [ "$cubierto" -ge 2 ]; then
+        k=$((k + 1)); cubierto=0
+        captura "12a_highlights_parada_$k"
+        clic 754 556              # play on from the stop
+        sleep 2
+      fi
+    else
+      cubierto=0
+    fi
+    sleep 2
+  done
+  echo "the second half did not end within 900 s" >&2
+  return 1
+}
 clic 754 556                      # the play button: kick-off
 if [ "${KLB_SIMULADOR:-1}" != 0 ]; then
   # The summary plays at the pace the screen's speed sets: each picture waits for what it shows, as
@@ -895,6 +920,7 @@ clic 754 556                      # play the second half
 if [ "${KLB_SIMULADOR:-1}" != 0 ]; then
   # The final whistle (the second period's end noted), then the screen stopped.
   sleep 2;    etiqueta_juego=$(etiqueta_parada)
+  hasta_el_final_resumen || true
   esperar_parada fin_periodo 2
   sleep 1;    captura 12_highlights_final
 else

@@ -18,8 +18,8 @@ namespace {
 // KLB_PASEO_TANDA_YA=1 the match starts at its shoot-out, as one whose extra time was played before
 // it was left: the walks' opening pictures then show the kicks. With KLB_PASEO_TANDA_GOLES=1 as
 // well it was level at a goal each: each side's last man of the eleven scored, on the record and on
-// the board, which stands with its scorers' boxes over the strip's ends through the kicks, as when
-// the whistle came before play restarted after the last goal.
+// the board, which shows them in its scorers' boxes over the strip's ends at the whistle after the
+// kicks, the shoot-out board still up above them.
 bool Activado(const char* nombre)
 {
     const char* v = std::getenv(nombre);
@@ -51,9 +51,6 @@ void GolDeCadaLado(CSimulador& s)
                                        static_cast<uint16_t>(goleador.m_Entrada.m_nId),
                                        portero ? static_cast<uint16_t>(portero->m_Entrada.m_nId) : 0);
     }
-    // As the last goal leaves it when the whistle comes before play restarts: the board up, with
-    // its scorers, through the kicks.
-    ObtenerMarcador().m_bVisible = 1;
 }
 
 void ReglasDeTanda(CSimulador& s)
