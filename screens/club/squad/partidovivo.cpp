@@ -428,7 +428,8 @@ bool CBuclePartidoVivo::PasoSimulacion()
 
 void JugarConPantalla(CControlPartido& control)
 {
-    // From the kick-off to the settlement, the screens the live match opens see it in play.
+    // From the screen's first wait before the kick-off to the settlement, the screens the live
+    // match opens see it in play.
     CPartidoEnJuego enJuego;
     EjecutarSimulador(control);
 }
