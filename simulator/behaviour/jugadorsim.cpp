@@ -88,6 +88,7 @@ constexpr int kElevacionTiro = 84;
 constexpr int kElevacionTiroAzar = 6;
 constexpr float kElevacionDisparoFuerte = 50.0f;  // degrees from the vertical
 constexpr float kCercaLineaTiro = 4.0f;  // an aim point this near their goal line (in x) is carried on
+constexpr float kElevacionRasoTiro = 1.4835299f;  // 85 degrees: from the ground, a kick along it
 constexpr float kPasoGiroLibre = 0.14f;      // up to a jog he turns at once
 constexpr float kCercaParado = 1.0f;         // he stands this near his point
 constexpr float kCercaAndar = 5.0f;          // walks
@@ -1181,6 +1182,12 @@ void CJugadorSim::Tirar()
     // His accuracy moves the aim by the distance.
     FallarGolpe(objetivo, rad, bp.DistanciaXY(objetivo));
     elevacion = rad / kGradosJugador;
+    // Struck low from a ball on the ground, the kick goes along it (CBalon::CalcularVelocidadPase)
+    // at a point on the ground: aimed at its point's height it left with a hop towards it, lost a
+    // third of its pace at its first bounce, and from 24 m and more died before the goal line, the
+    // goalkeeper gathering it with no save to count.
+    if (bp.z == 0.0f && rad >= kElevacionRasoTiro && !m_bDisparoFuerte)
+        objetivo.z = 0.0f;
     const float potencia = std::max(static_cast<float>(m_nPotencia), 85.0f);
     b.m_pTirador = this;
     ++m_pEquipo->m_nTiros;

@@ -432,7 +432,9 @@ TEST(DecisionPoseedor, AccionesDelPoseedorJueganElBalon)
     }
     // The shot is struck through their goal, not to its line: at a point carried on beyond the
     // line (2.5 to 3.5 times as far from him as the line, unless the kick's reach holds it back),
-    // about 1.5 m up (his error lifts it by up to a fifth of its size).
+    // about 1.5 m up (his error lifts it by up to a fifth of its size); drawn at 85 degrees or more
+    // from the ball at his feet, along the ground, at a point on it.
+    int rasos = 0;
     for (int i = 0; i < 10; ++i) {
         DecisionPrueba t;
         t.yo.PonerPosicion(C3DPoint(44.0f, 0.0f, 0.0f));
@@ -448,10 +450,17 @@ TEST(DecisionPoseedor, AccionesDelPoseedorJueganElBalon)
         const C3DPoint o = t.s.m_Balon.m_vObjetivoGolpe;
         EXPECT_GT(o.x, 60.0f) << i;
         EXPECT_LT(o.x, 44.0f + 3.5f * 8.5f + 1.0f) << i;
-        EXPECT_GT(o.z, 1.35f) << i;
-        EXPECT_LT(o.z, 2.5f) << i;
+        if (t.s.m_Balon.m_vVel.z == 0.0f) {
+            ++rasos;
+            EXPECT_FLOAT_EQ(o.z, 0.0f) << i;
+        } else {
+            EXPECT_GT(o.z, 1.35f) << i;
+            EXPECT_LT(o.z, 2.5f) << i;
+        }
         EXPECT_GT(t.s.m_Balon.m_vVel.x, 0.0f) << i;
     }
+    EXPECT_GT(rasos, 0);
+    EXPECT_LT(rasos, 10);
     // The ball taken from him while he shapes to shoot: no shot, and the next time he has it he
     // starts again.
     {

@@ -1951,6 +1951,62 @@ TEST_F(GolpeJugador, ElDisparoFuerteSeMarcaCercaYConPrecision)
     }
 }
 
+// A shot from the ground drawn at 85 degrees or more goes along the ground: struck 27 m out with the
+// power of 85 it leaves flat (no hop towards its aim's height, which lost a third of its pace at the
+// first bounce) and rolls over their goal line still at 15 m/s or more, where it died a few metres
+// out before; drawn at 84 degrees it flies.
+TEST_F(GolpeJugador, ElTiroRasoDesdeElSueloLlegaALaPorteria)
+{
+    int rasos = 0, altos = 0;
+    for (int semilla = 1; semilla <= 40; ++semilla) {
+        SCOPED_TRACE(testing::Message() << "seed " << semilla);
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = 0;
+        s.m_nEstado = CSimulador::kJuego;
+        klb_srand(static_cast<unsigned>(semilla));
+        CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[9];
+        const C3DPoint meta = j.PorteriaRival();
+        const float sentido = meta.x > 0.0f ? 1.0f : -1.0f;
+        j.PonerPosicion(C3DPoint(meta.x - sentido * 27.0f, 2.0f, 0.0f));
+        j.m_fRumbo = meta.x > 0.0f ? 0.0f : 3.14159265f;
+        j.m_fVelocidad = 0.0f;
+        j.m_nCualidad13 = 100;
+        j.m_nPotencia = 85;
+        j.m_fDistPorteriaRival = 27.0f;  // no power shot
+        j.m_Figura.m_p.reset();
+        CBalon& b = s.m_Balon;
+        b.SoltarPoseedor();
+        C3DPoint pie = j.PuntoContacto();
+        pie.z = 0.0f;
+        b.ColocarEn(pie);
+        b.PonerPoseedor(&j);
+        b.PonerUltimoJugador(&j);
+        for (int t = 0; t < 40 && b.m_pPoseedor == &j; ++t)
+            j.PasoTiro();
+        ASSERT_EQ(b.m_pPoseedor, nullptr) << "struck";
+        const C3DPoint v = b.GetVelocity();
+        if (b.m_vInicioChute.z != 0.0f)
+            continue;  // the ball rose off his foot as he shaped to shoot
+        if (v.z != 0.0f) {
+            ++altos;
+            continue;
+        }
+        ++rasos;
+        // Where its roll crosses their goal line, and its pace there.
+        int n = 1;
+        while (n < 120 && (b.PosicionPrevista(n).x - meta.x) * sentido < 0.0f)
+            ++n;
+        ASSERT_LT(n, 120) << "it reaches their goal line";
+        const float rapidez = (b.PosicionPrevista(n) - b.PosicionPrevista(n - 1)).ModuloXY() * 30.0f;
+        EXPECT_GE(rapidez, 15.0f);
+        EXPECT_FLOAT_EQ(b.PosicionPrevista(n).z, 0.0f) << "along the ground";
+    }
+    // 85 to 89 of the six whole degrees drawn go along the ground.
+    EXPECT_GT(rasos, 20);
+    EXPECT_GT(altos, 0);
+}
+
 // A power shot goes at the middle of their goal on its line, 1.5 m up (its rise by his accuracy's
 // error only), -3 to 3 m across, at 50 degrees, and the mark is spent with it; a shot without the
 // mark is carried on through the goal.
