@@ -182,6 +182,7 @@ bool CSimulador::PrepararPartido()
     std::memset(m_abTanda, 0, sizeof m_abTanda);
     m_bEsperaEleccion = 0;
     m_nAmonestaciones = 0;
+    m_nExpulsiones = m_nRojasDirectas = 0;
     m_bAvisoActivo = 1;
     m_nEstado = kSecInicio;
     // 6. Kick-off side.

@@ -483,12 +483,16 @@ void CSimulador::FaltaCometida()
         if (e && e->m_bAmonestado) {
             m_bExpulsion = 1;
             j->m_bFueraPartido = 1;
+            ++m_nExpulsiones;
         }
     }
     if (m_bFaltaExpulsion) {
+        // A straight red.
         m_bLesionParada = 0;
         m_bExpulsion = 1;
         j->m_bFueraPartido = 1;
+        ++m_nExpulsiones;
+        ++m_nRojasDirectas;
     }
     if (m_bFaltaPenalti)
         m_nBitsIncidente |= 0x01;

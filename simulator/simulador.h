@@ -785,6 +785,10 @@ public:
     uint8_t m_abTanda[10] = {};
     int m_nLadoPrimerSaque = 0;
     int m_nAmonestaciones = 0;
+    // The match's sendings-off by a foul (a second booking or a straight red), and of them the
+    // straight reds.
+    int m_nExpulsiones = 0;
+    int m_nRojasDirectas = 0;
     // 18. run control
     uint8_t m_bMenuAbierto = 0;
     uint8_t m_bPausa = 0;

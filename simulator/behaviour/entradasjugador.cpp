@@ -35,6 +35,26 @@ constexpr float kLimiteFaltaDuro = 12.0f;
 // PorMilTarjetaPorDuracion.
 constexpr int kPorMilTarjetaCorto = 900;
 
+// A straight red. A foul denies a clear chance when the man fouled, on the ball, had got past the
+// offender (he stood nearer the offender's goal) this near that goal, going at it (his heading
+// within this many degrees of the way to its centre), and no outfield team-mate of the offender
+// stood nearer that goal than he did: the offender was the last man. Inside the area a tackle
+// that reached the ball first was a try for it, and the penalty is punishment enough (the card
+// stays as the foul gave it). Outside it, of such fouls whose slide reached the ball first (a try
+// for it, the chance perhaps gone with the ball) this many in 1000 are sent off, and every one that
+// went through the man. Within 30 m, the offender beaten or not, one foul in twelve of the 20-minute
+// match's denied such a chance: 0.7 straight reds in 90 minutes of play, where real football shows
+// about 0.1; within 25 m, the offender beaten and every such foul sent off, some 0.17 at every
+// length.
+constexpr float kOcasionDistancia = 25.0f;
+constexpr float kOcasionRumbo = 60.0f;
+constexpr int kPorMilRojaOcasionBalon = 500;
+// A slide from behind the man's back (more than this many degrees off the way he faced) that
+// never reached the ball went through him: sent off this many times in 1000 (the others booked
+// or not as the foul gave them). One foul in 130 is such a slide.
+constexpr float kEspaldaGrados = 135.0f;
+constexpr int kPorMilRojaPorDetras = 100;
+
 float MitadCampo(const CJugadorSim& j, bool largo)
 {
     const CSimulador* s = j.Simulador();
@@ -103,6 +123,47 @@ bool CJugadorSim::DecidirFaltaTardia(bool& tarjeta) const
     // booked as the rules book a foul inside the angle limit at their first draw.
     tarjeta = Random() % 1000 < 300 && PuedeSerAmonestado();
     return true;
+}
+
+bool CJugadorSim::OcasionManifiesta(const CJugadorSim& victima) const
+{
+    const CSimulador* s = Simulador();
+    if (!s || !m_pEquipo)
+        return false;
+    const C3DPoint meta = PropiaPorteria();
+    const C3DPoint v = victima.Posicion();
+    const float d = DistanciaSuelo(v, meta);
+    if (d >= kOcasionDistancia || d >= DistanciaSuelo(Posicion(), meta))
+        return false;
+    const float haciaMeta = AnguloDesdeVector(meta.x - v.x, meta.y - v.y);
+    if (std::fabs(NormalizarAnguloJugador(victima.m_fRumbo - haciaMeta)) > kOcasionRumbo * kGradoEntrada)
+        return false;
+    for (int i = 0; i < m_pEquipo->m_nNumJugadores; ++i) {
+        const CJugadorSim& j = m_pEquipo->m_aJugadores[i];
+        if (&j == this || j.EsPortero() || j.m_bFueraPartido)
+            continue;
+        if (DistanciaSuelo(j.Posicion(), meta) < d)
+            return false;
+    }
+    return true;
+}
+
+bool CJugadorSim::EntradaPorDetras(const CJugadorSim& victima) const
+{
+    if (EntradaDePie(m_nTipoEntrada) || EsPortero() || m_bEntradaGanada)
+        return false;
+    const float desde = AnguloDesdeVector(m_fX - victima.m_fX, m_fY - victima.m_fY);
+    return std::fabs(NormalizarAnguloJugador(desde - victima.m_fRumbo)) > kEspaldaGrados * kGradoEntrada;
+}
+
+bool CJugadorSim::DecidirRoja(const CJugadorSim& victima, bool penalti) const
+{
+    if (!PuedeSerAmonestado())
+        return false;
+    if (OcasionManifiesta(victima) && !(penalti && m_bEntradaGanada) &&
+        (!m_bEntradaGanada || static_cast<int>(Random() % 1000) < kPorMilRojaOcasionBalon))
+        return true;
+    return EntradaPorDetras(victima) && static_cast<int>(Random() % 1000) < kPorMilRojaPorDetras;
 }
 
 int CJugadorSim::PorMilTarjetaPorDuracion(int ticksMitad)
@@ -594,7 +655,7 @@ void CJugadorSim::PasoEntrada()
             resultado = s->m_bFaltaPenalti ? 4 : (EnZonaFrontalPropia(b.m_vPuntoSaque) ? 3 : 2);
         const int id = static_cast<int>(m_Entrada.m_nId);
         s->PonerRangoRepeticion(m_nEquipo + 1, id, estilo, resultado, m_bEntradaGanada, 0, 0,
-                                m_bFalta && s->m_bFaltaAmonestacion ? 1 : 0);
+                                m_bFalta && (s->m_bFaltaAmonestacion || s->m_bFaltaExpulsion) ? 1 : 0);
         if (!m_bFalta)
             s->PonerDatosEntrada(m_nEquipo + 1, id, estilo, resultado);
     }
@@ -777,14 +838,15 @@ void CJugadorSim::ContactoDeEntrada()
     ++m_pEquipo->m_anEntradasTipoFaltas[IndiceTipoEntrada(m_nTipoEntrada)];
     if (figura)
         ++m_pEquipo->m_nFaltasEntradaRegistro;
+    bool penalti = false;
+    b.m_vPuntoSaque = PuntoDeFalta(contacto, victima, penalti);
+    const bool roja = DecidirRoja(victima, penalti);
     s->m_pImplicado = this;
-    s->m_bFaltaExpulsion = 0;
-    s->m_bFaltaAmonestacion = tarjeta ? 1 : 0;
+    s->m_bFaltaExpulsion = roja ? 1 : 0;
+    s->m_bFaltaAmonestacion = tarjeta && !roja ? 1 : 0;
     ++m_pEquipo->m_nFaltas;
     if (!m_bEntradaGanada)
         ++m_pEquipo->m_nFaltasHombre;
-    bool penalti = false;
-    b.m_vPuntoSaque = PuntoDeFalta(contacto, victima, penalti);
     s->m_bFaltaPenalti = penalti ? 1 : 0;
     s->m_bPuntoFaltaEscrito = 1;
 }

@@ -1080,6 +1080,16 @@ public:
     static int PorMilTarjetaPorDuracion(int ticksMitad);
     // Whether a card may be shown to him: not in a networked match, nor when he came on booked.
     bool PuedeSerAmonestado() const;
+    // A foul of his on `victima`, the carrier, denied a clear chance: the man had got past him
+    // within 25 m of this side's goal, going at it, and no outfield team-mate of his stood nearer
+    // that goal.
+    bool OcasionManifiesta(const CJugadorSim& victima) const;
+    // His slide went in from behind the man's back without reaching the ball.
+    bool EntradaPorDetras(const CJugadorSim& victima) const;
+    // Whether his foul (`penalti`: given as a penalty) is a straight red: a clear chance denied
+    // (half the time when his tackle reached the ball first, and then never inside the area), or a
+    // slide through the man from behind one time in ten; never where no card may be shown.
+    bool DecidirRoja(const CJugadorSim& victima, bool penalti) const;
     // How many times in 1000 a slide of his that did not win the ball takes `victima`'s legs: the
     // share of the man's ball-keeping his tackling falls short of, at least `minimo`.
     int PorMilAlHombre(const CJugadorSim& victima, int minimo) const;

@@ -1327,6 +1327,110 @@ TEST_F(EntradaJugador, LaEntradaBatidaEnElBalonPuedeLlevarseAlHombre)
     }
 }
 
+// A straight red. The carrier, through on our goal with the ball at his feet (facing it, 17 m
+// from its centre), is taken by a slide from behind him: our other outfield men are upfield, so
+// the tackler was the last man and his foul is a sending-off, no booking with it, the card report a
+// red alone and the man sent from the pitch: every time his slide went through the man (late),
+// half the time when it reached the ball first. A covering defender nearer the goal, a carrier 30 m
+// out or going away from the goal, a networked match, or a penalty whose slide reached the ball
+// first send nobody off. A late slide through the man from behind his back, with cover (no chance
+// denied), is a red one time in ten.
+TEST_F(EntradaJugador, LaFaltaDelUltimoHombreEsRojaDirecta)
+{
+    struct Caso {
+        const char* nombre;
+        float xVictima;  // the carrier at (x, 3), the tackler 3 m behind him
+        float rumbo;     // the carrier's heading (pi: at our goal)
+        bool cobertura;  // a team-mate of the tackler at (-47, 0), between the man and the goal
+        bool red;        // a networked match
+        bool tarde;      // the ball played on beyond the slide's reach, the man at its foot
+        int rojaMin, rojaMax;  // straight reds in 1000 fouls
+    };
+    const float pi = 3.14159265f;
+    const Caso casos[] = {
+        {"the last man, the ball reached first", -35.0f, pi, false, false, false, 330, 670},
+        {"the last man, late", -35.0f, pi, false, false, true, 1000, 1000},
+        {"a defender covering", -35.0f, pi, true, false, false, 0, 0},
+        {"30 m out", -23.0f, pi, false, false, false, 0, 0},
+        {"going away from the goal", -35.0f, 0.0f, false, false, false, 0, 0},
+        {"a networked match", -35.0f, pi, false, true, false, 0, 0},
+        {"in the area, the ball reached first", -44.0f, pi, false, false, false, 0, 0},
+        {"late from behind, with cover", -35.0f, pi, true, false, true, 40, 190},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        int faltas = 0, rojas = 0, amarillas = 0;
+        for (uint32_t semilla = 1; semilla <= 300; ++semilla) {
+            EntradaPrueba t;
+            CSimulador& s = *t.p.sim;
+            CBalon& b = s.m_Balon;
+            s.m_nRolRed = c.red ? 1 : 0;
+            for (int i = 1; i < t.nos.m_nNumJugadores; ++i)
+                if (&t.nos.m_aJugadores[i] != &t.entrador)
+                    t.nos.m_aJugadores[i].PonerPosicion(C3DPoint(20.0f, -20.0f + 4.0f * i, 0.0f));
+            if (c.cobertura)
+                t.nos.m_aJugadores[2].PonerPosicion(C3DPoint(-47.0f, 0.0f, 0.0f));
+            // Every slide that reaches the ball wins it; late, the man outclasses him: always taken.
+            t.entrador.m_nCualidad9 = c.tarde ? 0 : 99;
+            t.victima.m_nCualidad11 = c.tarde ? 99 : 0;
+            t.FrenteAFrente(7.0f, false);
+            t.entrador.PonerPosicion(C3DPoint(c.xVictima + 3.0f, 3.0f, 0.0f));
+            t.entrador.m_fRumbo = pi;
+            t.Empezar(20);
+            t.entrador.PasoEntrada();
+            t.entrador.m_nFrameEntrada = CJugadorSim::TiemposEntrada(20).primerContacto;
+            t.victima.m_fRumbo = c.rumbo;
+            t.victima.m_fVelocidad = 0.0f;
+            const C3DPoint pie = t.entrador.PuntoContacto();
+            b.SoltarPoseedor();
+            if (c.tarde) {
+                // Played on 3 m beyond his foot, the man's legs half a metre from it.
+                t.victima.PonerPosicion(C3DPoint(pie.x - 0.5f, 3.0f, 0.0f));
+                b.ColocarEn(pie + C3DPoint(-3.0f, 0.0f, 0.0f));
+            } else {
+                t.victima.PonerPosicion(C3DPoint(c.xVictima, 3.0f, 0.0f));
+                b.ColocarEn(pie);
+                b.PonerPoseedor(&t.victima);
+            }
+            t.victima.m_nEspera = 0;
+            s.m_pImplicado = nullptr;
+            klb_srand(semilla * 7919u);
+            t.entrador.PasoEntrada();
+            if (!c.tarde) {
+                ASSERT_TRUE(t.entrador.m_bEntradaGanada) << "the slide reaches the ball at his foot";
+            }
+            if (!t.entrador.m_bFalta)
+                continue;
+            ++faltas;
+            const bool roja = s.m_bFaltaExpulsion != 0;
+            rojas += roja;
+            amarillas += s.m_bFaltaAmonestacion;
+            if (roja) {
+                EXPECT_FALSE(s.m_bFaltaAmonestacion) << "a straight red comes without a booking";
+            }
+            if (c.xVictima < -40.0f) {
+                EXPECT_TRUE(s.m_bFaltaPenalti);
+            }
+            // The whistle: the red is shown alone, and the man leaves.
+            const int rojasAntes = s.m_nRojasDirectas;
+            s.FaltaCometida();
+            EXPECT_EQ(s.m_bExpulsion != 0, roja || s.m_bLesionParada);
+            EXPECT_EQ(t.entrador.m_bFueraPartido != 0, roja);
+            EXPECT_EQ(s.m_nRojasDirectas - rojasAntes, roja ? 1 : 0);
+            if (roja) {
+                EXPECT_FALSE(s.m_bAmonestacion);
+                EXPECT_EQ(s.m_InformeTarjeta.nTipo, 3) << "the card report: a sending-off alone";
+            }
+        }
+        EXPECT_GT(faltas, 20);
+        EXPECT_GE(rojas * 1000, faltas * c.rojaMin);
+        EXPECT_LE(rojas * 1000, faltas * c.rojaMax);
+        if (c.rojaMax == 0 && !c.red) {
+            EXPECT_GT(amarillas, 0) << "the foul's own booking as before";
+        }
+    }
+}
+
 // A standing tackle (kind 12: contact frames 4 to 7 of 14) that reaches the ball takes it: his plan
 // is 2 (won from the rival), the man he took it from is credited with a ball lost, and it stays
 // attached to him to frame 6, one before the last contact frame: met at frame 5, one frame more. A

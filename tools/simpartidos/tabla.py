@@ -220,6 +220,15 @@ def informe(nombre, por_variante, causas=False, marcadores=False):
         fila(texto, *media([f[clave] / f["minutos"] for f in todos]), banda, "%.3f")
         comprobar(texto, *media([f[clave] / f["minutos"] for f in todos]), *(float(x) for x in banda.split("-")),
                   "%.3f")
+    if "rojas" in todos[0]:
+        # Real football's some 0.1 straight reds in 90 minutes are one in 100 minutes of play: too
+        # few for one table's seeds to hold to a band, so the counts go beside the rates.
+        minutos = sum(f["minutos"] for f in todos)
+        for clave, texto in (("expulsiones", "sendings-off a minute"), ("rojas", "  straight reds a minute")):
+            cuenta = sum(f[clave] for f in todos)
+            fila(texto, cuenta / minutos if minutos else 0.0, None,
+                 "%d in %.0f minutes, %.2f in 90" % (cuenta, minutos, 90.0 * cuenta / minutos if minutos else 0.0),
+                 "%.4f")
     pos = sum(f["posl"] for f in todos), sum(f["posv"] for f in todos)
     fila("possession of the home side %", 100.0 * pos[0] / sum(pos) if sum(pos) else 50, None, "about 50 between equals",
          "%.1f")

@@ -2047,6 +2047,8 @@ int main(int argc, char** argv)
                         e[0].m_nPases + e[1].m_nPases, e[0].m_nPasesCompletos + e[1].m_nPasesCompletos, a[5] + a[7],
                         tarjetas, a[4], a[2], a[8], a[7], forma.recorridos.Metros(), minutosJugador,
                         total_ticks / 30.0 / 60.0, e[0].m_nPosesion, e[1].m_nPosesion, e[0].m_nEntradas + e[1].m_nEntradas);
+            // The sendings-off by a foul, and of them the straight reds.
+            std::printf(" expulsiones=%d rojas=%d", sim->m_nExpulsiones, sim->m_nRojasDirectas);
             // The metres of open play and the outfield players' minutes in it.
             const double parteJuego = total_ticks > 0 ? forma.recorridos.TicksJuego() / total_ticks : 0.0;
             std::printf(" metrosjuego=%.1f minjugadorjuego=%.3f", forma.recorridos.MetrosJuego(),
