@@ -9,7 +9,8 @@
 # line-up is changed (06_alineacion, 06b_alineacion_cambiada: a starter and a substitute swapped)
 # and the player leaves by the hub's menu button (06a, its question answered YES; 07 the start menu), the
 # server is stopped (it keeps the game in its file) and started again on its settings, which must go
-# on with the kept game; ONLINE GAME again: LOGIN with the password typed, the list, the game, the
+# on with the kept game; ONLINE GAME again with the server's process stopped, the join's wait and its
+# CANCEL (07d_espera_servidor_mudo, 07e_cancelado: the start menu at once); ONLINE GAME again: LOGIN with the password typed, the list, the game, the
 # club taken back and its hub (08; compared with the hub she left, 06_hub_al_salir: the server played
 # the date she left open for her club, so the hub is a date on), the coaches' tab on its notices
 # (08a_entrenadores_vuelta: the server's notice that it played the date she left open without her,
@@ -191,6 +192,27 @@ paseo_esperar_servidor "$registro_servidor" "$servidor_pid"
 grep "partida reanudada" "$registro_servidor" ||
   { echo "the restarted server began a new game: see $registro_servidor" >&2; exit 1; }
 
+# The server silent (its process stopped) as she enters: the join waits on the wait's box, which names
+# the server it waits for (07d_espera_servidor_mudo), and its CANCEL takes her back to the start menu
+# at once (07e_cancelado), not after the minute the tries run to; then the server goes on.
+clic 619 450                      # ONLINE GAME: LOGIN
+esperar 4
+paseo_escribir 388 248 "clave-del-paseo"
+clic 519 426                      # OK
+esperar 6
+clic 132 178                      # "Liga de la semana": its options, the server still answering
+esperar 6
+kill -STOP "$servidor_pid"
+clic 748 548                      # CONTINUE: the join waits for a server that says nothing
+esperar 3;  captura 07d_espera_servidor_mudo
+cancelado=$(date +%s)
+clic 400 368                      # the wait's CANCEL
+esperar_ventana 20030 20 || true
+echo "in front $(( $(date +%s) - cancelado )) s after CANCEL: $(ventana_delante)"
+captura 07e_cancelado
+kill -CONT "$servidor_pid"
+esperar 2
+
 clic 619 450                      # ONLINE GAME: LOGIN
 esperar 4;  captura 07b_login_vuelta
 paseo_escribir 388 248 "clave-del-paseo"
@@ -220,6 +242,9 @@ else
 fi
 if grep -q "NO VALIDA: JUEGA LA AUTOMATICA" "$salida_semana/servidor.txt" "$registro_servidor"; then
   echo "the server fielded its automatic line-up for her club: see 08a_entrenadores_vuelta for its notice"
+  # Two notices: the tab shows the first; its page 2 the other (08a2_entrenadores_vuelta_2).
+  clic 57 96
+  esperar 2;  captura 08a2_entrenadores_vuelta_2
 fi
 clic 65 110                       # the same tab again: it slides shut
 esperar 2
