@@ -5,7 +5,9 @@
 # day (its tooltip), the window of that day's match opened by a click, the calendar again after OK,
 # and the months moved on by the right arrow and back by the left one; back in the hub, the league
 # progress chart (968) with a second club chosen in its first comparison drop-down, and the seasons
-# progress chart (969) likewise (a new game: no past seasons yet, so no lines).
+# progress chart (969) likewise (a new game: no past seasons yet, so no lines). With
+# KLB_DIAS_PROGRESO=N the hub's continue is taken N times before the charts (some 7 a matchday), so
+# that the league chart has lines and its series' keys.
 #
 #     tools/screenshot_calendario.sh [output folder]
 #
@@ -65,6 +67,12 @@ clic 89 206                       # back one month
 esperar 2;  captura 13_mes_anterior
 clic 720 578                      # back to the hub
 esperar 3;  captura 14_hub
+# KLB_DIAS_PROGRESO=N: the hub's continue N times first (14d_dia_NNN), so that the charts have
+# matchdays to draw.
+if [ "${KLB_DIAS_PROGRESO:-0}" -gt 0 ]; then
+  paseo_dias "$KLB_DIAS_PROGRESO" 14d_dia
+  esperar 2;  captura 14e_hub
+fi
 clic 700 254                      # the follow-up section
 esperar 2
 clic 735 334                      # LEAGUE PROGRESS
