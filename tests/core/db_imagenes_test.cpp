@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/archivofdi.h"
@@ -340,7 +341,9 @@ TEST_F(ImagenesMundo, CadaEquipoTieneSusTresEscudos)
         }
         distintos.insert(LeerFichero(std::string("dbdat/miniesc/") + nombre + ".bmp"));
     }
-    EXPECT_GT(distintos.size() * 2, static_cast<std::size_t>(Equipos().GetNum())) << "the clubs' badges differ";
+    // No two clubs share a badge: a league's table, a match's two sides, a draw would show the same
+    // shield for two clubs.
+    EXPECT_EQ(distintos.size(), static_cast<std::size_t>(Equipos().GetNum())) << "the clubs' badges differ";
 
     // At display depth the badge keeps its colours.
     CGFXSurface color;
@@ -405,6 +408,30 @@ TEST(EscudosMundo, LaFormaSeVeSobreElAzulOscuroYSobreElBlanco)
     }
     // Dark fields are among them, so the light outline is put to the test.
     EXPECT_GT(claros, 20);
+}
+
+// Every team of the whole sample world, the cups' clubs and the special sides among them, has a
+// design of its own, in the colours its kits are made of.
+TEST(EscudosMundo, NingunEquipoDelMundoComparteEscudo)
+{
+    const std::vector<uint16_t> ids = IdsEquiposMundo(COpcionesMundo{});
+    ASSERT_GT(ids.size(), 1000u);
+    const std::map<uint16_t, SDisenoEscudo> disenos = DisenosEscudosMundo(kSemilla, ids);
+    std::map<std::tuple<int, int, bool, uint32_t, uint32_t>, uint16_t> vistos;
+    int propios = 0;
+    for (uint16_t id : ids) {
+        ASSERT_TRUE(disenos.count(id)) << id;
+        const SDisenoEscudo& d = disenos.at(id);
+        const SDisenoEscudo suyo = DisenoEscudoMundo(kSemilla, id);
+        EXPECT_EQ(Rgb(d.primario), Rgb(suyo.primario)) << id;
+        EXPECT_EQ(Rgb(d.secundario), Rgb(suyo.secundario)) << id;
+        propios += d.forma == suyo.forma && d.motivo == suyo.motivo && d.estrella == suyo.estrella;
+        const auto clave = std::make_tuple(d.forma, d.motivo, d.estrella, Rgb(d.primario), Rgb(d.secundario));
+        const auto [it, nuevo] = vistos.emplace(clave, id);
+        EXPECT_TRUE(nuevo) << "teams " << it->second << " and " << id << " share a badge";
+    }
+    // Only the teams whose own design an earlier team had take another.
+    EXPECT_GT(propios * 10, static_cast<int>(ids.size()) * 8);
 }
 
 // Every team of the world gets kits in its badge's colours: the leagues' clubs, and the European

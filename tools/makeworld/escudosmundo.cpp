@@ -5,6 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "core/ficheroseditor.h"
 #include "platform/lienzo/gfx/legibilidad.h"
@@ -191,14 +196,57 @@ CImagenMundo DibujarEscudoMundo(const SDisenoEscudo& diseno, int ancho, int alto
     return img;
 }
 
+std::map<uint16_t, SDisenoEscudo> DisenosEscudosMundo(uint32_t semilla, const std::vector<uint16_t>& ids)
+{
+    std::set<uint16_t> orden(ids.begin(), ids.end());
+    std::map<uint16_t, SDisenoEscudo> disenos;
+    using Clave = std::tuple<int, int, bool, int, int, int, int, int, int>;
+    auto clave = [](const SDisenoEscudo& d) {
+        return Clave(d.forma, d.motivo, d.estrella, d.primario.r, d.primario.g, d.primario.b, d.secundario.r,
+                     d.secundario.g, d.secundario.b);
+    };
+    std::set<Clave> usados;
+    for (uint16_t id : orden) {
+        SDisenoEscudo d = DisenoEscudoMundo(semilla, id);
+        if (!usados.count(clave(d))) {
+            usados.insert(clave(d));
+            disenos[id] = d;
+            continue;
+        }
+        // Taken: the same two colours (so the kits, made of them, still match) in the first outline,
+        // field and star no team before it has, tried in an order of the team's own.
+        std::vector<int> formas(4 * 7 * 2);
+        for (int k = 0; k < static_cast<int>(formas.size()); ++k)
+            formas[static_cast<size_t>(k)] = k;
+        CAzarMundo azar((static_cast<uint64_t>(semilla) << 24) ^ (static_cast<uint64_t>(id) * 0x85EBCA6Bull) ^ 0x5E5C0ull);
+        for (size_t k = formas.size() - 1; k > 0; --k)
+            std::swap(formas[k], formas[azar.Entero(static_cast<uint32_t>(k + 1))]);
+        for (int k : formas) {
+            SDisenoEscudo otro = d;
+            otro.forma = k % 4;
+            otro.motivo = (k / 4) % 7;
+            otro.estrella = k / 28 != 0;
+            if (!usados.count(clave(otro))) {
+                d = otro;
+                break;
+            }
+        }
+        usados.insert(clave(d));
+        disenos[id] = d;
+    }
+    return disenos;
+}
+
 bool EscribirEscudosMundo(uint32_t semilla, const std::vector<uint16_t>& ids)
 {
     CCarpetaMundo carpetas[3];
     for (int t = 0; t < 3; ++t)
         if (!carpetas[t].Abrir(kCarpetas[t]))
             return false;
+    const std::map<uint16_t, SDisenoEscudo> disenos = DisenosEscudosMundo(semilla, ids);
     auto escribir = [&](uint32_t id) {
-        const SDisenoEscudo diseno = DisenoEscudoMundo(semilla, id);
+        const auto it = disenos.find(static_cast<uint16_t>(id));
+        const SDisenoEscudo diseno = it != disenos.end() ? it->second : DisenoEscudoMundo(semilla, id);
         char nombre[16];
         char fichero[24];
         std::snprintf(fichero, sizeof(fichero), "%s.bmp", NombreEscudo(id, nombre, sizeof(nombre)));

@@ -3,6 +3,7 @@
 // "dbdat\miniesc\eq98%04u.bmp", "dbdat\nanoesc\..." and "dbdat\ridiesc\...".
 #pragma once
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "tools/makeworld/imagenmundo.h"
@@ -48,6 +49,11 @@ SColorMundo ContornoEscudoMundo(const SDisenoEscudo& diseno);
 // the field inside.
 CImagenMundo DibujarEscudoMundo(const SDisenoEscudo& diseno, int ancho, int alto);
 
-// Writes the three badges of every team id and of id 0 (folders created when
-// missing). False when a file cannot be written.
+// The designs of a world's teams: each team's own (DisenoEscudoMundo), and where a team of a lower
+// id already has it, the same two colours in another outline, field or star, so that no two teams
+// share a badge.
+std::map<uint16_t, SDisenoEscudo> DisenosEscudosMundo(uint32_t semilla, const std::vector<uint16_t>& ids);
+
+// Writes the three badges of every team id (in the designs above) and of id 0
+// (folders created when missing). False when a file cannot be written.
 bool EscribirEscudosMundo(uint32_t semilla, const std::vector<uint16_t>& ids);
