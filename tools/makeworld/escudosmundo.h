@@ -33,8 +33,10 @@ struct SDisenoEscudo {
     SColorMundo secundario; // its second colour, different from the first
 };
 
-// The design of a club, the same for the same world seed and team id. Team 0
-// (the picture that stands in for a missing badge) is a plain grey shield.
+// The design of a club, the same for the same world seed and team id: its colours are the ones its
+// badge and kits show, its outline, field and star the ones it keeps unless a team of a lower id has
+// them too (DisenosEscudosMundo below). Team 0 (the picture that stands in for a missing badge) is a
+// plain grey shield.
 SDisenoEscudo DisenoEscudoMundo(uint32_t semilla, uint32_t idEquipo);
 
 // The dark blue of the screens' heads and rows that the badges stand on.
