@@ -410,6 +410,26 @@ oferta_listado() {
   aviso_breve "$5"
   esperar 3;  captura "$6"
 }
+# historiales PREFIX: from the hub, the pages that look back on the seasons played, each left by the
+# hub button: the manager's career history (PREFIX_historial) and its totals over every season
+# (_historial_totales), the manager records (_records), and the history of the squad's first player
+# on his card over his career (_ficha_historial; the card has its FOLLOW-UP bar only in a game
+# started with the players' statistics ticked, KLB_ESTADISTICAS=1). 1 when the hub does not come back.
+historiales() {
+  entrada "$1_historial" 721 234 1
+  clic 551 371; esperar 2;  captura "$1_historial_totales"   # TOTALS
+  al_hub || return 1
+  entrada "$1_records" 721 234 2
+  al_hub || return 1
+  entrada "$1_ficha_plantilla" 684 279 8
+  clic 200 128; esperar 3           # the first row: the player's card
+  clic 459 565; esperar 1           # the FOLLOW-UP bar opens its items upwards
+  clic 407 549; esperar 2           # HISTORY: this season's matches
+  clic 624 361; esperar 1           # season or career
+  clic 560 376; esperar 2           # CAREER
+  captura "$1_ficha_historial"
+  al_hub
+}
 # esperar_ventana NAME SECONDS: waits (at most that long) until NAME is the window in front.
 esperar_ventana() {
   local _
@@ -618,6 +638,17 @@ paseo_casilla_convocatorias() {
   return 0
 }
 
+# In the general options: the players' statistics box ticked when KLB_ESTADISTICAS is 1 and cleared
+# when it is 0 (the card's history of a player's matches is kept only with it); unset, the box is left
+# as an earlier walk left it.
+paseo_casilla_estadisticas() {
+  case "${KLB_ESTADISTICAS:-}" in
+    1) case "$(pixel 429 177)" in FF*) ;; *) clic 429 177 ;; esac ;;
+    0) case "$(pixel 429 177)" in FF*) clic 429 177 ;; esac ;;
+  esac
+  return 0
+}
+
 # In the general options: the modular stadium box ticked when KLB_ESTADIO_MODULAR is 1, otherwise not,
 # whatever an earlier walk left (the options are kept from one game to the next).
 paseo_casilla_modular() {
@@ -755,8 +786,9 @@ paseo_club_elegido() {
 # The steps of paseo_club_elegido up to the season's start (the general options (01b), the name, the
 # first club of the first division (02), CONTINUE), leaving the first day's screens to the caller.
 # KLB_CLUB_ESCUDO="x y" picks the club whose badge stands there instead (the division's badges in two
-# rows of ten: x 166 to 475 in steps of about 34, y 427 and 463; a division of eighteen has two rows
-# of nine, y 417 and 453). KLB_PASEO_PAIS=N picks the Nth country of the club choice's country menu
+# rows of ten: x 166 to 475 in steps of about 34, y 427 and 463; a division of eighteen, as the French
+# and the German first divisions, has two rows of nine at the same heights, x 166 to 472 in steps of
+# about 38, so that a point between two badges picks none and the walk stops on the club choice). KLB_PASEO_PAIS=N picks the Nth country of the club choice's country menu
 # first (1 Spain, 2 Italy, 3 England, 4 France, 5 Germany, 6 Argentina ...; the general options'
 # "National leagues" ticked for it, which the menu needs), its menu pictured as 02a_paises and the
 # country's first division as 02b_pais.
@@ -765,6 +797,7 @@ paseo_elegir_club() {
   paseo_casilla_campeon
   paseo_casilla_modular
   paseo_casilla_convocatorias
+  paseo_casilla_estadisticas
   if [ -n "${KLB_PASEO_PAIS:-}" ]; then
     case "$(pixel 429 123)" in
       FF*) ;;

@@ -15,7 +15,9 @@
 # screen other than the hub pictured as it stands, a cup's draw again after its FINISH, the hub
 # every KLB_PASEO_CADA continues) to the
 # next season's first hub, where the board's tab is opened on its notices (its verdict on the season)
-# and the board's screen pictured, then the squad with its contracts and the youth, and the new
+# and the board's screen pictured, then the squad with its contracts and the youth, the pages that
+# look back on the first season (the manager's history and its totals, the manager records, the
+# first player's career on his card: historiales in tools/paseo_comun.sh), and the new
 # season's first continues (KLB_DIAS_SEGUNDA, 7, some seven matchdays: each screen other than the
 # hub pictured, a message's OK clicked), and the walk ends on the hub.
 #
@@ -36,6 +38,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export KLB_GAME_DIR=${KLB_GAME_DIR:-build/juego_primera_temporada}
+# The players' statistics kept, for the card's history in the second season (KLB_ESTADISTICAS=0
+# plays the season without them).
+export KLB_ESTADISTICAS=${KLB_ESTADISTICAS:-1}
 rm -rf "$KLB_GAME_DIR"
 [ "${KLB_DESPIDOS:-0}" = 1 ] || export KLB_PROGRAMA=tools/paseotemporadas/klb_temporadas
 # The watched match needs the 3D window the game offers by default.
@@ -231,6 +236,8 @@ for paso in $(seq 1 "${KLB_DIAS:-400}"); do
         # every screen other than the hub pictured as it stands.
         seccion "${nombre}_plantilla" 684 279 8
         seccion "${nombre}_cantera" 684 279 9
+        # What the first season left: the manager's history and records, a player's career.
+        historiales "$nombre" || { captura "${nombre}_historiales_sin_hub"; exit 1; }
         for dia in $(seq 1 "${KLB_DIAS_SEGUNDA:-7}"); do
           continuar_dia "${nombre}_s$dia"
           en_el_hub || captura "${nombre}_s${dia}_$(ventana_delante)"
