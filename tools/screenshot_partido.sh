@@ -813,6 +813,22 @@ esperar_parada() {
   done
   echo "the screen did not stop after $1 ($2 in all)" >&2
 }
+# parada_resumen NAME: one look at the highlights screen for a stop for the manager (a man of his
+# sent off or hurt); the second look in a row that finds it pictures it (NAME_K) and plays on from
+# it. It counts in its caller's `cubierto` and `k`.
+parada_resumen() {
+  if [ "$(etiqueta_parada)" != "$etiqueta_juego" ]; then
+    cubierto=$((cubierto + 1))
+    if [ "$cubierto" -ge 2 ]; then
+      k=$((k + 1)); cubierto=0
+      captura "${1}_$k"
+      clic 754 556              # play on from the stop
+      sleep 2
+    fi
+  else
+    cubierto=0
+  fi
+}
 # esperar_reanudaciones_resumen N: on the highlights screen, until play has started N times in all
 # (the kick-off's included) or the first half has ended, whichever comes first (at most 600 s): a half
 # with fewer restarts ends with the screen stopped for the manager, where nothing more is noted. A
@@ -828,17 +844,7 @@ esperar_reanudaciones_resumen() {
       echo "the first half ended after $n starts of play (fewer than $1)" >&2
       return 0
     fi
-    if [ "$(etiqueta_parada)" != "$etiqueta_juego" ]; then
-      cubierto=$((cubierto + 1))
-      if [ "$cubierto" -ge 2 ]; then
-        k=$((k + 1)); cubierto=0
-        captura "10a_highlights_parada_$k"
-        clic 754 556              # play on from the stop
-        sleep 2
-      fi
-    else
-      cubierto=0
-    fi
+    parada_resumen 10a_highlights_parada
     sleep 2
   done
   echo "play did not start $1 times within 600 s ($n)" >&2
@@ -852,17 +858,7 @@ hasta_el_final_resumen() {
   for i in $(seq 1 450); do
     kill -0 "$juego_pid" 2>/dev/null || return 1
     [ "$(grep -c '^fin_periodo$' "$KLB_PASEO_SUCESOS" || true)" -ge 2 ] && return 0
-    if [ "$(etiqueta_parada)" != "$etiqueta_juego" ]; then
-      cubierto=$((cubierto + 1))
-      if [ "$cubierto" -ge 2 ]; then
-        k=$((k + 1)); cubierto=0
-        captura "12a_highlights_parada_$k"
-        clic 754 556              # play on from the stop
-        sleep 2
-      fi
-    else
-      cubierto=0
-    fi
+    parada_resumen 12a_highlights_parada
     sleep 2
   done
   echo "the second half did not end within 900 s" >&2
