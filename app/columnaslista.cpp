@@ -349,13 +349,16 @@ void CListaMultiColumna::ColumnasContrato()
     static const CColumnaLista kTabla[] = {
         {&M::TX_NUMERO, &O::TEXTO_DORSALJUGADOR, 0, 4001, 0, 30, 30, kColEstiloPrimera},
         {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 1, 4002, 0, 2, 0, kColEstilo},
-        {&M::TX_ME, &O::TX_TOOL_MEDIAJUGADOR, 6, 4007, 0, 3, 0, kColEstilo},
-        {&M::TX_MO, &O::TX_TOOL_MORALJUGADOR, 7, 4009, 0, 3, 0, kColEstilo},
-        {&M::TX_ROL, &O::TX_TOOL_ROLJUGADOR, 9, 4010, 0, 5, 0, kColEstilo},
-        {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 8, 4009, 0, 13, 0, kColEstilo},
-        {&M::TX_PRECIOJUGADOR, &O::TX_TOOL_COSTE, 11, 4048, 0, 15, 0, kColEstilo},
-        {&M::TX_FICHA, &O::TEXTO_SUELDOANUALJUGADOR, 10, 4043, 0, 15, 0, kColEstilo},
-        {&M::TX_ANOS, &O::TX_TOOL_RESTODURACIONCONTRATO, 12, 4012, 0, 41, 41, kColEstiloFinal},
+        // The average's and the role's heads as wide as their captions need in the heads' face ("MOY",
+        // "ROLE"), out of the position's, the price's, the wage's and the years' room, each of those
+        // still holding its own longest caption ("VALEUR", "INGAGGIO", "YEARS").
+        {&M::TX_ME, &O::TX_TOOL_MEDIAJUGADOR, 6, 4007, 27, 4, 0, kColEstilo},
+        {&M::TX_MO, &O::TX_TOOL_MORALJUGADOR, 7, 4009, 20, 3, 0, kColEstilo},
+        {&M::TX_ROL, &O::TX_TOOL_ROLJUGADOR, 9, 4010, 30, 4, 0, kColEstilo},
+        {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 8, 4009, 30, 13, 0, kColEstilo},
+        {&M::TX_PRECIOJUGADOR, &O::TX_TOOL_COSTE, 11, 4048, 52, 15, 0, kColEstilo},
+        {&M::TX_FICHA, &O::TEXTO_SUELDOANUALJUGADOR, 10, 4043, 53, 15, 0, kColEstilo},
+        {&M::TX_ANOS, &O::TX_TOOL_RESTODURACIONCONTRATO, 12, 4012, 37, 41, 41, kColEstiloFinal},
     };
     CConstructorColumnas::Tabla(*this, 403, kTabla);
 }

@@ -499,11 +499,11 @@ TEST_F(DineroPantallas, TheTransferListRowsClauseAndWage)
     CJugador& j = NuevoJugador(kRival, 0, "Perez");
     const CGFXFontInfo* fuente = GFXGetFontInfo("helneb10");
     ASSERT_NE(fuente, nullptr);
-    // The cells' left edges and the room an amount has in each (54 wide, 3 pixels clear at each
-    // side): clause, wage.
+    // The cells' left edges and the room an amount has in each (the clause's cell 52 wide, 3 pixels
+    // clear at each side, the wage's as much room): clause, wage.
     const struct {
         int x, ancho;
-    } celdas[] = {{246, 48}, {300, 48}};
+    } celdas[] = {{251, 46}, {303, 46}};
     for (int l = 0; l < 3; ++l) {
         textos::principal::AplicarIdiomaJuego(kIdiomas[l]);
         for (const SImporte& i : kImportes) {
@@ -538,7 +538,7 @@ TEST_F(DineroPantallas, TheTransferListWritesEachColumnTheOneWay)
     textos::principal::AplicarIdiomaJuego(kEspanol);
     const CGFXFontInfo* fuente = GFXGetFontInfo("helneb10");
     ASSERT_NE(fuente, nullptr);
-    constexpr int kAnchoCelda = 48, kXSueldo = 300, kXClausula = 246;
+    constexpr int kAnchoCelda = 46, kXSueldo = 303, kXClausula = 251;
     const double sueldos[] = {5000.0, 5000000.0, 250000000.0};
     const double clausulas[] = {90000.0, 900000.0, 9000000.0};
     char texto[kTamTexto];

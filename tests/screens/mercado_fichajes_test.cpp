@@ -261,7 +261,7 @@ TEST_F(MercadoFichajes, TheHeadersStandOverTheirCells)
         const int xLista = lista->GetRect().left;
         const int xFila = p.Fila(0).GetRect().left;
         // The middle of each cell as the row draws it (row coordinates).
-        const int centros[] = {17, 97, 155, 174, 195, 228, 273, 327, 374};
+        const int centros[] = {17, 97, 157, 181, 206, 233, 277, 329, 374};
         for (int k = 0; k < 9; ++k) {
             SCOPED_TRACE(k);
             const CRectangulo& c = lista->Cabecera(k).GetRect();

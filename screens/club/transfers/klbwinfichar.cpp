@@ -32,10 +32,13 @@
 namespace {
 
 using CVenta = CPantallaJugadoresVenta;
+// The row's cells under the list's heads, from the average on: the average's and the role's heads
+// are as wide as their captions need in the heads' face ("MOY", "ROLE").
+constexpr int kXMediaFila = 144, kXMoralFila = 171, kXRolFila = 191, kXDemFila = 221;
+// The clause's cell, from the end of the position's, and the wage's.
+constexpr int kXClausulaFila = 251, kXSueldoFila = 303, kXAnosFila = 356;
 // The room an amount of a market row has in its cell, a few pixels clear of each side.
-constexpr int kAnchoDineroFila = 54 - 6;
-// The clause's cell, from the end of the position's.
-constexpr int kXClausulaFila = 246;
+constexpr int kAnchoDineroFila = kXSueldoFila - kXClausulaFila - 6;
 const GFXW_MSGMAP_ENTRY kMapaJugadoresVenta[] = {
     GFXW_CLICKS(CVenta::kIdFila, CVenta::kIdFila + CVenta::kMaxFilas, CVenta::OnFila),
     {GFX_EV_RATON_DENTRO, CVenta::kIdFila, CVenta::kIdFila + CVenta::kMaxFilas, GFXW_HANDLER(CVenta::OnEncima)},
@@ -140,15 +143,16 @@ void CBotonJugadorVenta::PaintWindow(CGFXDrawContext& dc)
     DibujarIconoOfertas(dc, *j, g_IconoDinero, g_IconoDineroAlfa, kXIconoOfertas);
     dc.SetFont("helneb10");
     std::snprintf(texto, sizeof texto, "%d", j->SumaBasicas() / 4);
-    celda(texto, CColor(0x001b84), 145, 165);
+    celda(texto, CColor(0x001b84), kXMediaFila, kXMoralFila);
     std::snprintf(texto, sizeof texto, "%d", j->GetMedia());
-    celda(texto, CColor(0), 164, 184);
+    celda(texto, CColor(0), kXMoralFila, kXRolFila);
     const int pos = j->m_aPosiciones[0] < 18 ? j->m_aPosiciones[0] : 0;
     if (!g_aRolCampo[pos].IsEmpty())
-        dc.DrawBitmap(g_aRolCampo[pos], 187, 1);
+        dc.DrawBitmap(g_aRolCampo[pos], (kXRolFila + kXDemFila - g_aRolCampo[pos].Width()) / 2, 1);
     // The position in its own cell under its head, ended a few pixels before the clause's cell, so that
     // a wide position ("ABW") and a clause that fills its room ("1.893 Mio.") keep a gap between them.
-    celda(tx_MIXED::TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0], CColor(0), 212, 244);
+    celda(tx_MIXED::TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0], CColor(0), kXDemFila - 2,
+          kXClausulaFila - 4);
     // Clause and wage whole where they fit in the cell's face, in millions where they do not; a few
     // pixels kept clear at each side. Each column is written the one way over the whole list, the way
     // its widest amount fits.
@@ -156,16 +160,16 @@ void CBotonJugadorVenta::PaintWindow(CGFXDrawContext& dc)
     const CColumnaDinero clausulas = ColumnaDineroDeLista<CJugador>(
         *this, cifras, kAnchoDineroFila, [](const CJugador& p) { return p.m_Contrato.m_fClausula; });
     const CColumnaDinero sueldos = ColumnaSueldosDeLista(*this, cifras, kAnchoDineroFila);
-    celda(clausulas.Texto(texto, j->m_Contrato.m_fClausula), CColor(0), kXClausulaFila, kXClausulaFila + 54);
-    celda(sueldos.Texto(texto, j->m_Contrato.m_fSueldo), CColor(0), 300, 354);
+    celda(clausulas.Texto(texto, j->m_Contrato.m_fClausula), CColor(0), kXClausulaFila, kXSueldoFila);
+    celda(sueldos.Texto(texto, j->m_Contrato.m_fSueldo), CColor(0), kXSueldoFila, kXAnosFila);
     const int total = AnosTotales(*j);
     if (total > kAnosSinLimite) {
-        celda("-", CColor(0), 356, 374);
+        celda("-", CColor(0), kXAnosFila, 374);
         celda("-", CColor(0), 375, 393);
         return;
     }
     std::snprintf(texto, sizeof texto, "%d", total);
-    celda(texto, CColor(0), 356, 374);
+    celda(texto, CColor(0), kXAnosFila, 374);
     const int quedan = j->m_Contrato.m_nAnosRestantes;
     std::snprintf(texto, sizeof texto, "%d", quedan);
     celda(texto, quedan > 1 ? CColor(41, 60, 173) : CColor(255, 28, 0), 375, 393);
