@@ -368,9 +368,10 @@ void CListaMultiColumna::ColumnasPosicion()
     static const CColumnaLista kTabla[] = {
         {&M::TX_NUMERO, &O::TEXTO_DORSALJUGADOR, 0, 4001, 0, 30, 30, kColEstiloPrimera},
         {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 1, 4002, 0, 2, 0, kColEstilo},
-        {&M::TX_ROL, &O::TX_TOOL_ROLJUGADOR, 9, 4010, 0, 5, 0, kColEstilo},
-        // The last head takes what is left of the strip (50 + 95 + 26 before it), not its picture's width.
-        {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 8, 4009, 39, 52, 52, kColEstiloFinal},
+        // The role's head as wide as its caption needs in the heads' face ("ROLE"), out of the
+        // position's; the last head takes what is left of the strip, not its picture's width.
+        {&M::TX_ROL, &O::TX_TOOL_ROLJUGADOR, 9, 4010, 30, 4, 0, kColEstilo},
+        {&M::TX_DEM, &O::TX_TOOL_DEMJUGADOR, 8, 4009, 37, 52, 52, kColEstiloFinal},
     };
     CConstructorColumnas::Tabla(*this, 210, kTabla);
 }

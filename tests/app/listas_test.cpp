@@ -628,7 +628,7 @@ TEST_F(Listas, LasCabecerasEstrechasQuedanEnterasEnNegrita)
 namespace {
 
 // Every captioned head of the player lists (the three tabs in each variant, the shirt numbers', the
-// transfer list's, the latest transfers', the market's, the found youths' and the fixed strips) stands whole in the heads' own face in every language, a pixel
+// transfer list's, the training's, the latest transfers', the market's, the found youths' and the fixed strips) stands whole in the heads' own face in every language, a pixel
 // clear of each side, the heads side by side; the narrow ones ("ROLE", "RÔLE", "AVG", "MOY", "ENT",
 // "END", "CFG") took the thin face. The rows draw under the columns that ColumnasJugador names, so the
 // tabs' heads stand there.
@@ -642,7 +642,7 @@ TEST_F(Listas, LasCabecerasDeLasListasDeJugadoresQuedanEnLaCaraDeLasCabeceras)
     for (int tipo = 0; tipo <= 2; ++tipo)
         for (int variante = 0; variante <= 4; ++variante)
             casos.push_back({tipo, variante});
-    for (int tipo : {6, 7, 9, 10, 11, 13, 15, 16, 17})
+    for (int tipo : {6, 7, 8, 9, 10, 11, 13, 15, 16, 17})
         casos.push_back({tipo, 0});
     for (int32_t lengua = 1; lengua <= 7; ++lengua) {
         textos::principal::AplicarIdiomaJuego(lengua);

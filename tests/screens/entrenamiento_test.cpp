@@ -12,6 +12,7 @@
 #include "club/humanoequipoclub.h"
 #include "comun/graficos_pantallas.h"
 #include "comun/idioma_restaurado.h"
+#include "comun/pintado_comprobado.h"
 #include "core/empleados.h"
 #include "core/fecha.h"
 #include "entorno_club.h"
@@ -21,6 +22,8 @@
 #include "platform/win/cadenas.h"
 #include "screens/club/training/dlgentrenamiento.h"
 #include "screens/club/training/klbwinneoentrenamiento.h"
+#include "texts/tablas.h"
+#include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinneoentrenamiento.h"
 
 namespace {
@@ -557,6 +560,52 @@ TEST_F(Entrenamiento, TheTopRowsButtonsNeitherOverlapNorCutTheirCaptions)
         EXPECT_LE(t.cx + 4, aviso.GetRect().Width()) << idioma << ": " << aviso.GetText();
         EXPECT_LE(t.cy, aviso.GetRect().Height()) << idioma << ": " << aviso.GetText();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A row's position word stands inside the position's head in every language, after the role's head
+// took the room its caption needs in the heads' face ("ROLE"); the word keeps clear of the role's
+// column.
+TEST_F(Entrenamiento, ARowsPositionStandsUnderItsHead)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    ASSERT_TRUE(GraficosClubPrueba());
+    CIdiomaRestaurado idioma(true);
+    CargarBarras();  // the heads' pictures give the first columns their widths
+    PlantillaPorLineas();
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        textos::principal::AplicarIdiomaJuego(lengua);
+        KLBWinNeoEntrenamiento& p = Abrir();
+        CListaMultiColumna* lista = p.GetLista(0);
+        ASSERT_NE(lista, nullptr);
+        const CRectangulo rol = lista->Cabecera(2).GetRect(), dem = lista->Cabecera(3).GetRect();
+        ASSERT_EQ(rol.right, dem.left);
+        for (int i : {0, 9}) {
+            CFilaJugadorEntrenamiento& fila = p.Fila(i);
+            const CJugador* j = fila.GetJugador();
+            ASSERT_NE(j, nullptr);
+            const std::string puesto = tx_MIXED::TX_DEMARC1[j->m_nDemarcacion];
+            CGFXSurface lienzo;
+            ASSERT_TRUE(lienzo.Create(fila.Width(), fila.Height(), 32));
+            const std::vector<GFXTextoDibujado> dibujados = PintarSinSolapes(fila, lienzo);
+            const int dx = fila.GetRect().left - lista->GetRect().left;
+            int vistos = 0;
+            for (const GFXTextoDibujado& t : dibujados) {
+                if (t.texto != puesto || t.lineas.empty())
+                    continue;
+                ++vistos;
+                EXPECT_GE(dx + t.lineas.front().left, dem.left + 1) << puesto;
+                EXPECT_LE(dx + t.lineas.front().right, dem.right) << puesto;
+            }
+            EXPECT_EQ(vistos, 1) << puesto;
+        }
+        m_pPantalla.reset();
+    }
+    LiberarBarras();
 }
 
 }  // namespace

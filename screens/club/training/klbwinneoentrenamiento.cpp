@@ -95,11 +95,14 @@ void CFilaJugadorEntrenamiento::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont("helncb12");
     dc.SetColorFG(CColor(0, 0, 0));
     dc.Text(CRectangulo(50, 1, 145, 17), j->GetNombre(), GFX_TXT_LLENO);
+    // The role's picture in the middle of its head and the position from the start of its own: the
+    // role's head is as wide as its caption needs in the heads' face ("ROLE"), 144 to 174.
+    constexpr int kXRol = 144, kXDem = 174;
     const int pos = j->m_aPosiciones[0] < 18 ? j->m_aPosiciones[0] : 0;
     if (!g_aRolCampo[pos].IsEmpty())
-        dc.DrawBitmap(g_aRolCampo[pos], 146, 2);
+        dc.DrawBitmap(g_aRolCampo[pos], (kXRol + kXDem - g_aRolCampo[pos].Width()) / 2, 2);
     dc.SetFont("helneb10");
-    dc.Text(CRectangulo(173, 1, 173 + 34, 1 + 16), tx_MIXED::TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0],
+    dc.Text(CRectangulo(kXDem + 1, 1, kXDem + 1 + 34, 1 + 16), tx_MIXED::TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0],
             GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
 }
 
