@@ -521,3 +521,61 @@ TEST_F(EstadoOfertas, TheContractsYearsStandAfterTheirCaption)
 }
 
 }  // namespace
+
+namespace {
+
+// The screen's average and role heads stand in the heads' own face in every language ("MOY", "ROLE"
+// took narrower ones), and the row's average, role picture and position stand centred under their
+// heads.
+TEST_F(EstadoOfertas, TheAverageAndRoleHeadsStandInTheHeadsFaceOverTheirCells)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    CIdiomaRestaurado idioma(true);
+    const std::vector<CJugador*> r = Rivales(1);
+    r[0]->m_nDemarcacion = 3;
+    // An average that no other figure of the row shows.
+    r[0]->m_nVelocidad = 61, r[0]->m_nResistencia = 72, r[0]->m_nAgresividad = 83, r[0]->m_nCalidad = 94;
+    r[0]->m_nForma = 15;
+    Hilo(*r[0], 1, 1);
+    const CGFXFontInfo* cabeceras = GFXGetFontInfo("helneb9");
+    ASSERT_NE(cabeceras, nullptr);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        textos::principal::AplicarIdiomaJuego(lengua);
+        KLBWinEstadoOfertas p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        ASSERT_TRUE(p.Fila(0).IsCreated());
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(p.Width(), p.Height(), 32));
+        const std::vector<GFXTextoDibujado> pantalla = PintarSinSolapes(p, lienzo);
+        ComprobarEnCaraAlMenos(pantalla, tx_MIXED::TX_ME, *cabeceras);
+        ComprobarEnCaraAlMenos(pantalla, tx_MIXED::TX_ROL, *cabeceras);
+        auto centroCabecera = [&](const char* texto) {
+            for (const GFXTextoDibujado& t : pantalla)
+                if (t.texto == texto && !t.lineas.empty() && t.lineas.front().top >= 70 && t.lineas.front().bottom <= 92)
+                    return (t.lineas.front().left + t.lineas.front().right) / 2;
+            return -100;
+        };
+        CGFXSurface fila;
+        ASSERT_TRUE(fila.Create(p.Fila(0).Width(), p.Fila(0).Height(), 32));
+        const std::vector<GFXTextoDibujado> textos = PintarComprobandoTextos(p.Fila(0), fila);
+        const int dx = p.Fila(0).GetRect().left;
+        const struct {
+            std::string celda;
+            const char* cabecera;
+        } casos[] = {{std::to_string(r[0]->SumaBasicas() / 4), tx_MIXED::TX_ME}, {tx_MIXED::TX_DEMARC1[3], tx_MIXED::TX_DEM}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.celda);
+            const int centro = centroCabecera(c.cabecera);
+            int vistos = 0;
+            for (const GFXTextoDibujado& t : textos)
+                if (t.texto == c.celda && !t.lineas.empty() && t.lineas.front().bottom <= 18) {
+                    ++vistos;
+                    EXPECT_NEAR(dx + (t.lineas.front().left + t.lineas.front().right) / 2, centro, 3) << c.cabecera;
+                }
+            EXPECT_EQ(vistos, 1);
+        }
+    }
+}
+
+}  // namespace

@@ -169,12 +169,14 @@ void CFilaJugador::PaintWindow(CGFXDrawContext& dc)
         numero(basicas[k], CColor(0, 0, 0), xs[k], xs[k + 1] + 1);
     numero(j->GetMedia(), CColor(0, 0, 0), 347, 369);
     numero(j->m_nForma, CColor(0, 0, 0), 368, 390);
-    numero(j->SumaBasicas() / 4, CColor(0, 0x1B, 0x84), 391, 411);
+    // The average, the role and the position under the screens' heads, the average's and the role's as
+    // wide as their captions need in the heads' face.
+    numero(j->SumaBasicas() / 4, CColor(0, 0x1B, 0x84), 387, 414);
     const int pos = j->m_aPosiciones[0] < 18 ? j->m_aPosiciones[0] : 0;
     if (!g_aRolCampo[pos].IsEmpty())
-        dc.DrawBitmap(g_aRolCampo[pos], 414, 1);
+        dc.DrawBitmap(g_aRolCampo[pos], (414 + 444 - g_aRolCampo[pos].Width()) / 2, 1);
     dc.SetColorFG(CColor(0, 0, 0));
-    dc.Text(CRectangulo(440, 0, 474, 17), tx_MIXED::TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0],
+    dc.Text(CRectangulo(444, 0, 474, 17), tx_MIXED::TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0],
             GFX_TXT_LLENO);
     dc.SetColorFG(m_ColorNombre == kColorFilaOfertas ? CColor(255, 255, 255) : CColor(0, 0, 0));
     dc.Text(CRectangulo(36, 0, 119, 17), j->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);

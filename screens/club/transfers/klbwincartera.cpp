@@ -305,8 +305,10 @@ void KLBWinCartera::PaintWindow(CGFXDrawContext& dc)
     CKlbGFXDialog::PaintWindow(dc);
     if (!GetEquipo() || !GetEquipo()->GetEmpleado(kTipoSecretario))
         return;
-    // The columns of the name and of the heads EN, VE, RE, AG, CA, MO, EF, ME, ROL and DEM.
+    // The columns of the name and of the heads EN, VE, RE, AG, CA, MO, EF, ME, ROL and DEM, over the
+    // rows' cells (`CFilaJugador`); the average's and the role's as wide as their captions need in
+    // the heads' face ("MOY", "ROLE").
     static constexpr int kColumnas[11][2] = {{62, 167}, {267, 287}, {288, 308}, {309, 329}, {331, 351}, {352, 372},
-                                             {372, 392}, {393, 413}, {414, 436}, {439, 463}, {465, 495}};
+                                             {372, 392}, {394, 412}, {412, 439}, {439, 469}, {469, 499}};
     DibujarCabecerasAtributos(dc, kColumnas);
 }

@@ -400,9 +400,11 @@ bool KLBWinEstadoOfertas::HayOfertas() const
 void KLBWinEstadoOfertas::PaintWindow(CGFXDrawContext& dc)
 {
     CKlbGFXDialog::PaintWindow(dc);
-    // The columns of the name and of the heads EN, VE, RE, AG, CA, MO, EF, ME, ROL and DEM.
+    // The columns of the name and of the heads EN, VE, RE, AG, CA, MO, EF, ME, ROL and DEM, over the
+    // rows' cells (`CFilaJugador`); the average's and the role's as wide as their captions need in
+    // the heads' face ("MOY", "ROLE").
     static constexpr int kColumnas[11][2] = {{62, 148}, {268, 288}, {289, 309}, {310, 330}, {331, 351}, {352, 372},
-                                             {373, 393}, {394, 414}, {415, 437}, {438, 463}, {464, 494}};
+                                             {373, 393}, {394, 412}, {412, 439}, {439, 469}, {469, 499}};
     DibujarCabecerasAtributos(dc, kColumnas);
     // An empty page says how an offer is made rather than show the heads over nothing.
     if (!HayOfertas()) {
