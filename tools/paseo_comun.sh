@@ -412,22 +412,26 @@ oferta_listado() {
 }
 # historiales PREFIX: from the hub, the pages that look back on the seasons played, each left by the
 # hub button: the manager's career history (PREFIX_historial) and its totals over every season
-# (_historial_totales), the manager records (_records), and the history of the squad's first player
-# on his card over his career (_ficha_historial; the card has its FOLLOW-UP bar only in a game
-# started with the players' statistics ticked, KLB_ESTADISTICAS=1). 1 when the hub does not come back.
+# (_historial_totales), the manager records in the season's and the global view (_records,
+# _records_global), and the history of the squad's first player
+# on his card: his matches for the club, the first season's too (_ficha_historial), and his career, a
+# row for each club he has left (_ficha_carrera; the card has its FOLLOW-UP bar only in a game started
+# with the players' statistics ticked, KLB_ESTADISTICAS=1). 1 when the hub does not come back.
 historiales() {
   entrada "$1_historial" 721 234 1
   clic 551 371; esperar 2;  captura "$1_historial_totales"   # TOTALS
   al_hub || return 1
   entrada "$1_records" 721 234 2
+  clic 602 416; esperar 2;  captura "$1_records_global"      # GLOBAL: the seasons before this one too
   al_hub || return 1
   entrada "$1_ficha_plantilla" 684 279 8
   clic 200 128; esperar 3           # the first row: the player's card
   clic 459 565; esperar 1           # the FOLLOW-UP bar opens its items upwards
-  clic 407 549; esperar 2           # HISTORY: this season's matches
-  clic 624 361; esperar 1           # season or career
-  clic 560 376; esperar 2           # CAREER
+  clic 407 549; esperar 2           # HISTORY: his matches since he came to the club
   captura "$1_ficha_historial"
+  clic 624 361; esperar 1           # season or career
+  clic 560 376; esperar 2           # CAREER: a row for each club he has left
+  captura "$1_ficha_carrera"
   al_hub
 }
 # esperar_ventana NAME SECONDS: waits (at most that long) until NAME is the window in front.
