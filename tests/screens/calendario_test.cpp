@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <utility>
@@ -821,6 +822,50 @@ TEST_F(Calendario, LosDibujosDeRelevoEstanTodos)
     for (const std::string& r : rutas)
         EXPECT_TRUE(CNXFile::ExisteFichero(r.c_str())) << r;
     EXPECT_EQ(NumGraficosCalendarioMundo(), static_cast<int>(rutas.size()) - 1);
+}
+
+// A competition's calendar leaf, on the next matches' rows and the day's window, carries the
+// competition's own trophy on its page: the leaves were blank pages told apart by their top band's
+// colour alone. The draw's leaf keeps its question mark and the pre-season, which has no trophy, its
+// plain page; no two competitions' leaves are alike.
+TEST_F(Calendario, CadaHojaDelCalendarioLlevaElTrofeoDeSuCompeticion)
+{
+    ASSERT_TRUE(EscribirGraficosCalendarioMundo());
+    std::set<std::vector<uint32_t>> distintas;
+    int conTrofeo = 0;
+    for (int i = 0; i < NumImagenesCalendarioMini(); ++i) {
+        const std::string ruta = ImagenCalendarioMini(i);
+        SCOPED_TRACE(ruta);
+        CGFXSurface hoja;
+        ASSERT_TRUE(hoja.Create(ruta.c_str(), 0, -1, 32));
+        ASSERT_EQ(hoja.Width(), 29);
+        ASSERT_EQ(hoja.Height(), 33);
+        // The page's body below its band: the pixels that are not the page's own light ground, and
+        // those among them that read 3:1 on it.
+        const uint32_t pagina = hoja.GetPixel(2, 12) & 0xFFFFFFu;
+        int marcas = 0, legibles = 0;
+        std::vector<uint32_t> pixeles;
+        for (int y = 0; y < hoja.Height(); ++y)
+            for (int x = 0; x < hoja.Width(); ++x) {
+                const uint32_t c = hoja.GetPixel(x, y) & 0xFFFFFFu;
+                pixeles.push_back(c);
+                if (y >= 10 && y < 32 && x >= 1 && x < 28 && c != pagina) {
+                    ++marcas;
+                    legibles += GFXContraste(CColor(c), CColor(pagina)) >= 3.0;
+                }
+            }
+        EXPECT_TRUE(distintas.insert(pixeles).second) << "a leaf like another";
+        const bool sorteo = ruta.find("sorteo") != std::string::npos;
+        const bool trofeo = !sorteo && ruta.find("pretemporada") == std::string::npos;
+        if (trofeo) {
+            ++conTrofeo;
+            EXPECT_GT(marcas, 40) << "no trophy on the page";
+            EXPECT_GT(legibles * 4, marcas) << "a trophy lost on the page";
+        } else if (!sorteo) {
+            EXPECT_EQ(marcas, 0);
+        }
+    }
+    EXPECT_GT(conTrofeo, 40);
 }
 
 // The virtual set-up's remove and own-club buttons say what they do by their pictures alone (they

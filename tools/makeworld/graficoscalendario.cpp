@@ -5,7 +5,9 @@
 
 #include "tools/makeworld/graficosbase.h"
 #include "tools/makeworld/imagenmundo.h"
+#include "tools/makeworld/lienzomundo.h"
 #include "tools/makeworld/pictogramasmundo.h"
+#include "tools/makeworld/trofeosmundo.h"
 
 namespace {
 
@@ -67,6 +69,31 @@ CImagenMundo Mini(int i)
     img.Rectangulo(28, 0, 29, 33, borde);
     if (sorteo)
         img.Rotulo("helncb12", 14, 20, "?", img.Color({40, 40, 40}));
+    else if (EsTrofeoDelMundo(kMinis[i])) {
+        // The competition's own trophy on the page, as its other pictures show it: the band's colour
+        // alone told one competition's leaf from another's.
+        // Over a dark outline a pixel wide, so that silver stands out from the light page as gold does.
+        CLienzoMundo l(29, 33);
+        DibujarTrofeoMundo(l, DisenoTrofeoMundo(kMinis[i]), 14.5, 30, 19);
+        auto cubre = [&l](int x, int y) {
+            SColorMundo c;
+            uint8_t alfa = 0;
+            l.Pixel(x, y, c, alfa);
+            return alfa >= 128;
+        };
+        const uint8_t contorno = img.Color({24, 26, 40});
+        for (int y = 10; y < 32; ++y)
+            for (int x = 1; x < 28; ++x) {
+                if (cubre(x, y)) {
+                    SColorMundo c;
+                    uint8_t alfa = 0;
+                    l.Pixel(x, y, c, alfa);
+                    img.Poner(x, y, img.Color(c));
+                } else if (cubre(x - 1, y) || cubre(x + 1, y) || cubre(x, y - 1) || cubre(x, y + 1)) {
+                    img.Poner(x, y, contorno);
+                }
+            }
+    }
     return img;
 }
 

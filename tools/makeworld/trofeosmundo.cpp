@@ -139,6 +139,8 @@ const std::map<std::string, std::string>& OtrosNombres()
         {"copaligainglesa", "cccup"}, {"supercopa", "supercopaspana"}, {"sincopa", "uefa"},
         {"supercopaeuropea", "supercopaeuropa"}, {"copalibertadores", "libertadores"},
         {"copaintercontinental", "intercontinental"}, {"competicionvirtual", "virtual"},
+        // the calendar's leaves
+        {"ligaitalia", "escudetto"}, {"ciudatbarcelona", "ciutatbarcelona"},
     };
     return nombres;
 }
@@ -215,7 +217,7 @@ std::string CompeticionDeFicheroMundo(std::string nombre)
     }
     if (nombre.rfind("r_", 0) == 0)
         nombre.erase(0, 2);
-    for (const char* fin : {"_es_fon", " big", "_big", " mini", "_mini", " med", "_med"})
+    for (const char* fin : {"_es_fon", " big", "_big", " mini", "_mini", " med", "_med", " calendario"})
         if (TerminaEn(nombre, fin)) {
             nombre.erase(nombre.size() - std::char_traits<char>::length(fin));
             break;
