@@ -49,7 +49,8 @@ CEquipo* EquipoPremiosGan(uint32_t id)
     return CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(id) : nullptr;
 }
 
-enum class ETipoListaPremios { kGoleadores, kPorteros, kPorMes };
+// The players of the year are each team's player of the season, asked of its league.
+enum class ETipoListaPremios { kGoleadores, kPorteros, kPorMes, kJugadoresAnio };
 
 CListaPremios ConstruirListaPremios(ETipoListaPremios tipo, int mes, int ano)
 {
@@ -77,6 +78,8 @@ CListaPremios ConstruirListaPremios(ETipoListaPremios tipo, int mes, int ano)
                     e.m_nEquipo = c->GetEquipoGrupo(k, m);
                     if (tipo == ETipoListaPremios::kPorMes) {
                         e.m_nJugador = c->GetJugadorDelMesEquipo(k, e.m_nEquipo, mes, ano);
+                    } else if (tipo == ETipoListaPremios::kJugadoresAnio) {
+                        e.m_nJugador = PremiosTemporada::JugadorAnioEquipo(id, k, static_cast<uint16_t>(e.m_nEquipo));
                     } else {
                         e.m_nJugador = ganador;
                         e.m_nValor = static_cast<uint32_t>(cuenta);
@@ -364,6 +367,10 @@ CListaPremios ListaPremiosManagers(const CNXDate& fecha)
 
 CListaPremios ListaPremiosJugadores(const CNXDate& fecha)
 {
+    // The empty date is the year's list, as the clients read it: its day before would be December of
+    // year -1, a month in which nobody played, and every row would come out empty.
+    if (fecha == CNXDate())
+        return ConstruirListaPremios(ETipoListaPremios::kJugadoresAnio, 0, 0);
     return ListaPorMesPremiosGan(fecha);
 }
 

@@ -105,6 +105,8 @@ CListaPremios ListaPremiosGoleadores();
 CListaPremios ListaPremiosPorteros();
 // For the month of the day before the date (31 December of year -1 for the empty date).
 CListaPremios ListaPremiosManagers(const CNXDate& fecha);
+// The players of the month of the day before the date; for the empty date, which stands for the
+// year on the way to the clients, each team's player of the year (`JugadorAnioEquipo`).
 CListaPremios ListaPremiosJugadores(const CNXDate& fecha);
 CListaEquiposEnCompeticiones ListaEquiposEnCompeticiones();
 CListaComienzoLiga ListaComienzoLiga();

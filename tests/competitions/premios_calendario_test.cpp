@@ -4,6 +4,7 @@
 // the steps leave, the flow codes that end a step, and the three readiness checks.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct CRegistroPremios {
         CNXDate m_Fecha;
         bool premios = false, finales = false;
         CListaComienzoLiga comienzo;
+        CListaPremios listaPremios;
     };
     std::vector<CEnvio> envios;
     int paginasVivas = 0;
@@ -56,8 +58,10 @@ int MostrarPasoPrueba(EPasoPremios paso, int mes, int ano)
 
 void EnviarPasoPrueba(const CEnvioPremios& envio)
 {
-    CRegistroPremios::CEnvio e{envio.m_ePaso, envio.m_Fecha, false, false, {}};
+    CRegistroPremios::CEnvio e{envio.m_ePaso, envio.m_Fecha, false, false, {}, {}};
     e.premios = envio.m_pPremios != nullptr;
+    if (envio.m_pPremios)
+        e.listaPremios = *envio.m_pPremios;
     e.finales = envio.m_pFinales != nullptr;
     if (envio.m_pComienzo)
         e.comienzo = *envio.m_pComienzo;
@@ -81,6 +85,12 @@ public:
     {
     }
     std::vector<bool> m_abCerrada;  // per part: its table is settled
+    std::map<uint32_t, uint16_t> m_jugadorTemporada;  // per team: its player of the season
+    uint16_t GetJugadorTemporadaEquipo(int, uint32_t e) override
+    {
+        const auto it = m_jugadorTemporada.find(e);
+        return it == m_jugadorTemporada.end() ? 0 : it->second;
+    }
     int GetNumGrupos() override { return static_cast<int>(m_abCerrada.size()); }
     bool EsLiga(int) override { return true; }
     CPaginaBase* CrearPaginaFinTemporada(int g) override
@@ -276,6 +286,7 @@ TEST_F(PremiosCalendario, ElServidorEnviaLasListas)
     SetOpcion(8, true);
     m_pLiga->m_abCerrada[0] = true;
     m_pLiga->m_equipos = {5, 6};
+    m_pLiga->m_jugadorTemporada = {{5, 705}, {6, 706}};
     Dia(CNXDate(1, 9, 2001));  // a Saturday: the start, then August's managers but not its players
     std::vector<EPasoPremios> pasos;
     for (const auto& e : g_premios.envios)
@@ -304,6 +315,15 @@ TEST_F(PremiosCalendario, ElServidorEnviaLasListas)
     EXPECT_TRUE(g_premios.envios[2].premios);
     EXPECT_TRUE(g_premios.envios[6].finales);
     EXPECT_EQ(Indicadores(), "1111111110");
+    // The year's players are the clubs' players of the season, which the clients' page shows.
+    const CListaPremios& anio = g_premios.envios[4].listaPremios;
+    ASSERT_EQ(anio.size(), 1u);
+    ASSERT_EQ(anio[0].m_aLigas.size(), 1u);
+    ASSERT_EQ(anio[0].m_aLigas[0].m_aSubs.size(), 1u);
+    std::vector<uint32_t> jugadores;
+    for (const CEntradaPremio& e : anio[0].m_aLigas[0].m_aSubs[0].m_aEquipos)
+        jugadores.push_back(e.m_nJugador);
+    EXPECT_EQ(jugadores, (std::vector<uint32_t>{705, 706}));
 }
 
 TEST_F(PremiosCalendario, ComprobacionesDeFinDeTemporada)

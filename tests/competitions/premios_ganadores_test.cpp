@@ -242,14 +242,14 @@ TEST_F(PremiosGanadores, ListasPorNiveles)
     EXPECT_EQ(goleadores[1].m_aLigas[0].m_aSubs[1].m_aEquipos.at(1).m_nJugador, 106u);
 
     // The month lists ask the leagues for the month before the date: the 1st of March gives February;
-    // the empty date gives December of year -1.
+    // the managers' for the empty date gives December of year -1 (only its best teams are read).
     m_pEspana->m_jugadorMes = {{3, 33}};
     const CListaPremios jugadores = p::ListaPremiosJugadores(CNXDate(1, 3, 2001));
     EXPECT_EQ(jugadores[0].m_aLigas[0].m_aSubs[0].m_aEquipos.at(2).m_nJugador, 33u);
     EXPECT_EQ(jugadores[0].m_aLigas[0].m_aSubs[0].m_aEquipos.at(0).m_nJugador, 0u);
     p::ListaPremiosManagers(CNXDate(1, 3, 2001));
     EXPECT_EQ(m_pEspana->m_pedido, std::make_pair(2, 2001));
-    p::ListaPremiosJugadores(CNXDate());
+    p::ListaPremiosManagers(CNXDate());
     EXPECT_EQ(m_pEspana->m_pedido, std::make_pair(12, -1));
 
     // The start of the leagues: one element per part, groups included, with their clubs.
@@ -259,6 +259,40 @@ TEST_F(PremiosGanadores, ListasPorNiveles)
     EXPECT_EQ(comienzo[3].m_nCompeticion, 1003u);
     EXPECT_EQ(comienzo[3].m_nSub, 1u);
     EXPECT_EQ(comienzo[3].m_aEquipos, (std::vector<uint32_t>{6, 7}));
+}
+
+// The players list for the empty date is the year's, the one the online clients show as the players
+// of the year: each club's player of the season, or its most skilled man, in every league part; the
+// month the empty date would name (December of year -1, when nobody played) is never asked.
+TEST_F(PremiosGanadores, ListaDeLosJugadoresDelAnio)
+{
+    namespace p = PremiosTemporada;
+    m_pEspana->m_jugadorTemporada = {{1, 501}, {3, 503}};
+    m_pEspana->m_jugadorMes = {{1, 11}, {2, 12}, {3, 13}};
+    Equipo(2)->m_aPlantilla.Anadir(Jugador(601, 60, 60, 60, 60));
+    Equipo(2)->m_aPlantilla.Anadir(Jugador(602, 70, 70, 70, 70));
+    m_pInglesa->m_jugadorTemporada = {{4, 504}, {5, 505}, {6, 506}, {7, 507}};
+    m_pEspana->m_pedido = m_pInglesa->m_pedido = {0, 0};
+
+    const CListaPremios lista = p::ListaPremiosJugadores(CNXDate());
+    const auto jugadores = [&](size_t pais, size_t liga, size_t sub) {
+        std::vector<uint32_t> v;
+        for (const CEntradaPremio& e : lista.at(pais).m_aLigas.at(liga).m_aSubs.at(sub).m_aEquipos)
+            v.push_back(e.m_nJugador);
+        return v;
+    };
+    ASSERT_EQ(lista.size(), 2u);
+    EXPECT_EQ(jugadores(0, 0, 0), (std::vector<uint32_t>{501, 602, 503})) << "club 2 by its most skilled";
+    EXPECT_EQ(jugadores(0, 1, 0), (std::vector<uint32_t>{0, 0})) << "no player of the season, no squad";
+    EXPECT_EQ(jugadores(1, 0, 0), (std::vector<uint32_t>{504, 505}));
+    EXPECT_EQ(jugadores(1, 0, 1), (std::vector<uint32_t>{506, 507})) << "each group its own clubs";
+    EXPECT_EQ(m_pEspana->m_pedido, std::make_pair(0, 0)) << "no month asked";
+    EXPECT_EQ(m_pInglesa->m_pedido, std::make_pair(0, 0));
+
+    // A date keeps the month's players.
+    const CListaPremios mes = p::ListaPremiosJugadores(CNXDate(1, 1, 2001));
+    EXPECT_EQ(mes.at(0).m_aLigas.at(0).m_aSubs.at(0).m_aEquipos.at(1).m_nJugador, 12u);
+    EXPECT_EQ(m_pEspana->m_pedido, std::make_pair(12, 2000));
 }
 
 // The cup-finals list over a decided Spanish cup, which answers no match on its dates any more: the
