@@ -69,11 +69,14 @@ CTemporadaServidor::CTemporadaServidor(CPartidaOnline& partida) : m_Partida(part
     m_aContextoAnterior[0] = CContextoJuego::m_bPartidaOnline;
     m_aContextoAnterior[1] = CContextoJuego::m_bServidorOnline;
     m_aContextoAnterior[2] = CContextoJuego::m_bMostrarPartidos;
+    m_aContextoAnterior[3] = CContextoJuego::m_bSinMensajes;
     // The competitions send their draws and champions to the clients; the human clubs' matches are
-    // played here, their screens being the match parts.
+    // played here, their screens being the match parts. Nothing is shown on this thread: the
+    // season's award and information steps send their lists to the clients instead.
     CContextoJuego::m_bPartidaOnline = 1;
     CContextoJuego::m_bServidorOnline = 1;
     CContextoJuego::m_bMostrarPartidos = 1;
+    CContextoJuego::m_bSinMensajes = 1;
     m_Primera = CListaCompeticiones::PrimeraFechaJuego();
     if (CContextoJuego::m_pFechaActual)
         *CContextoJuego::m_pFechaActual = m_Primera;
@@ -91,6 +94,7 @@ CTemporadaServidor::~CTemporadaServidor()
     CContextoJuego::m_bPartidaOnline = m_aContextoAnterior[0];
     CContextoJuego::m_bServidorOnline = m_aContextoAnterior[1];
     CContextoJuego::m_bMostrarPartidos = m_aContextoAnterior[2];
+    CContextoJuego::m_bSinMensajes = m_aContextoAnterior[3];
     if (t_pTemporadaServidor == this)
         t_pTemporadaServidor = nullptr;
 }

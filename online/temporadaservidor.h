@@ -139,5 +139,5 @@ private:
     int (*m_pPantallasAnterior)(CControlPartido& control, int tipo) = nullptr;
     void (*m_pDespedirAnterior)(int indice) = nullptr;
     void (*m_pPrepararAnterior)(CEquipo* equipo) = nullptr;
-    uint8_t m_aContextoAnterior[3] = {};
+    uint8_t m_aContextoAnterior[4] = {};
 };

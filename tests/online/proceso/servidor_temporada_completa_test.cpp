@@ -7,7 +7,8 @@
 // club (whole and by sections) and each of its players, which must equal, byte for byte, the
 // records the server writes for each of them at that moment (SIGUSR1 and the "volcado" setting):
 // on the league's last match date, and at the first date of the next season. The champions each
-// client received are the server's, and no client was dropped. The second case kills c in the
+// client received are the server's, the players of the year it received name a player for every
+// club of its league, and no client was dropped. The second case kills c in the
 // middle of the season; started again it re-attaches through the directory check and ends in step.
 //
 //     test_servidor_temporada_completa <klb program> <makeworld program>
@@ -91,6 +92,7 @@ struct SClienteTemporada : SClienteProceso {
     bool m_bPromocionado = false;      // c: a youth player promoted
     bool m_bMitad = false;
     std::vector<std::pair<int32_t, uint32_t>> m_aCampeones;
+    std::string m_sJugadoresAnio;      // "club player" lines of the players of the year shown
 
     std::string Nombre() const override { return std::string(1, m_cRol) + (m_nGeneracion > 1 ? "2" : ""); }
     // A failure is also written into the folder for the test.
@@ -331,6 +333,35 @@ void GuardarCampeones(CPartidaOnline& p)
     Marcar(Ruta("campeones_" + Sufijo()), r);
 }
 
+// The players of the year of an award event, a line "club player" for every club of the league part
+// that holds the client's club; nothing for a month's players.
+std::string JugadoresAnio(const CEventoOnline& e)
+{
+    if (e.m_nTipo != CEventoOnline::kPremiosJugador || e.m_PremiosJugador.m_Fecha.m_nMes != 0)
+        return "";
+    std::string r;
+    for (const SListaPremiosVTDA::SEntrada& pais : e.m_PremiosJugador.m_Premios.m_aEntradas)
+        for (const SListaPremiosVTDA::SSub& liga : pais.m_aSubs)
+            for (const SListaPremiosVTDA::SHoja& parte : liga.m_aHojas) {
+                const bool propia = std::any_of(parte.m_aItems.begin(), parte.m_aItems.end(), [](const auto& x) {
+                    return x.m_nPrimera == g_pCliente->m_nEquipo;
+                });
+                for (const SListaPremiosVTDA::SItem& x : parte.m_aItems)
+                    if (propia)
+                        r += std::to_string(x.m_nPrimera) + " " + std::to_string(x.m_nSegunda) + "\n";
+            }
+    return r.empty() ? "none\n" : r;
+}
+
+// The players of the year received: those shown, then those still waiting in the queue.
+void GuardarJugadoresAnio(CPartidaOnline& p)
+{
+    std::string r = g_pCliente->m_sJugadoresAnio;
+    for (size_t i = 0; i < p.Eventos().GetNum(); ++i)
+        r += JugadoresAnio(p.Eventos()[i]);
+    Marcar(Ruta("jugadoresanio_" + Sufijo()), r);
+}
+
 // The steps any cycle may take: b's read once a has written; the copies once the test asks (after the
 // second, the user leaves when the test says so). A cycle without a date may fall while the server
 // runs a day: its only requests are made while some client holds a date.
@@ -352,6 +383,7 @@ void Pasos()
         }
     if (c.m_aCopiado[1]) {
         GuardarCampeones(*p);
+        GuardarJugadoresAnio(*p);
         if (!EsperarMarcaCliente("fin", kEsperaCliente_ms))
             Fallo("la prueba no dio el fin");
         throw CGFXException(20030, "");  // the user leaves to the start menu
@@ -408,6 +440,11 @@ void InstalarCliente(SClienteTemporada& c)
     OperacionesQueSiguen(o);
     o.m_pPantallaCampeon = [](int32_t competicion, uint32_t equipo) {
         g_pCliente->m_aCampeones.emplace_back(competicion, equipo);
+        return 915;
+    };
+    o.m_pPantallaEvento = [](const CEventoOnline& e, bool& construida) {
+        g_pCliente->m_sJugadoresAnio += JugadoresAnio(e);
+        construida = false;
         return 915;
     };
     o.m_pCicloVacio = [] {
@@ -768,6 +805,22 @@ protected:
         }
     }
 
+    // The players of the year a client received give every club of its league part a player (the
+    // year's list is not a month's in which nobody played), its own club among them.
+    void JugadoresDelAnio(const std::string& sufijo)
+    {
+        const std::string texto = Texto(m_Raiz / ("jugadoresanio_" + sufijo));
+        std::istringstream f(texto);
+        uint32_t equipo = 0, jugador = 0;
+        std::set<uint32_t> clubes;
+        while (f >> equipo >> jugador) {
+            clubes.insert(equipo);
+            EXPECT_NE(jugador, 0u) << sufijo << ": club " << equipo << " without a player of the year\n" << texto;
+        }
+        EXPECT_GT(clubes.size(), 1u) << sufijo << ": no players of the year received\n" << texto;
+        EXPECT_EQ(clubes.count(m_aClubes[sufijo[0] - 'a']), 1u) << sufijo << "\n" << texto;
+    }
+
     // Each client's dates moved on, and in step with the dates the server sent its club.
     void Fechas(const std::string& sufijo, const std::string& salida, bool todas)
     {
@@ -815,6 +868,7 @@ TEST_F(TemporadaCompleta, TresClientesJueganLaTemporadaEnteraYTerminanComoElServ
     for (const std::string& s : sufijos) {
         Campeones(s, salida, true);
         Fechas(s, salida, true);
+        JugadoresDelAnio(s);
     }
     // Nobody was dropped and nothing ran out of time.
     EXPECT_TRUE(LineasCon(salida, "ELIMINADO JUGADOR").empty()) << salida;
@@ -853,6 +907,8 @@ TEST_F(TemporadaCompleta, UnClienteMuertoALaMitadVuelveYTerminaComoElServidor)
     Fechas("a", salida, true);
     Fechas("b", salida, true);
     Fechas("c2", salida, false);
+    JugadoresDelAnio("a");
+    JugadoresDelAnio("b");
     // Only c was dropped, once, and nothing ran out of time: the server waited for the clients it
     // had and let go of c as it saw it go.
     const std::vector<std::string> eliminados = LineasCon(salida, "ELIMINADO JUGADOR");
