@@ -555,6 +555,29 @@ struct CVentanasOnline {
     std::unique_ptr<CVentanaRegistro> pRegistro;
     char aTextos[CVentanaLogin::kNumTextos][256] = {};
 };
+// The staff window of the club's notice queue `cola` (0 the coaches', 4 the director of football's)
+// made, brought through its fade-in and checked as `nombre`, as Comprobar does with a window's own
+// faults only; `visto`, where given, looks at the window as it is made.
+void ComprobarMensajesEmpleado(const SIdioma& idioma, const std::string& nombre, CPartidaMuestra& partida, int cola,
+                               SFaltas& faltas, std::string& diario,
+                               const std::function<void(const CVentanaMensajesEmpleado&)>& visto = {})
+{
+    std::unique_ptr<CVentanaMensajesEmpleado> ventana;
+    auto abrir = [&]() -> CRORIridow* {
+        ventana = std::make_unique<CVentanaMensajesEmpleado>();
+        if (!ventana->Crear(partida.m_pVentana.get(), partida.m_pClub, cola))
+            return nullptr;
+        if (visto)
+            visto(*ventana);
+        for (int i = 0; i < 20; ++i) {  // the window's fade-in
+            GFXAvanzarReloj(5);
+            GFXProcesarMensajes();
+        }
+        return ventana.get();
+    };
+    Comprobar(idioma, nombre, abrir, [&](CRORIridow*) { ventana.reset(); }, {}, faltas, diario, true);
+}
+
 std::function<CRORIridow*()> AbrirOnline(CPartidaMuestra& partida, CVentanasOnline& v, int modoRegistro)
 {
     return [&partida, &v, modoRegistro]() -> CRORIridow* {
@@ -735,18 +758,7 @@ TEST(Legibilidad, CadaPantallaEnCadaIdioma)
             CNXAviso aviso;
             aviso.IniciarValores(1180, 0, partida.m_pClub->m_nId);
             partida.m_pClub->EnviarAviso(aviso);
-            std::unique_ptr<CVentanaMensajesEmpleado> ventana;
-            auto abrir = [&]() -> CRORIridow* {
-                ventana = std::make_unique<CVentanaMensajesEmpleado>();
-                if (!ventana->Crear(partida.m_pVentana.get(), partida.m_pClub, 0))
-                    return nullptr;
-                for (int i = 0; i < 20; ++i) {  // the window's fade-in
-                    GFXAvanzarReloj(5);
-                    GFXProcesarMensajes();
-                }
-                return ventana.get();
-            };
-            Comprobar(idioma, "avisos", abrir, [&](CRORIridow*) { ventana.reset(); }, {}, faltas, diario, true);
+            ComprobarMensajesEmpleado(idioma, "avisos", partida, 0, faltas, diario);
             partida.m_pClub->QuitarAvisosTipoJugador(1180, 0);
             // Every language but the two Spanish ones has its own text for the notice.
             if (idioma.nCodigo != textos::kIdiomaEspanol && idioma.nCodigo != textos::kIdiomaArgentino)
@@ -770,18 +782,7 @@ TEST(Legibilidad, CadaPantallaEnCadaIdioma)
             aviso.IniciarCompleto(CJugador::kAvisoClausulaPagada, jugador ? jugador->m_nId : 0, rival, 0, importe,
                                   nullptr);
             partida.m_pClub->EnviarAviso(aviso);
-            std::unique_ptr<CVentanaMensajesEmpleado> ventana;
-            auto abrir = [&]() -> CRORIridow* {
-                ventana = std::make_unique<CVentanaMensajesEmpleado>();
-                if (!ventana->Crear(partida.m_pVentana.get(), partida.m_pClub, kColaSecretario))
-                    return nullptr;
-                for (int i = 0; i < 20; ++i) {  // the window's fade-in
-                    GFXAvanzarReloj(5);
-                    GFXProcesarMensajes();
-                }
-                return ventana.get();
-            };
-            Comprobar(idioma, "clausula", abrir, [&](CRORIridow*) { ventana.reset(); }, {}, faltas, diario, true);
+            ComprobarMensajesEmpleado(idioma, "clausula", partida, kColaSecretario, faltas, diario);
             partida.m_pClub->QuitarAvisosTipoJugador(CJugador::kAvisoClausulaPagada, aviso.m_nJugador);
             // Its answer, the player's offers page, with that offer: it says the clause is paid where
             // an offer to answer has its buttons.
@@ -823,19 +824,10 @@ TEST(Legibilidad, CadaPantallaEnCadaIdioma)
         // The coaches' window with no notices of theirs: the line that says so over their one
         // standing answer.
         if (Elegida(elegidas, "sin_avisos")) {
-            std::unique_ptr<CVentanaMensajesEmpleado> ventana;
-            auto abrir = [&]() -> CRORIridow* {
-                ventana = std::make_unique<CVentanaMensajesEmpleado>();
-                if (!ventana->Crear(partida.m_pVentana.get(), partida.m_pClub, 0))
-                    return nullptr;
-                EXPECT_EQ(ventana->GetActual(), nullptr) << "the coaches have a notice";
-                for (int i = 0; i < 20; ++i) {  // the window's fade-in
-                    GFXAvanzarReloj(5);
-                    GFXProcesarMensajes();
-                }
-                return ventana.get();
-            };
-            Comprobar(idioma, "sin_avisos", abrir, [&](CRORIridow*) { ventana.reset(); }, {}, faltas, diario, true);
+            ComprobarMensajesEmpleado(idioma, "sin_avisos", partida, 0, faltas, diario,
+                                      [](const CVentanaMensajesEmpleado& v) {
+                                          EXPECT_EQ(v.GetActual(), nullptr) << "the coaches have a notice";
+                                      });
         }
         // The director of football's window with the notice that a club that lent us a player has
         // sold him (it names the buyer and the player), from the language's own notice file.
@@ -849,23 +841,14 @@ TEST(Legibilidad, CadaPantallaEnCadaIdioma)
             CNXAviso aviso;
             aviso.IniciarValores(kAvisoCedidoTraspasado, jugador ? jugador->m_nId : 0, partida.m_Partido.m_nVisitante);
             partida.m_pClub->EnviarAviso(aviso);
-            std::unique_ptr<CVentanaMensajesEmpleado> ventana;
-            auto abrir = [&]() -> CRORIridow* {
-                ventana = std::make_unique<CVentanaMensajesEmpleado>();
-                if (!ventana->Crear(partida.m_pVentana.get(), partida.m_pClub, kColaSecretario))
-                    return nullptr;
-                EXPECT_TRUE(ventana->GetActual() && ventana->GetActual()->m_nTipo == kAvisoCedidoTraspasado);
-                for (int i = 0; i < 20; ++i) {  // the window's fade-in
-                    GFXAvanzarReloj(5);
-                    GFXProcesarMensajes();
-                }
-                return ventana.get();
-            };
-            Comprobar(idioma, "cesion_vendida", abrir, [&](CRORIridow*) { ventana.reset(); }, {}, faltas, diario, true);
+            ComprobarMensajesEmpleado(idioma, "cesion_vendida", partida, kColaSecretario, faltas, diario,
+                                      [](const CVentanaMensajesEmpleado& v) {
+                                          EXPECT_TRUE(v.GetActual() && v.GetActual()->m_nTipo == kAvisoCedidoTraspasado);
+                                      });
             partida.m_pClub->QuitarAvisosTipoJugador(kAvisoCedidoTraspasado, aviso.m_nJugador);
             if (idioma.nCodigo != textos::kIdiomaEspanol && idioma.nCodigo != textos::kIdiomaArgentino)
                 for (const GFXTextoDibujado& t : GFXTextosDibujados())
-                    if (t.texto.find("terminar su cesión") != std::string::npos)
+                    if (t.texto.find("su cesión termina con el traspaso") != std::string::npos)
                         faltas.insert(Linea(idioma.pszNombre, "cesion_vendida", "spanish", t.texto));
         }
         if (idioma.nCodigo != textos::kIdiomaEspanol)
