@@ -35,6 +35,16 @@ protected:
         PartidoActual();
         PartidoEnCurso = 0;
     }
+    // The page opened afresh in each language with texts of its own, for `paso`.
+    template <class Paso>
+    void EnCadaIdioma(Paso paso)
+    {
+        for (int32_t idioma = 1; idioma <= 7; ++idioma) {
+            SCOPED_TRACE(idioma);
+            textos::principal::AplicarIdiomaJuego(idioma);
+            paso(Abrir());
+        }
+    }
     void Salir(int id)
     {
         CGFXButtonControl b;
@@ -177,10 +187,7 @@ TEST_F(TipoPartidoHumanos, CadaJugadorTieneSuEtiquetaYSusBotonesDicenQueHacen)
 {
     const CIdiomaRestaurado restaurado(true);
     Clubes(true, false);
-    for (int32_t idioma = 1; idioma <= 7; ++idioma) {
-        SCOPED_TRACE(idioma);
-        textos::principal::AplicarIdiomaJuego(idioma);
-        KLBWinTipoPartido& p = Abrir();
+    EnCadaIdioma([&](KLBWinTipoPartido& p) {
         GFXRepintarComprobandoTextos();
         for (int j = 0; j < 4; ++j) {
             SCOPED_TRACE(j);
@@ -205,7 +212,7 @@ TEST_F(TipoPartidoHumanos, CadaJugadorTieneSuEtiquetaYSusBotonesDicenQueHacen)
         EXPECT_STRNE(tx_ventanaopciones::TX_CONTROL_PARTICIPA, tx_ventanaopciones::TX_CONTROL_CAMBIAR_LADO);
         GFXBorrarFaltasTexto();
         m_pPagina.reset();
-    }
+    });
 }
 
 // The players' columns of the control panel: with all four players in, on the keyboard (its
@@ -268,10 +275,7 @@ TEST_F(TipoPartidoHumanos, CadaBotonSoloSobreSuImagen)
     Clubes(true, false);
     m_Opciones.m_anTipoMando[0] = m_Opciones.m_anTipoMando[1] = 0;
     m_Opciones.m_anTipoMando[2] = m_Opciones.m_anTipoMando[3] = 0;
-    for (int32_t idioma = 1; idioma <= 7; ++idioma) {
-        SCOPED_TRACE(idioma);
-        textos::principal::AplicarIdiomaJuego(idioma);
-        KLBWinTipoPartido& p = Abrir();
+    EnCadaIdioma([&](KLBWinTipoPartido& p) {
         for (int j = 1; j < 4; ++j)
             p.Participa(j).Clicked();
         ASSERT_TRUE(p.Redefinir(3).IsCreated());
@@ -294,7 +298,7 @@ TEST_F(TipoPartidoHumanos, CadaBotonSoloSobreSuImagen)
         EXPECT_GT(vistos, 0);
         GFXBorrarFaltasTexto();
         m_pPagina.reset();
-    }
+    });
 }
 
 // The match length's three caption lines stand whole on the length panel, one under the other and
@@ -303,10 +307,7 @@ TEST_F(TipoPartidoHumanos, ElTituloDeLaDuracionNoTocaLosBotones)
 {
     const CIdiomaRestaurado restaurado(true);
     Clubes(true, false);
-    for (int32_t idioma = 1; idioma <= 7; ++idioma) {
-        SCOPED_TRACE(idioma);
-        textos::principal::AplicarIdiomaJuego(idioma);
-        KLBWinTipoPartido& p = Abrir();
+    EnCadaIdioma([&](KLBWinTipoPartido& p) {
         ASSERT_TRUE(p.BotonDuracion(0).IsCreated());
         GFXRepintarComprobandoTextos();
         for (const GFXFaltaTexto& f : GFXFaltasTexto())
@@ -328,7 +329,7 @@ TEST_F(TipoPartidoHumanos, ElTituloDeLaDuracionNoTocaLosBotones)
         }
         GFXBorrarFaltasTexto();
         m_pPagina.reset();
-    }
+    });
 }
 
 namespace {
@@ -374,10 +375,7 @@ TEST_F(TipoPartidoHumanos, SinMandosElPanelDiceDondeSeEligen)
 {
     const CIdiomaRestaurado restaurado(true);
     Clubes(true, false);
-    for (int32_t idioma = 1; idioma <= 7; ++idioma) {
-        SCOPED_TRACE(idioma);
-        textos::principal::AplicarIdiomaJuego(idioma);
-        KLBWinTipoPartido& p = Abrir();
+    EnCadaIdioma([&](KLBWinTipoPartido& p) {
         ASSERT_EQ(m_Opciones.m_nModo, 0);
         for (int boton : {2, 4, 5, 1}) {
             SCOPED_TRACE(boton);
@@ -417,5 +415,5 @@ TEST_F(TipoPartidoHumanos, SinMandosElPanelDiceDondeSeEligen)
                     << "the line stands clear of box " << j;
         }
         m_pPagina.reset();
-    }
+    });
 }
