@@ -470,6 +470,18 @@ protected:
 };
 class GolpeJugador : public EntradaJugador {};
 
+// A match in play whose draws start from `semilla`, and the home side's number 10 to shoot in it.
+struct TiroPrueba {
+    CPartidoPrueba p;
+    CJugadorSim& tirador = p.sim->m_aEquipos[0].m_aJugadores[9];
+    explicit TiroPrueba(int semilla)
+    {
+        p.sim->m_nPeriodo = 0;
+        p.sim->m_nEstado = CSimulador::kJuego;
+        klb_srand(static_cast<unsigned>(semilla));
+    }
+};
+
 struct EntradaPrueba {
     CPartidoPrueba p;
     CEquipoSim& nos = p.sim->m_aEquipos[0];
@@ -2064,12 +2076,9 @@ TEST_F(GolpeJugador, ElTiroRasoDesdeElSueloLlegaALaPorteria)
     int rasos = 0, altos = 0;
     for (int semilla = 1; semilla <= 40; ++semilla) {
         SCOPED_TRACE(testing::Message() << "seed " << semilla);
-        CPartidoPrueba p;
-        CSimulador& s = *p.sim;
-        s.m_nPeriodo = 0;
-        s.m_nEstado = CSimulador::kJuego;
-        klb_srand(static_cast<unsigned>(semilla));
-        CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[9];
+        TiroPrueba t(semilla);
+        CSimulador& s = *t.p.sim;
+        CJugadorSim& j = t.tirador;
         const C3DPoint meta = j.PorteriaRival();
         const float sentido = meta.x > 0.0f ? 1.0f : -1.0f;
         j.PonerPosicion(C3DPoint(meta.x - sentido * 27.0f, 2.0f, 0.0f));
@@ -2120,12 +2129,9 @@ TEST_F(GolpeJugador, ElDisparoFuerteVaAlCentroDeLaPorteria)
     for (const bool fuerte : {true, false}) {
         for (int semilla = 1; semilla <= 12; ++semilla) {
             SCOPED_TRACE(testing::Message() << (fuerte ? "power shot" : "plain shot") << ", seed " << semilla);
-            CPartidoPrueba p;
-            CSimulador& s = *p.sim;
-            s.m_nPeriodo = 0;
-            s.m_nEstado = CSimulador::kJuego;
-            klb_srand(static_cast<unsigned>(semilla));
-            CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[9];
+            TiroPrueba t(semilla);
+            CSimulador& s = *t.p.sim;
+            CJugadorSim& j = t.tirador;
             const C3DPoint meta = j.PorteriaRival();
             j.PonerPosicion(C3DPoint(meta.x - (meta.x > 0.0f ? 15.0f : -15.0f), 4.0f, 0.0f));
             j.m_fVelocidad = 0.0f;
