@@ -12,6 +12,7 @@
 
 #include "club/humanoequipoclub.h"
 #include "club/listaavisos.h"
+#include "comun/aviso_muestra.h"
 #include "comun/idioma_restaurado.h"
 #include "competitions/competicion.h"
 #include "competitions/enlacepartido.h"
@@ -333,15 +334,7 @@ TEST_F(AvisoAlineacionServidor, LaAlineacionQueJuegaElServidorSeAvisaConSuFechaE
     CIdiomaRestaurado idioma(true);
     for (const auto& c : kCasos) {
         SCOPED_TRACE(c.idioma);
-        textos::principal::AplicarIdiomaJuego(c.idioma);
-        textos::principal::g_nIdioma = c.idioma;
-        CPlantillasAvisos tabla;
-        if (c.idioma == textos::kIdiomaEspanol)
-            CrearPlantillasMuestra(tabla);
-        else
-            ASSERT_TRUE(CrearPlantillasMuestraIdioma(tabla, c.idioma));
-        char texto[512];
-        EXPECT_STREQ(tabla.GetTexto(texto, sizeof texto, *c.aviso), c.texto);
+        EXPECT_EQ(TextoAvisoMuestra(c.idioma, *c.aviso), c.texto);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "comun/enlace_competiciones_juego.h"
 #include "club/humanoequipoclub.h"
 #include "club/instalarclub.h"
+#include "comun/aviso_muestra.h"
 #include "comun/idioma_restaurado.h"
 #include "competitions/competicionstub.h"
 #include "competitions/controlpartido.h"
@@ -3534,15 +3535,7 @@ TEST_F(PartidaOnline, QuienSaleConLaFechaAbiertaEncuentraElAvisoDeQueSeJugoSinEl
     CIdiomaRestaurado idioma(true);
     for (const auto& c : kCasos) {
         SCOPED_TRACE(c.idioma);
-        textos::principal::AplicarIdiomaJuego(c.idioma);
-        textos::principal::g_nIdioma = c.idioma;
-        CPlantillasAvisos tabla;
-        if (c.idioma == textos::kIdiomaEspanol)
-            CrearPlantillasMuestra(tabla);
-        else
-            ASSERT_TRUE(CrearPlantillasMuestraIdioma(tabla, c.idioma));
-        char texto[512];
-        EXPECT_STREQ(tabla.GetTexto(texto, sizeof texto, dados[0]), c.texto);
+        EXPECT_EQ(TextoAvisoMuestra(c.idioma, dados[0]), c.texto);
     }
     temporada.reset();
 }
