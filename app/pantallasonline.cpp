@@ -394,6 +394,9 @@ void CKlbGFXDialog::PrepararOnline(int idPantalla, CEquipo* equipo)
         {645, 60, 150, 13, 0x800 | GFX_WS_TEXTO_DERECHA, "Futura12"},
         {645, 73, 150, 13, 0x800 | GFX_WS_TEXTO_DERECHA, "Futura12"},
     };
+    // The clock stands under the title's row: a title of two lines ("EQUIPOS EN\nCOMPETICIONES")
+    // takes one here.
+    Titulo().PonerEnUnaLinea();
     for (int i = 0; i < 3; ++i) {
         const Caption& c = captions[i];
         CGFXStaticControl& s = m_aCaptionesOnline[i];

@@ -2,6 +2,7 @@
 // static texts.
 #include "app/ventanaimagen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/ventanaprincipal.h"
@@ -41,6 +42,14 @@ void CVentanaImagen::PonerTexto(const char* texto)
 {
     if (!texto)
         texto = "";
+    if (texto != m_sTexto.c_str())
+        m_sTexto = texto;
+    std::string enUnaLinea;
+    if (m_bUnaLinea && m_sTexto.find('\n') != std::string::npos) {
+        enUnaLinea = m_sTexto;
+        std::replace(enUnaLinea.begin(), enUnaLinea.end(), '\n', ' ');
+        texto = enUnaLinea.c_str();
+    }
     CGFXFontInfo* fuente = GetFont() ? GetFont() : GFXGetFontInfo(nullptr);
     const CTamano t = fuente->TextSize(texto);
     m_Imagen.Destroy();
@@ -72,6 +81,15 @@ void CVentanaImagen::PonerTexto(const char* texto)
     Move(nuevo);
     m_Colocado = GetRect();
     m_bColocado = true;
+}
+
+void CVentanaImagen::PonerEnUnaLinea()
+{
+    if (m_bUnaLinea)
+        return;
+    m_bUnaLinea = true;
+    if (m_sTexto.find('\n') != std::string::npos)
+        PonerTexto(m_sTexto.c_str());
 }
 
 void CVentanaImagen::PaintWindow(CGFXDrawContext& dc)

@@ -2,6 +2,7 @@
 // a window that draws a borrowed picture through its mask, and PonerTextoAjustado, which word-wraps a text into a static control.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventana.h"
@@ -28,6 +29,11 @@ public:
     // the rectangle the window had before its first title, or the one it was
     // moved to since: a title set again lands where the first one did.
     void PonerTexto(const char* texto);
+    // From now on the title is written on one line, its line breaks as spaces, and the title it
+    // holds is written again so: an online screen keeps the rows under the title for its clocks,
+    // which a title of two lines ran into.
+    void PonerEnUnaLinea();
+    bool EnUnaLinea() const { return m_bUnaLinea; }
 
     CGFXSurface& Imagen() { return m_Imagen; }
     int GetNivel() const { return m_nNivel; }
@@ -46,6 +52,8 @@ private:
     void Reposar();
 
     CGFXSurface m_Imagen;
+    std::string m_sTexto;     // the title as given
+    bool m_bUnaLinea = false;
     int m_nNivel = 3;
     CRectangulo m_Lugar;      // the row the title is centred on
     CRectangulo m_Colocado;   // where the last title put the window

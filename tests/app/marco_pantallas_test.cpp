@@ -449,6 +449,25 @@ TEST_F(MarcoPantallas, ElTituloPuestoDosVecesQuedaEnSuSitio)
     EXPECT_EQ(t.GetRect().top, (10 + 40 - corto.cy) / 2);
 }
 
+// A title told to keep to one line writes the one it holds again on one line, and every later one
+// too, its line breaks as spaces; a title of one line stays as it was.
+TEST_F(MarcoPantallas, ElTituloEnUnaLineaEscribeSusSaltosComoEspacios)
+{
+    CPantallaMarco& p = Pantalla(923);
+    CVentanaImagen& t = p.Titulo();
+    CGFXFontInfo* fuente = t.GetFont();
+    ASSERT_NE(fuente, nullptr);
+    t.PonerTexto("PROGRESO\nEN LA LIGA");
+    EXPECT_EQ(t.Imagen().Height(), fuente->TextSize("PROGRESO\nEN LA LIGA").cy);
+    t.PonerEnUnaLinea();
+    EXPECT_EQ(t.Imagen().Width(), fuente->TextWidth("PROGRESO EN LA LIGA"));
+    EXPECT_EQ(t.Imagen().Height(), fuente->TextSize("PROGRESO EN LA LIGA").cy);
+    t.PonerTexto("EQUIPOS EN\nCOMPETICIONES");
+    EXPECT_EQ(t.Imagen().Width(), fuente->TextWidth("EQUIPOS EN COMPETICIONES"));
+    t.PonerTexto("CORTO");
+    EXPECT_EQ(t.Imagen().Width(), fuente->TextWidth("CORTO"));
+}
+
 // A title is centred on its row, and one of two lines (the pre-season's, its club under it) keeps
 // the row's top margin rather than rising to the screen's edge.
 TEST_F(MarcoPantallas, ElTituloDeDosLineasNoTocaElBordeDeArriba)

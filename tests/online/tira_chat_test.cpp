@@ -869,6 +869,23 @@ TEST_F(TiraChat, LosRelojesOnlineCabenEnLaPantalla)
     }
 }
 
+// A title of two lines ("EQUIPOS EN\nCOMPETICIONES") is written on one on an online screen: in two
+// lines it ran into the clock under its row.
+TEST_F(TiraChat, ElTituloDeDosLineasDejaSitioAlReloj)
+{
+    CContextoJuego::m_bPartidaOnline = 1;
+    CEquipo equipo;
+    equipo.m_nId = 10;
+    PantallaConTira p(911);
+    ASSERT_NE(p.Init(&m_Raiz, &equipo, 0), 0);
+    CVentanaImagen& t = p.Titulo();
+    t.PonerTexto("EQUIPOS EN\nCOMPETICIONES");
+    ASSERT_NE(t.GetFont(), nullptr);
+    EXPECT_EQ(t.GetRect().Height(), t.GetFont()->TextSize("EQUIPOS EN COMPETICIONES").cy) << "one line";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_LE(t.GetRect().bottom, p.CaptionOnline(i).GetRect().top) << "clear of caption " << i;
+}
+
 }  // namespace
 
 namespace {
