@@ -8,8 +8,9 @@
 // run's pictures once into a folder of its own and hard-links them from there into each case's
 // folder. A case that writes into one of its pictures in place writes into that copy: after each
 // case every picture of the copy is checked against the size and modification time it had, and a
-// changed one is unlinked from the copy and copied afresh from the run's, so that the folder that
-// wrote it keeps its own file, as it would have with a copy, and the next case links the original.
+// changed one is unlinked from the copy and copied afresh from the run's (through the program's own
+// links to the run's files, which no other run can take away), so that the folder that wrote it
+// keeps its own file, as it would have with a copy, and the next case links the original.
 // A changed picture that more than one folder held (one set put twice in a case, or into two folders
 // that both live on) would have been seen changed through both: that fails the program, naming the
 // case and the file.
@@ -40,8 +41,8 @@
 namespace graficos_prueba {
 
 // One picture: its name in the program's form and on disk; its bytes, or, when it is linked, the
-// path of the program's copy with the size and modification time it has there, and the run's file
-// the copy was made from.
+// path of the program's copy with the size and modification time it has there, and the program's
+// link to the run's file the copy was made from.
 struct SFicheroGraficos {
     std::string nombre;
     std::string enDisco;
@@ -62,16 +63,21 @@ struct SGraficosMemoria {
     bool ok = false;
     std::vector<SCarpetaGraficos> carpetas;
     std::string copia;  // the program's copy of the run's pictures, removed with it; empty: from bytes
+    std::string propios;  // the run's files linked for this program (a changed copy's source), removed with it
     ~SGraficosMemoria()
     {
         std::error_code ec;
         if (!copia.empty())
             std::filesystem::remove_all(copia, ec);
+        if (!propios.empty())
+            std::filesystem::remove_all(propios, ec);
     }
     SGraficosMemoria() = default;
-    SGraficosMemoria(SGraficosMemoria&& o) noexcept : ok(o.ok), carpetas(std::move(o.carpetas)), copia(std::move(o.copia))
+    SGraficosMemoria(SGraficosMemoria&& o) noexcept
+        : ok(o.ok), carpetas(std::move(o.carpetas)), copia(std::move(o.copia)), propios(std::move(o.propios))
     {
         o.copia.clear();
+        o.propios.clear();
     }
     SGraficosMemoria& operator=(SGraficosMemoria&&) = delete;
 };
@@ -89,8 +95,8 @@ inline bool EstadoFichero(const std::string& ruta, int64_t& tamano, int64_t& mod
     return true;
 }
 
-// The pictures below a folder: read into memory, or, with `original` (the run's folder the one read
-// was copied from), only their paths and states, for linking.
+// The pictures below a folder: read into memory, or, with `original` (the program's links to the
+// run's files the one read was copied from), only their paths and states, for linking.
 inline SGraficosMemoria LeerCarpetaGraficos(const std::string& raiz, const std::string& original = "")
 {
     namespace fs = std::filesystem;
@@ -217,25 +223,84 @@ inline bool VigilarCompartidos(const SGraficosMemoria& g)
     return true;
 }
 
+// The identity of a finished set's mark (inode and modification time); false when there is none.
+inline bool MarcaTerminada(const std::filesystem::path& marca, ino_t& inodo, int64_t& modificado)
+{
+    struct stat st {};
+    if (::stat(marca.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    inodo = st.st_ino;
+    modificado = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return true;
+}
+
+// Every file below `desde` hard-linked at the same place below `hasta` (copied where the folders are
+// on different file systems); false when one could not be put there.
+inline bool EnlazarArbol(const std::filesystem::path& desde, const std::filesystem::path& hasta)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(desde, ec), fin;
+    for (; !ec && it != fin; it.increment(ec)) {
+        const fs::path destino = hasta / fs::relative(it->path(), desde);
+        if (it->is_directory(ec)) {
+            fs::create_directories(destino, ec);
+        } else if (!ec && it->is_regular_file(ec)) {
+            fs::create_hard_link(it->path(), destino, ec);
+            if (ec && (ec == std::errc::cross_device_link || ec == std::errc::operation_not_permitted ||
+                       ec == std::errc::too_many_links)) {
+                ec.clear();
+                fs::copy_file(it->path(), destino, ec);
+            }
+        }
+    }
+    return !ec;
+}
+
 // A writer's pictures: those the test run drew once (KLB_GRAFICOS_PRUEBA names the folder that
 // tests/graficos_prueba/preparar_graficos filled, `nombre` its subfolder) where they are complete,
 // copied for this program to be linked; otherwise drawn here into a folder of its own, read back, and the folder removed.
+//
+// The run's folder is read only while this takes the pictures: another CTest run in the same build
+// folder draws them again (removing the old ones first) and removes them at its end, whatever this
+// program is doing. So the run's files are first hard-linked into a folder of the program's own,
+// which keeps them whatever happens to the run's names, and the set is taken only when its mark is
+// the same before and after (no new drawing started or finished meanwhile); the copy that cases
+// link, and the source a changed picture is copied again from, are both this program's.
 inline SGraficosMemoria DibujarGraficosUnaVez(const char* nombre, bool (*escribir)())
 {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (const char* preparados = std::getenv("KLB_GRAFICOS_PRUEBA"); preparados && *preparados) {
         const fs::path raiz(preparados);
-        if (fs::is_regular_file(raiz / (std::string(nombre) + ".listo"), ec)) {
+        const fs::path marca = raiz / (std::string(nombre) + ".listo");
+        ino_t inodo = 0, inodoDespues = 0;
+        int64_t hecha = 0, hechaDespues = 0;
+        if (MarcaTerminada(marca, inodo, hecha)) {
             const char* tmp = std::getenv("TMPDIR");
-            std::string copia = std::string(tmp && *tmp ? tmp : "/tmp") + "/klb_graficos_copia_XXXXXX";
-            if (::mkdtemp(copia.data())) {
-                fs::copy(raiz / nombre, copia, fs::copy_options::recursive, ec);
-                SGraficosMemoria g = LeerCarpetaGraficos(copia, (raiz / nombre).string());
+            const std::string base = std::string(tmp && *tmp ? tmp : "/tmp");
+            std::string propios = base + "/klb_graficos_run_XXXXXX";
+            std::string copia = base + "/klb_graficos_copia_XXXXXX";
+            const bool hechos = ::mkdtemp(propios.data()) != nullptr;
+            SGraficosMemoria g;
+            if (hechos)
+                g.propios = propios;
+            if (hechos && ::mkdtemp(copia.data())) {
                 g.copia = copia;
-                if (g.ok && !ec)
-                    return g;
+                if (EnlazarArbol(raiz / nombre, propios) && MarcaTerminada(marca, inodoDespues, hechaDespues) &&
+                    inodoDespues == inodo && hechaDespues == hecha) {
+                    fs::copy(propios, copia, fs::copy_options::recursive, ec);
+                    SGraficosMemoria leidos = LeerCarpetaGraficos(copia, propios);
+                    if (leidos.ok && !ec) {
+                        leidos.copia = std::move(g.copia);
+                        leidos.propios = std::move(g.propios);
+                        g.copia.clear();
+                        g.propios.clear();
+                        return leidos;
+                    }
+                }
             }
+            ec.clear();
         }
     }
     const char* tmp = std::getenv("TMPDIR");
