@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bmp_prueba.h"
+#include "comun/carpeta_temporal.h"
 #include "comun/lista_cargada.h"
 #include "app/fabricapantallas.h"
 #include "app/graficosnavegacion.h"
@@ -91,11 +92,10 @@ protected:
         InstalarEnlaceCompeticiones();
         InstalarEnlaceCompeticionesEquipo();
         m_sCarpetaAntes = GetCarpetaJuego();
-        m_Carpeta = std::filesystem::path(::testing::TempDir()) /
-                    (std::string("pantallas_club_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                     "_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-        std::filesystem::remove_all(m_Carpeta);
-        std::filesystem::create_directories(m_Carpeta);
+        // A new folder for each case, made by the system so that no other program's can be the same.
+        m_Carpeta = CarpetaTemporalNueva(
+            (std::string("pantallas_club_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()).c_str());
+        ASSERT_FALSE(m_Carpeta.empty()) << "no temporary folder for the case";
         SetCarpetaJuego(m_Carpeta.string());
         CrearContexto();
         CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;

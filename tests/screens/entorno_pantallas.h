@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bmp_prueba.h"
+#include "comun/carpeta_temporal.h"
 #include "comun/partido_prueba.h"
 #include "comun/textos_pintados.h"
 #include "core/humanoequipo.h"
@@ -147,11 +148,10 @@ protected:
     {
         GFXIniciarPruebas();
         m_sCarpetaAntes = GetCarpetaJuego();
-        // A folder of this run's own: test programs of several working copies may run at once.
-        static const std::string sufijo = std::to_string(std::random_device{}());
-        m_Carpeta = std::filesystem::path(::testing::TempDir()) / ("pantallas_comp_" + sufijo);
-        std::filesystem::remove_all(m_Carpeta);
-        std::filesystem::create_directories(m_Carpeta);
+        // A new folder for each case, made by the system: test programs of several working copies, and
+        // several runs of this one, may run at once.
+        m_Carpeta = CarpetaTemporalNueva("pantallas_comp");
+        ASSERT_FALSE(m_Carpeta.empty()) << "no temporary folder for the case";
         SetCarpetaJuego(m_Carpeta.string());
         CrearContextoJuego();
         CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
