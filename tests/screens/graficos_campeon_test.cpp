@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 
+#include "comun/carpeta_temporal.h"
 #include "competitions/competicion.h"
 #include "core/cargabasedatos.h"
 #include "core/contexto.h"
@@ -21,10 +21,8 @@ namespace {
 TEST(GraficosCampeonMundo, CadaCompeticionTieneSuImagenDeCampeon)
 {
     const std::string antes = GetCarpetaJuego();
-    static const std::string sufijo = std::to_string(std::random_device{}());
-    const std::filesystem::path carpeta = std::filesystem::path(::testing::TempDir()) / ("campeon_mundo_" + sufijo);
-    std::filesystem::remove_all(carpeta);
-    std::filesystem::create_directories(carpeta);
+    const std::filesystem::path carpeta = CarpetaTemporalNueva("campeon_mundo");
+    ASSERT_FALSE(carpeta.empty()) << "no temporary folder for the case";
     SetCarpetaJuego(carpeta.string());
     CrearContextoJuego();
 
