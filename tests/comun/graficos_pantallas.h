@@ -242,7 +242,7 @@ inline bool EnlazarArbol(const std::filesystem::path& desde, const std::filesyst
     std::error_code ec;
     fs::recursive_directory_iterator it(desde, ec), fin;
     for (; !ec && it != fin; it.increment(ec)) {
-        const fs::path destino = hasta / fs::relative(it->path(), desde);
+        const fs::path destino = hasta / it->path().lexically_relative(desde);
         if (it->is_directory(ec)) {
             fs::create_directories(destino, ec);
         } else if (!ec && it->is_regular_file(ec)) {
