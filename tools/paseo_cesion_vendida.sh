@@ -36,11 +36,7 @@ hasta_el_hub 03
 captura 04_hub
 
 # The save into slot 1 and the start menu.
-clic 661 483; esperar 3;  captura 05_grabar
-clic 400 201; esperar 3
-if [ "$(ventana_delante)" = mensaje ]; then captura 05b_grabada; clic 578 401; esperar 2; fi
-en_el_hub || { clic 720 578; esperar 3; }
-en_el_hub || { echo "the save did not lead back to the hub (in front: $(ventana_delante))" >&2; exit 1; }
+grabar_en_el_hub 05_grabar 05b_grabada
 clic 676 564; esperar 2
 clic 462 401                      # YES
 esperar_ventana 20030 30

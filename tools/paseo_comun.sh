@@ -370,6 +370,16 @@ paso() {
 
 # The hub is in front (the screen 911, or 900 as the navigation names it).
 en_el_hub() { case "$(ventana_delante)" in 911|900) return 0 ;; esac; return 1; }
+# grabar_en_el_hub NAME [NAME_SAVED]: the hub's save into slot 1, its window pictured as NAME and its
+# message as NAME_SAVED (NAME_grabada), back on the hub; the walk ends where the save leaves it
+# elsewhere.
+grabar_en_el_hub() {
+  clic 661 483; esperar 3;  captura "$1"
+  clic 400 201; esperar 3
+  if [ "$(ventana_delante)" = mensaje ]; then captura "${2:-$1_grabada}"; clic 578 401; esperar 2; fi
+  en_el_hub || { clic 720 578; esperar 3; }
+  en_el_hub || { echo "the save did not lead back to the hub (in front: $(ventana_delante))" >&2; exit 1; }
+}
 # entrada NAME X Y N: a section's entry (the section button at X Y, then its Nth entry), its
 # screenshot NAME.
 entrada() {

@@ -184,11 +184,7 @@ done
 captura 24_hub_tras_resultado
 
 # A save at the hub, the start menu by MEN, and the save loaded again.
-clic 661 483; esperar 3;  captura 25_grabar
-clic 400 201; esperar 3
-if [ "$(ventana_delante)" = mensaje ]; then captura 26_grabada; clic 578 401; esperar 2; fi
-en_el_hub || { clic 720 578; esperar 3; }
-en_el_hub || { echo "the save did not lead back to the hub (in front: $(ventana_delante))" >&2; exit 1; }
+grabar_en_el_hub 25_grabar 26_grabada
 captura 27_hub_grabado
 clic 676 564; esperar 2;  captura 28_salir_al_menu
 clic 462 401                      # YES

@@ -103,15 +103,6 @@ campeon() {
   esperar 1
 }
 
-# The save at the hub into slot 1 (its message kept), back on the hub.
-grabar() {
-  clic 661 483; esperar 3;  captura "$1"
-  clic 400 201; esperar 3
-  if [ "$(ventana_delante)" = mensaje ]; then captura "$1_grabada"; clic 578 401; esperar 2; fi
-  en_el_hub || { clic 720 578; esperar 3; }
-  en_el_hub || { echo "the save did not lead back to the hub (in front: $(ventana_delante))" >&2; exit 1; }
-}
-
 pausa=${KLB_PASEO_PAUSA:-2}
 paseo_menu_inicio
 if [ "$tramo" = 1 ]; then
@@ -134,7 +125,7 @@ for paso in $(seq 1 "$dias"); do
   nombre=$(printf 't%d%03d' "$tramo" "$paso")
   if [ "$(date +%s)" -gt "$limite" ]; then
     if en_el_hub; then
-      grabar "${nombre}_grabar"
+      grabar_en_el_hub "${nombre}_grabar"
       echo "part $tramo saved after $((paso - 1)) continues, its time run out: KLB_PASEO_TRAMO=$((tramo + 1)) goes on"
       exit 0
     fi
@@ -182,5 +173,5 @@ for _ in 1 2 3 4 5 6; do
   esac
   clic 748 549; sleep "$pausa"; paseo_aviso_alineacion "t${tramo}_fin_aviso"
 done
-grabar "t${tramo}_fin_grabar"
+grabar_en_el_hub "t${tramo}_fin_grabar"
 echo "part $tramo saved after $dias continues ($avisos warnings of the line-up left with a player who cannot play): KLB_PASEO_TRAMO=$((tramo + 1)) goes on"
