@@ -74,6 +74,19 @@ protected:
         ElegirDivision(p, kDivision);
         return true;
     }
+    // The screen opened in each language in turn for `paso`, with the face its lines are drawn in.
+    template <class Paso>
+    void EnCadaIdioma(Paso paso)
+    {
+        const CGFXFontInfo* fuente = GFXGetFontInfo("helncb12");
+        ASSERT_NE(fuente, nullptr);
+        for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+            SCOPED_TRACE(testing::Message() << "language " << lengua);
+            CPantallaUltimosFichajes p;
+            ASSERT_TRUE(AbrirEnIdioma(p, lengua));
+            paso(p, *fuente);
+        }
+    }
     static std::vector<std::string> Nombres(CPantallaUltimosFichajes& p)
     {
         std::vector<std::string> v;
@@ -323,12 +336,7 @@ TEST_F(UltimosFichajes, TheFeeStandsClearOfThePosition)
     CIdiomaRestaurado idioma(true);
     // One fee alone: the column's way is the longest it fits in ("5 million").
     Fichaje("Velarte", kClub, kRival, kDivision, 0, 17, 5, 49, 0, 3, 3);
-    const CGFXFontInfo* fuente = GFXGetFontInfo("helncb12");
-    ASSERT_NE(fuente, nullptr);
-    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
-        SCOPED_TRACE(testing::Message() << "language " << lengua);
-        CPantallaUltimosFichajes p;
-        ASSERT_TRUE(AbrirEnIdioma(p, lengua));
+    EnCadaIdioma([&](CPantallaUltimosFichajes& p, const CGFXFontInfo& fuente) {
         const auto dibujo = Dibujar();
         for (int i = 0; i < 1; ++i) {
             const CFichajeReciente* e = p.Linea(i).Entrada();
@@ -347,11 +355,11 @@ TEST_F(UltimosFichajes, TheFeeStandsClearOfThePosition)
             const GFXLlamadaDibujo& a = **enPuesto;
             const GFXLlamadaDibujo& b = **(enPuesto + 1);
             EXPECT_NE(b.texto.find_first_of("0123456789"), std::string::npos) << b.texto;
-            const int finPuesto = (a.rc.left + a.rc.right + fuente->TextWidth(a.texto.c_str()) + 1) / 2;
-            const int inicioImporte = (b.rc.left + b.rc.right - fuente->TextWidth(b.texto.c_str())) / 2;
+            const int finPuesto = (a.rc.left + a.rc.right + fuente.TextWidth(a.texto.c_str()) + 1) / 2;
+            const int inicioImporte = (b.rc.left + b.rc.right - fuente.TextWidth(b.texto.c_str())) / 2;
             EXPECT_GE(inicioImporte - finPuesto, 3) << a.texto << " | " << b.texto;
         }
-    }
+    });
 }
 
 // A fee of over a thousand million is wider than its column even in millions in some languages
@@ -622,12 +630,7 @@ TEST_F(UltimosFichajes, TheCellsFromTheAverageOnStandUnderTheirHeads)
 {
     CIdiomaRestaurado idioma(true);
     Fichaje("Velarte", kClub, kRival, kDivision, 0, 17, 5, 49, 0, 3, 4);
-    const CGFXFontInfo* fuente = GFXGetFontInfo("helncb12");
-    ASSERT_NE(fuente, nullptr);
-    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
-        SCOPED_TRACE(testing::Message() << "language " << lengua);
-        CPantallaUltimosFichajes p;
-        ASSERT_TRUE(AbrirEnIdioma(p, lengua));
+    EnCadaIdioma([&](CPantallaUltimosFichajes& p, const CGFXFontInfo& fuente) {
         CListaMultiColumna* lista = p.GetLista(0);
         ASSERT_NE(lista, nullptr);
         const auto dibujo = Dibujar();
@@ -645,14 +648,14 @@ TEST_F(UltimosFichajes, TheCellsFromTheAverageOnStandUnderTheirHeads)
                 ++vistos;
                 // The ink of a centred text in its box (the record's box in the screen's coordinates, as
                 // the list's).
-                const int ancho = fuente->TextWidth(d.texto.c_str());
+                const int ancho = fuente.TextWidth(d.texto.c_str());
                 const int izquierda = (d.rc.left + d.rc.right - ancho) / 2 - lista->GetRect().left;
                 EXPECT_GE(izquierda, cabecera.left) << "under " << lista->Cabecera(c.cabecera).GetText();
                 EXPECT_LE(izquierda + ancho, cabecera.right) << "under " << lista->Cabecera(c.cabecera).GetText();
             }
             EXPECT_EQ(vistos, 1);
         }
-    }
+    });
 }
 
 }  // namespace
