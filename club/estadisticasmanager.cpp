@@ -230,3 +230,61 @@ void CEstadisticasManager::RegistrarVenta(const CJugador& jugador)
     m_VentaMasCara.m_Marca.Iniciar(vendedor, AnoTemporada());
     m_VentaMasCara.m_Marca.m_pOtro = comprador;
 }
+
+namespace {
+
+template <class T>
+void SiMas(CRecordManager<T>& global, const CRecordManager<T>& temporada)
+{
+    if (temporada.m_Valor > global.m_Valor)
+        global = temporada;
+}
+
+template <class T>
+void SiMenos(CRecordManager<T>& global, const CRecordManager<T>& temporada)
+{
+    if (temporada.m_Valor < global.m_Valor)
+        global = temporada;
+}
+
+void SiSupera(CRecordManager<CMarcador>& global, const CRecordManager<CMarcador>& temporada, ERegistroResultado tipo)
+{
+    if (SuperaRecord(tipo, temporada.m_Valor, global.m_Valor))
+        global = temporada;
+}
+
+}  // namespace
+
+void CEstadisticasManager::SumarTemporada(const CEstadisticasManager& t)
+{
+    SiMas(m_AsistenciaMaxima, t.m_AsistenciaMaxima);
+    SiMenos(m_AsistenciaMinima, t.m_AsistenciaMinima);
+    SiMas(m_AsistenciaMedia, t.m_AsistenciaMedia);
+    SiSupera(m_VictoriaLocal, t.m_VictoriaLocal, ERegistroResultado::VictoriaLocal);
+    SiSupera(m_DerrotaLocal, t.m_DerrotaLocal, ERegistroResultado::DerrotaLocal);
+    SiSupera(m_VictoriaVisitante, t.m_VictoriaVisitante, ERegistroResultado::VictoriaVisitante);
+    SiSupera(m_DerrotaVisitante, t.m_DerrotaVisitante, ERegistroResultado::DerrotaVisitante);
+    SiMas(m_GolesFavorLiga, t.m_GolesFavorLiga);
+    SiMas(m_GolesContraLiga, t.m_GolesContraLiga);
+    SiMas(m_Ingresos, t.m_Ingresos);
+    SiMas(m_Gastos, t.m_Gastos);
+    SiMas(m_Saldo, t.m_Saldo);
+    SiMas(m_FichajeMasCaro, t.m_FichajeMasCaro);
+    SiMas(m_VentaMasCara, t.m_VentaMasCara);
+    SiMas(m_Valor1, t.m_Valor1);
+    SiMenos(m_Valor2, t.m_Valor2);
+    SiMas(m_VictoriasLiga, t.m_VictoriasLiga);
+    SiMas(m_DerrotasLiga, t.m_DerrotasLiga);
+    SiMas(m_EmpatesLiga, t.m_EmpatesLiga);
+    SiMas(m_Valor3, t.m_Valor3);
+    for (int e = 0; e < kNumOnce; ++e) {
+        const COnceManager& o = t.m_aOnce[e];
+        if (!o.m_szNombre[0] || o.m_nValoracion <= m_aOnce[e].m_nValoracion)
+            continue;
+        bool nombrado = false;
+        for (int k = 0; k < kNumOnce; ++k)
+            nombrado = nombrado || (k != e && std::strcmp(m_aOnce[k].m_szNombre, o.m_szNombre) == 0);
+        if (!nombrado)
+            m_aOnce[e] = o;
+    }
+}

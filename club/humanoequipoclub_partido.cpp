@@ -234,6 +234,9 @@ void CHumanoEquipoClub::IniciarRecordsManager(CEquipo& equipo, bool temporada)
         return;
     }
     if (CEstadisticasManager* records = manager->GetRecordsTemporada()) {
+        // The season ending goes into the global block before its own starts again.
+        if (CEstadisticasManager* totales = manager->GetRecordsTotales())
+            totales->SumarTemporada(*records);
         records->Iniciar();
         records->IniciarRegistro(equipo);
     }

@@ -82,6 +82,12 @@ public:
     // A signing / a sale by the player's agreed contract fee.
     void RegistrarFichaje(const CJugador& jugador);
     void RegistrarVenta(const CJugador& jugador);
+    // A season's block, ending, kept in this one (the global block): each record the season beat
+    // takes its value and who set it (the highest attendance, the lowest, the best average, the
+    // biggest results, the dearest signing and sale, the best income, expenses and profit, the most
+    // goals for and against, points, wins, defeats and draws, the fewest points, the most matchdays
+    // as leader), and each entry of the best eleven a better-rated player the eleven does not name.
+    void SumarTemporada(const CEstadisticasManager& temporada);
 
     // ---- Stream ----
     // Field by field (see the .cpp for the order). Both answer false, with the

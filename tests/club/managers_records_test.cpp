@@ -601,6 +601,62 @@ TEST_F(CPruebaRecords, LaOficinaLlevaLosRecordsDelManager)
     Equipo(0).m_aPlantilla.RemoveAll();
 }
 
+// The global block keeps the best of every season played: each season change puts the season's
+// records in it where they beat its own (the biggest win, the highest and the lowest attendance,
+// the most goals, the dearest signing, a better-rated man of the eleven not named in it), and the
+// season's block starts again. It was never written after the game's start, and its view stayed
+// empty season after season.
+TEST_F(CPruebaRecords, ElBloqueGlobalGuardaLoMejorDeCadaTemporada)
+{
+    ASSERT_TRUE(PrepararOficinaClub(Equipo(0), 0));
+    CHumanoEquipo& oficina = *Equipo(0).m_pOficina;
+    CManager& m = Managers()[0];
+    oficina.IniciarRecordsManager(Equipo(0), false);
+    oficina.IniciarRecordsManager(Equipo(0), true);
+    const CEstadisticasManager& global = *m.GetRecordsTotales();
+    EXPECT_EQ(global.m_AsistenciaMaxima.m_Valor, 0u) << "a new season change with nothing played adds nothing";
+    EXPECT_EQ(global.m_AsistenciaMinima.m_Valor, CEstadisticasManager::kAsistenciaMinimaInicial);
+
+    // Season 1: a 3-0 at home before 15,000, a 0-2 away; 2 league goals for the club.
+    Jugar(true, 1, 3, 0, 50);
+    Jugar(false, 1, 2, 0, 40);
+    Records().m_GolesFavorLiga.m_Valor = 2;
+    Records().m_FichajeMasCaro.m_Valor = 9.0e8f;
+    std::strcpy(Records().m_aOnce[0].m_szNombre, "Zamora");
+    Records().m_aOnce[0].m_nValoracion = 60;
+    oficina.IniciarRecordsManager(Equipo(0), true);
+    EXPECT_EQ(Marcador(global.m_VictoriaLocal), "3-0");
+    EXPECT_EQ(Marcador(global.m_DerrotaVisitante), "2-0");
+    EXPECT_EQ(global.m_AsistenciaMaxima.m_Valor, 15000u);
+    EXPECT_EQ(global.m_AsistenciaMinima.m_Valor, 15000u);
+    EXPECT_EQ(global.m_GolesFavorLiga.m_Valor, 2u);
+    EXPECT_FLOAT_EQ(global.m_FichajeMasCaro.m_Valor, 9.0e8f);
+    EXPECT_STREQ(global.m_aOnce[0].m_szNombre, "Zamora");
+    EXPECT_EQ(Records().m_AsistenciaMaxima.m_Valor, 0u) << "the season's block starts again";
+
+    // Season 2: a smaller win before more and fewer people, fewer goals, a cheaper signing, a
+    // worse keeper, the eleven's keeper offered for another place and a new man for a third.
+    Jugar(true, 2, 2, 1, 80);
+    Jugar(true, 2, 1, 0, 10);
+    Records().m_GolesFavorLiga.m_Valor = 1;
+    Records().m_FichajeMasCaro.m_Valor = 1.0e8f;
+    std::strcpy(Records().m_aOnce[0].m_szNombre, "Arconada");
+    Records().m_aOnce[0].m_nValoracion = 55;
+    std::strcpy(Records().m_aOnce[1].m_szNombre, "Zamora");
+    Records().m_aOnce[1].m_nValoracion = 65;
+    std::strcpy(Records().m_aOnce[2].m_szNombre, "Iribar");
+    Records().m_aOnce[2].m_nValoracion = 70;
+    oficina.IniciarRecordsManager(Equipo(0), true);
+    EXPECT_EQ(Marcador(global.m_VictoriaLocal), "3-0") << "a 2-1 does not beat a 3-0";
+    EXPECT_EQ(global.m_AsistenciaMaxima.m_Valor, 24000u);
+    EXPECT_EQ(global.m_AsistenciaMinima.m_Valor, 3000u);
+    EXPECT_EQ(global.m_GolesFavorLiga.m_Valor, 2u);
+    EXPECT_FLOAT_EQ(global.m_FichajeMasCaro.m_Valor, 9.0e8f);
+    EXPECT_STREQ(global.m_aOnce[0].m_szNombre, "Zamora") << "a worse keeper does not take his place";
+    EXPECT_STREQ(global.m_aOnce[1].m_szNombre, "") << "Zamora is in the eleven already";
+    EXPECT_STREQ(global.m_aOnce[2].m_szNombre, "Iribar");
+}
+
 // A manager who takes a club through his coach record loses his pending job
 // offers.
 TEST_F(CPruebaRecords, AlTomarUnClubSeVanSusOfertas)
