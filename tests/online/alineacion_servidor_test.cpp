@@ -319,10 +319,10 @@ TEST_F(AvisoAlineacionServidor, LaAlineacionQueJuegaElServidorSeAvisaConSuFechaE
         {textos::kIdiomaIngles, &servido,
          "Your line-up for the match on 1 September 2001 was not valid: the server fielded its automatic line-up."},
         {textos::kIdiomaFrances, &servido,
-         "Ta composition pour le match du 1er septembre 2001 n'était pas valable : le serveur a aligné sa "
+         "Votre composition pour le match du 1er septembre 2001 n'était pas valable : le serveur a aligné sa "
          "composition automatique."},
         {textos::kIdiomaAleman, &abril,
-         "Deine Aufstellung für das Spiel am 14. April 2002 war nicht gültig: Der Server hat seine automatische "
+         "Ihre Aufstellung für das Spiel am 14. April 2002 war nicht gültig: Der Server hat seine automatische "
          "Aufstellung aufgeboten."},
         {textos::kIdiomaCatalan, &abril,
          "La teva alineació per al partit del dia 14 d'abril de 2002 no era vàlida: el servidor ha jugat amb la "

@@ -3529,8 +3529,8 @@ TEST_F(PartidaOnline, QuienSaleConLaFechaAbiertaEncuentraElAvisoDeQueSeJugoSinEl
          "You left the game with the date of 12 March 2001 open: the server played it without you, with your club "
          "as you left it."},
         {textos::kIdiomaAleman,
-         "Du hast das Spiel mit dem offenen Spieltag vom 12. März 2001 verlassen: Der Server hat ihn ohne dich "
-         "gespielt, mit deinem Verein, wie du ihn verlassen hast."},
+         "Sie haben das Spiel mit dem offenen Spieltag vom 12. März 2001 verlassen: Der Server hat ihn ohne Sie "
+         "gespielt, mit Ihrem Verein, wie Sie ihn verlassen haben."},
     };
     CIdiomaRestaurado idioma(true);
     for (const auto& c : kCasos) {

@@ -354,11 +354,12 @@ TEST_F(Tablas, OtrosIdiomasCitados)
         {2, &tx_klbwinmenuprincipal::TX_DESPIDO_PLANTILLA,
          "Con menos de 16 jugadores en la plantilla el equipo no puede competir: la directiva te destituye. "
          "Est\xE1s despedido."},
-        // The board speaks to him as its notices do (tu, du).
+        // The board speaks to him as its notices and the other screens do (vous, Sie).
         {5, &tx_klbwinmenuprincipal::TX_DESPIDO_AFICION,
-         "Les supporters ont perdu patience face aux r\xE9sultats et la direction te d\xE9met. Tu es renvoy\xE9."},
+         "Les supporters ont perdu patience face aux r\xE9sultats et la direction vous d\xE9met. Vous \xEAtes "
+         "renvoy\xE9."},
         {7, &tx_klbwinmenuprincipal::TX_DESPIDO_DIRECTIVA,
-         "Der Vorstand hat das Vertrauen in dich verloren und beschlossen, dich zu entlassen. Du bist gefeuert."},
+         "Der Vorstand hat das Vertrauen in Sie verloren und beschlossen, Sie zu entlassen. Sie sind gefeuert."},
     };
     for (const auto& c : aCasos) {
         Aplicar(c.nCodigo);
@@ -588,7 +589,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_jugador", 3, 14, 1, 0, 13, 1},
         {ETabla::Principal, "tx_lesion", 1, 18, 0, 0, 18, 0},
         {ETabla::Principal, "tx_noticias", 55, 113, 0, 34, 79, 0},
-        {ETabla::Principal, "tx_gfxklbmainwnd", 55, 55, 0, 8, 47, 0},
+        {ETabla::Principal, "tx_gfxklbmainwnd", 55, 55, 0, 7, 48, 0},
         {ETabla::Principal, "tx_partidas", 25, 25, 0, 0, 25, 0},
         {ETabla::Principal, "tx_pantallacalendario", 12, 40, 0, 1, 39, 0},
         {ETabla::Principal, "tx_pantallaestadisticas", 1, 1, 0, 0, 1, 0},
