@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -150,12 +151,16 @@ TEST_F(Tacticas, EveryFigureOfARowLiesUnderItsOwnCaption)
 }
 
 // The heads' bar writes every head whole and apart in every language on each tab, the average's three
-// letters ("MOY", "AVG") in a face of the bar's, no longer in the smallest face of all.
+// letters ("MOY", "AVG") in a face of the bar's, no longer in the smallest face of all, and the
+// position's head ("POS", "DEM") in the heads' own face over the rows' position cells, which stand
+// whole under it.
 TEST_F(Tacticas, TheHeadsBarWritesEveryHeadWholeInEveryLanguage)
 {
     CIdiomaRestaurado idioma(true);
     const CGFXFontInfo* estrecha = GFXGetFontInfo("helncb9");
     ASSERT_NE(estrecha, nullptr);
+    const CGFXFontInfo* cabeceras = GFXGetFontInfo("helneb9");
+    ASSERT_NE(cabeceras, nullptr);
     for (int32_t lengua = 1; lengua <= 7; ++lengua) {
         textos::principal::AplicarIdiomaJuego(lengua);
         delete m_pPantalla;
@@ -168,6 +173,35 @@ TEST_F(Tacticas, TheHeadsBarWritesEveryHeadWholeInEveryLanguage)
             ASSERT_TRUE(lienzo.Create(barra.Width(), barra.Height(), 32));
             const std::vector<GFXTextoDibujado> dibujados = PintarSinSolapes(barra, lienzo);
             ComprobarEnCaraAlMenos(dibujados, tx_MIXED::TX_ME, *estrecha);
+            ComprobarEnCaraAlMenos(dibujados, tx_MIXED::TX_DEM, *cabeceras);
+            CRectangulo cabeza;
+            for (const GFXTextoDibujado& d : dibujados)
+                if (d.texto == tx_MIXED::TX_DEM && !d.lineas.empty())
+                    cabeza = d.lineas[0];
+            // Each row's position under the head, whole (the painting checks that nothing is cut).
+            int filas = 0;
+            for (int j = 0; j < 11; ++j) {
+                CBotonJugadorCampo& fila = Pantalla().Fila(j);
+                if (!fila.IsCreated() || !fila.GetJugador())
+                    continue;
+                ++filas;
+                const uint8_t d = fila.GetJugador()->m_nDemarcacion;
+                const std::string puesto = tx_MIXED::TX_DEMARC1[d < 4 ? d : 0];
+                CGFXSurface lienzoFila;
+                ASSERT_TRUE(lienzoFila.Create(fila.Width(), fila.Height(), 32));
+                bool visto = false;
+                for (const GFXTextoDibujado& t : PintarComprobandoTextos(fila, lienzoFila))
+                    if (t.texto == puesto && !t.lineas.empty()) {
+                        visto = true;
+                        // The row and the bar start at the same x: the cell stands in the head's column.
+                        EXPECT_GE(t.lineas[0].left, 530) << puesto;
+                        EXPECT_LE(t.lineas[0].right, 570) << puesto;
+                        EXPECT_LT(std::abs((t.lineas[0].left + t.lineas[0].right) - (cabeza.left + cabeza.right)), 6)
+                            << puesto << " is not under " << tx_MIXED::TX_DEM;
+                    }
+                EXPECT_TRUE(visto) << puesto;
+            }
+            EXPECT_EQ(filas, 11);
         }
     }
 }
