@@ -20,6 +20,7 @@
 #include "db_comun.h"
 #include "platform/win/cadenas.h"
 #include "tools/makeworld/mundo.h"
+#include "tools/makeworld/nombresmundo.h"
 
 namespace {
 
@@ -151,6 +152,56 @@ TEST_F(MundoCompleto, UnCalvoNoTieneColorDePeloYUnoConPeloLoTiene)
     // Every colour and style of the generator's range is met.
     EXPECT_EQ(colores, (std::set<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(estilos, (std::set<int>{1, 2, 3, 4, 5}));
+}
+
+// A club is told apart by its names: no two share a full name anywhere in the world, and no two of
+// one country (which meet in its leagues' lists) have short names one letter apart, as "Pontlac" and
+// "Pontilac" of the French first division were.
+TEST_F(MundoCompleto, NingunClubSeConfundeConOtroPorSuNombre)
+{
+    const CListaEquipos& t = *CContextoJuego::m_pListaEquipos;
+    std::set<std::string> nombres;
+    std::map<int, std::vector<const CEquipo*>> porPais;
+    for (const CEquipo& e : t.m_aEquipos) {
+        std::string nombre = e.GetNombre();
+        CharUpperA(nombre.data());
+        EXPECT_TRUE(nombres.insert(nombre).second) << "name " << nombre << " twice";
+        if (e.m_nId < CEquipo::kIdFinReales)
+            porPais[e.m_nPais].push_back(&e);
+    }
+    int pares = 0;
+    for (const auto& [pais, clubes] : porPais)
+        for (std::size_t i = 0; i < clubes.size(); ++i)
+            for (std::size_t k = i + 1; k < clubes.size(); ++k) {
+                ++pares;
+                EXPECT_FALSE(CercanosMundo(clubes[i]->GetNombreCorto(), clubes[k]->GetNombreCorto()))
+                    << "country " << pais << ": " << clubes[i]->m_nId << " " << clubes[i]->GetNombreCorto() << " and "
+                    << clubes[k]->m_nId << " " << clubes[k]->GetNombreCorto();
+            }
+    EXPECT_GT(pares, 100000);  // Spain's clubs alone make some hundred thousand pairs
+}
+
+TEST(NombresMundo, DosNombresSeLeenIgualConUnaLetraDeDiferencia)
+{
+    const struct {
+        const char* a;
+        const char* b;
+        bool cercanos;
+    } kCasos[] = {
+        {"Pontlac", "Pontilac", true},   // one letter more
+        {"Pontilac", "Pontlac", true},   // either way round
+        {"Maremont", "Marimont", true},  // one changed
+        {"Roeac", "ROEAC", true},        // case alone
+        {"Chaiac", "Chaiacs", true},     // one at the end
+        {"Xchaiac", "chaiac", true},     // one at the start
+        {"Pontlac", "Pontlieu", false},
+        {"Maremont", "Marimonte", false},  // one changed and one more
+        {"Valdena", "Valardena", false},   // two more
+        {"Roicourt", "Roigny", false},
+        {"Ab", "Ba", false},               // two changed
+    };
+    for (const auto& c : kCasos)
+        EXPECT_EQ(CercanosMundo(c.a, c.b), c.cercanos) << c.a << " / " << c.b;
 }
 
 TEST_F(MundoCompleto, FilialesYEstadiosGrandes)

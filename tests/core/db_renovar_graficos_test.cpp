@@ -206,3 +206,85 @@ TEST_F(RenovarGraficos, UnNombreConEnieQuedaDondeLoBuscaElJuego)
 }
 
 }  // namespace
+
+// The clubs' and grounds' names of a folder of the same world catch up with a newer generator's: an
+// archive of names that differs is replaced and kept beside as NAME.anterior, unless a kept game
+// was made with it, or the folder's players and coaches are not the fresh world's.
+class RenovarNombres : public RenovarGraficos {
+protected:
+    void SetUp() override
+    {
+        RenovarGraficos::SetUp();
+        nuevo = raiz / "nuevo";
+        for (const fs::path& carpeta : {juego, nuevo}) {
+            Escribir(carpeta / "dbdat" / "jug00022.fdi", "players");
+            Escribir(carpeta / "dbdat" / "ent00022.fdi", "coaches");
+            Escribir(carpeta / "dbdat" / "jug99022.fdi", "players' clubs");
+        }
+        Escribir(juego / "dbdat" / "eq00022.fdi", "Pontlac, Pontilac");
+        Escribir(nuevo / "dbdat" / "eq00022.fdi", "Pontlac, Rolieu");
+        Escribir(juego / "dbdat" / "est00022.fdi", "Stade de Pontilac");
+        Escribir(nuevo / "dbdat" / "est00022.fdi", "Stade de Rolieu");
+    }
+    SRenovacionNombres Renovar()
+    {
+        SRenovacionNombres r;
+        std::string error;
+        EXPECT_TRUE(RenovarNombresMundo(nuevo, juego.string(), r, error)) << error;
+        return r;
+    }
+    void ComoEstaba()
+    {
+        EXPECT_EQ(LeerFicheroEntero(juego / "dbdat" / "eq00022.fdi"), "Pontlac, Pontilac");
+        EXPECT_EQ(LeerFicheroEntero(juego / "dbdat" / "est00022.fdi"), "Stade de Pontilac");
+        EXPECT_FALSE(fs::exists(juego / "dbdat" / "eq00022.fdi.anterior"));
+    }
+    fs::path nuevo;
+};
+
+TEST_F(RenovarNombres, SinPartidasGuardadasSeRenuevanYLoAnteriorQueda)
+{
+    Escribir(juego / "save" / "notas.txt", "not a game");
+    const SRenovacionNombres r = Renovar();
+    EXPECT_FALSE(r.otroMundo);
+    EXPECT_TRUE(r.partidas.empty());
+    EXPECT_EQ(r.renovados, 2) << "the players' clubs are the same";
+    EXPECT_EQ(LeerFicheroEntero(juego / "dbdat" / "eq00022.fdi"), "Pontlac, Rolieu");
+    EXPECT_EQ(LeerFicheroEntero(juego / "dbdat" / "est00022.fdi"), "Stade de Rolieu");
+    EXPECT_EQ(LeerFicheroEntero(juego / "dbdat" / "eq00022.fdi.anterior"), "Pontlac, Pontilac");
+    EXPECT_EQ(LeerFicheroEntero(juego / "dbdat" / "est00022.fdi.anterior"), "Stade de Pontilac");
+    EXPECT_FALSE(fs::exists(juego / "dbdat" / "jug99022.fdi.anterior"));
+    // Once caught up, nothing more to do.
+    EXPECT_EQ(Renovar().renovados, 0);
+}
+
+TEST_F(RenovarNombres, UnaPartidaGuardadaOUnaPartidaOnlineLosDejanComoEstan)
+{
+    for (const fs::path& partida : {fs::path("save") / "PARTIDA03.SAV", fs::path("online") / "servidor.partida"}) {
+        SCOPED_TRACE(partida.string());
+        Escribir(juego / partida, "a game");
+        const SRenovacionNombres r = Renovar();
+        EXPECT_EQ(r.renovados, 0);
+        ASSERT_EQ(r.partidas.size(), 1u);
+        EXPECT_EQ(fs::path(r.partidas[0]).filename(), partida.filename());
+        ComoEstaba();
+        fs::remove(juego / partida);
+    }
+}
+
+TEST_F(RenovarNombres, OtrosJugadoresUOtrosEntrenadoresSonOtroMundo)
+{
+    for (const char* archivo : {"jug00022.fdi", "ent00022.fdi"}) {
+        SCOPED_TRACE(archivo);
+        const std::string antes = LeerFicheroEntero(juego / "dbdat" / archivo);
+        Escribir(juego / "dbdat" / archivo, "a database of the user's own");
+        const SRenovacionNombres r = Renovar();
+        EXPECT_TRUE(r.otroMundo);
+        EXPECT_EQ(r.renovados, 0);
+        ComoEstaba();
+        Escribir(juego / "dbdat" / archivo, antes);
+    }
+    fs::remove(juego / "dbdat" / "jug00022.fdi");
+    EXPECT_TRUE(Renovar().otroMundo) << "a folder without its players";
+    ComoEstaba();
+}

@@ -95,24 +95,69 @@ EEstiloMundo EstiloMundo(uint8_t pais)
     }
 }
 
+bool CercanosMundo(const std::string& a, const std::string& b)
+{
+    const std::string x = Mayusculas(a), y = Mayusculas(b);
+    const std::string& corta = x.size() <= y.size() ? x : y;
+    const std::string& larga = x.size() <= y.size() ? y : x;
+    if (larga.size() - corta.size() > 1)
+        return false;
+    std::size_t i = 0;
+    while (i < corta.size() && corta[i] == larga[i])
+        ++i;
+    if (corta.size() == larga.size())  // at most one letter changed
+        return i == corta.size() || corta.compare(i + 1, std::string::npos, larga, i + 1, std::string::npos) == 0;
+    return corta.compare(i, std::string::npos, larga, i + 1, std::string::npos) == 0;  // one letter more
+}
+
+bool CNombresMundo::Libre(uint8_t pais, const std::string& mayusculas) const
+{
+    if (m_aDadas.count(mayusculas))
+        return false;
+    for (const std::string& otra : m_aDadasPais[pais])
+        if (CercanosMundo(otra, mayusculas))
+            return false;
+    return true;
+}
+
 std::string CNombresMundo::Ciudad(CAzarMundo& azar, uint8_t pais)
 {
     const Silabas& s = SilabasDe(EstiloMundo(pais));
-    for (int intento = 0;; ++intento) {
-        std::string ciudad = s.inicios[azar.Entero(static_cast<uint32_t>(s.inicios.size()))];
-        ciudad += s.medios[azar.Entero(static_cast<uint32_t>(s.medios.size()))];
-        ciudad += s.finales[azar.Entero(static_cast<uint32_t>(s.finales.size()))];
+    auto dibujar = [&](CAzarMundo& fuente, int intento) {
+        std::string ciudad = s.inicios[fuente.Entero(static_cast<uint32_t>(s.inicios.size()))];
+        ciudad += s.medios[fuente.Entero(static_cast<uint32_t>(s.medios.size()))];
+        ciudad += s.finales[fuente.Entero(static_cast<uint32_t>(s.finales.size()))];
         // After many tries a number keeps the name new (and short).
         if (intento > 200) {
             ciudad.resize(std::min<std::size_t>(ciudad.size(), 9));
             ciudad += ' ';
             ciudad += std::to_string(intento % 10000);
         }
-        if (ciudad.size() > 14)
-            continue;
-        if (m_aUsadas.insert(Mayusculas(ciudad)).second)
-            return ciudad;
+        return ciudad;
+    };
+    std::string ciudad;
+    for (int intento = 0;; ++intento) {
+        ciudad = dibujar(azar, intento);
+        if (ciudad.size() <= 14 && m_aUsadas.insert(Mayusculas(ciudad)).second)
+            break;
     }
+    if (!Libre(pais, Mayusculas(ciudad))) {
+        // The town's own sequence, from its name and country: the same world gives the same one.
+        uint64_t semilla = 0xCBF29CE484222325ull ^ pais;
+        for (unsigned char c : ciudad)
+            semilla = (semilla ^ c) * 0x100000001B3ull;
+        CAzarMundo propio(semilla);
+        for (int intento = 0;; ++intento) {
+            std::string otra = dibujar(propio, intento);
+            if (otra.size() <= 14 && Libre(pais, Mayusculas(otra))) {
+                ciudad = otra;
+                break;
+            }
+        }
+    }
+    m_aDadas.insert(Mayusculas(ciudad));
+    m_aDadasPais[pais].push_back(Mayusculas(ciudad));
+    return ciudad;
 }
 
 void CNombresMundo::Club(CAzarMundo& azar, uint8_t pais, int articulo, const std::string& ciudad,

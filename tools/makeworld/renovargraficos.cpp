@@ -261,3 +261,87 @@ bool RenovarGraficosMundo(const fs::path& nuevo, const std::string& juego, SReno
     }
     return bien;
 }
+
+const char* const kArchivosNombresMundo[3] = {"dbdat\\eq00022.fdi", "dbdat\\est00022.fdi", "dbdat\\jug99022.fdi"};
+
+namespace {
+
+// The games kept in a folder of the game folder whose names end in `fin` and begin with `inicio`
+// (both compared ignoring case).
+void PartidasEn(const std::string& carpeta, const std::string& inicio, const std::string& fin,
+                std::vector<std::string>& partidas)
+{
+    std::error_code e;
+    if (!fs::is_directory(carpeta, e))
+        return;
+    std::vector<std::string> halladas;
+    for (const auto& f : fs::directory_iterator(carpeta, e)) {
+        const std::string nombre = Mayusculas(f.path().filename().string());
+        if (f.is_regular_file(e) && nombre.size() >= inicio.size() + fin.size() && nombre.rfind(inicio, 0) == 0 &&
+            nombre.compare(nombre.size() - fin.size(), fin.size(), fin) == 0)
+            halladas.push_back(f.path().string());
+    }
+    std::sort(halladas.begin(), halladas.end());
+    partidas.insert(partidas.end(), halladas.begin(), halladas.end());
+}
+
+// A program path of the database ("dbdat\\eq00022.fdi") as the generator writes it in its own folder.
+fs::path RelativaDePrograma(const std::string& ruta)
+{
+    std::string r = ruta;
+    std::replace(r.begin(), r.end(), '\\', '/');
+    return fs::path(r);
+}
+
+}  // namespace
+
+bool RenovarNombresMundo(const fs::path& nuevo, const std::string& juego, SRenovacionNombres& r, std::string& error)
+{
+    SetCarpetaJuego(juego);
+    CBuscadorRutasMundo buscador;
+    auto iguales = [&](const char* ruta, bool& mismo, std::string* real) {
+        std::string enJuego;
+        uint64_t a = 0, b = 0;
+        mismo = buscador.Resolver(ruta, enJuego) && fs::is_regular_file(enJuego) && Digesto(enJuego, a) &&
+                Digesto(nuevo / RelativaDePrograma(ruta), b) && a == b;
+        if (real)
+            *real = enJuego;
+        return !enJuego.empty();
+    };
+    for (const char* ruta : {"dbdat\\jug00022.fdi", "dbdat\\ent00022.fdi"}) {
+        bool mismo = false;
+        iguales(ruta, mismo, nullptr);
+        if (!mismo) {
+            r.otroMundo = true;
+            return true;
+        }
+    }
+    std::vector<std::pair<fs::path, std::string>> cambiados;  // fresh file, the folder's
+    for (const char* ruta : kArchivosNombresMundo) {
+        bool mismo = false;
+        std::string real;
+        if (!iguales(ruta, mismo, &real)) {
+            error = fs::path(juego).string() + ": " + ruta + " cannot be looked up";
+            return false;
+        }
+        if (!mismo && fs::is_regular_file(nuevo / RelativaDePrograma(ruta)))
+            cambiados.emplace_back(nuevo / RelativaDePrograma(ruta), real);
+    }
+    if (cambiados.empty())
+        return true;
+    std::string carpeta;
+    if (buscador.Resolver("save", carpeta))
+        PartidasEn(carpeta, "PARTIDA", ".SAV", r.partidas);
+    if (buscador.Resolver("online", carpeta))
+        PartidasEn(carpeta, "", ".PARTIDA", r.partidas);
+    if (!r.partidas.empty())
+        return true;
+    for (const auto& [origen, real] : cambiados) {
+        if (fs::is_regular_file(real) && !Copiar(real, real + ".anterior", error))
+            return false;
+        if (!Copiar(origen, real, error))
+            return false;
+        ++r.renovados;
+    }
+    return true;
+}

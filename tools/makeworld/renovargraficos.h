@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 // The list of the generated pictures in the game folder: one line per file, its digest and its path.
 constexpr const char* kListaGraficosMundo = ".makeworld-pictures";
@@ -57,3 +58,25 @@ bool EsPaginaMundo(const std::filesystem::path& rel);
 // `error`) when a file cannot be written; what was done until then stays done and listed.
 bool RenovarGraficosMundo(const std::filesystem::path& nuevo, const std::string& juego, SRenovacionGraficos& r,
                           std::string& error);
+
+// Bringing the club and ground names of a folder's database up to a newer generator's.
+struct SRenovacionNombres {
+    int renovados = 0;      // archives written again, the previous one kept beside as NAME.anterior
+    bool otroMundo = false; // the folder's players or coaches are not the fresh world's: nothing done
+    std::vector<std::string> partidas;  // the games kept in the folder (their paths) that held it back
+};
+
+// The archives of names the catch-up writes (program paths): the clubs, the grounds and the
+// players' index of clubs.
+extern const char* const kArchivosNombresMundo[3];
+
+// Where the game folder's players and coaches (jug00022.fdi, ent00022.fdi) are byte for byte those
+// of the fresh world in `nuevo` (the same generator's, of the same seed), each archive of
+// kArchivosNombresMundo that differs from the fresh one is replaced, the previous one kept beside as
+// NAME.anterior: a world made before no longer gives two clubs of a country names one letter
+// apart. A saved game in save/ or an online server's kept game (online/*.partida) was made with
+// the archives as they are and loads only with them: while the folder holds one, nothing is
+// written and they are listed in `r.partidas`. False (with a message naming the file on `error`)
+// when a file cannot be written.
+bool RenovarNombresMundo(const std::filesystem::path& nuevo, const std::string& juego, SRenovacionNombres& r,
+                         std::string& error);

@@ -5,7 +5,9 @@
 // With --pictures only the pictures and the help and news pages are written again, leaving the
 // database (and whatever the team editor changed in it) as it is: the way a game folder catches up
 // with a newer program. A file replaced is kept beside as NAME.anterior, and one the user has edited
-// is kept (see renovargraficos.h).
+// is kept (see renovargraficos.h). The database's clubs' and grounds' names catch up too, where its
+// players and coaches are the fresh world's and no kept game was made with the old ones
+// (RenovarNombresMundo).
 // With --missing the world is made in a folder of its own inside the game folder, and only the files
 // the game folder lacks are moved into it: no file that exists is written.
 #include <algorithm>
@@ -137,9 +139,19 @@ int main(int argc, char** argv)
         SetCarpetaJuego(nuevo.string());
         const bool hecho = GenerarMundo(opciones) && EscribirGraficosPantallasMundo();
         SRenovacionGraficos r;
+        SRenovacionNombres n;
         std::string fallo;
-        const bool renovado = hecho && RenovarGraficosMundo(nuevo, juego, r, fallo);
+        const bool renovado = hecho && RenovarGraficosMundo(nuevo, juego, r, fallo) && RenovarNombresMundo(nuevo, juego, n, fallo);
         std::filesystem::remove_all(nuevo, error);
+        if (renovado && n.renovados > 0)
+            std::printf("makeworld: the clubs' and grounds' names made again (%d database files; the previous ones kept "
+                        "as *.anterior)\n",
+                        n.renovados);
+        if (renovado && !n.partidas.empty())
+            std::printf("makeworld: the clubs' and grounds' names stay as they are: the kept games were made with them "
+                        "and load only with them (%s%s); with those moved out of the folder, --pictures again takes the new ones\n",
+                        n.partidas.front().c_str(),
+                        n.partidas.size() > 1 ? (" and " + std::to_string(n.partidas.size() - 1) + " more").c_str() : "");
         if (!hecho)
             std::fprintf(stderr, "makeworld: the pictures could not be made for %s\n", argv[1]);
         else if (!renovado)
