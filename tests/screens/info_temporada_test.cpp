@@ -39,6 +39,7 @@
 #include "screens/competitions/info/pasosinfo.h"
 #include "texts/tablas.h"
 #include "tools/makeworld/graficoscompeticiones.h"
+#include "tools/makeworld/graficospremios.h"
 #include "texts/tx_pantallascompinfo.h"
 #include "texts/tx_comp_mundo.h"
 #include "texts/tx_comp_eu.h"
@@ -1205,6 +1206,55 @@ TEST_F(InfoTemporada, ClasificacionGlobalPanelesYBarras)
     textos = TextosDe(p);
     EXPECT_EQ(filaEn(textos, 5, 0, 1), nullptr);
     EXPECT_EQ(p.GetModalResult(), 915);
+}
+
+// Each panel's small flag is its country's own, as the sample world draws it: its stripes across or
+// down, its cross or its saltire, read at points of the picture the screen loads (a two-colour
+// gradient from top to bottom stood for every country).
+TEST_F(InfoTemporada, ClasificacionGlobalCadaBanderaEsLaDeSuPais)
+{
+    using P = CPantallaClasificacionGlobal;
+    ASSERT_TRUE(EscribirGraficosPremiosMundo());
+    P p;
+    ASSERT_TRUE(p.Construir(m_pPrincipal.get()));
+    constexpr uint32_t kRojo = 0xCE1126, kBlanco = 0xFFFFFF, kAzul = 0x003893, kVerde = 0x007A3D,
+                       kAmarillo = 0xFCD116, kNegro = 0x141414, kCeleste = 0x75AADB, kAzulClaro = 0x006EC8;
+    const struct {
+        int pais;
+        struct {
+            int x, y;
+            uint32_t color;
+        } puntos[4];
+    } kCasos[] = {
+        {36, {{5, 12, kVerde}, {17, 12, kBlanco}, {28, 12, kRojo}, {17, 3, kBlanco}}},         // down
+        {24, {{5, 12, kAzul}, {17, 12, kBlanco}, {28, 12, kRojo}, {28, 3, kRojo}}},
+        {12, {{5, 12, kNegro}, {17, 12, kAmarillo}, {28, 12, kRojo}, {5, 21, kNegro}}},
+        {2, {{17, 4, kNegro}, {17, 12, kRojo}, {17, 20, kAmarillo}, {4, 20, kAmarillo}}},       // across
+        {27, {{17, 4, kRojo}, {17, 12, kBlanco}, {17, 20, kAzul}, {30, 4, kRojo}}},
+        {22, {{17, 3, kRojo}, {8, 12, kAmarillo}, {26, 12, kAmarillo}, {17, 21, kRojo}}},
+        {3, {{17, 3, kCeleste}, {5, 12, kBlanco}, {28, 12, kBlanco}, {17, 21, kCeleste}}},
+        {30, {{4, 4, kBlanco}, {17, 12, kRojo}, {17, 3, kRojo}, {30, 20, kBlanco}}},           // a cross
+        {19, {{17, 3, kAzulClaro}, {17, 12, kBlanco}, {3, 12, kAzulClaro}, {4, 3, kBlanco}}},  // a saltire
+        {47, {{5, 12, kVerde}, {28, 12, kRojo}, {28, 3, kRojo}, {5, 21, kVerde}}},             // green and red
+    };
+    auto cerca = [](uint32_t a, uint32_t b) {
+        for (int s = 0; s < 24; s += 8)
+            if (std::abs(static_cast<int>((a >> s) & 0xFF) - static_cast<int>((b >> s) & 0xFF)) > 40)
+                return false;
+        return true;
+    };
+    for (const auto& c : kCasos) {
+        const int k = static_cast<int>(std::find(P::kPaises, P::kPaises + P::kNumLigas, c.pais) - P::kPaises);
+        ASSERT_LT(k, P::kNumLigas) << c.pais;
+        const CGFXSurface& bandera = p.m_aBanderas[k];
+        ASSERT_EQ(bandera.Width(), 34) << c.pais;
+        ASSERT_EQ(bandera.Height(), 25) << c.pais;
+        for (const auto& punto : c.puntos) {
+            const uint32_t visto = bandera.GetPixel(punto.x, punto.y) & 0xFFFFFFu;
+            EXPECT_TRUE(cerca(visto, punto.color)) << "country " << c.pais << " at " << punto.x << "," << punto.y
+                                                   << ": " << std::hex << visto << " for " << punto.color;
+        }
+    }
 }
 
 // Over a light leader's bar (the sample world's is a pale gold) the leader's place is not drawn white,

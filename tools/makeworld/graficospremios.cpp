@@ -3,8 +3,10 @@
 
 #include <string>
 
+#include "tools/makeworld/banderasmundo.h"
 #include "tools/makeworld/graficosbase.h"
 #include "tools/makeworld/imagenmundo.h"
+#include "tools/makeworld/mundo.h"
 
 namespace {
 
@@ -149,17 +151,23 @@ bool EscribirGraficosPremiosMundo()
                                             RampaComun(a.ancho, a.alto, a.color, a.color, {120, 140, 170}));
             ok = ok && GrabarGraficoPremios(carpeta + a.nombre + "_alpha.bmp", GraficosMundo::Mascara(a.ancho, a.alto, 240));
         }
+        // Each league country's own flag, as the database's flags draw it, in a thin dark frame that
+        // keeps a white field apart from the light rows.
         const struct {
             const char* nombre;
-            SColorMundo arriba, abajo;
-        } banderas[] = {{"italia_peq", {0, 140, 70}, {200, 40, 50}},   {"alemania_peq", {20, 20, 20}, {240, 200, 0}},
-                        {"espana_peq", {200, 20, 30}, {250, 200, 0}},  {"inglaterra_peq", {240, 240, 240}, {200, 20, 40}},
-                        {"argentina_peq", {110, 180, 230}, {240, 240, 240}}, {"francia_peq", {0, 50, 150}, {220, 30, 40}},
-                        {"portugal_peq", {0, 120, 60}, {210, 20, 30}}, {"escocia_peq", {0, 90, 180}, {240, 240, 240}},
-                        {"holanda_peq", {180, 30, 40}, {30, 70, 150}},  {"belgica_peq", {20, 20, 20}, {230, 30, 40}}};
-        for (const auto& b : banderas)
-            ok = ok && GrabarGraficoPremios(carpeta + "banderas\\" + b.nombre + ".bmp",
-                                            RampaComun(34, 25, b.arriba, b.abajo, {60, 60, 60}));
+            unsigned pais;
+        } banderas[] = {{"italia_peq", 36},    {"alemania_peq", 2},   {"espana_peq", 22}, {"inglaterra_peq", 30},
+                        {"argentina_peq", 3},  {"francia_peq", 24},   {"portugal_peq", 47}, {"escocia_peq", 19},
+                        {"holanda_peq", 27},   {"belgica_peq", 12}};
+        for (const auto& b : banderas) {
+            CImagenMundo bandera = DibujarBanderaMundo(COpcionesMundo().m_nSemilla, b.pais, 34, 25);
+            const uint8_t marco = bandera.Color({60, 60, 60});
+            bandera.Rectangulo(0, 0, 34, 1, marco);
+            bandera.Rectangulo(0, 24, 34, 25, marco);
+            bandera.Rectangulo(0, 0, 1, 25, marco);
+            bandera.Rectangulo(33, 0, 34, 25, marco);
+            ok = ok && GrabarGraficoPremios(carpeta + "banderas\\" + b.nombre + ".bmp", bandera);
+        }
         ok = ok && GrabarGraficoPremios(carpeta + "banderas\\bandera_peq_alpha.bmp", GraficosMundo::Mascara(34, 25, 250));
     }
 
