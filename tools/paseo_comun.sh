@@ -328,9 +328,11 @@ sorteo_terminado() {
 
 # hasta_el_hub PREFIX: the first day's screens of a season (the clubs in the international
 # competitions 949, the start of the leagues 945, the pre-season 937, a cup's draw 936 that falls on
-# that day, as the Intertoto's second round does, and where the walk sets PASEO_CAMPEON to a function
-# that pictures it, the champion screen 966 of a competition decided before it), each pictured as
-# PREFIX_ID and closed by its CONTINUE, until the hub is in front (two minutes at most).
+# that day, as the Intertoto's second round does, and the champion screen 966 of a competition decided
+# before it, a summer tournament's with the champion screens ticked: pictured by PASEO_CAMPEON where
+# the walk sets it to a function that does so, else as PREFIX_966_N, N counting them: the tournaments
+# of August follow one another by CONTINUE), each pictured as PREFIX_ID and closed by its CONTINUE,
+# until the hub is in front (two minutes at most).
 hasta_el_hub() {
   local _ delante
   for _ in $(seq 1 120); do
@@ -338,11 +340,10 @@ hasta_el_hub() {
     case "$delante" in
       911|900) esperar 2; return 0 ;;
       936) esperar 2; captura "$1_$delante"; sorteo_terminado "$1_sorteo_fin"; clic 748 548; esperar 3 ;;
-      966) if [ -n "${PASEO_CAMPEON:-}" ]; then
-             esperar 2; "$PASEO_CAMPEON" "$1_$delante"; clic 748 548; esperar 3
-           else
-             sleep 1
-           fi ;;
+      966) esperar 2
+           campeones=$((${campeones:-0} + 1))
+           if [ -n "${PASEO_CAMPEON:-}" ]; then "$PASEO_CAMPEON" "$1_$delante"; else captura "$1_${delante}_$campeones"; fi
+           clic 748 548; esperar 3 ;;
       949|945|937) esperar 2; captura "$1_$delante"; clic 748 548; esperar 3 ;;
       *) sleep 1 ;;
     esac
