@@ -347,13 +347,17 @@ void KLBWinTipoPartido::Actualizar()
     MostrarTeclasTacticas();
     const bool tres = CGFXMainWindow::Is3DOK();
     int32_t& modo = m_pOpciones->m_nModo;
+    // The mode this machine can play is settled first, and the page is laid out for it: a record
+    // that asks for a 3D mode where there is none (written on another machine) opens on RESULT, its
+    // button chosen and the players' columns put away. Summary stays without 3D: watched matches
+    // are shown as summaries.
+    if (!tres && modo >= 0 && modo <= 3 && modo != 2)
+        modo = 4;
     MostrarPanelMandos(modo == 0);
     switch (modo) {
     case 0:
         ActivarJugadores();
         MarcarEnConjunto(m_aTipo[0]);
-        if (!tres)
-            modo = 4;
         break;
     case 1:
     case 2:
@@ -366,9 +370,6 @@ void KLBWinTipoPartido::Actualizar()
             MarcarEnConjunto(b);
         else
             b.SetCheck(1, false);
-        // Summary stays without 3D: watched matches are shown as summaries.
-        if (!tres && modo != 2)
-            modo = 4;
         break;
     }
     default:

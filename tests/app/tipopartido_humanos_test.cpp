@@ -417,3 +417,46 @@ TEST_F(TipoPartidoHumanos, SinMandosElPanelDiceDondeSeEligen)
         m_pPagina.reset();
     });
 }
+
+// A record in INTERACTIVE opened where the machine has no 3D: the page comes up on RESULT, the mode
+// it falls back to, and is laid out for it: RESULT's button chosen alone, the players' columns put
+// away with the line that says where the controls are chosen, no device buttons, and the record's
+// sides of the players as they were. A record that asks for VISIONADO does the same; the summary
+// stays itself.
+TEST_F(TipoPartidoHumanos, Sin3DLaPaginaSeMuestraParaElModoQueQueda)
+{
+    Clubes(true, false);
+    GFXPonerListaAPIs(nullptr);
+    ASSERT_FALSE(CGFXMainWindow::Is3DOK());
+    struct Caso {
+        int modo, modoQueQueda, boton;
+    };
+    const Caso casos[] = {{0, 4, 5}, {3, 4, 5}, {1, 4, 5}, {2, 2, 4}, {4, 4, 5}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modo);
+        m_Opciones.PorDefecto();
+        m_Opciones.m_nModo = c.modo;
+        const COpcionesPartido antes = m_Opciones;
+        KLBWinTipoPartido& p = Abrir();
+        EXPECT_EQ(p.Copia().m_nModo, c.modoQueQueda);
+        for (int boton : {1, 2, 4, 5})
+            EXPECT_EQ(p.BotonTipo(boton).GetCheck() != 0, boton == c.boton) << boton;
+        EXPECT_TRUE(p.NotaMandos().IsVisible());
+        for (int j = 0; j < 4; ++j) {
+            SCOPED_TRACE(j);
+            EXPECT_FALSE(p.EtiquetaJugador(j).IsVisible());
+            EXPECT_FALSE(p.Participa(j).IsVisible());
+            EXPECT_FALSE(p.Participa(j).GetCheck());
+            EXPECT_FALSE(p.Lado(j).IsVisible());
+            EXPECT_TRUE(p.TapaCasilla(j).IsVisible());
+            EXPECT_FALSE(p.Dispositivo(j).IsCreated());
+            EXPECT_STREQ(p.Club(j).GetText(), "");
+            EXPECT_EQ(p.Copia().m_abLadoMando[j], antes.m_abLadoMando[j]);
+        }
+        for (int s = 0; s < 2; ++s)
+            for (int r = 0; r < 4; ++r)
+                if (p.BotonTecla(s, r).IsCreated())
+                    EXPECT_EQ(p.BotonTecla(s, r).IsEnabled(), s == 0 && c.modoQueQueda != 4) << s << " " << r;
+        m_pPagina.reset();
+    }
+}
