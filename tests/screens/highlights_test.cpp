@@ -2595,3 +2595,187 @@ TEST_F(PartidoConHighlights, TheGamesRoadPlaysTheMatchSimpartidosPlays)
 }
 
 }  // namespace
+
+namespace {
+
+double DistanciaColores(CColor a, CColor b)
+{
+    return GFXDistanciaColor(a.Valor() & 0xFFFFFF, b.Valor() & 0xFFFFFF);
+}
+
+// Each side's colours as the screen asks for them, the test's own: the clubs it was asked for kept.
+CColor g_aColoresPrueba[2][3];
+int g_anColoresPrueba[2] = {0, 0};
+const CEquipo* g_apClubesPedidos[2] = {nullptr, nullptr};
+bool ColoresLadoPrueba(CEquipo* local, CEquipo* visitante, int lado, CColor colores[3], int& n)
+{
+    g_apClubesPedidos[0] = local;
+    g_apClubesPedidos[1] = visitante;
+    n = g_anColoresPrueba[lado];
+    for (int i = 0; i < n; ++i)
+        colores[i] = g_aColoresPrueba[lado][i];
+    return n > 0;
+}
+
+}  // namespace
+
+// The possession bar's rule: each side keeps its own colour where the two read apart and the board
+// lets them read; otherwise the away side takes its next colour that does, else its own lightened
+// or darkened; a home colour lost in the board is lightened. Whatever the clubs, the two parts
+// stand apart from each other and from the board.
+TEST(ColoresPosesion, EachSideInItsColourAndTheTwoAlwaysApart)
+{
+    const CColor tablero(20, 40, 80);
+    const CColor rojo(200, 30, 30), granate(160, 25, 45), azul(30, 60, 200), blanco(255, 255, 255);
+    struct Caso {
+        const char* que;
+        std::vector<CColor> local, visitante;
+        CColor fondo;
+        // The colours expected; none: only the bar's invariants hold.
+        CColor esperadoLocal, esperadoVisitante;
+    };
+    const Caso casos[] = {
+        {"apart: both their own", {rojo}, {azul}, tablero, rojo, azul},
+        {"close: the away side's badge colour", {rojo}, {granate, blanco}, tablero, rojo, blanco},
+        {"close, its badge's colours close too: the first that reads", {rojo}, {granate, rojo, blanco}, tablero, rojo,
+         blanco},
+        {"close with nothing else: the away kit lightened", {rojo}, {granate}, tablero, rojo, CColor::Ninguno()},
+        {"white against white: the away kit darkened", {blanco}, {CColor(245, 245, 240)}, tablero, blanco,
+         CColor::Ninguno()},
+        {"a navy home kit on the navy board: lightened", {CColor(20, 40, 90)}, {rojo}, tablero, CColor::Ninguno(), rojo},
+        {"no colours: the bar's own red and blue", {}, {}, tablero, CColor(200, 40, 40), CColor(40, 70, 200)},
+        {"the same club's colours on both sides", {azul, blanco}, {azul, blanco}, tablero, azul, blanco},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const SColoresPosesion r =
+            ColoresBarraPosesion(c.local.data(), static_cast<int>(c.local.size()), c.visitante.data(),
+                                 static_cast<int>(c.visitante.size()), c.fondo);
+        if (!c.esperadoLocal.EsNinguno())
+            EXPECT_EQ(r.local, c.esperadoLocal);
+        if (!c.esperadoVisitante.EsNinguno())
+            EXPECT_EQ(r.visitante, c.esperadoVisitante);
+        EXPECT_GE(DistanciaColores(r.local, r.visitante), kDistanciaPartesPosesion);
+        EXPECT_GE(DistanciaColores(r.local, c.fondo), kDistanciaFondoPosesion);
+        EXPECT_GE(DistanciaColores(r.visitante, c.fondo), kDistanciaFondoPosesion);
+    }
+    // The lightened away kit is still the club's colour made lighter, not a stand-in.
+    const SColoresPosesion claro = ColoresBarraPosesion(&rojo, 1, &granate, 1, tablero);
+    EXPECT_NE(claro.visitante, blanco);
+    EXPECT_GT(claro.visitante.R(), claro.visitante.G());
+    EXPECT_GE(claro.visitante.G(), granate.G());
+}
+
+// The live screen draws the bar in what the clubs wear: the screen asks for the colours of the
+// match's two clubs, the parts are painted in the rule's colours (two red clubs: red and a lighter
+// one, never red and red), and the percentages beside the bar stay legible and whole.
+TEST_F(Highlights, ThePossessionBarShowsEachClubsColoursApart)
+{
+    struct Restaurar {
+        decltype(KLBWinHighlights::s_pColoresLado) antes = KLBWinHighlights::s_pColoresLado;
+        ~Restaurar() { KLBWinHighlights::s_pColoresLado = antes; }
+    } restaurar;
+    KLBWinHighlights::s_pColoresLado = &ColoresLadoPrueba;
+    g_aColoresPrueba[0][0] = CColor(200, 30, 30);
+    g_aColoresPrueba[1][0] = CColor(170, 20, 40);
+    g_anColoresPrueba[0] = g_anColoresPrueba[1] = 1;
+    EscribirFondoHighlights(m_carpeta);
+    m_pPantalla = new KLBWinHighlights();
+    ASSERT_NE(m_pPantalla->Init(m_pPrincipal.get(), nullptr, 0), 0);
+    KLBWinHighlights& p = *m_pPantalla;
+    EXPECT_EQ(g_apClubesPedidos[0], &Equipo(kLocal));
+    EXPECT_EQ(g_apClubesPedidos[1], &Equipo(kVisitante));
+    p.PonerPosesion(50, true);
+    GFXRepintarComprobandoTextos();
+    const SColoresPosesion& colores = p.ColoresPosesion();
+    EXPECT_EQ(colores.local, CColor(200, 30, 30));
+    EXPECT_GE(DistanciaColores(colores.local, colores.visitante), kDistanciaPartesPosesion);
+    EXPECT_EQ(GFXPixel(200, 150) & 0xFFFFFF, colores.local.Valor());
+    EXPECT_EQ(GFXPixel(400, 150) & 0xFFFFFF, colores.visitante.Valor());
+    for (const GFXFaltaTexto& f : GFXFaltasTexto())
+        for (int lado = 0; lado < 2; ++lado)
+            EXPECT_NE(f.texto, p.EtiquetaPosesion(lado).GetText()) << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast");
+    GFXBorrarFaltasTexto();
+    // Opened again at a stop, the screen keeps the colours it chose.
+    g_aColoresPrueba[0][0] = CColor(0, 200, 0);
+    p.Close();
+    ASSERT_NE(p.Init(m_pPrincipal.get(), nullptr, 0), 0);
+    EXPECT_EQ(p.ColoresPosesion().local, CColor(200, 30, 30));
+}
+
+// The colours come from the kits the clubs wear in the match: a home kit in red, an away side whose
+// first kit is red as well and whose second is white wears the second, as the match's window
+// dresses it, and the bar shows it white.
+TEST_F(Highlights, ThePossessionBarTakesTheKitTheAwaySideWears)
+{
+    auto kit = [&](const char* ruta, uint8_t r, uint8_t g, uint8_t b) {
+        bmp_prueba::EscribirBmpDeUnColor(m_carpeta / "simuldat" / "texturas" / "camisetas" / ruta, 32, 32, r, g, b);
+    };
+    char ruta[32];
+    std::snprintf(ruta, sizeof ruta, "a/ca%04u.gif", static_cast<unsigned>(kLocal));
+    kit(ruta, 200, 30, 30);
+    std::snprintf(ruta, sizeof ruta, "a/ca%04u.gif", static_cast<unsigned>(kVisitante));
+    kit(ruta, 190, 35, 35);
+    std::snprintf(ruta, sizeof ruta, "b/cb%04u.gif", static_cast<unsigned>(kVisitante));
+    kit(ruta, 250, 250, 250);
+    EscribirFondoHighlights(m_carpeta);
+    m_pPantalla = new KLBWinHighlights();
+    ASSERT_NE(m_pPantalla->Init(m_pPrincipal.get(), nullptr, 0), 0);
+    const SColoresPosesion& colores = m_pPantalla->ColoresPosesion();
+    EXPECT_EQ(colores.local, CColor(200, 30, 30));
+    EXPECT_EQ(colores.visitante, CColor(250, 250, 250));
+}
+
+// Before the kick-off the pitch has no discs yet: each side's eleven stands listed over its half,
+// one line a player of line-up places 1 to 11 with his number and his name, legible and whole, and
+// each side's "LISTA" lists the same eleven by the numbers the match gives them. From the kick-off
+// on the discs take the pitch and the lists are gone, also when the screen opens again at a stop.
+TEST_F(Highlights, BeforeTheKickOffEachSidesElevenIsListedOverItsHalf)
+{
+    if (GFXGetFontInfo("helncb12")->GetFace().empty())
+        GTEST_SKIP() << "no font faces: texts have no width";
+    EscribirFondoHighlights(m_carpeta);
+    m_pPantalla = new KLBWinHighlights();
+    ASSERT_NE(m_pPantalla->Init(m_pPrincipal.get(), nullptr, 0), 0);
+    KLBWinHighlights& p = *m_pPantalla;
+    GFXRepintarComprobandoTextos();
+    const CRectangulo campo = KLBWinHighlights::RectCampo();
+    for (int lado = 0; lado < 2; ++lado) {
+        SCOPED_TRACE(lado);
+        CGFXStaticControl& e = p.EtiquetaAlineacion(lado);
+        ASSERT_TRUE(e.IsCreated());
+        const CRectangulo rc = e.GetAbsRect();
+        EXPECT_TRUE(campo.Interseccion(rc) == rc) << "over the pitch";
+        EXPECT_TRUE(lado == 0 ? rc.right <= 312 : rc.left >= 312) << "over its own half";
+        const uint16_t club = lado == 0 ? kLocal : kVisitante;
+        std::vector<std::string> lineas;
+        for (std::string resto = e.GetText();;) {
+            const size_t fin = resto.find('\n');
+            lineas.push_back(resto.substr(0, fin));
+            if (fin == std::string::npos)
+                break;
+            resto = resto.substr(fin + 1);
+        }
+        ASSERT_EQ(lineas.size(), 11u);
+        for (int k = 0; k < 11; ++k) {
+            const CJugador* j = Equipo(club).BuscarJugadorPorDorsal(k + 1);
+            ASSERT_NE(j, nullptr);
+            EXPECT_EQ(lineas[static_cast<size_t>(k)], std::to_string(k + 1) + "  " + j->GetNombre());
+        }
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_NE(f.texto, e.GetText()) << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast");
+        p.LlenarListasJugadores();
+        ASSERT_EQ(p.Lista(lado).GetNumOpciones(), 11);
+        for (int k = 0; k < 11; ++k)
+            EXPECT_EQ(p.Lista(lado).GetOpcion(k)->GetData(), static_cast<uintptr_t>(k + 1));
+    }
+    GFXBorrarFaltasTexto();
+
+    EXPECT_EQ(CGFXGuion().Click(&p.BotonJugar()).EjecutarModal(p), KLBWinHighlights::kResultadoJugar);
+    for (int lado = 0; lado < 2; ++lado)
+        EXPECT_FALSE(p.EtiquetaAlineacion(lado).IsCreated()) << lado;
+    p.Close();
+    ASSERT_NE(p.Init(m_pPrincipal.get(), nullptr, 0), 0);
+    for (int lado = 0; lado < 2; ++lado)
+        EXPECT_FALSE(p.EtiquetaAlineacion(lado).IsCreated()) << lado;
+}

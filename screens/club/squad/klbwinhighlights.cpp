@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <string>
 
 #include "app/botones.h"
 #include "app/fabricapantallas.h"
@@ -23,8 +25,13 @@
 #include "core/partido.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/3d/texturas.h"
+#include "platform/lienzo/gfx/legibilidad.h"
+#include "screens/club/coloresclub.h"
 #include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
+#include "simulator/cargador.h"
+#include "simulator/presentation/aparienciahumana.h"
 #include "simulator/simulador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "texts/sin_contexto.h"
@@ -135,7 +142,117 @@ int ModoPartidoHighlights(const KLBWinHighlights& p)
     return p.m_nModoPartido >= 0 ? p.m_nModoPartido : OpcionesPartidoPrincipal().m_nModo;
 }
 
+// A colour mixed with white or black by `parte` tenths.
+CColor MezclaPosesion(CColor c, bool haciaBlanco, int parte)
+{
+    const int fin = haciaBlanco ? 255 : 0;
+    auto canal = [&](int v) { return v + (fin - v) * parte / 10; };
+    return CColor(canal(c.R()), canal(c.G()), canal(c.B()));
+}
+
+double DistanciaPosesion(CColor a, CColor b)
+{
+    return GFXDistanciaColor(a.Valor() & 0xFFFFFF, b.Valor() & 0xFFFFFF);
+}
+
+// `c`, or the nearest of its mixtures towards white (against a dark `de`) or black (against a light
+// one) that stands `minimo` from every colour of `de`.
+CColor ApartadoPosesion(CColor c, std::initializer_list<CColor> de, double minimo, bool haciaBlanco)
+{
+    for (int parte = 0; parte <= 10; ++parte) {
+        const CColor m = MezclaPosesion(c, haciaBlanco, parte);
+        bool aparte = true;
+        for (CColor d : de)
+            aparte = aparte && DistanciaPosesion(m, d) >= minimo;
+        if (aparte)
+            return m;
+    }
+    return MezclaPosesion(c, haciaBlanco, 10);
+}
+
+// The colour a side's shirt mostly shows: its kit picture's fullest colour, read once a path.
+bool ColorKitPosesion(const std::string& ruta, std::map<std::string, CGFX3DTexture>& leidas, CColor& color)
+{
+    auto [it, nueva] = leidas.try_emplace(ruta);
+    if (nueva && ArchivosMotor().Existe(ruta.c_str()))
+        it->second.Create(ruta.c_str());
+    if (it->second.IsEmpty())
+        return false;
+    const uint32_t rgb = ColorDominanteKit(it->second, 128, 0xFF000000u);
+    if (rgb == 0xFF000000u)
+        return false;
+    color = CColor(rgb & 0xFFFFFFu);
+    return true;
+}
+
+// The kit each side wears in the match, chosen as the match's window chooses it, then its badge's
+// colours.
+bool ColoresLadoPosesion(CEquipo* local, CEquipo* visitante, int lado, CColor colores[3], int& n)
+{
+    n = 0;
+    CEquipo* club = lado == 0 ? local : visitante;
+    if (!club)
+        return false;
+    std::map<std::string, CGFX3DTexture> leidas;
+    if (local && visitante) {
+        const auto existe = [](const char* ruta) { return ArchivosMotor().Existe(ruta); };
+        const FnDistanciaKit distancia = [&leidas](const char* x, const char* y) {
+            CColor c;
+            const std::string rutas[2] = {x, y};
+            CGFX3DTexture* t[2] = {nullptr, nullptr};
+            for (int i = 0; i < 2; ++i)
+                if (ColorKitPosesion(rutas[i], leidas, c))
+                    t[i] = &leidas[rutas[i]];
+            return t[0] && t[1] ? DistanciaColorKits(*t[0], *t[1]) : -1;
+        };
+        const int idLocal = static_cast<int>(local->m_nId), idVisitante = static_cast<int>(visitante->m_nId);
+        const SKitFigura kit =
+            lado == 0 ? KitLocal(idLocal, existe) : KitVisitante(idLocal, idVisitante, existe, distancia);
+        if (ColorKitPosesion(kit.sCamiseta, leidas, colores[n]))
+            ++n;
+    }
+    SColoresClub escudo;
+    if (ColoresDelClub(*club, escudo)) {
+        colores[n++] = escudo.primero;
+        colores[n++] = escudo.segundo;
+    }
+    return n > 0;
+}
+
 }  // namespace
+
+bool (*KLBWinHighlights::s_pColoresLado)(CEquipo*, CEquipo*, int, CColor[3], int&) = &ColoresLadoPosesion;
+
+SColoresPosesion ColoresBarraPosesion(const CColor* local, int nLocal, const CColor* visitante, int nVisitante,
+                                      CColor fondo)
+{
+    SColoresPosesion r;
+    const bool fondoOscuro = GFXLuminancia(fondo) < 0.18;
+    if (local && nLocal > 0)
+        r.local = ApartadoPosesion(local[0], {fondo}, kDistanciaFondoPosesion, fondoOscuro);
+    else
+        r.local = ApartadoPosesion(r.local, {fondo}, kDistanciaFondoPosesion, fondoOscuro);
+    const CColor primero = visitante && nVisitante > 0 ? visitante[0] : r.visitante;
+    for (int i = 0; visitante && i < nVisitante; ++i)
+        if (DistanciaPosesion(visitante[i], r.local) >= kDistanciaPartesPosesion &&
+            DistanciaPosesion(visitante[i], fondo) >= kDistanciaFondoPosesion) {
+            r.visitante = visitante[i];
+            return r;
+        }
+    // Lighter against a dark home part, darker against a light one; where that way runs into the
+    // board's own lightness, the other way.
+    const bool localOscuro = GFXLuminancia(r.local) < 0.18;
+    for (bool haciaBlanco : {localOscuro, !localOscuro}) {
+        const CColor c = ApartadoPosesion(primero, {r.local, fondo}, kDistanciaPartesPosesion, haciaBlanco);
+        if (DistanciaPosesion(c, r.local) >= kDistanciaPartesPosesion &&
+            DistanciaPosesion(c, fondo) >= kDistanciaFondoPosesion) {
+            r.visitante = c;
+            return r;
+        }
+    }
+    r.visitante = localOscuro ? CColor(255, 255, 255) : CColor(0, 0, 0);
+    return r;
+}
 
 // ---- CListaSucesos ----
 
@@ -312,8 +429,9 @@ int KLBWinHighlights::Init(CRORIridow* padre, CEquipo*, int)
         m_aGoles[i].SetFont("helneb15");
         m_aPosesion[i].SetFont("helneb11");
     }
-    m_aBarra[0].Create(this, kFueraHighlights, "", 0, 0, CColor::Ninguno(), CColor(200, 40, 40));
-    m_aBarra[1].Create(this, kFueraHighlights, "", 0, 0, CColor::Ninguno(), CColor(40, 70, 200));
+    ElegirColoresPosesion();
+    m_aBarra[0].Create(this, kFueraHighlights, "", 0, 0, CColor::Ninguno(), m_ColoresPosesion.local);
+    m_aBarra[1].Create(this, kFueraHighlights, "", 0, 0, CColor::Ninguno(), m_ColoresPosesion.visitante);
     m_aBarra[2].Create(this, kFueraHighlights, "", 0, 0, CColor::Ninguno(), CColor(255, 255, 255));
 
     // Buttons along the bottom.
@@ -422,6 +540,7 @@ int KLBWinHighlights::Init(CRORIridow* padre, CEquipo*, int)
     else
         m_pszAyuda = "ayuda\\comienzo_de_partido.htm";
     PintarFondo();
+    MostrarAlineaciones();
     // Both sides' players to their starting spots, only while the match has not begun: the screen
     // opens again at every stop of a match under way (after the simulator's window, a team screen),
     // and from then on the players stand where the match put them (moving them would put both
@@ -431,6 +550,25 @@ int KLBWinHighlights::Init(CRORIridow* padre, CEquipo*, int)
         m_pSimulador->m_aEquipos[1].ReiniciarJugadores();
     }
     return 1;
+}
+
+void KLBWinHighlights::ElegirColoresPosesion()
+{
+    if (m_bColoresPosesion)
+        return;
+    m_bColoresPosesion = true;
+    CColor colores[2][3];
+    int n[2] = {0, 0};
+    for (int lado = 0; lado < 2; ++lado)
+        if (!s_pColoresLado || !s_pColoresLado(m_apEquipos[0], m_apEquipos[1], lado, colores[lado], n[lado]))
+            n[lado] = 0;
+    // The board the bar stands on, by the background's point in the middle of the bar's strip.
+    CColor fondo(20, 40, 80);
+    const CGFXSurface& f = Fondo();
+    const int dy = TieneMarco() ? kAltoBarraArriba : 0;
+    if (!f.IsEmpty() && 312 < f.Width() && 150 - dy >= 0 && 150 - dy < f.Height())
+        fondo = CColor(f.GetPixel(312, 150 - dy) & 0xFFFFFFu);
+    m_ColoresPosesion = ColoresBarraPosesion(colores[0], n[0], colores[1], n[1], fondo);
 }
 
 void KLBWinHighlights::PintarFondo()
@@ -585,6 +723,7 @@ void KLBWinHighlights::PonerPartido(CSimulador* simulador)
         m_nLargo = 105;
         m_nAncho = 70;
     }
+    MostrarAlineaciones();
     CrearMarcadores();
 }
 
@@ -976,6 +1115,7 @@ void KLBWinHighlights::OnJugar(CRORIridow*)
     EndModal(kResultadoJugar);
     LlenarListasJugadores();
     m_bIniciado = true;
+    MostrarAlineaciones();
 }
 
 void KLBWinHighlights::OnContinuar(CRORIridow*)

@@ -103,6 +103,25 @@ protected:
     COpcionBoton* NuevaOpcion(int id, const char* texto, uintptr_t valor, uint8_t extra) override;
 };
 
+// The possession bar's two parts: each side in the colour of the kit it wears in the match.
+struct SColoresPosesion {
+    CColor local = CColor(200, 40, 40);
+    CColor visitante = CColor(40, 70, 200);
+};
+// Two parts of the bar read apart from this distance of their colours on (0..441), and a part reads
+// against the board around the bar from the smaller one.
+constexpr double kDistanciaPartesPosesion = 120.0;
+constexpr double kDistanciaFondoPosesion = 60.0;
+// The bar's colours from each side's colours, their first the kit's (up to three each, `n` given),
+// over the board `fondo` around the bar. The rule: the home side keeps its first colour, lightened
+// or darkened (away from the board's lightness) until it stands apart from the board; the away side
+// takes the first of its colours that stands apart both from the home part and from the board (its
+// kit, else its badge's colours), and where none does, its first colour lightened against a dark
+// home part or darkened against a light one until it does (at worst white or black). So two red
+// clubs show a red part and a light pink one, never two alike.
+SColoresPosesion ColoresBarraPosesion(const CColor* local, int nLocal, const CColor* visitante, int nVisitante,
+                                      CColor fondo);
+
 class KLBWinHighlights : public CKlbGFXDialog {
 public:
     static constexpr int kIdPantalla = 954;
@@ -143,12 +162,30 @@ public:
     // no command waits (the match goes on), otherwise it waits for a command.
     int Ejecutar(bool sinEspera);
 
+    // Each side's colours for the possession bar, the first the kit's it wears in this match (the
+    // home kit, the away side's chosen against it as the match's window chooses it), then its badge's
+    // two; false for a side with none. Tests put their own in.
+    static bool (*s_pColoresLado)(CEquipo* local, CEquipo* visitante, int lado, CColor colores[3], int& n);
+    const SColoresPosesion& ColoresPosesion() const { return m_ColoresPosesion; }
+
     // ---- the pitch view ----
     // The hint along the foot of the pitch that says how to go on: while the screen waits for the
     // manager (before the kick-off, at a stop, after the final whistle) and while the summary is
     // paused; out of sight otherwise.
     void PonerAyuda();
     void CrearMarcadores();
+    // Before the kick-off the pitch has no discs yet (the players take the field when play starts):
+    // each side's starting eleven is listed over its half instead, shirt number and name, and the
+    // "LISTA" of each side lists them too. Out of sight from the kick-off on.
+    void MostrarAlineaciones();
+    // A side's eleven as listed before the kick-off: one line a player of line-up places 1 to 11, his
+    // name cut to the width `ancho` in `fuente`.
+    std::string TextoAlineacion(int lado, const CGFXFontInfo& fuente, int ancho) const;
+    static CRectangulo RectAlineacion(int lado)
+    {
+        return lado == 0 ? CRectangulo(108, 206, 304, 453) : CRectangulo(320, 206, 516, 453);
+    }
+    CGFXStaticControl& EtiquetaAlineacion(int lado) { return m_aAlineaciones[lado]; }
     void LlenarListasJugadores();
     CPunto CoordenadasRadar(float x, float y) const;
     // Whether the view has room for a mark at a point in metres: the pitch and 3 m around it, and
@@ -278,6 +315,11 @@ private:
     // which are raised as they move.
     void PonerControlesEncima();
 
+    // The bar's colours, chosen at the first Init of the match (the kits are read once).
+    void ElegirColoresPosesion();
+    SColoresPosesion m_ColoresPosesion;
+    bool m_bColoresPosesion = false;
+
     CEquipo* m_apEquipos[2] = {nullptr, nullptr};
     bool m_bSinEspera = false;
     CListaSucesos m_Sucesos;
@@ -297,6 +339,7 @@ private:
     CMarcadorBalon m_Balon;
     CGFXStaticControl m_EtiquetaA;
     CGFXStaticControl m_Ayuda;
+    CGFXStaticControl m_aAlineaciones[2];
     CCabeceraFechaTitulo m_FechaTitulo;
     CGFXSurface m_aArte[12];  // bot10..13 off/on/alpha
     CGFXSurface m_BotOff, m_BotOn, m_BotOffAlfa, m_BotOnAlfa;

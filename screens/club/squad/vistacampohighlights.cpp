@@ -5,7 +5,10 @@
 #include <cstdio>
 
 #include "core/equipo.h"
+#include "core/jugador.h"
 #include "core/opcionespartido.h"
+#include "platform/lienzo/gfx/fuentes.h"
+#include "screens/pasoscomunes.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/teclas.h"
 #include "screens/club/squad/klbwinhighlights.h"
@@ -306,12 +309,80 @@ void KLBWinHighlights::RefrescarMarcadores()
     Invalidate();
 }
 
+std::string KLBWinHighlights::TextoAlineacion(int lado, const CGFXFontInfo& fuente, int ancho) const
+{
+    const CEquipo* club = m_apEquipos[lado];
+    std::string texto;
+    if (!club)
+        return texto;
+    for (int hueco = 1; hueco <= kNumDiscos; ++hueco) {
+        const CJugador* j = club->BuscarJugadorPorDorsal(hueco);
+        if (!j)
+            continue;
+        char numero[8];
+        std::snprintf(numero, sizeof numero, "%d  ", hueco);
+        const int resto = ancho - fuente.TextWidth(numero);
+        if (!texto.empty())
+            texto += '\n';
+        texto += numero;
+        texto += TextoQueCabe(j->GetNombre(), fuente, resto > 0 ? resto : 0);
+    }
+    return texto;
+}
+
+void KLBWinHighlights::MostrarAlineaciones()
+{
+    if (!IsCreated())
+        return;
+    const bool antes = !m_bIniciado && m_nFase == 0 && !m_pSimulador;
+    for (int lado = 0; lado < 2; ++lado) {
+        CGFXStaticControl& e = m_aAlineaciones[lado];
+        if (!antes) {
+            if (e.IsCreated()) {
+                Invalidate(e.GetRect());
+                e.Close();
+            }
+            continue;
+        }
+        // The eleven stand in the middle of the half, in the largest face whose lines fit it.
+        const CRectangulo mitad = RectAlineacion(lado);
+        const char* fuente = "Micro8";
+        std::string texto;
+        for (const char* f : {"helncb12", "helncb10", "Micro8"}) {
+            const CGFXFontInfo& info = *GFXGetFontInfo(f);
+            texto = TextoAlineacion(lado, info, mitad.Width() - 4);
+            fuente = f;
+            if (info.TextHeight(texto.c_str()) <= mitad.Height() - 4)
+                break;
+        }
+        const int alto = std::min(GFXGetFontInfo(fuente)->TextHeight(texto.c_str()) + 4, mitad.Height());
+        const int arriba = mitad.top + (mitad.Height() - alto) / 2;
+        if (!e.IsCreated())
+            e.Create(this, CRectangulo(mitad.left, arriba, mitad.right, arriba + alto), "", 0, 0, CColor(255, 255, 255));
+        else
+            e.Move(CRectangulo(mitad.left, arriba, mitad.right, arriba + alto), false);
+        e.SetFont(fuente);
+        e.SetText(texto.c_str(), false);
+    }
+}
+
 void KLBWinHighlights::LlenarListasJugadores()
 {
     for (int lado = 0; lado < 2; ++lado) {
         m_aListas[lado].BorrarOpciones();
-        if (!m_pSimulador)
+        if (!m_pSimulador) {
+            // Before the kick-off, the side's eleven by its line-up: the places are the numbers the
+            // match gives them, so a man chosen now is the one followed once play starts.
+            const CEquipo* club = m_apEquipos[lado];
+            for (int hueco = 1; club && hueco <= kNumDiscos; ++hueco)
+                if (const CJugador* j = club->BuscarJugadorPorDorsal(hueco)) {
+                    char texto[64];
+                    std::snprintf(texto, sizeof texto, "%d %s", hueco, j->GetNombre());
+                    m_aListas[lado].AnadirOpcion(300 + lado, texto, static_cast<uintptr_t>(hueco),
+                                                 hueco == m_anSeguido[lado] ? 1 : 0);
+                }
             continue;
+        }
         const CEquipoSim& equipo = m_pSimulador->m_aEquipos[lado];
         const int n = equipo.m_nNumJugadores < kNumDiscos ? equipo.m_nNumJugadores : kNumDiscos;
         for (int i = 0; i < n; ++i) {
