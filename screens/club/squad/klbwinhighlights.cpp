@@ -155,19 +155,19 @@ double DistanciaPosesion(CColor a, CColor b)
     return GFXDistanciaColor(a.Valor() & 0xFFFFFF, b.Valor() & 0xFFFFFF);
 }
 
-// `c`, or the nearest of its mixtures towards white (against a dark `de`) or black (against a light
-// one) that stands `minimo` from every colour of `de`.
-CColor ApartadoPosesion(CColor c, std::initializer_list<CColor> de, double minimo, bool haciaBlanco)
+// `c`, or the nearest of its mixtures towards white or black that stands `lejosDe` from `de` and
+// `lejosDelFondo` from `fondo`; false where even white or black does not.
+bool ApartadoPosesion(CColor c, bool haciaBlanco, CColor de, double lejosDe, CColor fondo, double lejosDelFondo,
+                      CColor& r)
 {
     for (int parte = 0; parte <= 10; ++parte) {
         const CColor m = MezclaPosesion(c, haciaBlanco, parte);
-        bool aparte = true;
-        for (CColor d : de)
-            aparte = aparte && DistanciaPosesion(m, d) >= minimo;
-        if (aparte)
-            return m;
+        if (DistanciaPosesion(m, de) >= lejosDe && DistanciaPosesion(m, fondo) >= lejosDelFondo) {
+            r = m;
+            return true;
+        }
     }
-    return MezclaPosesion(c, haciaBlanco, 10);
+    return false;
 }
 
 // The colour a side's shirt mostly shows: its kit picture's fullest colour, read once a path.
@@ -227,12 +227,11 @@ SColoresPosesion ColoresBarraPosesion(const CColor* local, int nLocal, const CCo
                                       CColor fondo)
 {
     SColoresPosesion r;
+    // The home part: lighter on a dark board, darker on a light one.
     const bool fondoOscuro = GFXLuminancia(fondo) < 0.18;
-    if (local && nLocal > 0)
-        r.local = ApartadoPosesion(local[0], {fondo}, kDistanciaFondoPosesion, fondoOscuro);
-    else
-        r.local = ApartadoPosesion(r.local, {fondo}, kDistanciaFondoPosesion, fondoOscuro);
-    const CColor primero = visitante && nVisitante > 0 ? visitante[0] : r.visitante;
+    const CColor propio = local && nLocal > 0 ? local[0] : r.local;
+    if (!ApartadoPosesion(propio, fondoOscuro, fondo, kDistanciaFondoPosesion, fondo, kDistanciaFondoPosesion, r.local))
+        r.local = propio;
     for (int i = 0; visitante && i < nVisitante; ++i)
         if (DistanciaPosesion(visitante[i], r.local) >= kDistanciaPartesPosesion &&
             DistanciaPosesion(visitante[i], fondo) >= kDistanciaFondoPosesion) {
@@ -241,15 +240,12 @@ SColoresPosesion ColoresBarraPosesion(const CColor* local, int nLocal, const CCo
         }
     // Lighter against a dark home part, darker against a light one; where that way runs into the
     // board's own lightness, the other way.
+    const CColor primero = visitante && nVisitante > 0 ? visitante[0] : r.visitante;
     const bool localOscuro = GFXLuminancia(r.local) < 0.18;
-    for (bool haciaBlanco : {localOscuro, !localOscuro}) {
-        const CColor c = ApartadoPosesion(primero, {r.local, fondo}, kDistanciaPartesPosesion, haciaBlanco);
-        if (DistanciaPosesion(c, r.local) >= kDistanciaPartesPosesion &&
-            DistanciaPosesion(c, fondo) >= kDistanciaFondoPosesion) {
-            r.visitante = c;
+    for (bool haciaBlanco : {localOscuro, !localOscuro})
+        if (ApartadoPosesion(primero, haciaBlanco, r.local, kDistanciaPartesPosesion, fondo, kDistanciaFondoPosesion,
+                             r.visitante))
             return r;
-        }
-    }
     r.visitante = localOscuro ? CColor(255, 255, 255) : CColor(0, 0, 0);
     return r;
 }
