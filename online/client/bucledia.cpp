@@ -24,6 +24,7 @@
 #include "online/temporadaservidor.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
+#include "texts/tx_klbgfx_dialog.h"
 #include "texts/tx_ventanasonline.h"
 
 namespace {
@@ -427,6 +428,16 @@ void Despedida(CPartidaOnline& p, CEventoOnline& e)
         p.QuitarPrimerEvento();
 }
 
+// The wait given up: the hub's question on leaving the online game. YES leaves it; NO, an event
+// that came meanwhile (its screen is next) or a link lost (the cycle's test says it) goes on.
+void DejarPartidaSiSeConfirma()
+{
+    const int r = MensajeClienteOnline(tx_klbgfx_dialog::txt_salir_liga_online, kEstiloSiNoDia, 0);
+    PasarSalida(r);
+    if (r == GFX_MB_SI)
+        throw CGFXException(kFlujoMenuInicio, "");
+}
+
 }  // namespace
 
 bool ClienteOnline::CicloBucleDia(CPartidaOnline& p)
@@ -461,10 +472,10 @@ bool ClienteOnline::CicloBucleDia(CPartidaOnline& p)
     } else {
         if (OperacionesClienteOnline().m_pCicloVacio)
             OperacionesClienteOnline().m_pCicloVacio();
-        // With no screen up the user watches the wait's box: its CANCEL leaves the game (her club
-        // stays on the server, held for her return), as the hub's leaving does.
+        // With no screen up the user watches the wait's box: its CANCEL asks what the hub's leaving
+        // asks (her club stays on the server, held for her return), and only YES leaves the game.
         if (CAbandonoEsperaRed::Pedido())
-            throw CGFXException(kFlujoMenuInicio, "");
+            DejarPartidaSiSeConfirma();
     }
     const uint32_t pasado = p.Reloj().Ahora() - inicio;
     if (pasado < kCicloBucleDia_ms)

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "comun/clubes_dos_ligas.h"
 #include "comun/enlace_competiciones_juego.h"
@@ -47,6 +48,7 @@
 #include "online/data/sesion.h"
 #include "online/partida.h"
 #include "texts/tx_comp.h"
+#include "texts/tx_klbgfx_dialog.h"
 #include "texts/tx_ventanasonline.h"
 #include "online/seleccionpartida.h"
 #include "online/temporadaservidor.h"
@@ -2813,23 +2815,52 @@ TEST_F(PartidaOnline, ElBucleDelDiaTrataCadaClaseDeEventoSegunElResultadoDeSuPan
     // The server heard from again: the link counts as alive once more.
     a->BD()->m_nUltimaActividad = m_Reloj.m_nAhora;
 
-    // With nothing queued the user watches the wait: her giving it up (its CANCEL) leaves the game at
-    // the cycle that finds it, as the hub's leaving does; while she does not, the loop goes on.
+    // With nothing queued the user watches the wait: her giving it up (its CANCEL) asks the hub's
+    // question on leaving the online game, with its yes and no. YES leaves the game; NO, an event
+    // that came while the question was up and a link lost meanwhile go on with the loop; the window
+    // closed over it quits. While she gives nothing up, nothing is asked.
+    static bool s_bAbandono = false;
+    static int s_nRespuestaSalir = 0;
+    CAbandonoEsperaRed::s_pPedido = [] { return std::exchange(s_bAbandono, false); };
     a->Eventos().Vaciar();
     InstalarGuionDia();
-    static bool s_bAbandono = false;
-    s_bAbandono = false;
-    CAbandonoEsperaRed::s_pPedido = [] { return s_bAbandono; };
     EXPECT_TRUE(ClienteOnline::CicloBucleDia(*a));
-    s_bAbandono = true;
-    try {
-        ClienteOnline::CicloBucleDia(*a);
-        ADD_FAILURE() << "the wait given up did not end the loop";
-    } catch (const CGFXException& e) {
-        EXPECT_EQ(e.GetCode(), 20030);
+    EXPECT_TRUE(g_Dia.m_aMensajes.empty());
+    const struct {
+        const char* caso;
+        int respuesta;
+        int salida;  // the code the cycle throws, 0: it goes on
+    } salidas[] = {
+        {"NO", GFX_MB_NO, 0},
+        {"an event came meanwhile", 5002, 0},
+        {"YES", GFX_MB_SI, 20030},
+        {"the window closed", 20027, 20027},
+    };
+    const std::string pregunta = std::string(tx_klbgfx_dialog::txt_salir_liga_online) + "|4102|0";
+    for (const auto& c : salidas) {
+        a->Eventos().Vaciar();
+        InstalarGuionDia();
+        s_nRespuestaSalir = c.respuesta;
+        OperacionesClienteOnline().m_pMensaje = [](const char* t, uint32_t botones, int espera) {
+            g_Dia.m_aMensajes.push_back(std::string(t) + "|" + std::to_string(botones) + "|" + std::to_string(espera));
+            return s_nRespuestaSalir;
+        };
+        s_bAbandono = true;
+        int codigo = 0;
+        try {
+            EXPECT_TRUE(ClienteOnline::CicloBucleDia(*a)) << c.caso;
+        } catch (const CGFXException& e) {
+            codigo = e.GetCode();
+        }
+        EXPECT_EQ(codigo, c.salida) << c.caso;
+        EXPECT_EQ(g_Dia.m_aMensajes, std::vector<std::string>{pregunta}) << c.caso;
+        // Given up once, asked once: the next cycle asks nothing.
+        if (codigo == 0) {
+            EXPECT_TRUE(ClienteOnline::CicloBucleDia(*a)) << c.caso;
+            EXPECT_EQ(g_Dia.m_aMensajes.size(), 1u) << c.caso;
+        }
     }
     CAbandonoEsperaRed::s_pPedido = nullptr;
-    EXPECT_TRUE(g_Dia.m_aMensajes.empty());
 
     // A dismissal: the club's name and the text for 8 seconds, then the user's club is gone and,
     // with nothing queued and no user left, the loop ends. The server's words are shown in the
