@@ -8,6 +8,7 @@
 #include <ctime>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "competitions/competicion.h"
 #include "competitions/controlpartido.h"
@@ -415,6 +416,7 @@ void CTemporadaServidor::PrepararPartido(CEquipo* equipo)
     if (!t || !CPartidaOnline::EsEquipoHumano(equipo->m_nId) || !AlineacionRechazada(*equipo))
         return;
     std::string fuera;
+    std::vector<uint32_t> idsFuera;
     for (int i = 0; i < equipo->GetNumJugadores(); ++i) {
         const CJugador* j = equipo->GetJugador(i);
         if (!j || j->m_nHueco < 1 || j->m_nHueco > 11 || CJugador::EstadoPermiteJugar(j->GetEstado()))
@@ -422,15 +424,33 @@ void CTemporadaServidor::PrepararPartido(CEquipo* equipo)
         if (!fuera.empty())
             fuera += ", ";
         fuera += j->GetNombre();
+        idsFuera.push_back(j->m_nId);
     }
     equipo->AlineacionAutomatica();
-    if (CContextoJuego::m_pFechaActual)
-        equipo->EnviarAviso(AvisoAlineacionAutomatica(*CContextoJuego::m_pFechaActual));
+    // Her line-up was valid when she answered (the hub lets no other through): the notice names each
+    // starter the match's preparation left unable to play (an illness it drew), or says only that
+    // it was not valid where no starter was out (too many foreigners).
+    if (CContextoJuego::m_pFechaActual) {
+        const CNXDate& hoy = *CContextoJuego::m_pFechaActual;
+        if (idsFuera.empty())
+            equipo->EnviarAviso(AvisoAlineacionAutomatica(hoy));
+        for (uint32_t id : idsFuera)
+            equipo->EnviarAviso(AvisoTitularFuera(hoy, id));
+    }
     char linea[512];
     std::snprintf(linea, sizeof linea, "*** ALINEACION DE %s NO VALIDA: JUEGA LA AUTOMATICA%s%s%s ***",
                   NombreEquipoTemporada(equipo->m_nId), fuera.empty() ? "" : " (FUERA: ", fuera.c_str(),
                   fuera.empty() ? "" : ")");
     t->m_Partida.Log(linea);
+}
+
+CNXAviso CTemporadaServidor::AvisoTitularFuera(const CNXDate& fecha, uint32_t jugador)
+{
+    // The automatic line-up's fields, and the man.
+    CNXAviso aviso = AvisoAlineacionAutomatica(fecha);
+    aviso.m_nTipo = kAvisoTitularFuera;
+    aviso.m_nJugador = jugador;
+    return aviso;
 }
 
 CNXAviso CTemporadaServidor::AvisoFechaSinUsuario(const CNXDate& fecha)

@@ -79,8 +79,8 @@ public:
     // mended as the offline game mends its manager's when he lets it: one the hub would refuse
     // (AlineacionRechazada) gets the automatic line-up, said in the log with the starters who could
     // not play, and its owner is sent the notice kAvisoAlineacionAutomatica with the match's date
-    // (she may be away for days: it waits in her office for her return). A computer club's
-    // preparation already picks its own.
+    // (she may be away for days: it waits in her office for her return), or kAvisoTitularFuera for
+    // each starter who was out. A computer club's preparation already picks its own.
     static void PrepararPartido(CEquipo* equipo);
     // The notice of a line-up the server fielded for a human club whose own was not valid, filed
     // with the club's coaches: the match's day (text 1: a figure, or for the first of the month the
@@ -89,6 +89,11 @@ public:
     // A game whose notice table lacks the type drops it unfiled, as it drops any unknown notice.
     static constexpr uint32_t kAvisoAlineacionAutomatica = 1530;
     static CNXAviso AvisoAlineacionAutomatica(const CNXDate& fecha);
+    // The same notice naming a starter of hers who could not play by the match (the preparation drew
+    // an illness for him after her answer), one for each such man, in place of the one above: the
+    // same three fields and the man's id.
+    static constexpr uint32_t kAvisoTitularFuera = 1532;
+    static CNXAviso AvisoTitularFuera(const CNXDate& fecha, uint32_t jugador);
     // The notice of a date the server played for a human club without its owner, who left the game
     // while the date waited for her answer: filed with the club's coaches as the day is played, with
     // that date in the same three fields, so that on her return, her hub a date or more on, she

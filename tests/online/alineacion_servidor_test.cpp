@@ -6,9 +6,12 @@
 // server mended finds a notice in her office that says so, with the match's date in her language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "club/humanoequipoclub.h"
 #include "club/listaavisos.h"
@@ -219,15 +222,18 @@ TEST_F(AlineacionServidor, ElGanchoDePreparacionEncadenaYVuelveAlAcabarLaTempora
     EnlacePartido().m_pPrepararPartido = anterior;
 }
 
-// The server's notices in the club's office: the coaches' queue (0), its notices of that type.
-int AvisosAlineacion(const CEquipo& e)
+// The server's notices of a line-up it mended in the club's office (the coaches' queue, 0): the
+// one that names no man, or (`nombrados`) those that each name a starter who was out.
+int AvisosAlineacion(const CEquipo& e, bool nombrados = false)
 {
     const auto* o = dynamic_cast<const CHumanoEquipoClub*>(e.m_pOficina);
     if (!o)
         return -1;
+    const uint32_t tipo =
+        nombrados ? CTemporadaServidor::kAvisoTitularFuera : CTemporadaServidor::kAvisoAlineacionAutomatica;
     int n = 0;
     for (const CNXAviso& a : o->m_Colas[0])
-        n += a.m_nTipo == CTemporadaServidor::kAvisoAlineacionAutomatica;
+        n += a.m_nTipo == tipo;
     return n;
 }
 
@@ -245,11 +251,11 @@ protected:
         AlineacionServidor::TearDown();
     }
     // The table of the notice templates without the server's type, as a game folder made before it.
-    static void QuitarTipo()
+    static void QuitarTipo(uint32_t tipo)
     {
         CPlantillasAvisos& t = *CContextoJuego::m_pPlantillasAvisos;
         for (int i = 0; i < t.GetNum(); ++i)
-            if (t[i].m_nTipo == CTemporadaServidor::kAvisoAlineacionAutomatica) {
+            if (t[i].m_nTipo == tipo) {
                 t[i].Liberar();
                 t.RemoveAt(i);
                 return;
@@ -268,57 +274,95 @@ protected:
         LeerOficinaOnline(*m_pHumano, l);
         EXPECT_EQ(l.GetPosition(), static_cast<int32_t>(bytes.size()));
     }
-    void Lesionar(int hueco)
+    void Lesionar(int hueco, CJugador** baja = nullptr)
     {
-        CJugador* baja = Titular(*m_pHumano, hueco);
-        ASSERT_NE(baja, nullptr);
-        baja->m_Lesion.m_nSemanas = baja->m_Lesion.m_nTotal = 4;
+        CJugador* j = Titular(*m_pHumano, hueco);
+        ASSERT_NE(j, nullptr);
+        j->m_Lesion.m_nSemanas = j->m_Lesion.m_nTotal = 4;
         ASSERT_TRUE(CTemporadaServidor::AlineacionRechazada(*m_pHumano));
+        if (baja)
+            *baja = j;
+    }
+    // The notices of a type in the coaches' queue, the men they name.
+    std::vector<uint32_t> Nombrados() const
+    {
+        std::vector<uint32_t> ids;
+        for (const CNXAviso& a : dynamic_cast<const CHumanoEquipoClub*>(m_pHumano->m_pOficina)->m_Colas[0])
+            if (a.m_nTipo == CTemporadaServidor::kAvisoTitularFuera)
+                ids.push_back(a.m_nJugador);
+        return ids;
     }
 };
 
-// The mended line-up of a club whose owner is away leaves one notice in its office, listed by the
-// notice screens, which the office's online form carries to her client; a valid one leaves none.
-// Her game writes it in its own language: the day (the first of a month as the language writes it),
-// the month and the year of the match.
+// The mended line-up of a club whose owner is away leaves in its office a notice for each starter
+// who could not play, naming him, listed by the notice screens, which the office's online form
+// carries to her client; a valid one leaves none. (Her line-up was valid when she answered: the man
+// was taken ill by the match's preparation, so a notice that named nobody left her guessing why.)
+// Her game writes it in its own language: the man, the day (the first of a month as the language
+// writes it), the month and the year of the match; a mended line-up with no starter out (too many
+// foreigners) gets the notice that names nobody.
 TEST_F(AvisoAlineacionServidor, LaAlineacionQueJuegaElServidorSeAvisaConSuFechaEnElIdiomaDelCliente)
 {
     *CContextoJuego::m_pFechaActual = CNXDate(1, 9, 2001);
-    ASSERT_EQ(AvisosAlineacion(*m_pHumano), 0);
+    ASSERT_EQ(AvisosAlineacion(*m_pHumano) + AvisosAlineacion(*m_pHumano, true), 0);
     PrepararPartidoEquipo(m_pHumano);
     // An illness the preparation draws may mend even a valid eleven: then the notice is due.
-    EXPECT_EQ(AvisosAlineacion(*m_pHumano), LineasEnLog("NO VALIDA") > 0 ? 1 : 0) << "a valid line-up";
-    const int antes = AvisosAlineacion(*m_pHumano);
-    ASSERT_NO_FATAL_FAILURE(Lesionar(7));
+    const size_t antes = Nombrados().size();
+    EXPECT_EQ(antes > 0, LineasEnLog("NO VALIDA") > 0) << "a valid line-up";
+    m_pHumano->AlineacionAutomatica();
+    CJugador* baja7 = nullptr;
+    CJugador* baja9 = nullptr;
+    ASSERT_NO_FATAL_FAILURE(Lesionar(7, &baja7));
+    ASSERT_NO_FATAL_FAILURE(Lesionar(9, &baja9));
 
     PrepararPartidoEquipo(m_pHumano);
 
-    ASSERT_EQ(AvisosAlineacion(*m_pHumano), antes + 1);
+    std::vector<uint32_t> nombrados = Nombrados();
+    ASSERT_GE(nombrados.size(), antes + 2);
+    nombrados.erase(nombrados.begin(), nombrados.begin() + static_cast<std::ptrdiff_t>(antes));
+    EXPECT_NE(std::find(nombrados.begin(), nombrados.end(), baja7->m_nId), nombrados.end());
+    EXPECT_NE(std::find(nombrados.begin(), nombrados.end(), baja9->m_nId), nombrados.end());
+    EXPECT_EQ(AvisosAlineacion(*m_pHumano), 0) << "a notice that names nobody beside the named ones";
     auto* oficina = dynamic_cast<CHumanoEquipoClub*>(m_pHumano->m_pOficina);
     CListaRefAvisos listados;
     oficina->m_Colas[0].Filtrar(kCategoriaListadaMinima, kCategoriaListadaMaxima, listados);
     bool listado = false;
     for (const CRefAviso& r : listados)
-        listado |= r.m_pAviso->m_nTipo == CTemporadaServidor::kAvisoAlineacionAutomatica;
+        listado |= r.m_pAviso->m_nTipo == CTemporadaServidor::kAvisoTitularFuera;
     EXPECT_TRUE(listado) << "the notice screens do not list it";
     ASSERT_NO_FATAL_FAILURE(OficinaAlCliente());
-    ASSERT_EQ(AvisosAlineacion(*m_pHumano), antes + 1) << "the client's copy of the office lost it";
-    const int i = oficina->m_Colas[0].BuscarPrimero(CTemporadaServidor::kAvisoAlineacionAutomatica);
+    ASSERT_EQ(Nombrados().size(), antes + nombrados.size()) << "the client's copy of the office lost them";
+    int i = -1;
+    for (int k = 0; k < oficina->m_Colas[0].GetNum(); ++k)
+        if (oficina->m_Colas[0][k].m_nTipo == CTemporadaServidor::kAvisoTitularFuera &&
+            oficina->m_Colas[0][k].m_nJugador == baja7->m_nId)
+            i = k;
     ASSERT_GE(i, 0);
     const CNXAviso servido = oficina->m_Colas[0][i];
+    const std::string nombre = baja7->GetNombre();
+    const CNXAviso sinNombre = CTemporadaServidor::AvisoAlineacionAutomatica(CNXDate(1, 9, 2001));
     const CNXAviso abril = CTemporadaServidor::AvisoAlineacionAutomatica(CNXDate(14, 4, 2002));
 
     const struct {
         int32_t idioma;
         const CNXAviso* aviso;
-        const char* texto;
+        std::string texto;
     } kCasos[] = {
         {textos::kIdiomaEspanol, &servido,
+         nombre + ", de tu once, no podía jugar el partido del 1 de septiembre de 2001: el servidor jugó con su "
+                  "alineación automática."},
+        {textos::kIdiomaIngles, &servido,
+         nombre + ", in your eleven, could not play in the match on 1 September 2001: the server fielded its "
+                  "automatic line-up."},
+        {textos::kIdiomaAleman, &servido,
+         nombre + " aus deiner Aufstellung konnte im Spiel am 1. September 2001 nicht spielen: Der Server hat "
+                  "seine automatische Aufstellung aufgeboten."},
+        {textos::kIdiomaEspanol, &sinNombre,
          "Tu alineación para el partido del 1 de septiembre de 2001 no era válida: el servidor jugó con su "
          "alineación automática."},
-        {textos::kIdiomaIngles, &servido,
+        {textos::kIdiomaIngles, &sinNombre,
          "Your line-up for the match on 1 September 2001 was not valid: the server fielded its automatic line-up."},
-        {textos::kIdiomaFrances, &servido,
+        {textos::kIdiomaFrances, &sinNombre,
          "Votre composition pour le match du 1er septembre 2001 n'était pas valable : le serveur a aligné sa "
          "composition automatique."},
         {textos::kIdiomaAleman, &abril,
@@ -343,11 +387,12 @@ TEST_F(AvisoAlineacionServidor, LaAlineacionQueJuegaElServidorSeAvisaConSuFechaE
 // which its notice screens leave out.
 TEST_F(AvisoAlineacionServidor, UnJuegoSinElTipoJuegaIgualYNoListaElAviso)
 {
-    QuitarTipo();
+    QuitarTipo(CTemporadaServidor::kAvisoAlineacionAutomatica);
+    QuitarTipo(CTemporadaServidor::kAvisoTitularFuera);
     ASSERT_NO_FATAL_FAILURE(Lesionar(7));
     PrepararPartidoEquipo(m_pHumano);
     EXPECT_FALSE(CTemporadaServidor::AlineacionRechazada(*m_pHumano));
-    EXPECT_EQ(AvisosAlineacion(*m_pHumano), 0);
+    EXPECT_EQ(AvisosAlineacion(*m_pHumano) + AvisosAlineacion(*m_pHumano, true), 0);
 
     auto* oficina = dynamic_cast<CHumanoEquipoClub*>(m_pHumano->m_pOficina);
     const int listados = oficina->m_Colas[0].Contar(kCategoriaListadaMinima, kCategoriaListadaMaxima);

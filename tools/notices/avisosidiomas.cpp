@@ -329,6 +329,20 @@ const CFila kFilas[] = {
      "alineació automàtica.",
      "Ihre Aufstellung für das Spiel am {S2}. {S3} {D1} war nicht gültig: Der Server hat seine automatische "
      "Aufstellung aufgeboten."},
+    {"{NJ}, de tu once, no podía jugar el partido del {S2} de {S3} de {D1}: el servidor jugó con su alineación "
+     "automática.",
+     "{NJ}, de tu once, no podía jugar el partido del {S2} de {S3} de {D1}: el servidor jugó con su formación "
+     "automática.",
+     "{NJ}, in your eleven, could not play in the match on {S2} {S3} {D1}: the server fielded its automatic "
+     "line-up.",
+     "{NJ}, della tua formazione, non poteva giocare la partita del giorno {S2} {S3} {D1}: il server ha schierato "
+     "la sua formazione automatica.",
+     "{NJ}, de ta composition, ne pouvait pas jouer le match du {S2} {S3} {D1} : le serveur a aligné sa "
+     "composition automatique.",
+     "{NJ}, de la teva alineació, no podia jugar el partit del dia {S2} {S3} de {D1}: el servidor ha jugat amb la "
+     "seva alineació automàtica.",
+     "{NJ} aus deiner Aufstellung konnte im Spiel am {S2}. {S3} {D1} nicht spielen: Der Server hat seine "
+     "automatische Aufstellung aufgeboten."},
     {"Dejaste la partida con la fecha del {S2} de {S3} de {D1} abierta: el servidor la jugó sin ti, con tu club "
      "como lo dejaste.",
      nullptr,

@@ -88,6 +88,10 @@ const CMuestra kMuestras[] = {
     // match's day (text 1), month (text 2) and year; it waits for a user who was away.
     {1530, 1, 5, 0, 0, 0, "Tu alineación para el partido del {S2} de {S3} de {D1} no era válida: el servidor "
                           "jugó con su alineación automática.", nullptr},
+    // The same, naming a starter of the owner's eleven who could not play by the match (an illness
+    // its preparation drew after her answer): the man, the match's day, month and year.
+    {1532, 1, 5, 0, 0, 0, "{NJ}, de tu once, no podía jugar el partido del {S2} de {S3} de {D1}: el servidor "
+                          "jugó con su alineación automática.", nullptr},
     // An online game's server played a date for the club without its owner, who left the game with
     // that date open: its day (text 1), month (text 2) and year; it waits for her return.
     {1531, 1, 5, 0, 0, 0, "Dejaste la partida con la fecha del {S2} de {S3} de {D1} abierta: el servidor la jugó "
@@ -298,7 +302,7 @@ const CRespuestasMuestra kRespuestasMuestra[] = {
     {1514, {10012, 0, 0}},        {1016, {1217, 1218, 1219}},  {1100, {1217, 1218, 1219}},
     {1101, {1217, 1218, 1219}},   {1418, {1217, 1218, 1219}},  {1171, {1420, 1219, 0}},
     {1374, {10004, 1249, 0}},     {1375, {10004, 1249, 0}},    {2002, {10004, 0, 0}},
-    {3001, {10012, 0, 0}},        {1471, {1219, 0, 0}},        {1530, {10004, 0, 0}},
+    {3001, {10012, 0, 0}},        {1471, {1219, 0, 0}},        {1530, {10004, 0, 0}},        {1532, {10004, 0, 0}},
     {1531, {10002, 10004, 0}},
 };
 
