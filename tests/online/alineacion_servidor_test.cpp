@@ -355,7 +355,7 @@ TEST_F(AvisoAlineacionServidor, LaAlineacionQueJuegaElServidorSeAvisaConSuFechaE
          nombre + ", in your eleven, could not play in the match on 1 September 2001: the server fielded its "
                   "automatic line-up."},
         {textos::kIdiomaAleman, &servido,
-         nombre + " aus deiner Aufstellung konnte im Spiel am 1. September 2001 nicht spielen: Der Server hat "
+         nombre + " aus Ihrer Aufstellung konnte im Spiel am 1. September 2001 nicht spielen: Der Server hat "
                   "seine automatische Aufstellung aufgeboten."},
         {textos::kIdiomaEspanol, &sinNombre,
          "Tu alineación para el partido del 1 de septiembre de 2001 no era válida: el servidor jugó con su "

@@ -337,11 +337,11 @@ const CFila kFilas[] = {
      "line-up.",
      "{NJ}, della tua formazione, non poteva giocare la partita del giorno {S2} {S3} {D1}: il server ha schierato "
      "la sua formazione automatica.",
-     "{NJ}, de ta composition, ne pouvait pas jouer le match du {S2} {S3} {D1} : le serveur a aligné sa "
+     "{NJ}, de votre composition, ne pouvait pas jouer le match du {S2} {S3} {D1} : le serveur a aligné sa "
      "composition automatique.",
      "{NJ}, de la teva alineació, no podia jugar el partit del dia {S2} {S3} de {D1}: el servidor ha jugat amb la "
      "seva alineació automàtica.",
-     "{NJ} aus deiner Aufstellung konnte im Spiel am {S2}. {S3} {D1} nicht spielen: Der Server hat seine "
+     "{NJ} aus Ihrer Aufstellung konnte im Spiel am {S2}. {S3} {D1} nicht spielen: Der Server hat seine "
      "automatische Aufstellung aufgeboten."},
     {"Dejaste la partida con la fecha del {S2} de {S3} de {D1} abierta: el servidor la jugó sin ti, con tu club "
      "como lo dejaste.",
