@@ -160,8 +160,70 @@ hasta_aviso_del_servidor() {
   return 0
 }
 
+# cancelar_en_el_bucle: a date from the hub's CONTINUE to its half time (942), where the server's
+# process is stopped (SIGSTOP); the half time's CONTINUE answers the part, and the day loop waits
+# on the wait's box with nothing queued (d01_espera_bucle: its text and CANCEL; the server plays a
+# part as fast as it gets the answer, so it must not answer). CANCEL asks the hub's question on
+# leaving the online game (d02_pregunta_cancelar), NO keeps her in it (d03_tras_no: the wait
+# again), the server goes on and the next date's hub comes (d04_hub). The walk fails when CANCEL
+# leaves the game unasked or nothing waits.
+cancelar_en_el_bucle() {
+  local antes _
+  antes=$(fechas_enviadas)
+  clic 748 548                    # the hub's CONTINUE
+  for _ in $(seq 1 60); do
+    [ "$(ventana_delante)" = 942 ] && break
+    [ "$(ventana_delante)" = mensaje ] && clic 462 401   # YES: the automatic line-up
+    sleep 1
+  done
+  kill -STOP "$servidor_pid"
+  esperar 2;  captura d00_descanso
+  clic 748 548                    # the half time's CONTINUE: the part answered, the server silent
+  esperar 3;  captura d01_espera_bucle
+  echo "in front while the server is stopped: $(ventana_delante)"
+  clic 400 368                    # the wait's CANCEL
+  esperar 2;  captura d02_pregunta_cancelar
+  delante=$(ventana_delante)
+  echo "in front after the day loop's CANCEL: $delante"
+  if [ "$delante" != mensaje ]; then
+    kill -CONT "$servidor_pid"
+    echo "the day loop's CANCEL asked nothing (in front: $delante)" >&2
+    exit 1
+  fi
+  clic 578 401                    # NO: she stays in the game
+  esperar 2;  captura d03_tras_no
+  kill -CONT "$servidor_pid"
+  hasta_el_hub_online d $(( antes + 1 ))
+  captura d04_hub
+}
+
+# hasta_fin_de_temporada: with KLB_TEMPORADA=1, dates are played on from the hub's CONTINUE
+# (KLB_FECHAS_TEMPORADA, 80 at most) until the server's record says the next season began, every
+# screen on the way pictured as tNNN_MM_ID: the month's award pages, the season's end (cup finals,
+# the end of the leagues, the overall standings, the year's awards) and the next season's start;
+# each hub every KLB_PASEO_CADA dates (10) as tNNN_hub.
+hasta_fin_de_temporada() {
+  local k antes
+  for k in $(seq 1 "${KLB_FECHAS_TEMPORADA:-80}"); do
+    antes=$(fechas_enviadas)
+    [ $(( k % ${KLB_PASEO_CADA:-10} )) = 1 ] && captura "$(printf 't%03d_hub' "$k")"
+    clic 748 548                    # the hub's CONTINUE
+    esperar 3
+    hasta_el_hub_online "$(printf 't%03d' "$k")" $(( antes + 1 ))
+    if grep -q "=== NUEVA TEMPORADA ===" "$registro_servidor"; then
+      echo "the next season began after $k dates: $(grep -c 'LISTA PARA' "$registro_servidor") dates sent"
+      captura "$(printf 't%03d_hub_nueva_temporada' "$k")"
+      return 0
+    fi
+  done
+  echo "the season did not end within ${KLB_FECHAS_TEMPORADA:-80} dates" >&2
+  return 0
+}
+
 jugar_semana a
 [ "${KLB_NO_VALIDA:-0}" = 1 ] && hasta_aviso_del_servidor
+cancelar_en_el_bucle
+[ "${KLB_TEMPORADA:-0}" = 1 ] && hasta_fin_de_temporada
 # The line-up changed before she leaves (the sixth starter and the third substitute swapped, a click
 # on each): written back to the server as the hub comes back, kept through its stop, and shown again
 # when she comes back.
