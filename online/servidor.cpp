@@ -285,6 +285,12 @@ bool LeerAjustesServidor(const char* ruta, SAjustesServidor& a, std::string& err
             uint32_t v = 0;
             ok = NumeroServidor(valor, 1, v);
             a.m_Opciones.m_aBanderas[2] = static_cast<uint8_t>(v);
+        } else if (clave == "premios") {
+            // The month's awards (the options' flag 3): the server's season sends the award pages
+            // of each month as well as the year's, and its clients show them.
+            uint32_t v = 0;
+            ok = NumeroServidor(valor, 1, v);
+            a.m_Opciones.m_aBanderas[3] = static_cast<uint8_t>(v);
         } else if (clave == "volcado") {
             ok = !valor.empty();
             a.m_sVolcado = valor;

@@ -34,7 +34,8 @@ struct SAjustesServidor {
 
 // Reads "key=value" lines: escucha, puerto, guid, nombre, directorio (host:port), mundo,
 // maxjugadores, maxjugadorescliente, tiempopreparacion, tiempojuego (seconds; 0 the defaults), duracion
-// (the seasons the game lasts; 0 no end), campeones (0 or 1: the champions are sent), volcado, tls,
+// (the seasons the game lasts; 0 no end), campeones (0 or 1: the champions are sent), premios (0 or
+// 1: the month's award pages are sent as well as the year's), volcado, tls,
 // guardado. Lines
 // starting with '#' or ';' are comments. False, with a reason, for an unreadable file (what stands in
 // its place, or one longer than kMaxBytesAjustesServidor), an unknown key or a bad value.

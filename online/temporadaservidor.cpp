@@ -22,6 +22,7 @@
 #include "core/listaentrenadores.h"
 #include "core/listaequipos.h"
 #include "core/listamanagers.h"
+#include "core/opciones.h"
 #include "core/partido.h"
 #include "online/data/clasesdatos.h"
 #include "online/data/eventos.h"
@@ -78,6 +79,9 @@ CTemporadaServidor::CTemporadaServidor(CPartidaOnline& partida) : m_Partida(part
     CContextoJuego::m_bServidorOnline = 1;
     CContextoJuego::m_bMostrarPartidos = 1;
     CContextoJuego::m_bSinMensajes = 1;
+    if (COpciones* o = CContextoJuego::m_pOpciones)
+        m_nPremiosMesAnterior = o->GetOpcion(kOpcionPremiosMes);
+    AplicarOpcionesPartida();
     m_Primera = CListaCompeticiones::PrimeraFechaJuego();
     if (CContextoJuego::m_pFechaActual)
         *CContextoJuego::m_pFechaActual = m_Primera;
@@ -96,6 +100,8 @@ CTemporadaServidor::~CTemporadaServidor()
     CContextoJuego::m_bServidorOnline = m_aContextoAnterior[1];
     CContextoJuego::m_bMostrarPartidos = m_aContextoAnterior[2];
     CContextoJuego::m_bSinMensajes = m_aContextoAnterior[3];
+    if (COpciones* o = CContextoJuego::m_pOpciones; o && m_nPremiosMesAnterior >= 0)
+        o->SetOpcion(kOpcionPremiosMes, m_nPremiosMesAnterior);
     if (t_pTemporadaServidor == this)
         t_pTemporadaServidor = nullptr;
 }
@@ -115,8 +121,18 @@ SEstadoTemporadaServidor CTemporadaServidor::Estado() const
     return e;
 }
 
+void CTemporadaServidor::AplicarOpcionesPartida()
+{
+    // The month's awards as the game's options say (their flag 3, which the clients take for the
+    // same option): the season's steps send a month's pages only with it on.
+    if (COpciones* o = CContextoJuego::m_pOpciones)
+        o->SetOpcion(kOpcionPremiosMes, m_Partida.m_Opciones.m_aBanderas[3] != 0);
+}
+
 void CTemporadaServidor::Restaurar(const SEstadoTemporadaServidor& e)
 {
+    // The kept game brought its own options: the game's are the server's settings.
+    AplicarOpcionesPartida();
     static_assert(kTerminada == 4);
     m_eEstado = e.m_nEstado <= kTerminada ? static_cast<EEstado>(e.m_nEstado) : kParada;
     // A date waited for: its events were sent to links of the process gone.

@@ -72,6 +72,9 @@ public:
     void Restaurar(const SEstadoTemporadaServidor& e);
     bool Empezada() const { return m_eEstado != kSinEmpezar; }
 
+    // The game's option of the month's awards, which the season sets from the server's settings
+    // (the options' flag 3) while it lasts.
+    static constexpr int kOpcionPremiosMes = 23;
     // The match screens' hook of the thread's season (half time: part 1; the end: part 2).
     static int PantallasPartido(CControlPartido& control, int tipo);
     // A club's match preparation (the installed one, else the team record's own); then a human club's
@@ -145,4 +148,9 @@ private:
     void (*m_pDespedirAnterior)(int indice) = nullptr;
     void (*m_pPrepararAnterior)(CEquipo* equipo) = nullptr;
     uint8_t m_aContextoAnterior[4] = {};
+    // The option of the month's awards before the season set it from the game's options (-1: no
+    // options object).
+    int m_nPremiosMesAnterior = -1;
+    // The options the game's settings give the season (the month's awards).
+    void AplicarOpcionesPartida();
 };

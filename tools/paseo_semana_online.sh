@@ -38,7 +38,7 @@ mkdir -p "$salida_semana"
 partida_local_juego
 rm -f "$game/login.dat"
 partida_local_ini "$game" _semana "$KLB_PUERTO_DIRECTORIO" "$KLB_PUERTO_SERVIDOR" "Liga de la semana" tls
-printf 'tiempopreparacion=600\ntiempojuego=300\n' >> "$game/online/servidor_semana.ini"
+printf 'tiempopreparacion=600\ntiempojuego=300\ncampeones=1\npremios=1\n' >> "$game/online/servidor_semana.ini"
 cmake --build build/release -j 2 --target directorio >/dev/null
 partida_local_arrancar "$game" _semana "$salida_semana"
 registro_servidor=$salida_semana/servidor.txt

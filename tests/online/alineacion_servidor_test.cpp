@@ -5,9 +5,12 @@
 // is its own; the preparation hook is the season's only while it lasts. The owner of a club the
 // server mended finds a notice in her office that says so, with the match's date in her language.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,16 +28,20 @@
 #include "core/listaequipos.h"
 #include "core/equiposecciones.h"
 #include "core/flujomemoria.h"
+#include "core/opciones.h"
 #include "core/partido.h"
 #include "core/plantillasavisos.h"
 #include "entorno_clases.h"
 #include "online/partida.h"
+#include "online/servidor.h"
 #include "online/temporadaservidor.h"
 #include "platform/lienzo/lectorbinario.h"
 #include "texts/tablas.h"
 #include "tools/notices/avisosmuestra.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr uint32_t kUsuario = 2;
 constexpr uint32_t kLiga = 1000;  // the sample world's league
@@ -220,6 +227,45 @@ TEST_F(AlineacionServidor, ElGanchoDePreparacionEncadenaYVuelveAlAcabarLaTempora
     m_pTemporada.reset();
     EXPECT_EQ(EnlacePartido().m_pPrepararPartido, propio);
     EnlacePartido().m_pPrepararPartido = anterior;
+}
+
+// The month's awards follow the server's settings (`premios`, the options' flag 3, which its clients
+// take for the same option): the season turns the option on or off for its days, again after a
+// kept game brought options of its own, and gives the option back once it is over. Without it the
+// season's steps sent the year's award pages and never a month's.
+TEST_F(AlineacionServidor, ElMesDeLosPremiosSigueLosAjustesDelServidor)
+{
+    constexpr int kOpcion = CTemporadaServidor::kOpcionPremiosMes;
+    COpciones& o = *CContextoJuego::m_pOpciones;
+    const fs::path ruta = fs::temp_directory_path() / ("klb_premios_" + std::to_string(::getpid()) + ".ini");
+    const struct {
+        const char* linea;
+        bool leido;
+        uint8_t bandera;
+    } kLineas[] = {{"premios=1", true, 1}, {"premios=0", true, 0}, {"premios=2", false, 0}, {"", true, 0}};
+    for (const auto& c : kLineas) {
+        SCOPED_TRACE(c.linea);
+        std::ofstream(ruta) << "puerto=7000\nnombre=Liga\n" << c.linea << "\n";
+        SAjustesServidor a;
+        std::string error;
+        ASSERT_EQ(LeerAjustesServidor(ruta.c_str(), a, error), c.leido) << error;
+        if (!c.leido)
+            continue;
+        EXPECT_EQ(a.m_Opciones.m_aBanderas[3], c.bandera);
+        const uint32_t otro = c.bandera ? 0u : 1u;
+        m_pTemporada.reset();
+        o.SetOpcion(kOpcion, otro);
+        m_Partida.m_Opciones = a.m_Opciones;
+        m_pTemporada = std::make_unique<CTemporadaServidor>(m_Partida);
+        EXPECT_EQ(o.GetOpcion(kOpcion), c.bandera);
+        o.SetOpcion(kOpcion, otro);  // as a kept game's options
+        m_pTemporada->Restaurar(m_pTemporada->Estado());
+        EXPECT_EQ(o.GetOpcion(kOpcion), c.bandera);
+        m_pTemporada.reset();
+        EXPECT_EQ(o.GetOpcion(kOpcion), otro) << "not given back";
+        m_pTemporada = std::make_unique<CTemporadaServidor>(m_Partida);
+    }
+    fs::remove(ruta);
 }
 
 // The server's notices of a line-up it mended in the club's office (the coaches' queue, 0): the
