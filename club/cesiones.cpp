@@ -2,7 +2,10 @@
 // computer club's answer to a loan request.
 #include "club/cesiones.h"
 
+#include <algorithm>
+
 #include "club/cajaequipo.h"
+#include "club/humanoequipoclub.h"
 #include "club/plantilla.h"
 #include "core/aviso.h"
 #include "core/contextopasos.h"
@@ -68,13 +71,17 @@ void Ceder(CEquipo& equipo, uint32_t idJugador, uint32_t idReceptor)
     equipo.m_aCedidos.Anadir(idJugador);
     jugador->m_nDuracionCesion = jugador->m_PeticionCesion.m_nDuracion;
     jugador->m_PeticionCesion.Limpiar();
-    const float precio = equipo.m_nPaisLiga == kPaisInglaterra ? 0.0f : PrecioCesion(equipo, jugador);
+    const float precio = PrecioCesionAPagar(equipo, jugador);
     const uint16_t id = static_cast<uint16_t>(idJugador);
+    const int semana = CHumanoEquipoClub::SemanaActual();
+    // The fee moves the week's money for transfers as a transfer fee does: paid, it cannot be
+    // spent again on a signing; received, it can.
     if (equipo.EsHumano()) {
         CCajaEquipo caja(equipo);
         if (precio > 0.0f) {
             caja.AnotarVentaCesion(precio);
             caja.SetUltimaVenta(id);
+            caja.SetDineroDisponible(static_cast<double>(caja.GetValorSemana(semana)) + precio);
         }
         AjustarConfianzas(equipo, -3, 0);
     } else if (precio > 0.0f) {
@@ -85,6 +92,7 @@ void Ceder(CEquipo& equipo, uint32_t idJugador, uint32_t idReceptor)
         if (precio > 0.0f) {
             caja.AnotarFichaje(precio);
             caja.SetUltimoFichaje(id);
+            caja.SetDineroDisponible(static_cast<double>(caja.GetValorSemana(semana)) - precio);
         }
         AjustarConfianzas(*receptor, 5, 0);
     } else if (precio > 0.0f) {
@@ -186,6 +194,27 @@ float PrecioCesion(const CEquipo& equipo, const CJugador* jugador)
     const int divisor = jugador->MediaBasicas() / 2;
     const float valor = equipo.ValorarJugador(jugador);
     return divisor > 0 ? valor / static_cast<float>(divisor) : valor;
+}
+
+float PrecioCesionAPagar(const CEquipo& prestamista, const CJugador* jugador)
+{
+    return prestamista.m_nPaisLiga == kPaisInglaterra ? 0.0f : PrecioCesion(prestamista, jugador);
+}
+
+PagoCesion ComprobarPagoCesion(CEquipo& receptor, float precio)
+{
+    if (precio <= 0.0f)
+        return PagoCesion::kPuede;
+    const double importe = static_cast<double>(precio);
+    if (!receptor.EsHumano())
+        return importe > receptor.m_dPresupuesto ? PagoCesion::kSinCaja : PagoCesion::kPuede;
+    const CCajaEquipo caja(receptor);
+    const int semana = CHumanoEquipoClub::SemanaActual();
+    if (importe > caja.GetSaldoSemana(semana))
+        return PagoCesion::kSinCaja;
+    // The board's money for transfers: a negative figure leaves nothing.
+    const double disponible = std::max(0.0, static_cast<double>(caja.GetValorSemana(semana)));
+    return importe > disponible ? PagoCesion::kSinPermisoDirectiva : PagoCesion::kPuede;
 }
 
 void ResponderCesion(CEquipo& equipo, CJugador* jugador)

@@ -35,6 +35,15 @@ void TerminarCesionPorTraspaso(CEquipo& equipo, uint32_t idJugador, const CEquip
 // The loan fee, pesetas: the club's valuation of the player divided by half
 // his rating (integer; a rating below 2 leaves the valuation undivided).
 float PrecioCesion(const CEquipo& equipo, const CJugador* jugador);
+// What lending the player costs the team that takes him: nothing inside the
+// English league (the lender's), else the lender's fee.
+float PrecioCesionAPagar(const CEquipo& prestamista, const CJugador* jugador);
+// Whether the club that takes a player on loan can pay his fee, as a signing
+// is checked: a manager's club needs the fee in the week's balance and within
+// the money the board leaves for transfers this week; a computer club needs it
+// in its budget. A free loan is always paid.
+enum class PagoCesion { kPuede, kSinCaja, kSinPermisoDirectiva };
+PagoCesion ComprobarPagoCesion(CEquipo& receptor, float precio);
 // A manager's request to take the player on loan for `semanas` weeks (255: to the season's end), for
 // the club's affiliated team with `aFilial`: the player's next-season move is recorded as the rules
 // give it (CJugador::SetEquipoProximaTemporada, with its notices, for the team `idAnotado`: the club

@@ -116,13 +116,21 @@ void AtenderCesion(CEquipo& t, CEquipo& e, CJugador& q, bool finTemporada, int& 
         p.Limpiar();
         return;
     }
+    CEquipo* receptor = r;
+    if ((p.m_nFlags & CPeticionCesion::kAFilial) && r->m_nFilial != 0)
+        if (CEquipo* filial = EquipoPorId(r->m_nFilial))
+            receptor = filial;
+    // The team that takes him pays the fee now: one that no longer has the money, or whose board no
+    // longer leaves it for transfers, does not take him, and hears so as of any refusal.
+    if (ComprobarPagoCesion(*receptor, PrecioCesionAPagar(t, &q)) != PagoCesion::kPuede) {
+        AvisoHilo(r, q.m_nId, kAvisoCesionRechazada, q.m_nId, t.m_nId);
+        p.Limpiar();
+        return;
+    }
     ++cesiones;
     AvisoOficina(&e, 1490, q.m_nId, r->m_nId);
     AnadirNoticia(t.m_nCompeticion, kNoticiaCesion, t.m_nId, r->m_nId, q.m_nId, 0, 0, 0);
-    uint32_t receptor = r->m_nId;
-    if ((p.m_nFlags & CPeticionCesion::kAFilial) && r->m_nFilial != 0 && EquipoPorId(r->m_nFilial))
-        receptor = r->m_nFilial;
-    Ceder(t, q.m_nId, receptor);
+    Ceder(t, q.m_nId, receptor->m_nId);
     // Done, as a signing is: the thread gives way to the notice of his arrival.
     if (!EstaCedido(t, q.m_nId))
         return;

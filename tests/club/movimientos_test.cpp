@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "club/cajaequipo.h"
 #include "club/entrenamientoclub.h"
 #include "club/humanoequipoclub.h"
 #include "club/instalarclub.h"
@@ -742,6 +743,80 @@ TEST_F(Movimientos, UnaCesionPedidaSeContestaYSeVeEnSuHilo)
     EXPECT_EQ(Equipo().BuscarNegociacion(j->m_nId), nullptr);
     ProcesarOfertas(Equipo(kComprador), false);
     EXPECT_FALSE(Equipo().EnPlantilla(j->m_nId));
+}
+
+// The loan fee is paid by the team that takes the player when his club lends him, and it is
+// checked as a transfer fee is: a manager's club needs it in the week's balance and within the
+// board's money for transfers, a computer club in its budget. A club that cannot pay does not take
+// him (the refusal stands in its thread); one that can pays, and the fee leaves the money for
+// transfers too. The loan was carried out whatever the club had, into the red.
+TEST_F(Movimientos, LaCesionSePagaConDineroQueHay)
+{
+    struct Caso {
+        const char* nombre;
+        bool humano;
+        double saldo;       // fractions of the fee: the receiving club's balance (a computer club's budget)
+        double disponible;  // and the week's money for transfers (a manager's club)
+        bool cedido;
+    };
+    const Caso casos[] = {
+        {"con caja y permiso", true, 3.0, 2.0, true},
+        {"justo el precio", true, 1.0, 1.0, true},
+        {"sin caja", true, 0.5, 0.5, false},
+        {"caja sin permiso de la directiva", true, 3.0, 0.5, false},
+        {"en numeros rojos", true, -2.0, 0.0, false},
+        {"ordenador con presupuesto", false, 1.5, 0.0, true},
+        {"ordenador sin presupuesto", false, 0.5, 0.0, false},
+    };
+    DarOficina();
+    uint32_t id = 70;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CEquipo& duenio = Equipo(kComprador);
+        duenio.m_nPartidos = 8;
+        CJugador* j = Nuevo(id++, kComprador, 60, 10, 2, 10 * kMMovimientos, 1980);
+        j->m_nPartidos = 1;
+        const double precio = PrecioCesionAPagar(duenio, j);
+        ASSERT_GT(precio, 0.0);
+        CEquipo& receptor = c.humano ? Equipo() : Equipo(kIngles);
+        if (c.humano) {
+            ASSERT_TRUE(PedirCesion(receptor, *j, 8, false));
+            CCajaEquipo caja(receptor);
+            caja.SetSaldo(c.saldo * precio);
+            caja.SetDineroDisponible(c.disponible * precio);
+        } else {
+            receptor.SetPresupuesto(c.saldo * precio);
+            j->m_PeticionCesion.m_nEquipo = static_cast<uint16_t>(receptor.m_nId);
+            j->m_PeticionCesion.m_nDuracion = 8;
+        }
+        EXPECT_EQ(ComprobarPagoCesion(receptor, static_cast<float>(precio)) == PagoCesion::kPuede, c.cedido);
+        const double antes = receptor.m_dPresupuesto;
+        const double disponible = c.humano ? CCajaEquipo(receptor).GetValorSemana(CHumanoEquipoClub::SemanaActual()) : 0;
+
+        ProcesarOfertas(duenio, false);
+        EXPECT_FALSE(j->m_PeticionCesion.Existe()) << "answered either way";
+        EXPECT_EQ(receptor.EnPlantilla(j->m_nId), c.cedido);
+        EXPECT_EQ(EstaCedido(duenio, j->m_nId), c.cedido);
+        EXPECT_NEAR(receptor.m_dPresupuesto, antes - (c.cedido ? precio : 0.0), 1.0);
+        if (!c.humano)
+            continue;
+        const double ahora = CCajaEquipo(receptor).GetValorSemana(CHumanoEquipoClub::SemanaActual());
+        EXPECT_NEAR(ahora, disponible - (c.cedido ? precio : 0.0), 1.0);
+        const CNegociacion* hilo = receptor.BuscarNegociacion(j->m_nId);
+        if (c.cedido) {
+            EXPECT_EQ(hilo, nullptr);
+            continue;
+        }
+        ASSERT_NE(hilo, nullptr);
+        ASSERT_NE(hilo->GetUltimoAviso(), nullptr);
+        EXPECT_EQ(hilo->GetUltimoAviso()->m_nTipo, kAvisoCesionRechazada);
+        receptor.RetirarOferta(j, true);
+    }
+    // Inside the English league the loan is free: a club with nothing takes him.
+    CJugador* j = Nuevo(90, kIngles, 60, 10, 2, 10 * kMMovimientos, 1980);
+    EXPECT_EQ(PrecioCesionAPagar(Equipo(kIngles), j), 0.0f);
+    Equipo(kComprador).SetPresupuesto(0.0);
+    EXPECT_EQ(ComprobarPagoCesion(Equipo(kComprador), PrecioCesionAPagar(Equipo(kIngles), j)), PagoCesion::kPuede);
 }
 
 TEST_F(Movimientos, EntrarYSalirDeLaPlantilla)

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/ventanamensaje.h"
+#include "club/cajaequipo.h"
+#include "club/cesiones.h"
 #include "club/humanoequipoclub.h"
 #include "club/ofertas.h"
 #include "comun/idioma_restaurado.h"
@@ -25,6 +27,7 @@
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj.h"
 #include "texts/tx_klbwinfichaj_ofertas.h"
+#include "texts/tx_klbwinfichaj_renovar.h"
 #include "comun/graficos_pantallas.h"
 
 namespace {
@@ -290,6 +293,11 @@ TEST_F(FichaOfertas, TheLoanRequestChecksInOrderAndRecordsTheWeeks)
 {
     CJugador& j = *EnHueco(3, kRival);
     j.m_nNacionalidad = 2;  // foreign in the league
+    // Money for the fee: what the club can pay is a check of its own (below).
+    CCajaEquipo caja(Club());
+    caja.SetSaldo(4000000000.0);
+    caja.SetDineroDisponible(2000000000.0);
+    ASSERT_LT(PrecioCesionAPagar(Equipo(kRival), &j), 2000000000.0f);
     char maxOfertas[256];
     std::snprintf(maxOfertas, sizeof maxOfertas, tx_MIXED::TX_MAXOFERTAS[1], 4u);
     auto pedir = [&](const char* mensaje, int resultado) {
@@ -376,6 +384,43 @@ TEST_F(FichaOfertas, FourPlayersOnLoanRefuseTheRequest)
     g.Terminar(0);
     EXPECT_EQ(g.EjecutarModal(f), 0);
     EXPECT_EQ(j.m_nEquipoProximo, 0u);
+}
+
+// The loan's fee is paid when the loan is carried out, and the request is refused at once, as an
+// offer for a signing is, when the week's balance cannot pay it or the board's money for transfers
+// does not reach it; each refusal asks nothing of the player's club.
+TEST_F(FichaOfertas, ALoanTheClubCannotPayIsRefusedWithItsReason)
+{
+    CJugador& j = *EnHueco(3, kRival);
+    const double precio = PrecioCesionAPagar(Equipo(kRival), &j);
+    ASSERT_GT(precio, 0.0);
+    struct Caso {
+        const char* nombre;
+        double saldo, disponible;  // fractions of the fee
+        const char* mensaje;
+        int resultado;
+    };
+    const Caso casos[] = {
+        {"sin caja", 0.5, 0.5, tx_klbwinfichaj_renovar::TX_NOCASHDISPONIBLE, 0},
+        {"caja sin permiso", 2.0, 0.5, tx_klbwinfichaj_renovar::TX_DIRECTIVANODEJAPAGARTANTO, 0},
+        {"con dinero", 2.0, 1.0, tx_klbwinfichaj::TX_CESIONPEDIDA, 900},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CCajaEquipo caja(Club());
+        caja.SetSaldo(c.saldo * precio);
+        caja.SetDineroDisponible(c.disponible * precio);
+        KLBWinFichaj f;
+        ASSERT_TRUE(Pedir(f, &j, false));
+        ASSERT_TRUE(f.BarraMercado().TieneOpcion(KLBWinFichaj::kPedirCesion));
+        CGFXGuion g;
+        Elegir(g, f, KLBWinFichaj::kPedirCesion);
+        Mensaje(g, c.mensaje);
+        g.Terminar(0);
+        EXPECT_EQ(g.EjecutarModal(f), c.resultado);
+        EXPECT_EQ(j.m_PeticionCesion.Existe(), c.resultado == 900);
+        EXPECT_EQ(Club().BuscarNegociacion(j.m_nId) != nullptr, c.resultado == 900);
+    }
 }
 
 // The offering club's shield stands at the entry's top left corner, clear of every caption and

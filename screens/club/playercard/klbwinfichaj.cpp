@@ -804,6 +804,19 @@ void KLBWinFichaj::OnPedirCesion(CRORIridow*)
             return;
         }
     }
+    // The fee is paid when the loan is carried out; a club that cannot pay it is told now, as an
+    // offer for a signing is.
+    const CEquipo* prestamista = EquipoPorId(j.m_nEquipo);
+    const float precio = prestamista ? PrecioCesionAPagar(*prestamista, &j) : 0.0f;
+    switch (ComprobarPagoCesion(receptor, precio)) {
+    case PagoCesion::kSinCaja:
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_klbwinfichaj_renovar::TX_NOCASHDISPONIBLE, 1, 0, 0);
+        return;
+    case PagoCesion::kSinPermisoDirectiva:
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_klbwinfichaj_renovar::TX_DIRECTIVANODEJAPAGARTANTO, 1, 0, 0);
+        return;
+    case PagoCesion::kPuede: break;
+    }
     uint32_t semanas = kSemanasFueraDeInglaterra;
     if (receptor.m_nPaisLiga == kPaisInglaterra) {
         semanas = static_cast<uint32_t>(EjecutarDialogoCesion(this));
