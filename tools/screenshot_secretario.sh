@@ -6,8 +6,9 @@
 # criteria (last year of contract, the two kinds of nationality, free agents, the three feet) and the
 # leagues ticked and cleared, the name box with a name typed; then a search on the quality and the
 # first two leagues, SEARCH asked twice (the second time the question whether to start again, answered
-# yes), the weeks played by the hub's continue (KLB_DIAS_SECRETARIO, default 40) and the search's
-# report with its first player's card.
+# yes), the weeks played by the hub's continue (KLB_DIAS_SECRETARIO, default 40), the director of
+# football's tab opened on its rows each day they change (the finished search's notice), and the
+# search's report with its first player's card.
 #
 #     tools/screenshot_secretario.sh [output folder]
 #
@@ -88,7 +89,41 @@ clic 462 401                        # YES
 esperar 2;  captura 14_buscando_de_nuevo
 clic 768 238                        # the hub
 esperar 3
-KLB_PASEO_CADA=10 paseo_dias "${KLB_DIAS_SECRETARIO:-40}" 15_semanas
+# The weeks of the search, day by day to the hub: the director of football's tab opened on its rows
+# each day its counts change (the finished search's notice among them, 15_NNN_director) and closed
+# again; the hub every KLB_PASEO_CADA (10) days.
+marca_secretario() {
+  DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- -crop 24x44+499+178 +repage rgb:- | md5sum
+}
+anterior=$(marca_secretario)
+cada=${KLB_PASEO_CADA:-10}
+pausa=${KLB_PASEO_PAUSA:-2}
+for dia in $(seq 1 "${KLB_DIAS_SECRETARIO:-40}"); do
+  clic 748 549                      # continue
+  sleep "$pausa"
+  paseo_aviso_alineacion "$(printf '15_%03d_aviso' "$dia")"
+  for _ in 1 2 3; do
+    en_el_hub && break
+    clic 748 549
+    sleep "$pausa"
+  done
+  en_el_hub || { captura "$(printf '15_%03d_pantalla' "$dia")"; continue; }
+  [ $((dia % cada)) -eq 0 ] && captura "$(printf '15_%03d_hub' "$dia")"
+  marca=$(marca_secretario)
+  [ "$marca" = "$anterior" ] && continue
+  clic 480 200                      # the director of football's tab, open on its rows
+  esperar 2;  captura "$(printf '15_%03d_director' "$dia")"
+  clic 480 200                      # closed again
+  esperar 2
+  anterior=$(marca_secretario)
+done
+# A screen the last day left up (a match's information, the year's top scorers): on to the hub.
+for _ in 1 2 3 4 5; do
+  en_el_hub && break
+  [ "$(ventana_delante)" = mensaje ] && break
+  clic 748 549
+  sleep "$pausa"
+done
 al_secretario;  captura 16_informe
 clic 150 399                        # the report's first player: his card
 esperar 3;  captura 17_ficha
