@@ -210,4 +210,42 @@ TEST(Terminos, ElObjetivoDeMitadDeTablaNoSeLlamaComoLaLineaDeMedios)
     idiomas_prueba::Restaurar();
 }
 
+// The Argentine sheet names some things its own way (the "computadora", the "arquero", the "fecha"
+// of a tournament, the "hinchas", the "plantel"): a text it takes from Spanish does not bring Spain's
+// word back beside them. The gallery's note on a machine without 3D, the fans' dismissal and the
+// empty scorers' chart ("jornada a jornada") did. The contexts the sheet reads whole in Spanish (the
+// online and multiplayer windows, the general options) and the texts listed keep their wording as
+// the sheet has always had it.
+TEST(Terminos, ElArgentinoNoVuelveALasPalabrasDeEspana)
+{
+    const std::vector<std::string> espana = {"ordenador", "ordenadores", "portero",   "porteros", "jornada",
+                                             "jornadas",  "afici\xf3n",   "plantilla", "encajados", "encaja"};
+    const std::vector<std::string> enEspanol = {"tx_Online", "tx_KLBWinMultiJugador", "tx_KLBWinMainOption"};
+    const std::vector<std::string> comoSiempre = {"TEXT_JORNADA",          "TX_PLANTILLAJOVENES",
+                                                  "TX_GESTIONPLANTILLA",   "TX_AYUDAALINEACIONESAUTOMATICAS",
+                                                  "TX_AYUDAMANAGER",       "TX_AYUDAPRESIDENTE",
+                                                  "TF_TitRuedaDP_Bocazas", "TF_TxtRuedaDP_Moderado"};
+    const auto esta = [](const std::vector<std::string>& v, const std::string& s) {
+        return std::find(v.begin(), v.end(), s) != v.end();
+    };
+    idiomas_prueba::Aplicar(textos::kIdiomaArgentino);
+    size_t vistos = 0;
+    for (size_t i = 0; i < textos::g_nCatalogo; ++i) {
+        const textos::SEntradaCatalogo& e = textos::g_aCatalogo[i];
+        if (e.eTabla != textos::ETabla::Principal || esta(enEspanol, e.pszContexto) || esta(comoSiempre, e.pszClave))
+            continue;
+        for (size_t k = 0; k < e.nElementos; ++k) {
+            const char* texto = e.ppTextos[k];
+            if (!texto)
+                continue;
+            ++vistos;
+            for (const std::string& palabra : Palabras(texto))
+                EXPECT_FALSE(esta(espana, palabra)) << e.pszContexto << "::" << e.pszClave << "[" << k << "]: \""
+                                                    << palabra << "\" in \"" << texto << "\"";
+        }
+    }
+    idiomas_prueba::Restaurar();
+    EXPECT_GT(vistos, 1000u) << "the catalogue's texts were not found";
+}
+
 }  // namespace
