@@ -408,7 +408,9 @@ aviso_breve() {
 }
 # oferta_listado LISTA FICHA OFERTA SUBIDA AVISO HECHA: from the hub, an offer to the second player of
 # the transfer list, three steps more of wage and a year more of contract, each step's screenshot
-# under the name given, back at the transfer list.
+# under the name given, back at the transfer list. An offer the rules refuse (a club's quota of
+# foreign players full) leaves its message standing on the offer until its OK: the walk clicks it and
+# goes on from the offer (HECHA_aceptado).
 oferta_listado() {
   entrada "$1" 684 279 1
   clic 150 145; esperar 3;  captura "$2"
@@ -420,6 +422,10 @@ oferta_listado() {
   clic 576 536                      # OFFER: made, back to the transfer list
   aviso_breve "$5"
   esperar 3;  captura "$6"
+  if [ "$(ventana_delante)" = mensaje ]; then
+    echo "$6: the offer's message waits for its OK"
+    clic 578 401; esperar 2;  captura "$6_aceptado"
+  fi
 }
 # historiales PREFIX: from the hub, the pages that look back on the seasons played, each left by the
 # hub button: the manager's career history (PREFIX_historial) and its totals over every season
