@@ -2,6 +2,7 @@
 // the squad (the best eleven) and from transfers.
 #include "core/estadisticasmanager.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "club/humanoequipoclub.h"
@@ -156,9 +157,20 @@ void CEstadisticasManager::ActualizarPartido(CEquipo& equipo)
     if (CCompeticion* liga = CContextoJuego::m_pListaCompeticiones
                                  ? CContextoJuego::m_pListaCompeticiones->Buscar(static_cast<int32_t>(equipo.m_nCompeticion))
                                  : nullptr) {
-        Poner(m_VictoriasLiga, static_cast<uint32_t>(liga->GetPartidosGanados(equipo.m_nId)), equipo, ano);
+        const int ganados = liga->GetPartidosGanados(equipo.m_nId);
+        const int empatados = liga->GetPartidosEmpatados(equipo.m_nId);
+        Poner(m_VictoriasLiga, static_cast<uint32_t>(ganados), equipo, ano);
         Poner(m_DerrotasLiga, static_cast<uint32_t>(liga->GetPartidosPerdidos(equipo.m_nId)), equipo, ano);
-        Poner(m_EmpatesLiga, static_cast<uint32_t>(liga->GetPartidosEmpatados(equipo.m_nId)), equipo, ano);
+        Poner(m_EmpatesLiga, static_cast<uint32_t>(empatados), equipo, ano);
+        // The season's points, three a win and one a draw: in a season's block the most and the
+        // fewest are both the season's own; the global block keeps the most and the fewest of the
+        // seasons (SumarTemporada). Without them the records' rows of points stayed "--" for ever.
+        const uint32_t puntos = static_cast<uint32_t>(std::max(0, 3 * ganados + empatados));
+        Poner(m_Valor1, puntos, equipo, ano);
+        Poner(m_Valor2, puntos, equipo, ano);
+        // A league match after which the club heads the table counts a matchday as leader.
+        if (actual == liga && liga->GetPuestoActual(equipo.m_nId) == 0)
+            Poner(m_Valor3, m_Valor3.m_Valor + 1, equipo, ano);
     }
 }
 

@@ -58,12 +58,12 @@ public:
     CRecordManager<float> m_Saldo;     // income - expenses; the lowest float until the first match
     CRecordManager<float> m_FichajeMasCaro;  // fee, pesetas
     CRecordManager<float> m_VentaMasCara;    // fee, pesetas
-    CRecordManager<uint32_t> m_Valor1;  // three further values, kept and streamed
-    CRecordManager<uint32_t> m_Valor2;
+    CRecordManager<uint32_t> m_Valor1;  // the season's league points: the most
+    CRecordManager<uint32_t> m_Valor2;  // the same points: the fewest (kSegundoValorInicial until set)
     CRecordManager<uint32_t> m_VictoriasLiga;
     CRecordManager<uint32_t> m_DerrotasLiga;
     CRecordManager<uint32_t> m_EmpatesLiga;
-    CRecordManager<uint32_t> m_Valor3;
+    CRecordManager<uint32_t> m_Valor3;  // league matchdays at the head of the table
     COnceManager m_aOnce[kNumOnce];
 
     CEstadisticasManager() { Iniciar(); }

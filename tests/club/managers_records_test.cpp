@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "club/humanoequipoclub.h"
 #include "club/listamanagers.h"
@@ -655,6 +656,63 @@ TEST_F(CPruebaRecords, ElBloqueGlobalGuardaLoMejorDeCadaTemporada)
     EXPECT_STREQ(global.m_aOnce[0].m_szNombre, "Zamora") << "a worse keeper does not take his place";
     EXPECT_STREQ(global.m_aOnce[1].m_szNombre, "") << "Zamora is in the eleven already";
     EXPECT_STREQ(global.m_aOnce[2].m_szNombre, "Iribar");
+}
+
+// The season's league points (three a win, one a draw) and the league matchdays at the head of the
+// table, kept in the season's block after each match and carried into the global block at the
+// season's change: the most points and the most matchdays as leader of any season, the fewest
+// points of any. They were never written, and the records' rows stayed "--" whatever was played.
+TEST_F(CPruebaRecords, PuntosYJornadasComoLiderDeCadaTemporada)
+{
+    ASSERT_TRUE(PrepararOficinaClub(Equipo(0), 0));
+    CHumanoEquipo& oficina = *Equipo(0).m_pOficina;
+    oficina.IniciarRecordsManager(Equipo(0), false);
+    oficina.IniciarRecordsManager(Equipo(0), true);
+    const CEstadisticasManager& global = *Managers()[0].GetRecordsTotales();
+    CCompeticionManagers liga(1001, true);
+    CCompeticionManagers copa(3000, false);
+    liga.Anadir();
+    copa.Anadir();
+    Equipo(0).m_nCompeticion = 1001;
+    struct Caso {
+        CCompeticion* actual;
+        int ganados, empatados, puesto;
+        uint32_t puntos, lider;
+    };
+    // Season 1: the league's counts after each match, the club first after two of its matchdays;
+    // a cup match at the head of its own table counts no matchday as leader.
+    const Caso primera[] = {
+        {&liga, 1, 0, 0, 3, 1},
+        {&liga, 1, 1, 2, 4, 1},
+        {&copa, 1, 1, 0, 4, 1},
+        {&liga, 2, 1, 0, 7, 2},
+    };
+    for (const Caso& c : primera) {
+        liga.m_aEquipos[kIds[0]] = {c.ganados + c.empatados, c.ganados, c.empatados, 0, 0, 0, 0, c.puesto};
+        copa.m_aEquipos[kIds[0]] = {1, 1, 0, 0, 0, 0, 0, 0};
+        C::m_pCompeticionActual = c.actual;
+        Jugar(true, 1, 1, 0, 50);
+        EXPECT_EQ(Records().m_Valor1.m_Valor, c.puntos);
+        EXPECT_EQ(Records().m_Valor2.m_Valor, c.puntos);
+        EXPECT_EQ(Records().m_Valor3.m_Valor, c.lider);
+    }
+    EXPECT_EQ(Records().m_Valor1.m_Marca.m_pEquipo, &Equipo(0));
+    oficina.IniciarRecordsManager(Equipo(0), true);
+    EXPECT_EQ(global.m_Valor1.m_Valor, 7u);
+    EXPECT_EQ(global.m_Valor2.m_Valor, 7u);
+    EXPECT_EQ(global.m_Valor3.m_Valor, 2u);
+    EXPECT_EQ(global.m_Valor2.m_Marca.m_pEquipo, &Equipo(0)) << "the fewest points are a record set";
+
+    // Season 2: more points, never first; season 3: fewer points.
+    for (const auto& [ganados, empatados] : {std::pair{5, 0}, std::pair{0, 2}}) {
+        liga.m_aEquipos[kIds[0]] = {ganados + empatados, ganados, empatados, 0, 0, 0, 0, 3};
+        C::m_pCompeticionActual = &liga;
+        Jugar(true, 1, 1, 0, 50);
+        oficina.IniciarRecordsManager(Equipo(0), true);
+    }
+    EXPECT_EQ(global.m_Valor1.m_Valor, 15u);
+    EXPECT_EQ(global.m_Valor2.m_Valor, 2u);
+    EXPECT_EQ(global.m_Valor3.m_Valor, 2u);
 }
 
 // A manager who takes a club through his coach record loses his pending job
