@@ -212,8 +212,9 @@ TEST(Terminos, ElObjetivoDeMitadDeTablaNoSeLlamaComoLaLineaDeMedios)
 
 // The Argentine sheet names some things its own way (the "computadora", the "arquero", the "fecha"
 // of a tournament, the "hinchas", the "plantel"): a text it takes from Spanish does not bring Spain's
-// word back beside them. The gallery's note on a machine without 3D, the fans' dismissal and the
-// empty scorers' chart ("jornada a jornada") did. The contexts the sheet reads whole in Spanish (the
+// word back beside them. The gallery's note on a machine without 3D, the fans' dismissal, the empty
+// scorers' chart ("jornada a jornada") and the second division's matchdays ("JORNADA 1" where the
+// first division's read "FECHA 1") did. The contexts the sheet reads whole in Spanish (the
 // online and multiplayer windows, the general options) and the texts listed keep their wording as
 // the sheet has always had it.
 TEST(Terminos, ElArgentinoNoVuelveALasPalabrasDeEspana)
@@ -221,10 +222,10 @@ TEST(Terminos, ElArgentinoNoVuelveALasPalabrasDeEspana)
     const std::vector<std::string> espana = {"ordenador", "ordenadores", "portero",   "porteros", "jornada",
                                              "jornadas",  "afici\xf3n",   "plantilla", "encajados", "encaja"};
     const std::vector<std::string> enEspanol = {"tx_Online", "tx_KLBWinMultiJugador", "tx_KLBWinMainOption"};
-    const std::vector<std::string> comoSiempre = {"TEXT_JORNADA",          "TX_PLANTILLAJOVENES",
-                                                  "TX_GESTIONPLANTILLA",   "TX_AYUDAALINEACIONESAUTOMATICAS",
-                                                  "TX_AYUDAMANAGER",       "TX_AYUDAPRESIDENTE",
-                                                  "TF_TitRuedaDP_Bocazas", "TF_TxtRuedaDP_Moderado"};
+    const std::vector<std::string> comoSiempre = {"TX_PLANTILLAJOVENES",   "TX_GESTIONPLANTILLA",
+                                                  "TX_AYUDAALINEACIONESAUTOMATICAS", "TX_AYUDAMANAGER",
+                                                  "TX_AYUDAPRESIDENTE",    "TF_TitRuedaDP_Bocazas",
+                                                  "TF_TxtRuedaDP_Moderado"};
     const auto esta = [](const std::vector<std::string>& v, const std::string& s) {
         return std::find(v.begin(), v.end(), s) != v.end();
     };
