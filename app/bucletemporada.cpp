@@ -328,10 +328,12 @@ void CGFXKlbMainWnd::JugarTemporadas(bool cargada)
                         if (EnlaceJuego().m_pCambioTemporadaManagers)
                             EnlaceJuego().m_pCambioTemporadaManagers();
                     }
-                    OlvidarTemporadasAcabadas();
                 } else {
                     CompactarManagers();
                 }
+                // The season just played goes into the history of each manager who stays at his club.
+                AnotarTemporadasSeguidas();
+                OlvidarTemporadasAcabadas();
             }
             temporadaEmpezada = false;
             const CNXDate primera = CListaCompeticiones::PrimeraFechaJuego();
@@ -374,8 +376,7 @@ void CGFXKlbMainWnd::JugarTemporadas(bool cargada)
             // job offers, before the competitions empty their tables.
             if (fecha.EsLunes())
                 equipos.PasoLunes();
-            if (opciones.GetOpcion(OPCION_CARRERA))
-                AnotarTemporadasAcabadas();
+            AnotarTemporadasAcabadas();
             CambioTemporada();
         }
     });

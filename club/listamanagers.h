@@ -28,6 +28,10 @@ void AnotarHistorial(CEquipo* equipo);
 // year, place and results, in his history, not with the new season not yet begun. Kept until
 // OlvidarTemporadasAcabadas, once the change's job offers are settled.
 void AnotarTemporadasAcabadas();
+// Once the change's job offers are settled: each manager who goes on at the club whose season was
+// kept for him gets that season in his history, so that the history holds every season he played,
+// not only the clubs he left (and its totals count them).
+void AnotarTemporadasSeguidas();
 void OlvidarTemporadasAcabadas();
 // The kept season of that club's manager, or null.
 const CTemporadaManager* TemporadaAcabada(uint32_t equipo);

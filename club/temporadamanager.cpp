@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "club/listamanagers.h"
@@ -32,23 +33,59 @@ std::vector<CTemporadaManager>& TemporadasAcabadas()
     return temporadas;
 }
 
+// Whose each kept season is, by the manager's name, in the same order.
+std::vector<std::string>& ManagersAcabados()
+{
+    static std::vector<std::string> nombres;
+    return nombres;
+}
+
 }  // namespace
 
 void AnotarTemporadasAcabadas()
 {
     std::vector<CTemporadaManager>& temporadas = TemporadasAcabadas();
     temporadas.clear();
+    ManagersAcabados().clear();
     if (const CListaManagers* managers = CContextoJuego::m_pListaManagers)
         for (const CManager& m : *managers)
             if (m.GetEquipo()) {
                 temporadas.emplace_back();
                 temporadas.back().Anotar(m);
+                ManagersAcabados().emplace_back(m.m_szNombre);
             }
+}
+
+void AnotarTemporadasSeguidas()
+{
+    CListaManagers* managers = CContextoJuego::m_pListaManagers;
+    if (!managers)
+        return;
+    const std::vector<CTemporadaManager>& temporadas = TemporadasAcabadas();
+    const std::vector<std::string>& nombres = ManagersAcabados();
+    for (CManager& m : *managers) {
+        const CEquipo* equipo = m.GetEquipo();
+        if (!equipo)
+            continue;
+        for (size_t i = 0; i < temporadas.size() && i < nombres.size(); ++i) {
+            if (temporadas[i].m_nEquipo != equipo->m_nId || nombres[i] != m.m_szNombre)
+                continue;
+            auto* t = NuevoObjeto<CTemporadaManager>(temporadas[i]);
+            try {
+                m.m_aTemporadas.Anadir(t);
+            } catch (...) {
+                delete t;
+                throw;
+            }
+            break;
+        }
+    }
 }
 
 void OlvidarTemporadasAcabadas()
 {
     TemporadasAcabadas().clear();
+    ManagersAcabados().clear();
 }
 
 const CTemporadaManager* TemporadaAcabada(uint32_t equipo)

@@ -117,7 +117,6 @@ class CCompeticionManagers : public CCompeticionClub {
 public:
     struct CDatos {
         int jugados = 0, ganados = 0, empatados = 0, perdidos = 0, favor = 0, contra = 0, nivel = 0;
-        int puesto = -1;  // the place in the table, 0 the leader
     };
 
     CCompeticionManagers(int32_t id, bool liga) : CCompeticionClub(id, liga) {}
@@ -140,7 +139,7 @@ public:
     int GetPartidosPerdidos(uint32_t e) override { return Datos(e).perdidos; }
     int GetGolesFavor(uint32_t e) override { return Datos(e).favor; }
     int GetGolesContra(uint32_t e) override { return Datos(e).contra; }
-    int GetPuestoActual(uint32_t e) override { return Datos(e).puesto; }
+    int GetPuestoActual(uint32_t e) override { return GetPosicion(e); }
 
     // Joins the context's competition list (not owned: the fixture's tear-down
     // only frees the list's arrays).

@@ -495,6 +495,53 @@ TEST_F(CPruebaRecords, LeavingAtTheSeasonsChangeRecordsTheSeasonJustPlayed)
     EXPECT_EQ(t.BuscarCompeticion(1001)->m_nJugados, 0);
 }
 
+// A manager who stays at his club through the season's change gets the season just played in his
+// history once the change's offers are settled, as a manager who leaves gets it: his history held
+// only the clubs he had left, and a season played out at the club he still runs (a second place, a
+// cup) was gone from it and from its totals. A kept season is only his own: another manager now at
+// that club does not take it.
+TEST_F(CPruebaRecords, QuienSigueEnSuClubGuardaLaTemporadaJugada)
+{
+    CCompeticionManagers liga(1001, true);
+    liga.m_aEquipos[kIds[0]] = {34, 15, 9, 10, 48, 41, 1};
+    liga.m_aEquipos[kIds[1]] = {34, 8, 8, 18, 30, 52, 4};
+    liga.m_Primera = CNXDate(27, 8, 2000);
+    liga.Anadir();
+    liga.m_posiciones[kIds[0]] = 2;
+    liga.m_posiciones[kIds[1]] = 15;
+    for (int i : {0, 1}) {
+        Equipo(i).m_nCompeticion = 1001;
+        Equipo(i).m_bLiga = 1;
+    }
+    NuevoManager("B", 1);
+    *CContextoJuego::m_pFechaActual = CNXDate(24, 6, 2001);
+    AnotarTemporadasAcabadas();
+
+    // The change: the league's next season, its table empty; club 1's manager is another man now.
+    *CContextoJuego::m_pFechaActual = CNXDate(1, 8, 2001);
+    liga.m_aEquipos[kIds[0]] = {};
+    liga.m_Primera = CNXDate(26, 8, 2001);
+    liga.m_posiciones[kIds[0]] = 0;
+    std::strcpy(Managers()[1].m_szNombre, "C");
+    AnotarTemporadasSeguidas();
+    OlvidarTemporadasAcabadas();
+
+    CManager& m = Managers()[0];
+    ASSERT_EQ(m.GetNumTemporadas(), 1);
+    CTemporadaManager t;
+    ASSERT_TRUE(m.GetTemporada(0, t));
+    EXPECT_EQ(t.m_nAno, 2000);
+    EXPECT_EQ(t.m_nEquipo, kIds[0]);
+    EXPECT_EQ(t.m_nPosicionLiga, 2);
+    ASSERT_NE(t.BuscarCompeticion(1001), nullptr);
+    EXPECT_EQ(t.BuscarCompeticion(1001)->m_nJugados, 34);
+    EXPECT_EQ(Managers()[1].GetNumTemporadas(), 0) << "B's season is not C's";
+
+    // The next change without a kept season (a game loaded inside it) adds nothing.
+    AnotarTemporadasSeguidas();
+    EXPECT_EQ(m.GetNumTemporadas(), 1);
+}
+
 // The objective of a job's last season: as the season's last day judged it when the job ends at the
 // change, never met when it ends inside a season. A job that ran out after a season met read "NO".
 TEST_F(CPruebaRecords, ObjetivoDelUltimoAnoDelPuesto)
@@ -688,8 +735,10 @@ TEST_F(CPruebaRecords, PuntosYJornadasComoLiderDeCadaTemporada)
         {&liga, 2, 1, 0, 7, 2},
     };
     for (const Caso& c : primera) {
-        liga.m_aEquipos[kIds[0]] = {c.ganados + c.empatados, c.ganados, c.empatados, 0, 0, 0, 0, c.puesto};
-        copa.m_aEquipos[kIds[0]] = {1, 1, 0, 0, 0, 0, 0, 0};
+        liga.m_aEquipos[kIds[0]] = {c.ganados + c.empatados, c.ganados, c.empatados, 0, 0, 0, 0};
+        liga.m_posiciones[kIds[0]] = c.puesto;
+        copa.m_aEquipos[kIds[0]] = {1, 1, 0, 0, 0, 0, 0};
+        copa.m_posiciones[kIds[0]] = 0;
         C::m_pCompeticionActual = c.actual;
         Jugar(true, 1, 1, 0, 50);
         EXPECT_EQ(Records().m_Valor1.m_Valor, c.puntos);
@@ -705,7 +754,8 @@ TEST_F(CPruebaRecords, PuntosYJornadasComoLiderDeCadaTemporada)
 
     // Season 2: more points, never first; season 3: fewer points.
     for (const auto& [ganados, empatados] : {std::pair{5, 0}, std::pair{0, 2}}) {
-        liga.m_aEquipos[kIds[0]] = {ganados + empatados, ganados, empatados, 0, 0, 0, 0, 3};
+        liga.m_aEquipos[kIds[0]] = {ganados + empatados, ganados, empatados, 0, 0, 0, 0};
+        liga.m_posiciones[kIds[0]] = 3;
         C::m_pCompeticionActual = &liga;
         Jugar(true, 1, 1, 0, 50);
         oficina.IniciarRecordsManager(Equipo(0), true);
