@@ -191,6 +191,25 @@ TEST_F(RecordsManager, TheViewButtonsSwitchBlocksAndTheirMarks)
     EXPECT_FALSE(Contiene(Textos(Dibujar(), &p.Tabla()), "12.345"));
 }
 
+// Long club names stand whole in the clubs' columns, clear of the " - " between them and of the
+// season beside them: "Dornerhauser" ran into its season, "Dornerhauser2000/01".
+TEST_F(RecordsManager, LongClubNamesStandClearOfTheSeason)
+{
+    Club().SetNombreCorto("Oakingdalemoor");
+    Equipo(kRival).SetNombreCorto("Dornerhauser");
+    Equipo(kOtro).SetNombreCorto("Chesleymouth");
+    Llenar(*Global());
+    KLBWinRecordManager& p = Abrir();
+    ASSERT_TRUE(Pulsar(GFXBuscarControl(&p, KLBWinRecordManager::kIdGlobal)));
+    CGFXSurface lienzo;
+    ASSERT_TRUE(lienzo.Create(p.Tabla().Width(), p.Tabla().Height(), 32));
+    const std::vector<GFXTextoDibujado> dibujados = PintarSinSolapes(p.Tabla(), lienzo);
+    int nombres = 0;
+    for (const GFXTextoDibujado& t : dibujados)
+        nombres += t.texto == "Dornerhauser" || t.texto == "Chesleymouth";
+    EXPECT_GE(nombres, 4) << "the rivals' names are drawn";
+}
+
 TEST_F(RecordsManager, TheIdealElevenShowsOnlyNamedEntries)
 {
     COnceManager& portero = Temporada()->m_aOnce[0];

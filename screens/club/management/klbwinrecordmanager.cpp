@@ -102,10 +102,17 @@ void DibujarContextoRecord(CGFXDrawContext& dc, const CMarcaManager& m, int y, b
     }
     dc.SetColorFG(kNegroRecords);
     if (m.m_pOtro) {
-        dc.Text(CRectangulo(353, y, 433, y + 15), m.m_pEquipo->GetNombreCorto(), GFX_TXT_LLENO | GFX_TXT_DERECHA);
+        // Each club's name in the table's face where it fits its 80 pixels, else in a narrower one:
+        // a long name ran into the season beside it.
+        const auto nombre = [&dc, y](const char* texto, int x, uint32_t alineacion) {
+            dc.SetFont(FuenteQueCabeOMicro({"helncb12", "helncb11", "helncb10", "helncr10"}, texto, 80));
+            dc.Text(CRectangulo(x, y, x + 80, y + 15), texto, GFX_TXT_LLENO | alineacion);
+            dc.SetFont("helncb12");
+        };
+        nombre(m.m_pEquipo->GetNombreCorto(), 353, GFX_TXT_DERECHA);
         dc.Text(CRectangulo(433, y, 448, y + 15), " - ", GFX_TXT_LLENO);
         dc.SetColorFG(kColorRivalRecords);
-        dc.Text(CRectangulo(448, y, 528, y + 15), m.m_pOtro->GetNombreCorto(), GFX_TXT_LLENO);
+        nombre(m.m_pOtro->GetNombreCorto(), 448, 0);
     } else {
         dc.Text(CRectangulo(353, y, 528, y + 15), m.m_pEquipo->GetNombreCorto(), GFX_TXT_LLENO);
     }
