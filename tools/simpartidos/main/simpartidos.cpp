@@ -50,6 +50,11 @@
 // where, how fast, how high the ball then rose, whether headed, the kind of record his figure
 // played and whom the ball was meant for).
 //
+// With -X each shot is printed as it ends, a `tiro` line of key=value pairs (tools/simpartidos/
+// tiros.py counts them): how far out it was struck, the nearest outfield rival, the shooter's
+// accuracy and power, how the ball left, where it crossed the plane of the goal line, and its end
+// (goal, save, the keeper's touch that was no save, blocked, over the bar, wide, other).
+//
 // With -t each match also prints one line of its counts ("fila" and key=value pairs), which
 // tools/simpartidos/tabla.py sums over runs in parallel into the realism table with its bands.
 // -e H,A sets the home and away sides' aggression setting (0, 1 or 2; -1 keeps the club's; with -c
@@ -64,7 +69,7 @@
 // -S SIDE:NAME=VALUE sets any other value the club record hands the team set-up: the seven style
 // values (estilo1..estilo7) and the two line depths (defensa, ataque, 0..454).
 //
-//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-f] [-G] [-t] [-e H,A] [-m H,A] [-g] [-a BANK] [-k] [-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]] [-W] [-A] [-F] [-J]
+//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-f] [-G] [-X] [-t] [-e H,A] [-m H,A] [-g] [-a BANK] [-k] [-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]] [-W] [-A] [-F] [-J]
 //                 [-M H,A] [-y H,A] [-T] [-S SIDE:NAME=VALUE ...]
 #include <unistd.h>
 
@@ -518,6 +523,7 @@ struct SForma {
         bool cabezazo = false;
     };
     bool golesDetalle = false;
+    bool tirosDetalle = false;  // -X: each shot as it ends, a `tiro` line
     std::vector<SGolpeVisto> golpesVistos;  // the last few, oldest first
     int lanzamientosTrazados = 0, golesTrazados[2] = {};
     double faltasTiempo[6] = {}, amarillasTiempo[6] = {};
@@ -574,6 +580,14 @@ struct SForma {
         // shooter; and the counters seen at the last tick.
         int tiroLado = -1, tiroApuntado = 0, tiroFila = 0;
         const CJugadorSim* tirador = nullptr;
+        // For -X: the shot as it was struck (the shooter's distance from the goal, his nearest
+        // outfield rival, his accuracy and power, the ball's height, its rise over the ground in
+        // degrees, speed and target) and its flight (its top, where it crossed the plane of their
+        // goal line, the ball's last place).
+        float tiroD = 0, tiroPresion = 0, tiroZ0 = 0, tiroSubida = 0, tiroV = 0, tiroVz = 0, tiroObjD = 0,
+              tiroObjZ = 0, tiroTop = 0, tiroCruceY = 0, tiroCruceZ = -1;
+        int tiroPrec = 0, tiroPot = 0;
+        C3DPoint tiroAntes;
         int tirosVistos[2] = {}, tirosPuertaVistos[2] = {}, golesVistos[2] = {}, paradasVistas[2] = {};
         int lanzamientosVistos = 0;
         // Each side's counters at the last tick (the touch kinds' and the corners'), and its shots,
@@ -905,12 +919,36 @@ void TrazarGoles(const CSimulador& s, SForma& f)
 void SeguirTiros(const CSimulador& s, SForma& f)
 {
     auto& t = f.toques;
+    const CBalon& b = s.m_Balon;
     auto cerrar = [&](int fin) {
-        if (t.tiroLado >= 0)
+        if (t.tiroLado >= 0) {
             ++f.causas.tiros[t.tiroApuntado][t.tiroFila][fin];
+            if (f.tirosDetalle) {
+                // Out untouched: over the bar (crossing above it between the posts' lines) or wide.
+                const char* que = kNombresFinTiro[fin];
+                if (fin == kFinFuera)
+                    que = t.tiroCruceZ > 2.44f && std::fabs(t.tiroCruceY) < 3.66f ? "over" : "wide";
+                std::printf("tiro semilla=%u lado=%d d=%.2f presion=%.2f prec=%d pot=%d z0=%.2f subida=%.2f v=%.1f "
+                            "vz=%.2f objd=%.2f objz=%.2f top=%.2f cy=%.2f cz=%.2f apuntado=%d fin=%s\n",
+                            f.semilla, t.tiroLado, t.tiroD, t.tiroPresion, t.tiroPrec, t.tiroPot, t.tiroZ0, t.tiroSubida,
+                            t.tiroV, t.tiroVz, t.tiroObjD, t.tiroObjZ, t.tiroTop, t.tiroCruceY, t.tiroCruceZ,
+                            t.tiroApuntado, que);
+            }
+        }
         t.tiroLado = -1;
     };
-    const CBalon& b = s.m_Balon;
+    if (t.tiroLado >= 0 && t.tirador) {
+        // The ball's flight: its top, and where it first crossed the plane of their goal line.
+        const float linea = std::fabs(t.tirador->PorteriaRival().x);
+        t.tiroTop = std::max(t.tiroTop, b.m_vPos.z);
+        if (t.tiroCruceZ < 0 && std::fabs(b.m_vPos.x) >= linea && std::fabs(t.tiroAntes.x) < linea) {
+            const C3DPoint a = t.tiroAntes, d = b.m_vPos - a;
+            const float k = std::fabs(d.x) > 1e-4f ? (linea - std::fabs(a.x)) / std::fabs(d.x) : 1.0f;
+            t.tiroCruceY = a.y + d.y * k;
+            t.tiroCruceZ = std::max(0.0f, a.z + d.z * k);
+        }
+        t.tiroAntes = b.m_vPos;
+    }
     if (t.tiroLado >= 0) {
         const int l = t.tiroLado;
         const CEquipoSim& ellos = s.m_aEquipos[1 - l];
@@ -936,6 +974,33 @@ void SeguirTiros(const CSimulador& s, SForma& f)
             t.tiroApuntado = e.m_nTirosPuerta > t.tirosPuertaVistos[l] ? 1 : 0;
             t.tiroFila = d < 12.0f ? 0 : (d < 18.0f ? 1 : (d < 24.0f ? 2 : (d < 30.0f ? 3 : 4)));
             t.tirador = j;
+            if (j) {
+                const CJugadorSim* cerca = nullptr;
+                float dc = 1e9f;
+                const CEquipoSim& r = s.m_aEquipos[1 - l];
+                for (int k = 0; k < r.m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k)
+                    if (!r.m_aJugadores[k].m_bFueraPartido) {
+                        const float dd = j->Posicion().DistanciaXY(r.m_aJugadores[k].Posicion());
+                        if (dd < dc && !r.m_aJugadores[k].EsPortero()) {
+                            dc = dd;
+                            cerca = &r.m_aJugadores[k];
+                        }
+                    }
+                t.tiroD = d;
+                t.tiroPresion = cerca ? dc : 99.0f;
+                t.tiroPrec = j->m_nCualidad13;
+                t.tiroPot = j->m_nPotencia;
+                t.tiroZ0 = b.m_vPos.z;
+                t.tiroSubida = std::atan2(b.m_vUltimoChute.z, std::hypot(b.m_vUltimoChute.x, b.m_vUltimoChute.y)) * 57.29578f;
+                t.tiroV = b.m_vUltimoChute.Modulo() * 30.0f * 3.6f;
+                t.tiroVz = b.m_vUltimoChute.z * 30.0f;
+                t.tiroObjD = j->Posicion().DistanciaXY(b.m_vObjetivoGolpe);
+                t.tiroObjZ = b.m_vObjetivoGolpe.z;
+                t.tiroTop = b.m_vPos.z;
+                t.tiroCruceY = 0;
+                t.tiroCruceZ = -1;
+                t.tiroAntes = b.m_vPos;
+            }
         }
         t.tirosVistos[l] = e.m_nTiros;
         t.tirosPuertaVistos[l] = e.m_nTirosPuerta;
@@ -1645,7 +1710,7 @@ int main(int argc, char** argv)
     const int estado = argumentos::Revisar(
         argc, argv, "simpartidos", kUsoSimpartidos,
         {{"-p", false}, {"-k", false}, {"-K", false}, {"-w", false}, {"-c", false}, {"-W", false}, {"-A", false},
-         {"-F", false}, {"-g", false}, {"-b", false}, {"-f", false}, {"-G", false}, {"-t", false}, {"-T", false},
+         {"-F", false}, {"-g", false}, {"-b", false}, {"-f", false}, {"-G", false}, {"-X", false}, {"-t", false}, {"-T", false},
          {"-J", false}, {"-e", true}, {"-m", true}, {"-M", true}, {"-y", true}, {"-S", true}, {"-a", true},
          {"-n", true}, {"-s", true}, {"-d", true}, {"-l", true}, {"-v", true}});
     if (estado != argumentos::kSeguir)
@@ -1661,6 +1726,7 @@ int main(int argc, char** argv)
     bool dibujar = false;
     bool bandas = false;
     bool faltasDetalle = false;
+    bool tirosDetalle = false;
     bool golesDetalle = false;
     bool filas = false;
     // Per side (home, away): the team's aggression setting (the ninth the simulator reads: 0, 1 or
@@ -1715,6 +1781,8 @@ int main(int argc, char** argv)
             golesDetalle = true;
         else if (!std::strcmp(argv[i], "-t"))
             filas = true;
+        else if (!std::strcmp(argv[i], "-X"))
+            tirosDetalle = true;
         else if (!std::strcmp(argv[i], "-e") && valor)
             mal |= !parLados(argv[++i], ajuste);
         else if (!std::strcmp(argv[i], "-m") && valor)
@@ -1962,6 +2030,7 @@ int main(int argc, char** argv)
         forma.paradaEnCurso = -1;
         forma.faltasDetalle = faltasDetalle;
         forma.golesDetalle = golesDetalle;
+        forma.tirosDetalle = tirosDetalle;
         forma.golpesVistos.clear();
         forma.lanzamientosTrazados = 0;
         forma.golesTrazados[0] = forma.golesTrazados[1] = 0;
