@@ -168,10 +168,9 @@ bool CJugadorSim::DecidirRoja(const CJugadorSim& victima, bool penalti) const
 
 int CJugadorSim::PorMilTarjetaPorDuracion(int ticksMitad)
 {
-    // A short match's added pace (AjusteDuracion on the men's speed) brings more of its challenges
-    // in head-on, the carrier running onto the slide, and those are booked the most: at 4 minutes a
-    // tenth more bookings a minute than at the default length for as many fouls. The referee's
-    // cards are kept at the default length's rate by letting that share of them go.
+    // A short match fouls more a minute than the default length, from behind or the side (a ball
+    // won is carried on longer there before its first decision, and its carrier is caught by the
+    // men he left), and books more: a tenth of its cards are let go at 4 minutes.
     constexpr int kDefecto = CSimulador::kTicksMitadDefecto, kCorto = CSimulador::kTicksMitadCorto;
     if (ticksMitad >= kDefecto)
         return 1000;
