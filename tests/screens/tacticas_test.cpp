@@ -150,10 +150,43 @@ TEST_F(Tacticas, EveryFigureOfARowLiesUnderItsOwnCaption)
     }
 }
 
+// On the set pieces' tab each skill lies under its head, in the language whose heads are the longest
+// (French "CFG", "CFD").
+TEST_F(Tacticas, EverySetPieceFigureLiesUnderItsOwnCaption)
+{
+    CIdiomaRestaurado idioma(true);
+    textos::principal::AplicarIdiomaJuego(textos::kIdiomaFrances);
+    ASSERT_NE(CContextoJuego::m_pOpciones, nullptr);
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, 1);
+    KLBWinTacticas& p = Pantalla();
+    CJugador* j = p.Fila(0).GetJugador();
+    ASSERT_NE(j, nullptr);
+    j->m_nPenaltis = 11;
+    j->m_nFaltaIzq = 22;
+    j->m_nFaltaDer = 33;
+    j->m_nCornerIzq = 44;
+    j->m_nCornerDer = 55;
+    p.PonerPestana(2);
+    GFXProcesarMensajes();
+    GFXRepintarGrabandoDibujo();
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, 0);
+    const auto& llamadas = GFXLlamadasDibujo();
+    const struct {
+        const char* titulo;
+        const char* valor;
+    } columnas[] = {{tx_MIXED::TX_GOLESPENALTY, "11"}, {tx_MIXED::TX_FIZQ, "22"}, {tx_MIXED::TX_FDER, "33"},
+                    {tx_MIXED::TX_CIZQ, "44"},         {tx_MIXED::TX_CDER, "55"}};
+    for (const auto& c : columnas) {
+        const CRectangulo caja = CajaDeTexto(llamadas, &p.Encabezados(), c.titulo);
+        ASSERT_GT(caja.Width(), 0) << c.titulo;
+        EXPECT_EQ(TextosBajo(llamadas, &p.Fila(0), caja), std::vector<std::string>{c.valor}) << c.titulo;
+    }
+}
+
 // The heads' bar writes every head whole and apart in every language on each tab, the average's three
 // letters ("MOY", "AVG") in a face of the bar's, no longer in the smallest face of all, and the
 // position's head ("POS", "DEM") in the heads' own face over the rows' position cells, which stand
-// whole under it.
+// whole under it, and no two heads running into each other.
 TEST_F(Tacticas, TheHeadsBarWritesEveryHeadWholeInEveryLanguage)
 {
     CIdiomaRestaurado idioma(true);
@@ -174,6 +207,16 @@ TEST_F(Tacticas, TheHeadsBarWritesEveryHeadWholeInEveryLanguage)
             const std::vector<GFXTextoDibujado> dibujados = PintarSinSolapes(barra, lienzo);
             ComprobarEnCaraAlMenos(dibujados, tx_MIXED::TX_ME, *estrecha);
             ComprobarEnCaraAlMenos(dibujados, tx_MIXED::TX_DEM, *cabeceras);
+            // Two heads side by side keep a space between them: French "CFG" and "CFD" read as two.
+            std::vector<CRectangulo> tintas;
+            for (const GFXTextoDibujado& d : dibujados)
+                if (!d.lineas.empty())
+                    tintas.push_back(d.lineas[0]);
+            std::sort(tintas.begin(), tintas.end(),
+                      [](const CRectangulo& a, const CRectangulo& b) { return a.left < b.left; });
+            for (size_t k = 1; k < tintas.size(); ++k)
+                EXPECT_GE(tintas[k].left - tintas[k - 1].right, 3)
+                    << "the heads at x " << tintas[k - 1].left << " and " << tintas[k].left << " touch";
             CRectangulo cabeza;
             for (const GFXTextoDibujado& d : dibujados)
                 if (d.texto == tx_MIXED::TX_DEM && !d.lineas.empty())

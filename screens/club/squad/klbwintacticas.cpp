@@ -105,19 +105,23 @@ void CBarraEncabezadosTactica::PaintWindow(CGFXDrawContext& dc)
         dc.Text(CRectangulo(e.x0, 0, e.x1, 16), e.texto, 0);
     }
     dc.SetFont(GetFont());
-    static const int kX[3][6] = {{166, 187, 208, 229, 250, 271}, {166, 187, 208, 229, 250, 271}, {166, 195, 217, 243, 265, -1}};
+    // Each figure's head centred over the figures of its column: 20 pixels over the skills' columns,
+    // and over the set pieces' five columns of 24 pixels the whole column, so that two heads of three
+    // letters ("CFG", "CFD" in French) keep a space between them.
+    static const int kX[3][6] = {{166, 187, 208, 229, 250, 271}, {166, 187, 208, 229, 250, 271}, {168, 194, 218, 242, 266, -1}};
+    static const int kAncho[3] = {20, 20, 24};
     const char* textos[3][6] = {
         {tx_MIXED::TX_VE, tx_MIXED::TX_RE, tx_MIXED::TX_AG, tx_MIXED::TX_CA, tx_MIXED::TX_EF, tx_MIXED::TX_MO},
         {tx_MIXED::TX_PO, tx_MIXED::TX_ENT, tx_MIXED::TX_PA, tx_MIXED::TX_RG, tx_MIXED::TX_RM, tx_MIXED::TX_TI},
         {tx_MIXED::TX_GOLESPENALTY, tx_MIXED::TX_FIZQ, tx_MIXED::TX_FDER, tx_MIXED::TX_CIZQ, tx_MIXED::TX_CDER, nullptr}};
     const int t = m_nPestana >= 0 && m_nPestana < 3 ? m_nPestana : 0;
-    // A figure's head is two or three letters ("END" in French) in 20 pixels: a longer one takes a
+    // A figure's head is two or three letters ("END" in French) in its column: a longer one takes a
     // narrower face.
     const char* cara = GetFont() ? GetFont()->GetName() : "helneb9";
     for (int k = 0; k < 6; ++k)
         if (kX[t][k] >= 0 && textos[t][k]) {
-            dc.SetFont(FuenteQueCabeOMicro({cara, "helncb9", "helncr9"}, textos[t][k], 20));
-            dc.Text(CRectangulo(kX[t][k], 0, kX[t][k] + 20, 16), textos[t][k], 0);
+            dc.SetFont(FuenteQueCabeOMicro({cara, "helncb9", "helncr9"}, textos[t][k], kAncho[t]));
+            dc.Text(CRectangulo(kX[t][k], 0, kX[t][k] + kAncho[t], 16), textos[t][k], 0);
         }
 }
 
