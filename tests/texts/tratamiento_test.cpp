@@ -112,7 +112,8 @@ std::string Faltas(const SRegistro& r, const std::string& texto)
         const SPalabra& p = palabras[i];
         bool falta = r.aPalabras.count(p.sMinusculas) > 0 || (!p.bInicio && r.aMayusculas.count(p.sTal) > 0);
         // French "t'" before a vowel ("t'a fait"): the elided "te".
-        if (r.nIdioma == textos::kIdiomaFrances && p.sMinusculas == "t" && (p.cSiguiente == '\'' || p.cSiguiente == '\x92'))
+        const bool apostrofo = p.cSiguiente == '\'' || p.cSiguiente == '\x92';
+        if (r.nIdioma == textos::kIdiomaFrances && p.sMinusculas == "t" && apostrofo)
             falta = true;
         // A French verb joined to its object in the "tu" imperative ("Offre-lui", "Mets-le"), not
         // "Offrez-lui" nor "Allons-y".
@@ -173,23 +174,24 @@ TEST(Tratamiento, LaComprobacionDistingueLasFormas)
 // Every text of both tables, in every language that has a form to keep.
 TEST(Tratamiento, CadaTextoDeLasTablasTrataAlManagerComoSuIdioma)
 {
-    size_t textos = 0;
+    size_t vistos = 0;
     for (const SRegistro& r : kRegistros) {
         idiomas_prueba::Aplicar(r.nIdioma);
         for (size_t i = 0; i < textos::g_nCatalogo; ++i) {
             const textos::SEntradaCatalogo& e = textos::g_aCatalogo[i];
             for (size_t k = 0; k < e.nElementos; ++k) {
                 const std::string texto = idiomas_prueba::Lista(e.ppTextos[k]);
-                ++textos;
+                ++vistos;
                 const std::string faltas = Faltas(r, texto);
+                const std::string elemento = e.bLista ? "#" + std::to_string(k) : "";
                 EXPECT_EQ(faltas, "") << "code " << r.nIdioma << " speaks as \"" << r.pszForma << "\": "
-                                      << e.pszContexto << "::" << e.pszClave << (e.bLista ? "#" + std::to_string(k) : "")
-                                      << " reads \"" << texto << "\"";
+                                      << e.pszContexto << "::" << e.pszClave << elemento << " reads \"" << texto
+                                      << "\"";
             }
         }
     }
     idiomas_prueba::Restaurar();
-    EXPECT_GT(textos, 10000u);
+    EXPECT_GT(vistos, 10000u);
 }
 
 // Every notice and answer of the sample templates, in Spanish and in each language's own file.
