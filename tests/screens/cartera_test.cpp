@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/enlacewidgets.h"
+#include "app/selectorpaises.h"
 #include "comun/graficos_pantallas.h"
 #include "comun/idioma_restaurado.h"
 #include "club/humanoequipoclub.h"
@@ -365,6 +366,34 @@ TEST_F(Cartera, TheListWindowScrollsFromTwelvePlayersAndPicksARow)
     g_nEquipoListado = 0;
     CVentanaListado v;
     EXPECT_EQ(v.Crear(&m_Pantalla, &Club()), 0);
+}
+
+// The world map the list window opens stands whole over the portfolio screen: made inside the window,
+// smaller than it, it showed cut to the window's lower part, a corner of Spain without its clubs.
+TEST_F(Cartera, TheListWindowsMapStandsWholeOverTheScreen)
+{
+    CVentanaListado::s_pElegirEquipo = &EquipoListado;
+    Plantilla(kRival, 4);
+    g_nEquipoListado = kRival;
+    Secretario(Club(), 4);
+    KLBWinCartera p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    CVentanaListado v;
+    ASSERT_NE(v.Crear(&p, &Club()), 0);
+    CKlbGFXPopup* dueno = v.DuenoDelMapa();
+    EXPECT_EQ(dueno, static_cast<CKlbGFXPopup*>(&p)) << "the screen under the window";
+    CSelectorPaises mapa;
+    const CLista<uint32_t> excluidos = v.Excluidos();
+    ASSERT_NE(mapa.Crear(dueno, &excluidos), 0);
+    const CRectangulo m = mapa.GetAbsRect(), d = dueno->GetAbsRect();
+    EXPECT_GE(m.Width(), 600) << "the map is wider than the list window";
+    EXPECT_TRUE(m.left >= d.left && m.top >= d.top && m.right <= d.right && m.bottom <= d.bottom)
+        << "the map " << m.left << "," << m.top << " - " << m.right << "," << m.bottom << " within its owner "
+        << d.left << "," << d.top << " - " << d.right << "," << d.bottom;
+    // Alone, the window makes the map in itself.
+    CVentanaListado sola;
+    ASSERT_NE(sola.Crear(&m_Pantalla, &Club()), 0);
+    EXPECT_EQ(sola.DuenoDelMapa(), static_cast<CKlbGFXPopup*>(&sola));
 }
 
 TEST_F(Cartera, TheListWindowsCancelPicksNobody)

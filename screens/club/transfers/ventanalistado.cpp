@@ -102,10 +102,21 @@ CLista<uint32_t> CVentanaListado::Excluidos() const
     return lista;
 }
 
+CKlbGFXPopup* CVentanaListado::DuenoDelMapa()
+{
+    CKlbGFXPopup* dueno = this;
+    CRORIridow* principal = CGFXSistema::Principal();
+    for (CRORIridow* v = GetParent(); v && v != principal; v = v->GetParent())
+        if (auto* popup = dynamic_cast<CKlbGFXPopup*>(v))
+            dueno = popup;
+    return dueno;
+}
+
 void CVentanaListado::BuscarEquipo(CRORIridow*)
 {
     const CLista<uint32_t> excluidos = Excluidos();
-    const int r = s_pElegirEquipo ? s_pElegirEquipo(this, excluidos) : CSelectorPaises::Ejecutar(this, excluidos);
+    const int r =
+        s_pElegirEquipo ? s_pElegirEquipo(this, excluidos) : CSelectorPaises::Ejecutar(DuenoDelMapa(), excluidos);
     if (r == 915 || (r >= 5001 && r <= 5003)) {
         EndModal(r);
         return;

@@ -35,6 +35,10 @@ public:
     void RellenarLista();
     // The clubs the map may not offer: the screen's club and, with affiliates, its affiliate.
     CLista<uint32_t> Excluidos() const;
+    // The popup the world map is made in: the outermost screen under the window (the map is larger
+    // than the window, whose bounds cut it to a corner of Spain without its clubs), the window itself
+    // when it stands alone.
+    CKlbGFXPopup* DuenoDelMapa();
 
     CEquipo* GetEquipoMostrado() const { return m_pMostrado; }
     uint32_t GetJugadorElegido() const { return m_nElegido; }
