@@ -92,6 +92,13 @@ void EnviarPasoServidor(const CEnvioPremios& envio)
     if (!p)
         return;
     const SFechaVTDA fecha = FechaDifusion(envio.m_Fecha);
+    if (envio.m_pPremios) {
+        char linea[128];
+        std::snprintf(linea, sizeof linea, "*** PREMIOS (PASO %d) DEL %02d/%02d/%04d ENVIADOS ***",
+                      static_cast<int>(envio.m_ePaso), envio.m_Fecha.GetDay(), envio.m_Fecha.GetMonth(),
+                      envio.m_Fecha.GetYear());
+        p->Log(linea);
+    }
     switch (envio.m_ePaso) {
     case EPasoPremios::kManagersMes:
     case EPasoPremios::kManagersAnio:

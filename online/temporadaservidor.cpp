@@ -204,6 +204,9 @@ bool CTemporadaServidor::Paso(const volatile std::sig_atomic_t* parar)
     // A stop asked for starts nothing more: a day's write may wait for its holders.
     if (parar && *parar)
         return true;
+    // Each step under the settings' options: a user's entry, a kept game or a client's list of
+    // managers may have brought others since.
+    AplicarOpcionesPartida();
     std::vector<SPendiente> ninguno;
     TomarRespuestas<CVTDAJugarPartePartido>(ninguno);
     switch (m_eEstado) {

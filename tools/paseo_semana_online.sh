@@ -18,6 +18,9 @@
 # KLB_NO_VALIDA=1 she plays on after the week, eight dates at most, until the server has fielded its
 # own, and its notice is looked at on the next hub, 06c_entrenadores_aviso), the line-up as she left it
 # (08b_alineacion_vuelta, compared with 06b); and the next week (bNN_*). At the end the game is quit by its own button.
+# Before the line-up's change the day loop's CANCEL is tried with the server stopped (dNN_*, see
+# cancelar_en_el_bucle), and with KLB_TEMPORADA=1 the dates go on to the next season (tNNN_*, see
+# hasta_fin_de_temporada). The server sends its champions and each month's awards.
 #
 #     tools/paseo_semana_online.sh [output folder]
 #

@@ -26,6 +26,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "club/cajaequipo.h"
 #include "club/instalarclub.h"
@@ -93,6 +94,7 @@ struct SClienteTemporada : SClienteProceso {
     bool m_bMitad = false;
     std::vector<std::pair<int32_t, uint32_t>> m_aCampeones;
     std::string m_sJugadoresAnio;      // "club player" lines of the players of the year shown
+    std::string m_sPremiosMes;         // "month year" lines of the month's managers' awards shown
 
     std::string Nombre() const override { return std::string(1, m_cRol) + (m_nGeneracion > 1 ? "2" : ""); }
     // A failure is also written into the folder for the test.
@@ -333,6 +335,15 @@ void GuardarCampeones(CPartidaOnline& p)
     Marcar(Ruta("campeones_" + Sufijo()), r);
 }
 
+// The month's managers' awards of an award event: a line "month year"; nothing for the year's.
+std::string PremiosMes(const CEventoOnline& e)
+{
+    if (e.m_nTipo != CEventoOnline::kPremiosManager || e.m_PremiosManager.m_Fecha.m_nMes == 0)
+        return "";
+    return std::to_string(e.m_PremiosManager.m_Fecha.m_nMes) + " " + std::to_string(e.m_PremiosManager.m_Fecha.m_nAno) +
+           "\n";
+}
+
 // The players of the year of an award event, a line "club player" for every club of the league part
 // that holds the client's club; nothing for a month's players.
 std::string JugadoresAnio(const CEventoOnline& e)
@@ -360,6 +371,10 @@ void GuardarJugadoresAnio(CPartidaOnline& p)
     for (size_t i = 0; i < p.Eventos().GetNum(); ++i)
         r += JugadoresAnio(p.Eventos()[i]);
     Marcar(Ruta("jugadoresanio_" + Sufijo()), r);
+    std::string m = g_pCliente->m_sPremiosMes;
+    for (size_t i = 0; i < p.Eventos().GetNum(); ++i)
+        m += PremiosMes(p.Eventos()[i]);
+    Marcar(Ruta("premiosmes_" + Sufijo()), m);
 }
 
 // The steps any cycle may take: b's read once a has written; the copies once the test asks (after the
@@ -444,6 +459,7 @@ void InstalarCliente(SClienteTemporada& c)
     };
     o.m_pPantallaEvento = [](const CEventoOnline& e, bool& construida) {
         g_pCliente->m_sJugadoresAnio += JugadoresAnio(e);
+        g_pCliente->m_sPremiosMes += PremiosMes(e);
         construida = false;
         return 915;
     };
@@ -557,7 +573,7 @@ protected:
         ASSERT_TRUE(m_Servidor.Iniciar(m_Raiz, g_sPrograma, m_Raiz / "juego", kGuidTemporada,
                                        "volcado=" + (m_Raiz / "volcados").string() + "\ntiempopreparacion=" +
                                            std::to_string(kSinLimite_s) + "\ntiempojuego=" +
-                                           std::to_string(kSinLimite_s) + "\ncampeones=1\n",
+                                           std::to_string(kSinLimite_s) + "\ncampeones=1\npremios=1\n",
                                        error))
             << error;
     }
@@ -819,6 +835,20 @@ protected:
         }
         EXPECT_GT(clubes.size(), 1u) << sufijo << ": no players of the year received\n" << texto;
         EXPECT_EQ(clubes.count(m_aClubes[sufijo[0] - 'a']), 1u) << sufijo << "\n" << texto;
+        // The server's settings ask for the month's awards: the managers' of several months came,
+        // each month once (the server's season sent none of a month before).
+        const std::string meses = Texto(m_Raiz / ("premiosmes_" + sufijo));
+        std::istringstream g(meses);
+        int mes = 0, ano = 0;
+        std::set<std::pair<int, int>> vistos;
+        size_t lineas = 0;
+        while (g >> mes >> ano) {
+            ++lineas;
+            vistos.insert({ano, mes});
+            EXPECT_TRUE(mes >= 1 && mes <= 12) << sufijo << "\n" << meses;
+        }
+        EXPECT_GE(vistos.size(), 3u) << sufijo << ": the month's awards did not come\n" << meses;
+        EXPECT_EQ(vistos.size(), lineas) << sufijo << ": a month's awards came twice\n" << meses;
     }
 
     // Each client's dates moved on, and in step with the dates the server sent its club.
