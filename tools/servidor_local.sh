@@ -11,7 +11,7 @@
 # certificate made at its first start in <game folder>/online/tls_directorio and tls_servidor (the
 # server's before the directory starts, which is given its certificate). KLB_TEMPORADAS, when set, is the number of seasons the game
 # lasts: after the last one the server dismisses its users and ends. The champions are sent to the
-# clients (their champion screens).
+# clients (their champion screens), and each month's awards as well as the year's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
@@ -31,7 +31,7 @@ if [ ! -e "$game/dbdat/eq00022.fdi" ]; then
 fi
 
 partida_local_ini "$game" "" "$directorio" "$servidor" "Liga local" tls
-echo "campeones=1" >> "$game/online/servidor.ini"
+printf "campeones=1\npremios=1\n" >> "$game/online/servidor.ini"
 if [ -n "${KLB_TEMPORADAS:-}" ]; then
   echo "duracion=$KLB_TEMPORADAS" >> "$game/online/servidor.ini"
 fi
