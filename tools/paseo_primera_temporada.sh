@@ -8,7 +8,8 @@
 # to the second listed player with a higher wage and a longer contract and the 21st of the squad put on
 # the transfer list (each notice caught as it stands), the state of offers; then the
 # match options set to WATCH and the next match watched in the 3D window to its end (the kick-off, play,
-# the highlights screen at half time and at full time, the match information after it), the match
+# the highlights screen at half time and at full time, a level cup match's kicks, the match
+# information after it), the match
 # options set to the quick result and the next match played so; a save at the hub, the game left
 # for the start menu by MEN and that save loaded again by LOAD GAME (the loaded hub's top bar
 # compared with the saved one's); then the hub's continue on through the season's close (every
@@ -156,6 +157,16 @@ esperar_ventana_3d no 900 || true  # full time
 esperar_highlights 60 || true
 esperar 2;  captura 19_final
 clic 754 556                      # continue after the final whistle: the match information
+# A cup match level at full time (the season's first final) goes on to its kicks in the match's
+# window: their picture, then the highlights screen after them and its continue.
+if esperar_ventana_3d si 8 2>/dev/null; then
+  echo "the watched match goes on to its kicks"
+  esperar 15; captura 19b_3d_tanda
+  esperar_ventana_3d no 600 || true
+  esperar_highlights 60 || true
+  esperar 2;  captura 19c_final_tanda
+  clic 754 556
+fi
 esperar 5;  captura 20_informacion_partido
 for _ in 1 2 3; do en_el_hub && break; clic 748 549; esperar 4; done
 captura 21_hub_tras_partido
