@@ -962,3 +962,53 @@ for linea in open(sys.argv[2]):
     print("sound before %s (%.1f s in): RMS %.0f, peak %d" % (nombre, z / por_segundo, rms, pico))
 PY
 }
+
+# ---- a screen's buttons, each tried in turn (tools/paseo_botones.sh) ----
+# boton_probado NAME X Y [BACK_X BACK_Y]: on the window in front, the button at X Y clicked with the
+# pointer resting on it before and after, so that its tooltip stands in both pictures. A button that
+# brings up another window has it pictured (NAME) and is left by its way back (BACK_X BACK_Y, the
+# back arrow by default; "tecla:KEY" presses KEY instead), which must bring the first window back to
+# the front within eight seconds. A button that leaves the same window in front and changes nothing
+# of its picture is noted with the help line's tooltip cut out beside it (NAME_consejo). Each outcome
+# is a line of botones_informe (the button, what came up, the way back, a verdict) and a fault is
+# added to botones_fallos; it returns 1 when the window it started from did not come back.
+botones_informe=()
+botones_fallos=()
+boton_probado() {
+  local nombre=$1 x=$2 y=$3 vx=${4:-720} vy=${5:-578} antes delante _ dif
+  antes=$(ventana_delante)
+  DISPLAY=$pantalla_x xdotool mousemove "$x" "$y"
+  sleep 1.5
+  DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- "png:$salida/.antes.png"
+  clic "$x" "$y"
+  sleep 2.5
+  delante=$(ventana_delante)
+  if [ "$delante" != "$antes" ]; then
+    captura "$nombre" >/dev/null
+    case "$vx" in
+      tecla:*) DISPLAY=$pantalla_x xdotool key "${vx#tecla:}" ;;
+      *) clic "$vx" "$vy" ;;
+    esac
+    for _ in $(seq 1 8); do
+      sleep 1
+      [ "$(ventana_delante)" = "$antes" ] && break
+    done
+    if [ "$(ventana_delante)" = "$antes" ]; then
+      botones_informe+=("$nombre | $delante | back to $antes | ok")
+      return 0
+    fi
+    captura "${nombre}_sin_vuelta" >/dev/null
+    botones_informe+=("$nombre | $delante | in front $(ventana_delante), not $antes | FAULT")
+    botones_fallos+=("$nombre: its way back left $(ventana_delante) in front, not $antes")
+    return 1
+  fi
+  DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- "png:$salida/$nombre.png"
+  dif=$(compare -metric AE -fuzz 3% "$salida/.antes.png" "$salida/$nombre.png" null: 2>&1 || true)
+  if [ "${dif%% *}" = 0 ]; then
+    convert "$salida/$nombre.png" -crop 400x28+0+572 +repage "png:$salida/${nombre}_consejo.png"
+    botones_informe+=("$nombre | (same window, picture unchanged) | - | CHECK")
+  else
+    botones_informe+=("$nombre | $antes changed ($dif pixels) | - | ok")
+  fi
+  return 0
+}
