@@ -14,7 +14,9 @@
 # It prints a table (screen, button, what came up, the way back, a verdict: ok, CHECK for a button
 # whose click changed nothing on the picture, FAULT), kept as botones.txt in the output folder, and
 # fails when a way back led elsewhere or a screen did not open. KLB_BOTONES_SECCIONES names the
-# sections to walk, in order (finanzas manager entrenador seguimiento mercado, all by default).
+# sections to walk, in order (finanzas manager entrenador seguimiento mercado cadenas, all by
+# default; cadenas: screens opened one from another by the section panel, each back arrow one step
+# back).
 #
 #     tools/paseo_botones.sh [output folder]
 #
@@ -40,7 +42,7 @@ a_salvo() {
     case "$(ventana_delante)" in
       mensaje) clic 578 401 ;;
       # A popup: the close buttons of the walk's popups in turn, until it goes.
-      ventana) for cierre in "410 521" "387 463" "448 343" "669 514" "537 563" "619 519"; do
+      ventana) for cierre in "410 521" "584 416" "387 463" "448 343" "669 514" "537 563" "619 519"; do
                  # shellcheck disable=SC2086
                  clic $cierre; sleep 1.5
                  [ "$(ventana_delante)" = ventana ] || break
@@ -227,11 +229,11 @@ atras 47_visionado
 seccion_mercado() {
 f_personal() { pantalla 50_personal "$sec_mercado" 7 928; }
 reabrir=f_personal; f_personal
-b 50a_contratar 488 522; b 50b_despedir 610 522 578 401
+b 50a_contratar 488 522 584 416; b 50b_despedir 610 522 584 416
 atras 50_personal
 f_plantilla() { pantalla 51_plantilla "$sec_mercado" 8 927; }
 reabrir=f_plantilla; f_plantilla
-b 51a_estadisticas 560 492; b 51b_valoracion 560 530
+b 51a_estadisticas 560 492; b 51b_valoracion 560 530; b 51c_ficha 200 128
 atras 51_plantilla
 f_juveniles() { pantalla 52_juveniles "$sec_mercado" 9 941; }
 reabrir=f_juveniles; f_juveniles
@@ -239,7 +241,53 @@ b 52a_buscar 512 228 578 401; b 52b_estadisticas 48 508; b 52c_valoracion 48 540
 atras 52_juveniles
 
 }
-for s in ${KLB_BOTONES_SECCIONES:-finanzas manager entrenador seguimiento mercado}; do "seccion_$s"; done
+# ---- screens reached one from another by the section panel: each back arrow goes back one step
+# (NAME ID ...: the section's entries opened in turn from the first one's screen, then as many back
+# arrows, each of which must bring the screen before it back, the last the hub).
+cadena() {
+  local nombre=$1 seccion=$2 pila=() paso=0 n id _
+  shift 2
+  a_salvo
+  pila=(911)
+  for n_id in "$@"; do
+    n=${n_id%:*} id=${n_id#*:}
+    paso=$((paso + 1))
+    if [ "$paso" = 1 ]; then
+      # shellcheck disable=SC2086
+      clic $seccion; sleep 2
+    fi
+    clic 735 $((288 + 15 * n))
+    for _ in 1 2 3 4 5; do sleep 1; [ "$(ventana_delante)" = "$id" ] && break; done
+    if [ "$(ventana_delante)" != "$id" ]; then
+      captura "${nombre}_${paso}_no_abre" >/dev/null
+      botones_informe+=("$nombre | panel entry $n: $(ventana_delante), not $id | - | FAULT")
+      botones_fallos+=("$nombre: the panel's entry $n opened $(ventana_delante), not $id")
+      return 0
+    fi
+    pila+=("$id")
+  done
+  captura "$nombre" >/dev/null
+  local i
+  for ((i = ${#pila[@]} - 2; i >= 0; i--)); do
+    clic 720 578
+    for _ in $(seq 1 8); do sleep 1; [ "$(ventana_delante)" = "${pila[i]}" ] && break; done
+    if [ "$(ventana_delante)" = "${pila[i]}" ]; then
+      botones_informe+=("$nombre | back arrow from ${pila[i + 1]} | ${pila[i]} | ok")
+    else
+      captura "${nombre}_atras_$i" >/dev/null
+      botones_informe+=("$nombre | back arrow from ${pila[i + 1]} | $(ventana_delante), not ${pila[i]} | FAULT")
+      botones_fallos+=("$nombre: the back arrow from ${pila[i + 1]} led to $(ventana_delante), not ${pila[i]}")
+      return 0
+    fi
+  done
+}
+seccion_cadenas() {
+  cadena 60_cadena_finanzas "$sec_finanzas" 1:929 2:934 3:944
+  cadena 61_cadena_manager "$sec_manager" 1:923 2:924 9:925
+  cadena 62_cadena_seguimiento "$sec_seguimiento" 1:920 2:921 7:922
+}
+
+for s in ${KLB_BOTONES_SECCIONES:-finanzas manager entrenador seguimiento mercado cadenas}; do "seccion_$s"; done
 
 printf '%s\n' "screen button | what came up | way back | verdict" "${botones_informe[@]}" | tee "$salida/botones.txt"
 if [ ${#botones_fallos[@]} -gt 0 ]; then
