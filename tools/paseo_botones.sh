@@ -14,9 +14,10 @@
 # It prints a table (screen, button, what came up, the way back, a verdict: ok, CHECK for a button
 # whose click changed nothing on the picture, FAULT), kept as botones.txt in the output folder, and
 # fails when a way back led elsewhere or a screen did not open. KLB_BOTONES_SECCIONES names the
-# sections to walk, in order (finanzas manager entrenador seguimiento mercado cadenas, all by
-# default; cadenas: screens opened one from another by the section panel, each back arrow one step
-# back).
+# sections to walk, in order (finanzas manager entrenador seguimiento mercado cadenas preguntas,
+# all by default; cadenas: screens opened one from another by the section panel, each back arrow
+# one step back; preguntas: the stadium's rebuilding and a coach's dismissal asked and answered NO,
+# after which the screen must show nothing done).
 #
 #     tools/paseo_botones.sh [output folder]
 #
@@ -112,7 +113,7 @@ b 11d_estadisticas 412 538; b 11e_valoracion 498 538
 atras 11_seguros
 f_junta() { pantalla 12_junta "$sec_finanzas" 3 944; }
 reabrir=f_junta; f_junta
-b 12a_pedir_prestamo 434 388 448 343; b 12b_mas_prima 276 510; b 12c_ok_prima 434 510
+b 12a_pedir_prestamo 434 388 448 343; b 12b_mas_prima 276 510; b 12c_ok_prima 374 509
 atras 12_junta
 f_tv() { pantalla 13_tv "$sec_finanzas" 4 956; }
 reabrir=f_tv; f_tv
@@ -150,7 +151,7 @@ b 20a_valoracion 568 160; b 20b_estadisticas 488 160; b 20c_auto 528 192 578 401
 atras 20_alineacion
 f_tactica() { pantalla 21_tactica "$sec_manager" 2 924; }
 reabrir=f_tactica; f_tactica
-b 21a_442 420 511; b 21b_deshacer 355 327; b 21c_cancelar 387 347; b 21d_cargar 408 367 387 463
+b 21a_532 398 531; b 21b_deshacer 355 327; b 21c_cancelar 387 347; b 21d_cargar 408 367 387 463
 b 21e_grabar 422 387 387 463; b 21f_pase_corto 462 447; b 21g_predefinidas 466 469 387 463; b 21h_normal 434 491
 b 21i_valoracion 534 331; b 21j_estadisticas 534 303; b 21k_auto 534 359 578 401
 atras 21_tactica
@@ -287,7 +288,62 @@ seccion_cadenas() {
   cadena 62_cadena_seguimiento "$sec_seguimiento" 1:920 2:921 7:922
 }
 
-for s in ${KLB_BOTONES_SECCIONES:-finanzas manager entrenador seguimiento mercado cadenas}; do "seccion_$s"; done
+# ---- questions answered NO: nothing of what they ask about may happen.
+# pregunta_no NAME REGION STEPS...: the steps (each "X Y", clicks 2 s apart) lead to a question,
+# answered NO (578 401); REGION (WxH+X+Y) of the screen in front before the steps must read the same
+# once the question has gone and the last of them has settled.
+pregunta_no() {
+  local nombre=$1 region=$2 antes delante _
+  shift 2
+  antes=$(ventana_delante)
+  DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- -crop "$region" +repage "png:$salida/.region_antes.png"
+  for paso_clic in "$@"; do
+    # shellcheck disable=SC2086
+    clic $paso_clic; sleep 2
+  done
+  delante=$(ventana_delante)
+  if [ "$delante" != mensaje ]; then
+    captura "${nombre}_sin_pregunta" >/dev/null
+    botones_informe+=("$nombre | no question ($delante in front) | - | FAULT")
+    botones_fallos+=("$nombre: the steps asked no question ($delante in front)")
+    return 0
+  fi
+  captura "$nombre" >/dev/null
+  clic 578 401
+  for _ in $(seq 1 8); do sleep 1; [ "$(ventana_delante)" != mensaje ] && break; done
+  echo "$nombre: after NO $(ventana_delante)"
+}
+# pregunta_no_comprobada NAME REGION: the region read again after the steps that follow the NO, on
+# the window the walk started from.
+pregunta_no_comprobada() {
+  local nombre=$1 region=$2 dif
+  sleep 2
+  captura "${nombre}_tras_no" >/dev/null
+  convert "$salida/${nombre}_tras_no.png" -crop "$region" +repage "png:$salida/.region_despues.png"
+  dif=$(compare -metric AE -fuzz 3% "$salida/.region_antes.png" "$salida/.region_despues.png" null: 2>&1 || true)
+  if [ "${dif%% *}" = 0 ]; then
+    botones_informe+=("$nombre | question, NO | $(ventana_delante), unchanged | ok")
+  else
+    botones_informe+=("$nombre | question, NO | $(ventana_delante), changed ($dif pixels) | FAULT")
+    botones_fallos+=("$nombre: after NO the screen shows a change ($dif pixels in $region)")
+  fi
+}
+seccion_preguntas() {
+  # The stadium's rebuilding: 8,000 seats more, ACCEPT, NO; the total to rebuild stays at nothing.
+  reabrir=:
+  pantalla 70_estadio "$sec_finanzas" 9 931
+  pregunta_no 70a_reconstruir_no 300x24+308+412 "460 482" "118 266" "244 512"
+  pregunta_no_comprobada 70a_reconstruir_no 300x24+308+412
+  atras 70_estadio
+  # The staff: SACK, the tactics coach's SACK, NO, OK; the coach is still there.
+  pantalla 71_personal "$sec_mercado" 7 928
+  pregunta_no 71a_despedir_no 560x60+28+88 "610 522" "200 191"
+  clic 466 423
+  pregunta_no_comprobada 71a_despedir_no 560x60+28+88
+  atras 71_personal
+}
+
+for s in ${KLB_BOTONES_SECCIONES:-finanzas manager entrenador seguimiento mercado cadenas preguntas}; do "seccion_$s"; done
 
 printf '%s\n' "screen button | what came up | way back | verdict" "${botones_informe[@]}" | tee "$salida/botones.txt"
 if [ ${#botones_fallos[@]} -gt 0 ]; then
