@@ -262,6 +262,11 @@ void CBarraEmergente::PedirCesion(CEquipo* club)
             return;
         }
     }
+    // The fee is checked as the card checks it: a team that cannot pay it is told now.
+    if (const char* rechazo = RechazoPagoCesion(*receptor, *j)) {
+        MenuMensaje(rechazo, 4000);
+        return;
+    }
     uint32_t respuesta = 255;
     if (receptor->m_nPaisLiga == 30) {
         respuesta = EnlaceWidgets().m_pDialogoCesion
@@ -274,9 +279,8 @@ void CBarraEmergente::PedirCesion(CEquipo* club)
         MenuAccionOnline(kAccionOfertaCesion, j, receptor, respuesta);
     // Recorded for the receiving team; the request is the club's (the flag sends him on to its
     // affiliate), for the weekly pass to answer, with its thread in the club's state of offers.
-    ::PedirCesion(*club, *j, respuesta, aFilial, receptor->m_nId);
-    // Told, as an offer is: the answer comes later, as a notice.
-    MenuMensaje(tx_klbwinfichaj::TX_CESIONPEDIDA, 4000);
+    // Told what became of it, as an offer is: a request made is answered later, as a notice.
+    MenuMensaje(TextoPeticionCesion(::PedirCesion(*club, *j, respuesta, aFilial, receptor->m_nId)), 4000);
 }
 
 void CBarraEmergente::MeterEnCartera(CEquipo* club, uint8_t marca)

@@ -12,6 +12,8 @@
 #include "core/equipo.h"
 #include "core/jugador.h"
 #include "core/peticioncesion.h"
+#include "texts/tx_klbwinfichaj.h"
+#include "texts/tx_klbwinfichaj_renovar.h"
 
 namespace {
 
@@ -105,14 +107,19 @@ void Ceder(CEquipo& equipo, uint32_t idJugador, uint32_t idReceptor)
     receptor->EnviarAviso(aviso);
 }
 
-bool PedirCesion(CEquipo& club, CJugador& jugador, uint32_t semanas, bool aFilial, uint32_t idAnotado)
+PeticionCesion PedirCesion(CEquipo& club, CJugador& jugador, uint32_t semanas, bool aFilial, uint32_t idAnotado)
 {
-    if (semanas > kCesionTemporada)
-        return false;
     const uint32_t anotado = idAnotado ? idAnotado : club.m_nId;
+    if (semanas > kCesionTemporada || !EquipoPorId(anotado))
+        return PeticionCesion::kNoValida;
     jugador.SetEquipoProximaTemporada(anotado, semanas, aFilial);
-    if (jugador.m_nEquipoProximo != anotado)
-        return false;
+    if (jugador.m_nEquipoProximo != anotado) {
+        // Only a player who plays for his club (or its affiliate) may be asked for; one who does is
+        // kept for the stronger team that asked first.
+        const CEquipo* suClub = EquipoPorId(jugador.m_Contrato.m_nEquipo);
+        return suClub && suClub->EsJugadorDelClub(&jugador) ? PeticionCesion::kPedidoPorOtro
+                                                            : PeticionCesion::kFueraDeSuClub;
+    }
     // The request the weekly pass reads: without it a loan asked for was never answered.
     CPeticionCesion& p = jugador.m_PeticionCesion;
     p.Limpiar();
@@ -124,7 +131,18 @@ bool PedirCesion(CEquipo& club, CJugador& jugador, uint32_t semanas, bool aFilia
     aviso.IniciarCompleto(semanas == kCesionTemporada ? kAvisoCesionPedidaTemporada : kAvisoCesionPedida,
                           jugador.m_nId, jugador.m_Contrato.m_nEquipo, semanas, nullptr, nullptr);
     club.AnadirAvisoNegociacion(jugador.m_nId, aviso, false);
-    return true;
+    return PeticionCesion::kPedida;
+}
+
+const char* TextoPeticionCesion(PeticionCesion resultado)
+{
+    switch (resultado) {
+    case PeticionCesion::kPedida: return tx_klbwinfichaj::TX_CESIONPEDIDA;
+    case PeticionCesion::kFueraDeSuClub: return tx_klbwinfichaj::TX_CESIONFUERADESUCLUB;
+    case PeticionCesion::kPedidoPorOtro: return tx_klbwinfichaj::TX_CESIONPEDIDOPOROTRO;
+    case PeticionCesion::kNoValida: break;
+    }
+    return tx_klbwinfichaj::TX_CESIONNOPEDIDA;
 }
 
 void RecuperarCedido(CEquipo& equipo, uint32_t idJugador)
@@ -215,6 +233,18 @@ PagoCesion ComprobarPagoCesion(CEquipo& receptor, float precio)
     // The board's money for transfers: a negative figure leaves nothing.
     const double disponible = std::max(0.0, static_cast<double>(caja.GetValorSemana(semana)));
     return importe > disponible ? PagoCesion::kSinPermisoDirectiva : PagoCesion::kPuede;
+}
+
+const char* RechazoPagoCesion(CEquipo& receptor, const CJugador& jugador)
+{
+    const CEquipo* prestamista = EquipoPorId(jugador.m_nEquipo);
+    const float precio = prestamista ? PrecioCesionAPagar(*prestamista, &jugador) : 0.0f;
+    switch (ComprobarPagoCesion(receptor, precio)) {
+    case PagoCesion::kSinCaja: return tx_klbwinfichaj_renovar::TX_NOCASHDISPONIBLE;
+    case PagoCesion::kSinPermisoDirectiva: return tx_klbwinfichaj_renovar::TX_DIRECTIVANODEJAPAGARTANTO;
+    case PagoCesion::kPuede: break;
+    }
+    return nullptr;
 }
 
 void ResponderCesion(CEquipo& equipo, CJugador* jugador)

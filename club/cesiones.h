@@ -44,15 +44,28 @@ float PrecioCesionAPagar(const CEquipo& prestamista, const CJugador* jugador);
 // in its budget. A free loan is always paid.
 enum class PagoCesion { kPuede, kSinCaja, kSinPermisoDirectiva };
 PagoCesion ComprobarPagoCesion(CEquipo& receptor, float precio);
+// The manager's loan request for the player, checked before it is made, as
+// the card and the player menu both check it: the fee the player's club asks
+// (PrecioCesionAPagar) against what the receiving team can pay. The message
+// that refuses it ("no money", "the board does not let you pay so much"), or
+// nullptr when it can be paid.
+const char* RechazoPagoCesion(CEquipo& receptor, const CJugador& jugador);
+// What became of a loan request: kept, or not kept because the player does not
+// play for his club (out on loan elsewhere), because a team of the same or a
+// higher division already has him for next season, or because the request
+// itself was not valid (more than 255 weeks, no such receiving team).
+enum class PeticionCesion { kPedida, kFueraDeSuClub, kPedidoPorOtro, kNoValida };
+// The message that tells the manager what became of his request.
+const char* TextoPeticionCesion(PeticionCesion resultado);
 // A manager's request to take the player on loan for `semanas` weeks (255: to the season's end), for
 // the club's affiliated team with `aFilial`: the player's next-season move is recorded as the rules
 // give it (CJugador::SetEquipoProximaTemporada, with its notices, for the team `idAnotado`: the club
 // itself when 0, as the card records it; the player menu names the receiving team), and where his
 // club keeps it, the loan request that the weekly pass answers and carries out (CPeticionCesion, the
 // club's, the affiliate flag sending him on), with a negotiation thread of the club that says what
-// was asked (notice 1486, or 1487 to the season's end) and takes the answer's notices. True when the
-// request was kept.
-bool PedirCesion(CEquipo& club, CJugador& jugador, uint32_t semanas, bool aFilial, uint32_t idAnotado = 0);
+// was asked (notice 1486, or 1487 to the season's end) and takes the answer's notices. kPedida when
+// the request was kept, else why it was not (nothing recorded then but the refusal's notices).
+PeticionCesion PedirCesion(CEquipo& club, CJugador& jugador, uint32_t semanas, bool aFilial, uint32_t idAnotado = 0);
 // A computer-run holding club answers the player's loan request: accepted
 // after 8 matches of the season for a fit player of 21 or less who played
 // under a quarter of them; refused otherwise. Nothing for a human club.

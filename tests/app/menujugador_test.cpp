@@ -7,6 +7,8 @@
 #include "app/barraemergente.h"
 #include "app/enlacewidgets.h"
 #include "app/ventanamensaje.h"
+#include "club/cajaequipo.h"
+#include "club/cesiones.h"
 #include "club/humanoequipoclub.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -18,6 +20,7 @@
 #include "core/peticioncesion.h"
 #include "texts/tx_GFXButtonJugador.h"
 #include "texts/tx_klbwinfichaj.h"
+#include "texts/tx_klbwinfichaj_renovar.h"
 #include "comun/graficos_pantallas.h"
 
 namespace {
@@ -288,6 +291,11 @@ TEST_F(MenuJugador, PeticionDeCesionVaAlClubOALaFilial)
 {
     Opcion(OPCION_FILIAL, 1);
     m_pClub->m_nFilial = 60;
+    // Money for the fee, the club's and its affiliate's: what they can pay is checked below.
+    CCajaEquipo caja(*m_pClub);
+    caja.SetSaldo(4000000000.0);
+    caja.SetDineroDisponible(2000000000.0);
+    CContextoJuego::m_pListaEquipos->GetEquipo(60)->SetPresupuesto(4000000000.0);
     const struct {
         int edad;
         uint8_t cualidades[4];  // speed, stamina, aggression, quality
@@ -326,6 +334,51 @@ TEST_F(MenuJugador, PeticionDeCesionVaAlClubOALaFilial)
         EXPECT_FALSE(j->m_PeticionCesion.Existe());
         EXPECT_EQ(j->m_nEquipoProximo, 0u);
         EXPECT_EQ(m_pClub->BuscarNegociacion(j->m_nId), nullptr);
+    }
+}
+
+// The menu's loan request is checked as the card's is, and says what became of it: the fee the
+// player's club asks against the week's balance and the board's money for transfers, then the
+// request itself, which his club does not keep for a player who plays for another team or whom a
+// team of the same or a higher division already has for next season. Only a request made leaves
+// something for the weekly pass.
+TEST_F(MenuJugador, PeticionDeCesionComprobadaYContada)
+{
+    struct Caso {
+        const char* nombre;
+        double saldo, disponible;  // fractions of the fee
+        uint16_t juegaEn;          // the team he plays for (his club: 50)
+        bool reclamado;            // team 60, of the club's division, has him for next season
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"sin caja", 0.5, 0.5, 50, false, tx_klbwinfichaj_renovar::TX_NOCASHDISPONIBLE},
+        {"caja sin permiso", 2.0, 0.5, 50, false, tx_klbwinfichaj_renovar::TX_DIRECTIVANODEJAPAGARTANTO},
+        {"cedido en otro club", 2.0, 1.0, 60, false, tx_klbwinfichaj::TX_CESIONFUERADESUCLUB},
+        {"ya lo tiene otro", 2.0, 1.0, 50, true, tx_klbwinfichaj::TX_CESIONPEDIDOPOROTRO},
+        {"pedida", 2.0, 1.0, 50, false, tx_klbwinfichaj::TX_CESIONPEDIDA},
+    };
+    CEquipo* otro = CContextoJuego::m_pListaEquipos->GetEquipo(60);
+    m_pClub->m_nNivel = otro->m_nNivel = 2;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CJugador* j = Jugador(50);
+        j->m_nVelocidad = j->m_nResistencia = j->m_nAgresividad = j->m_nCalidad = 70;
+        const double precio = PrecioCesionAPagar(*CContextoJuego::m_pListaEquipos->GetEquipo(50), j);
+        ASSERT_GT(precio, 0.0);
+        CCajaEquipo caja(*m_pClub);
+        caja.SetSaldo(c.saldo * precio);
+        caja.SetDineroDisponible(c.disponible * precio);
+        j->m_nEquipo = c.juegaEn;
+        if (c.reclamado)
+            j->m_nEquipoProximo = 60;
+        Menu(j);
+        m_Boton.CerrarMenu();
+        EXPECT_EQ(Comando(CBarraEmergente::kPedirCesion), std::string(c.mensaje));
+        const bool pedida = c.mensaje == tx_klbwinfichaj::TX_CESIONPEDIDA;
+        EXPECT_EQ(j->m_PeticionCesion.Existe(), pedida);
+        EXPECT_EQ(m_pClub->BuscarNegociacion(j->m_nId) != nullptr, pedida);
+        EXPECT_EQ(j->m_nEquipoProximo, pedida ? 40u : (c.reclamado ? 60u : 0u));
     }
 }
 

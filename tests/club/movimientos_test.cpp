@@ -697,7 +697,7 @@ TEST_F(Movimientos, UnaCesionPedidaSeContestaYSeVeEnSuHilo)
         duenio.m_nPartidos = 8;
         CJugador* j = Nuevo(id++, kComprador, 60, 10, 2, 10 * kMMovimientos, c.nacimiento);
         j->m_nPartidos = 1;
-        ASSERT_TRUE(PedirCesion(Equipo(), *j, c.semanas, false));
+        ASSERT_EQ(PedirCesion(Equipo(), *j, c.semanas, false), PeticionCesion::kPedida);
         EXPECT_EQ(j->m_PeticionCesion.GetEquipo(), kIdEquipo);
         EXPECT_EQ(j->m_PeticionCesion.m_nDuracion, c.semanas);
         const CNegociacion* hilo = Equipo().BuscarNegociacion(j->m_nId);
@@ -736,13 +736,53 @@ TEST_F(Movimientos, UnaCesionPedidaSeContestaYSeVeEnSuHilo)
     }
     // A request withdrawn before its answer is nothing left to answer or carry out.
     CJugador* j = Nuevo(60, kComprador, 60, 10, 2, 10 * kMMovimientos, 1980);
-    ASSERT_TRUE(PedirCesion(Equipo(), *j, 6, false));
+    ASSERT_EQ(PedirCesion(Equipo(), *j, 6, false), PeticionCesion::kPedida);
     Equipo().RetirarOferta(j, true);
     EXPECT_FALSE(j->m_PeticionCesion.Existe());
     EXPECT_EQ(j->m_nEquipoProximo, 0);
     EXPECT_EQ(Equipo().BuscarNegociacion(j->m_nId), nullptr);
     ProcesarOfertas(Equipo(kComprador), false);
     EXPECT_FALSE(Equipo().EnPlantilla(j->m_nId));
+}
+
+// A loan request says what became of it: kept only for a player who plays for his club and whom no
+// team of the same or a higher division has for next season; refused, it leaves no request for the
+// weekly pass and no thread in the state of offers. A weaker team's claim gives way.
+TEST_F(Movimientos, LaPeticionDeCesionDiceQueFueDeElla)
+{
+    struct Caso {
+        const char* nombre;
+        uint32_t juegaEn;     // the team he plays for (his club: kComprador)
+        int nivelReclamo;     // division of a team that already has him for next season (0: none)
+        uint32_t semanas;
+        PeticionCesion resultado;
+    };
+    const Caso casos[] = {
+        {"en su club", kComprador, 0, 8, PeticionCesion::kPedida},
+        {"cedido en otro club", kIngles, 0, 8, PeticionCesion::kFueraDeSuClub},
+        {"lo tiene uno de su categoria", kComprador, 2, 8, PeticionCesion::kPedidoPorOtro},
+        {"lo tiene uno mas fuerte", kComprador, 1, 8, PeticionCesion::kPedidoPorOtro},
+        {"lo tenia uno mas debil", kComprador, 3, 8, PeticionCesion::kPedida},
+        {"mas semanas que una temporada", kComprador, 0, 256, PeticionCesion::kNoValida},
+    };
+    DarOficina(2);
+    uint32_t id = 110;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CJugador* j = Nuevo(id++, kComprador, 60, 10, 2, 10 * kMMovimientos, 1980);
+        j->m_nEquipo = static_cast<uint16_t>(c.juegaEn);
+        if (c.nivelReclamo) {
+            Equipo(kIngles).m_nNivel = static_cast<uint32_t>(c.nivelReclamo);
+            j->m_nEquipoProximo = static_cast<uint16_t>(kIngles);
+        }
+        const bool pedida = c.resultado == PeticionCesion::kPedida;
+        EXPECT_EQ(PedirCesion(Equipo(), *j, c.semanas, false), c.resultado);
+        EXPECT_EQ(j->m_PeticionCesion.Existe(), pedida);
+        EXPECT_EQ(Equipo().BuscarNegociacion(j->m_nId) != nullptr, pedida);
+        EXPECT_EQ(j->m_nEquipoProximo, pedida ? kIdEquipo : (c.nivelReclamo ? kIngles : 0u));
+        if (pedida)
+            Equipo().RetirarOferta(j, true);
+    }
 }
 
 // The loan fee is paid by the team that takes the player when his club lends him, and it is
@@ -780,7 +820,7 @@ TEST_F(Movimientos, LaCesionSePagaConDineroQueHay)
         ASSERT_GT(precio, 0.0);
         CEquipo& receptor = c.humano ? Equipo() : Equipo(kIngles);
         if (c.humano) {
-            ASSERT_TRUE(PedirCesion(receptor, *j, 8, false));
+            ASSERT_EQ(PedirCesion(receptor, *j, 8, false), PeticionCesion::kPedida);
             CCajaEquipo caja(receptor);
             caja.SetSaldo(c.saldo * precio);
             caja.SetDineroDisponible(c.disponible * precio);

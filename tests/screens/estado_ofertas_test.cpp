@@ -280,8 +280,8 @@ TEST_F(EstadoOfertas, ALoanRequestShowsWhatWasAskedAndItsAnswer)
         CContextoJuego::m_pPlantillasAvisos->Anadir(t);
     }
     const std::vector<CJugador*> r = Rivales(2);
-    ASSERT_TRUE(PedirCesion(Club(), *r[0], 6, false));
-    ASSERT_TRUE(PedirCesion(Club(), *r[1], 255, false));
+    ASSERT_EQ(PedirCesion(Club(), *r[0], 6, false), PeticionCesion::kPedida);
+    ASSERT_EQ(PedirCesion(Club(), *r[1], 255, false), PeticionCesion::kPedida);
     KLBWinEstadoOfertas p;
     ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
     ASSERT_TRUE(p.HayOfertas());

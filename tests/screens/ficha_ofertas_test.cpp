@@ -386,6 +386,52 @@ TEST_F(FichaOfertas, FourPlayersOnLoanRefuseTheRequest)
     EXPECT_EQ(j.m_nEquipoProximo, 0u);
 }
 
+// A request the player's club does not keep is not reported as made: the manager reads why (the
+// player plays for another team, or a team of the same or a higher division already has him for
+// next season), the card stays open, and nothing waits for the weekly pass.
+TEST_F(FichaOfertas, ARequestNotKeptSaysWhyAndTheCardStays)
+{
+    Club().m_nNivel = 2;
+    CCajaEquipo caja(Club());
+    caja.SetSaldo(4000000000.0);
+    caja.SetDineroDisponible(2000000000.0);
+    struct Caso {
+        const char* nombre;
+        bool fuera;   // he plays for another team
+        int reclamo;  // the division of a team that has him for next season, relative to the club's
+        const char* mensaje;
+        int resultado;
+    };
+    const Caso casos[] = {
+        {"on loan elsewhere", true, 0, tx_klbwinfichaj::TX_CESIONFUERADESUCLUB, 0},
+        {"a team of the same division has him", false, 0, tx_klbwinfichaj::TX_CESIONPEDIDOPOROTRO, 0},
+        {"a stronger team has him", false, -1, tx_klbwinfichaj::TX_CESIONPEDIDOPOROTRO, 0},
+        {"a weaker team had him", false, 1, tx_klbwinfichaj::TX_CESIONPEDIDA, 900},
+    };
+    int hueco = 3;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CJugador& j = *EnHueco(hueco++, kRival);
+        if (c.fuera) {
+            j.m_nEquipo = static_cast<uint16_t>(kOtro);
+        } else {
+            Equipo(kOtro).m_nNivel = static_cast<uint32_t>(static_cast<int>(Club().m_nNivel) + c.reclamo);
+            j.m_nEquipoProximo = static_cast<uint16_t>(kOtro);
+        }
+        KLBWinFichaj f;
+        ASSERT_TRUE(Pedir(f, &j, false));
+        ASSERT_TRUE(f.BarraMercado().TieneOpcion(KLBWinFichaj::kPedirCesion));
+        CGFXGuion g;
+        Elegir(g, f, KLBWinFichaj::kPedirCesion);
+        Mensaje(g, c.mensaje);
+        g.Terminar(0);
+        EXPECT_EQ(g.EjecutarModal(f), c.resultado);
+        EXPECT_EQ(j.m_PeticionCesion.Existe(), c.resultado == 900);
+        EXPECT_EQ(Club().BuscarNegociacion(j.m_nId) != nullptr, c.resultado == 900);
+        EXPECT_EQ(j.m_nEquipoProximo, c.resultado == 900 ? kClub : (c.fuera ? 0u : kOtro));
+    }
+}
+
 // The loan's fee is paid when the loan is carried out, and the request is refused at once, as an
 // offer for a signing is, when the week's balance cannot pay it or the board's money for transfers
 // does not reach it; each refusal asks nothing of the player's club.

@@ -159,11 +159,11 @@ const cobertura::SFila aFilasGrupo3[] = {
     {ETabla::Principal, "tx_pantallavisionadopartidos", 7, 3, 1, 0},
 
     // Player card frame and personal data page.
-    {ETabla::Principal, "tx_klbwinfichaj", 3, 27, 0, 0},
-    {ETabla::Principal, "tx_klbwinfichaj", 4, 27, 0, 0},
-    {ETabla::Principal, "tx_klbwinfichaj", 5, 27, 0, 0},
-    {ETabla::Principal, "tx_klbwinfichaj", 6, 22, 5, 0},
-    {ETabla::Principal, "tx_klbwinfichaj", 7, 27, 0, 0},
+    {ETabla::Principal, "tx_klbwinfichaj", 3, 30, 0, 0},
+    {ETabla::Principal, "tx_klbwinfichaj", 4, 30, 0, 0},
+    {ETabla::Principal, "tx_klbwinfichaj", 5, 30, 0, 0},
+    {ETabla::Principal, "tx_klbwinfichaj", 6, 25, 5, 0},
+    {ETabla::Principal, "tx_klbwinfichaj", 7, 30, 0, 0},
     {ETabla::Principal, "tx_klbwinfichaj_datosp", 3, 35, 0, 0},
     {ETabla::Principal, "tx_klbwinfichaj_datosp", 4, 33, 2, 0},
     {ETabla::Principal, "tx_klbwinfichaj_datosp", 5, 34, 1, 0},

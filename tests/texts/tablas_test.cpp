@@ -621,7 +621,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_klbwineditorequi", 3, 3, 0, 0, 3, 0},
         {ETabla::Principal, "tx_klbwinemparejamientos", 4, 4, 0, 0, 4, 0},
         {ETabla::Principal, "tx_klbwinestadoofertas", 7, 7, 0, 1, 6, 0},
-        {ETabla::Principal, "tx_klbwinfichaj", 27, 27, 0, 2, 25, 0},
+        {ETabla::Principal, "tx_klbwinfichaj", 30, 30, 0, 2, 28, 0},
         {ETabla::Principal, "tx_klbwinfichaj_datosp", 35, 35, 0, 3, 32, 0},
         {ETabla::Principal, "tx_klbwinfichaj_entrenar", 1, 7, 0, 0, 7, 0},
         {ETabla::Principal, "tx_klbwinfichaj_fisio", 5, 5, 0, 0, 5, 0},

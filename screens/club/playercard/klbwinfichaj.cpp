@@ -806,16 +806,9 @@ void KLBWinFichaj::OnPedirCesion(CRORIridow*)
     }
     // The fee is paid when the loan is carried out; a club that cannot pay it is told now, as an
     // offer for a signing is.
-    const CEquipo* prestamista = EquipoPorId(j.m_nEquipo);
-    const float precio = prestamista ? PrecioCesionAPagar(*prestamista, &j) : 0.0f;
-    switch (ComprobarPagoCesion(receptor, precio)) {
-    case PagoCesion::kSinCaja:
-        MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_klbwinfichaj_renovar::TX_NOCASHDISPONIBLE, 1, 0, 0);
+    if (const char* rechazo = RechazoPagoCesion(receptor, j)) {
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, rechazo, 1, 0, 0);
         return;
-    case PagoCesion::kSinPermisoDirectiva:
-        MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_klbwinfichaj_renovar::TX_DIRECTIVANODEJAPAGARTANTO, 1, 0, 0);
-        return;
-    case PagoCesion::kPuede: break;
     }
     uint32_t semanas = kSemanasFueraDeInglaterra;
     if (receptor.m_nPaisLiga == kPaisInglaterra) {
@@ -831,10 +824,14 @@ void KLBWinFichaj::OnPedirCesion(CRORIridow*)
         return;
     }
     // Recorded with the request the weekly pass answers, and a thread in the state of offers.
-    PedirCesion(*GetEquipo(), j, semanas, aFilial);
-    // The manager is told his request went before the card gives way to the list: its answer comes
-    // later, as a notice.
-    MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_klbwinfichaj::TX_CESIONPEDIDA, 1, kEsperaCambio_ms, 0);
+    const PeticionCesion hecha = PedirCesion(*GetEquipo(), j, semanas, aFilial);
+    // The manager is told what became of his request: made, the card gives way to the list (its
+    // answer comes later, as a notice); refused, he stays on the card with its reason.
+    if (hecha != PeticionCesion::kPedida) {
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, TextoPeticionCesion(hecha), 1, 0, 0);
+        return;
+    }
+    MensajePersonaje(TEXTO_NOMBREPRODUCTO, TextoPeticionCesion(hecha), 1, kEsperaCambio_ms, 0);
     EndModal(900);
 }
 
