@@ -12,6 +12,7 @@
 #include "club/humanoequipoclub.h"
 #include "club/ofertas.h"
 #include "comun/idioma_restaurado.h"
+#include "comun/pintado_comprobado.h"
 #include "core/aviso.h"
 #include "core/contrato.h"
 #include "core/ofertaclub.h"
@@ -23,6 +24,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/playercard/dlgcesion.h"
 #include "screens/club/playercard/klbwinfichaj.h"
+#include "texts/sin_contexto.h"
 #include "texts/tablas.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj.h"
@@ -429,6 +431,36 @@ TEST_F(FichaOfertas, ARequestNotKeptSaysWhyAndTheCardStays)
         EXPECT_EQ(j.m_PeticionCesion.Existe(), c.resultado == 900);
         EXPECT_EQ(Club().BuscarNegociacion(j.m_nId) != nullptr, c.resultado == 900);
         EXPECT_EQ(j.m_nEquipoProximo, c.resultado == 900 ? kClub : (c.fuera ? 0u : kOtro));
+    }
+}
+
+// What became of a loan request reads whole in the message window in every language: its text
+// control holds every line of the answer, made or refused.
+TEST_F(FichaOfertas, TheLoanRequestsAnswersStandWholeInEveryLanguage)
+{
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        for (PeticionCesion r : {PeticionCesion::kPedida, PeticionCesion::kFueraDeSuClub, PeticionCesion::kPedidoPorOtro,
+                                 PeticionCesion::kNoValida}) {
+            const std::string texto = TextoPeticionCesion(r);
+            SCOPED_TRACE(testing::Message() << "language " << lengua << ": " << texto);
+            CGFXGuion g;
+            g.Accion([&texto] {
+                auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+                ASSERT_NE(m, nullptr);
+                EXPECT_EQ(SinSaltos(m->Texto().GetText()), SinSaltos(texto));
+                CGFXSurface lienzo;
+                ASSERT_TRUE(lienzo.Create(m->Texto().Width(), m->Texto().Height(), 32));
+                EXPECT_FALSE(PintarComprobandoTextos(m->Texto(), lienzo).empty());
+                m->EndModal(GFX_MB_ACEPTAR);
+            });
+            g.Encolar();
+            MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto.c_str(), 1, 0, 0);
+            EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
+            if (CGFXSistema::PasosGuionPendientes() > 0)
+                CGFXSistema::Reiniciar();
+        }
     }
 }
 
