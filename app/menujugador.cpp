@@ -278,8 +278,9 @@ void CBarraEmergente::PedirCesion(CEquipo* club)
     if (MenuOnline())
         MenuAccionOnline(kAccionOfertaCesion, j, receptor, respuesta);
     // Recorded for the receiving team; the request is the club's (the flag sends him on to its
-    // affiliate), for the weekly pass to answer, with its thread in the club's state of offers.
-    // Told what became of it, as an offer is: a request made is answered later, as a notice.
+    // affiliate), for the weekly pass to answer, with its thread in the club's state of offers. The
+    // manager is told what became of it, as of an offer: a request made is answered later, as a
+    // notice; one his club does not keep, with the reason.
     MenuMensaje(TextoPeticionCesion(::PedirCesion(*club, *j, respuesta, aFilial, receptor->m_nId)), 4000);
 }
 

@@ -45,7 +45,7 @@ float PrecioCesionAPagar(const CEquipo& prestamista, const CJugador* jugador);
 enum class PagoCesion { kPuede, kSinCaja, kSinPermisoDirectiva };
 PagoCesion ComprobarPagoCesion(CEquipo& receptor, float precio);
 // The manager's loan request for the player, checked before it is made, as
-// the card and the player menu both check it: the fee the player's club asks
+// the card and the player menu both check it: the fee of the team he plays for
 // (PrecioCesionAPagar) against what the receiving team can pay. The message
 // that refuses it ("no money", "the board does not let you pay so much"), or
 // nullptr when it can be paid.
