@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/graficos_pantallas.h"
 #include "comun/idioma_restaurado.h"
 #include "entorno_pantallas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
@@ -137,9 +138,11 @@ TEST_F(Selectores, TheArrowsFollowTheValueAndTheMaximum)
         {1, 10, false, true, 1, 2},
         {10, 10, true, false, 9, 10},
         {1, 1, false, false, 1, 1},
-        {0, 10, true, true, 0, 1},
-        {12, 10, true, true, 11, 12},
-        {1, 0, false, true, 1, 1},
+        // Out of range: only an arrow whose click moves the value is on (1 of 0 is a table before
+        // any matchday, where the next arrow was on and did nothing).
+        {0, 10, false, true, 0, 1},
+        {12, 10, true, false, 11, 12},
+        {1, 0, false, false, 1, 1},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.valor << " of " << c.maximo);
@@ -161,6 +164,46 @@ TEST_F(Selectores, TheArrowsFollowTheValueAndTheMaximum)
             pagina.m_pTira = nullptr;
         }
     }
+}
+
+// An arrow that is off is drawn fainter than one that is on: both drawn alike, an arrow that could
+// not move the value looked as clickable as the other.
+TEST_F(Selectores, AnArrowThatIsOffIsDrawnFaint)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    CPaginaJornadaTira pagina;
+    CSelectorJornada tira;
+    ASSERT_TRUE(tira.Crear(&m_Pantalla, 14, 125, &pagina, 1, 10, "LIGA"));
+    pagina.m_pTira = &tira;
+    tira.PonerJornada(1);
+    ASSERT_FALSE(tira.FlechaAnterior().IsEnabled());
+    ASSERT_TRUE(tira.FlechaSiguiente().IsEnabled());
+    // The brightness an arrow leaves on black.
+    const auto tinta = [](CGFXButtonControl& flecha) {
+        CGFXSurface lienzo;
+        lienzo.Create(flecha.Width(), flecha.Height(), GFXGetDepth());
+        {
+            CGFXDrawContext dc(lienzo);
+            dc.SetWindow(&flecha);
+            dc.FillRect(flecha.CliRect(), CColor(0, 0, 0));
+            flecha.PaintWindow(dc);
+        }
+        long suma = 0;
+        for (int y = 0; y < lienzo.Height(); ++y)
+            for (int x = 0; x < lienzo.Width(); ++x) {
+                const CColor c(lienzo.GetPixel(x, y) & 0xFFFFFFu);
+                suma += c.R() + c.G() + c.B();
+            }
+        return suma;
+    };
+    const long apagada = tinta(tira.FlechaAnterior()), encendida = tinta(tira.FlechaSiguiente());
+    EXPECT_GT(encendida, 0);
+    EXPECT_GT(apagada, 0) << "an arrow that is off still shows";
+    EXPECT_LT(apagada * 2, encendida) << "an arrow that is off is drawn faint";
+    // At the last matchday the other way round.
+    tira.PonerJornada(10);
+    EXPECT_LT(tinta(tira.FlechaSiguiente()) * 2, tinta(tira.FlechaAnterior()));
+    pagina.m_pTira = nullptr;
 }
 
 TEST_F(Selectores, OneClickCallsThePageTwiceNestedAndSetsTheOpenModeOnceAfter)

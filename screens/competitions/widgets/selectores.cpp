@@ -65,8 +65,10 @@ void CSelectorBase::Mostrar(uint32_t v)
 
 void CSelectorBase::ActualizarFlechas()
 {
-    const bool anterior = m_nActual != 1;
-    const bool siguiente = m_nActual != m_nMaximo;
+    // An arrow is on only where its click moves the value: a value past the maximum (a table before
+    // any matchday is played, 1 of 0) left the next arrow on, and a click on it did nothing.
+    const bool anterior = m_nActual > 1;
+    const bool siguiente = m_nActual < m_nMaximo;
     if (m_anterior.IsEnabled() != anterior)
         m_anterior.Enable(anterior, true);
     if (m_siguiente.IsEnabled() != siguiente)
@@ -126,6 +128,24 @@ bool CSelectorBase::CrearFlechas(const CRectangulo& rcAnterior, const CRectangul
     m_siguiente.SetImage(&m_siguienteOn, SiHay(m_siguienteOnMascara), 1, 0, 50, 0);
     m_anterior.SetImageBytes(128, m_anterior.GetImageByte(1));
     m_siguiente.SetImageBytes(128, m_siguiente.GetImageByte(1));
+    // An arrow that is off is drawn faint (its picture through a third of its mask): drawn as an arrow
+    // that is on, it looked clickable and its click did nothing.
+    if (MascaraApagada(m_anteriorApagadoMascara, m_anteriorOffMascara))
+        m_anterior.SetImage(&m_anteriorOff, &m_anteriorApagadoMascara, 4, 0, 50, 0);
+    if (MascaraApagada(m_siguienteApagadoMascara, m_siguienteOffMascara))
+        m_siguiente.SetImage(&m_siguienteOff, &m_siguienteApagadoMascara, 4, 0, 50, 0);
+    return true;
+}
+
+bool CSelectorBase::MascaraApagada(CGFXSurface& apagada, const CGFXSurface& mascara)
+{
+    if (mascara.IsEmpty() || mascara.Depth() != 8 || !apagada.Create(mascara))
+        return false;
+    for (int y = 0; y < apagada.Height(); ++y)
+        for (int x = 0; x < apagada.Width(); ++x) {
+            const int g = static_cast<int>(mascara.GetPixel(x, y) & 0xFF) / 3;
+            apagada.SetPixel(x, y, CColor(g, g, g));
+        }
     return true;
 }
 

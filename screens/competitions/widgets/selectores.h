@@ -50,6 +50,8 @@ protected:
     void Limitar(uint32_t m);
     // The arrows' pictures, the arrows themselves (raised over the labels) at the given rectangles.
     bool CrearFlechas(const CRectangulo& rcAnterior, const CRectangulo& rcSiguiente);
+    // A copy of `mascara` (8 bits) at a third of its opacity into `apagada`; false without one.
+    static bool MascaraApagada(CGFXSurface& apagada, const CGFXSurface& mascara);
     bool CrearEtiqueta(CGFXStaticControl& e, const CRectangulo& rc, const char* texto, uint32_t estilo,
                        const char* fuente, CColor color, bool atributoCero);
     static void FechaTexto(const CNXDate& fecha, char* texto, int tam);
@@ -64,6 +66,8 @@ protected:
     CGFXSurface m_fondo, m_fondoMascara;
     CGFXSurface m_anteriorOff, m_anteriorOffMascara, m_anteriorOn, m_anteriorOnMascara;
     CGFXSurface m_siguienteOff, m_siguienteOffMascara, m_siguienteOn, m_siguienteOnMascara;
+    // The masks an arrow that is off is drawn through: its own at a third.
+    CGFXSurface m_anteriorApagadoMascara, m_siguienteApagadoMascara;
 };
 
 // The 592-pixel strips of the results pages, with the competition's results emblem.
