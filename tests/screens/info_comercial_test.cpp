@@ -208,8 +208,9 @@ TEST_F(InfoComercial, TheShopsGoodsAreInTheClubsColours)
     }
 }
 
-// A loss is shown whole as its absolute value in dark red; a profit of millions whole as well where
-// its box holds it, white.
+// A loss is shown whole as its absolute value in red, readable on the screen's ground beneath it
+// (the dark red it had read at 1.3:1 there); a profit of millions whole as well where its box holds
+// it, white.
 TEST_F(InfoComercial, AmountsByTheirSizeAndSign)
 {
     CProductoMerchandising& camisetas = m_pOficina->m_Merchandising.m_aProductos[4];
@@ -217,7 +218,16 @@ TEST_F(InfoComercial, AmountsByTheirSizeAndSign)
     KLBWinInfoTVMerchandising& p = Abrir();
     CGFXStaticControl& beneficio = p.Cifra(KLBWinInfoTVMerchandising::kBloqueTienda, KLBWinInfoTVMerchandising::kBeneficio);
     EXPECT_EQ(std::string(beneficio.GetText()), Pts(250000));
-    EXPECT_EQ(beneficio.GetColorFG(), CColor(110, 0, 0));
+    const CColor perdida = beneficio.GetColorFG();
+    EXPECT_GT(perdida.R(), perdida.G() + 60) << "a loss is red";
+    const CGFXSurface& fondo = p.Fondo();
+    ASSERT_FALSE(fondo.IsEmpty());
+    const CRectangulo& rc = beneficio.GetRect();
+    double menor = 21.0;
+    for (int y = rc.top; y < rc.bottom; y += 2)
+        for (int x = rc.left; x < rc.right; x += 4)
+            menor = std::min(menor, GFXContraste(perdida, CColor(fondo.GetPixel(x, y) & 0xFFFFFFu)));
+    EXPECT_GE(menor, 3.0) << "the loss against the ground beneath it";
 
     camisetas.m_anVendidas[0] = 1;
     camisetas.m_anPrecios[0] = 2750000;

@@ -69,7 +69,9 @@ constexpr int kPasoCifraInfo = 14;
 // The width of the catering information button.
 constexpr int kAnchoInfo = 95;
 const CColor kBlancoInfo(255, 255, 255);
-const CColor kRojoInfo(110, 0, 0);
+// A loss in a light red: the figures stand on the screen's dark blue ground, where the dark red
+// (110, 0, 0) of a light box read at 1.3:1 and a loss of millions could not be made out.
+const CColor kRojoInfo(255, 128, 128);
 
 // Week 0's year of the club's statements (the season's first year); 0 without an office.
 int AnoTemporadaInfo(const CHumanoEquipoClub* oficina)
