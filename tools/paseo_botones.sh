@@ -17,7 +17,8 @@
 # sections to walk, in order (finanzas manager entrenador seguimiento mercado cadenas preguntas,
 # all by default; cadenas: screens opened one from another by the section panel, each back arrow
 # one step back; preguntas: the stadium's rebuilding and a coach's dismissal asked and answered NO,
-# after which the screen must show nothing done).
+# after which the screen must show nothing done; selectores: the follow-up screens' matchday, month
+# and drop-down selectors and a day of the training week).
 #
 #     tools/paseo_botones.sh [output folder]
 #
@@ -343,7 +344,33 @@ seccion_preguntas() {
   atras 71_personal
 }
 
-for s in ${KLB_BOTONES_SECCIONES:-finanzas manager entrenador seguimiento mercado cadenas preguntas}; do "seccion_$s"; done
+# ---- the follow-up screens' own selectors and the training week's days
+# d NAME X Y: a drop-down list opened (its button clicked), then closed by the same button.
+d() { boton_probado "$1" "$2" "$3"; clic "$2" "$3"; sleep 1; }
+seccion_selectores() {
+  g_clasificacion() { pantalla 80_clasificacion "$sec_seguimiento" 2 921; }
+  reabrir=g_clasificacion; g_clasificacion
+  b 80a_jornada_mas 383 127; b 80b_jornada_menos 341 127; d 80c_pais 621 248; d 80d_division 621 290
+  atras 80_clasificacion
+  g_calendario() { pantalla 81_calendario "$sec_seguimiento" 7 922; }
+  reabrir=g_calendario; g_calendario
+  b 81a_mes_despues 518 205; b 81b_mes_antes 88 205
+  atras 81_calendario
+  g_visionado() { pantalla 82_visionado "$sec_seguimiento" 8 961; }
+  reabrir=g_visionado; g_visionado
+  d 82a_europa 607 132; d 82b_espana 621 164; d 82c_jugadores 635 199
+  atras 82_visionado
+  g_progreso() { pantalla 83_progreso_liga "$sec_seguimiento" 3 968; }
+  reabrir=g_progreso; g_progreso
+  d 83a_club 136 83; d 83b_comparar 284 83
+  atras 83_progreso_liga
+  g_entrenamiento() { pantalla 84_entrenamiento "$sec_manager" 6 932; }
+  reabrir=g_entrenamiento; g_entrenamiento
+  b 84a_dia 422 122 410 521
+  atras 84_entrenamiento
+}
+
+for s in ${KLB_BOTONES_SECCIONES:-finanzas manager entrenador seguimiento mercado cadenas preguntas selectores}; do "seccion_$s"; done
 
 printf '%s\n' "screen button | what came up | way back | verdict" "${botones_informe[@]}" | tee "$salida/botones.txt"
 if [ ${#botones_fallos[@]} -gt 0 ]; then
