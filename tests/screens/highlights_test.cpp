@@ -2649,19 +2649,27 @@ TEST(ColoresPosesion, EachSideInItsColourAndTheTwoAlwaysApart)
         {"a navy home kit on the navy board: lightened", {CColor(20, 40, 90)}, {rojo}, tablero, CColor::Ninguno(), rojo},
         {"no colours: the bar's own red and blue", {}, {}, tablero, CColor(200, 40, 40), CColor(40, 70, 200)},
         {"the same club's colours on both sides", {azul, blanco}, {azul, blanco}, tablero, azul, blanco},
+        {"a grass-green home kit: lightened off the pitch", {CColor(40, 125, 45)}, {rojo}, tablero, CColor::Ninguno(),
+         rojo},
+        {"a grass-green away kit: its badge's white", {rojo}, {CColor(45, 115, 55), blanco}, tablero, rojo, blanco},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         const SColoresPosesion r =
             ColoresBarraPosesion(c.local.data(), static_cast<int>(c.local.size()), c.visitante.data(),
                                  static_cast<int>(c.visitante.size()), c.fondo);
-        if (!c.esperadoLocal.EsNinguno())
+        if (!c.esperadoLocal.EsNinguno()) {
             EXPECT_EQ(r.local, c.esperadoLocal);
-        if (!c.esperadoVisitante.EsNinguno())
+        }
+        if (!c.esperadoVisitante.EsNinguno()) {
             EXPECT_EQ(r.visitante, c.esperadoVisitante);
+        }
         EXPECT_GE(DistanciaColores(r.local, r.visitante), kDistanciaPartesPosesion);
         EXPECT_GE(DistanciaColores(r.local, c.fondo), kDistanciaFondoPosesion);
         EXPECT_GE(DistanciaColores(r.visitante, c.fondo), kDistanciaFondoPosesion);
+        EXPECT_GE(DistanciaColores(r.local, kColorCespedHighlights), kDistanciaCespedPosesion) << "discs on the grass";
+        EXPECT_GE(DistanciaColores(r.visitante, kColorCespedHighlights), kDistanciaCespedPosesion)
+            << "discs on the grass";
     }
     // The lightened away kit is still the club's colour made lighter, not a stand-in.
     const SColoresPosesion claro = ColoresBarraPosesion(&rojo, 1, &granate, 1, tablero);
@@ -2782,4 +2790,178 @@ TEST_F(Highlights, BeforeTheKickOffEachSidesElevenIsListedOverItsHalf)
     ASSERT_NE(p.Init(m_pPrincipal.get(), nullptr, 0), 0);
     for (int lado = 0; lado < 2; ++lado)
         EXPECT_FALSE(p.EtiquetaAlineacion(lado).IsCreated()) << lado;
+}
+
+namespace {
+
+// The discs' art at the screen's paths, in the template's red, blue and yellow: one flat colour over
+// the whole picture, all of it shown by the mask.
+void EscribirArteDiscos(const std::filesystem::path& carpeta)
+{
+    const std::filesystem::path h = carpeta / "graficos" / "highlights";
+    bmp_prueba::EscribirBmpDeUnColor(h / "bola2_off.bmp", 26, 24, 200, 40, 40);
+    bmp_prueba::EscribirBmpDeUnColor(h / "bola_off.bmp", 26, 24, 40, 70, 210);
+    bmp_prueba::EscribirBmpDeUnColor(h / "bola2_on.bmp", 26, 24, 255, 200, 60);
+    bmp_prueba::EscribirBmpDeUnColor(h / "bola_on.bmp", 26, 24, 255, 200, 60);
+    bmp_prueba::EscribirBmpDeUnColor(h / "bola_alpha.bmp", 26, 24, 255, 255, 255);
+}
+
+}  // namespace
+
+// Recolouring keeps the art's relief: its main colour becomes the side's exactly, a darker rim stays
+// darker (black stays black), a highlight stays lighter, and the mask decides which colour is the
+// main one (not the black outside the disc).
+TEST(ArteDiscos, TheMainColourTakesTheSidesAndTheReliefStays)
+{
+    CGFXSurface arte, mascara, r;
+    ASSERT_TRUE(arte.Create(6, 4, 32));  // black
+    ASSERT_TRUE(mascara.Create(6, 4, 8));
+    for (int x = 1; x < 5; ++x)
+        for (int y = 0; y < 4; ++y) {
+            arte.SetPixel(x, y, CColor(200, 40, 40));
+            mascara.SetPixel(x, y, CColor(255, 255, 255));
+        }
+    arte.SetPixel(1, 0, CColor(100, 20, 20));   // a rim half as light
+    arte.SetPixel(2, 0, CColor(255, 150, 150)); // a highlight
+    EXPECT_EQ(ColorPrincipalArte(arte, mascara, CColor(1, 2, 3)), CColor(200, 40, 40)) << "not the black outside";
+    const CColor amarillo(240, 200, 30);
+    ASSERT_TRUE(TenirArteHighlights(arte, mascara, amarillo, r));
+    ASSERT_EQ(r.Size(), arte.Size());
+    EXPECT_EQ(r.GetPixel(3, 2), amarillo.Valor());
+    EXPECT_EQ(r.GetPixel(0, 0), 0u) << "black stays black";
+    const CColor borde(r.GetPixel(1, 0)), brillo(r.GetPixel(2, 0));
+    EXPECT_LT(GFXLuminancia(borde), GFXLuminancia(amarillo));
+    EXPECT_GT(borde.R(), borde.B()) << "the rim is the new colour darkened";
+    EXPECT_GT(GFXLuminancia(brillo), GFXLuminancia(amarillo));
+    const CGFXSurface vacia;
+    EXPECT_FALSE(TenirArteHighlights(vacia, mascara, amarillo, r));
+    EXPECT_TRUE(r.IsEmpty());
+}
+
+// The man on the ball: the art's yellow where it stands apart from both sides, another mark where a
+// side wears yellow, and never white (the ball) nor the grass.
+TEST(ArteDiscos, TheMarkStandsApartFromBothSidesTheBallAndTheGrass)
+{
+    const CColor amarillo(255, 200, 60);
+    struct Caso {
+        const char* que;
+        SColoresPosesion lados;
+        bool propia;  // the art's own colour kept
+    };
+    const Caso casos[] = {
+        {"red and blue", {CColor(200, 40, 40), CColor(40, 70, 200)}, true},
+        {"a yellow side", {CColor(240, 200, 30), CColor(40, 70, 200)}, false},
+        {"yellow and cyan", {CColor(240, 200, 30), CColor(60, 210, 250)}, false},
+        {"yellow, and white against it", {CColor(250, 210, 40), CColor(255, 255, 255)}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const CColor m = ColorMarcaDiscos(amarillo, c.lados);
+        EXPECT_EQ(m == amarillo, c.propia);
+        EXPECT_GE(DistanciaColores(m, c.lados.local), kDistanciaPartesPosesion);
+        EXPECT_GE(DistanciaColores(m, c.lados.visitante), kDistanciaPartesPosesion);
+        EXPECT_GE(DistanciaColores(m, kColorBalonHighlights), kDistanciaPartesPosesion);
+        EXPECT_GE(DistanciaColores(m, kColorCespedHighlights), kDistanciaCespedPosesion);
+    }
+    // The number's ink: the one that reads better, and at least 3:1 on the kits a club wears.
+    for (CColor disco : {CColor(240, 200, 30), CColor(20, 30, 90), CColor(200, 40, 40), CColor(255, 255, 255),
+                         CColor(0, 0, 0), CColor(128, 128, 128)}) {
+        const CColor tinta = ColorNumeroDisco(disco);
+        EXPECT_GE(GFXContraste(tinta, disco), 3.0) << disco.Valor();
+        const CColor otra(255 - tinta.R(), 255 - tinta.G(), 255 - tinta.B());
+        EXPECT_GE(GFXContraste(tinta, disco), GFXContraste(otra, disco)) << disco.Valor();
+    }
+}
+
+// On the pitch each side's discs wear the bar's colour, not the art's red and blue: two yellow clubs
+// show a yellow side and a darker one on the bar and on the grass alike; the man on the ball's disc
+// stands apart from both; every shirt number reads on its disc and is whole; the ball over a white
+// disc still shows by its dark ring.
+TEST_F(Highlights, TheDiscsWearTheBarsColoursAndTheirNumbersRead)
+{
+    if (GFXGetFontInfo("Micro8")->GetFace().empty())
+        GTEST_SKIP() << "no font faces: texts have no width";
+    struct Restaurar {
+        decltype(KLBWinHighlights::s_pColoresLado) antes = KLBWinHighlights::s_pColoresLado;
+        ~Restaurar() { KLBWinHighlights::s_pColoresLado = antes; }
+    } restaurar;
+    KLBWinHighlights::s_pColoresLado = &ColoresLadoPrueba;
+    g_aColoresPrueba[0][0] = CColor(240, 200, 30);
+    g_aColoresPrueba[1][0] = CColor(225, 190, 50);
+    g_anColoresPrueba[0] = g_anColoresPrueba[1] = 1;
+    EscribirArteDiscos(m_carpeta);
+    ASSERT_TRUE(EnVentanaConUnLocal());
+    KLBWinHighlights& p = *m_pPantalla;
+    const SColoresPosesion colores = p.ColoresPosesion();
+    ASSERT_GE(DistanciaColores(colores.local, colores.visitante), kDistanciaPartesPosesion);
+    CEquipoSim* equipos[2] = {&m_sim.m_aEquipos[0], &m_sim.m_aEquipos[1]};
+    const float xs[2][2] = {{-30.0f, -10.0f}, {30.0f, 10.0f}};
+    for (int lado = 0; lado < 2; ++lado) {
+        equipos[lado]->m_nNumJugadores = 2;
+        for (int i = 0; i < 2; ++i) {
+            CJugadorSim& j = equipos[lado]->m_aJugadores[i];
+            j.m_Entrada.m_nCamiseta = static_cast<uint8_t>(lado == 0 ? 4 + 3 * i : 9 + 2 * i);
+            j.m_bEnCampo = 1;
+            j.m_fX = xs[lado][i];
+            j.m_fY = i == 0 ? 15.0f : -15.0f;
+        }
+    }
+    m_sim.m_pJugadorActual = &equipos[1]->m_aJugadores[1];
+    m_sim.m_fBalonX = -50.0f;  // the ball by a goal, clear of the discs
+    m_sim.m_fBalonY = 0.0f;
+    p.CrearMarcadores();
+    p.RefrescarMarcadores();
+    GFXRepintarComprobandoTextos();
+    for (int lado = 0; lado < 2; ++lado)
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(testing::Message() << "side " << lado << ", disc " << i);
+            const CMarcadorJugador& d = p.Disco(lado, i);
+            const CRectangulo rc = d.GetAbsRect();
+            const bool marcado = lado == 1 && i == 1;
+            const CColor esperado = marcado ? p.ColorMarcaDisco() : lado == 0 ? colores.local : colores.visitante;
+            // The disc's edge, left of the number.
+            EXPECT_EQ(GFXPixel(rc.left + 2, rc.top + rc.Height() / 2) & 0xFFFFFF, esperado.Valor());
+            EXPECT_GE(GFXContraste(d.Numero(marcado ? 1 : 0), esperado), kContrasteMinimo);
+            for (const GFXFaltaTexto& f : GFXFaltasTexto())
+                EXPECT_NE(f.texto, d.GetText()) << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast");
+        }
+    GFXBorrarFaltasTexto();
+    const CColor marca = p.ColorMarcaDisco();
+    EXPECT_GE(DistanciaColores(marca, colores.local), kDistanciaPartesPosesion);
+    EXPECT_GE(DistanciaColores(marca, colores.visitante), kDistanciaPartesPosesion);
+    EXPECT_GE(DistanciaColores(marca, kColorBalonHighlights), kDistanciaPartesPosesion);
+
+    // A white side: the ball over one of its discs shows by its ring.
+    p.Close();
+    delete m_pPantalla;
+    g_aColoresPrueba[0][0] = CColor(255, 255, 255);
+    g_aColoresPrueba[1][0] = CColor(30, 40, 150);
+    m_pPantalla = new KLBWinHighlights();
+    ASSERT_NE(m_pPantalla->Init(m_pPrincipal.get(), nullptr, 0), 0);
+    KLBWinHighlights& q = *m_pPantalla;
+    ASSERT_EQ(q.ColoresPosesion().local, CColor(255, 255, 255));
+    q.PonerPartido(&m_sim);
+    q.m_bIniciado = true;
+    m_sim.m_pJugadorActual = nullptr;
+    m_sim.m_fBalonX = equipos[0]->m_aJugadores[0].m_fX;
+    m_sim.m_fBalonY = equipos[0]->m_aJugadores[0].m_fY;
+    m_sim.m_fBalonAltura = 0.0f;
+    bmp_prueba::EscribirBmpDeUnColor(m_carpeta / "graficos" / "highlights" / "bal01.bmp", 28, 26, 250, 250, 250);
+    // The ball a square of 8 in the middle of its frame.
+    bmp_prueba::EscribirBmp(m_carpeta / "graficos" / "highlights" / "bal01_alpha.bmp", 28, 26, [](int x, int y) {
+        return x >= 10 && x < 18 && y >= 9 && y < 17 ? 0xFFFFFFu : 0u;
+    });
+    q.Balon().CargarFrames();
+    q.CrearMarcadores();
+    q.RefrescarMarcadores();
+    GFXRepintarTodo();
+    const CRectangulo disco = q.Disco(0, 0).GetAbsRect();
+    EXPECT_EQ(GFXPixel(disco.left + 2, disco.top + disco.Height() / 2) & 0xFFFFFF, 0xFFFFFFu) << "a white disc";
+    const CPunto balon = q.Balon().GetAbsRect().TopLeft();
+    int oscuros = 0;
+    for (int y = balon.y; y < balon.y + CMarcadorBalon::kAlto; ++y)
+        for (int x = balon.x; x < balon.x + CMarcadorBalon::kAncho; ++x)
+            oscuros += (GFXPixel(x, y) & 0xFFFFFF) == 0;
+    EXPECT_GT(oscuros, 0) << "the ball's ring over the white disc";
+    GFXBorrarFaltasTexto();
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -155,14 +157,25 @@ double DistanciaPosesion(CColor a, CColor b)
     return GFXDistanciaColor(a.Valor() & 0xFFFFFF, b.Valor() & 0xFFFFFF);
 }
 
-// `c`, or the nearest of its mixtures towards white or black that stands `lejosDe` from `de` and
-// `lejosDelFondo` from `fondo`; false where even white or black does not.
-bool ApartadoPosesion(CColor c, bool haciaBlanco, CColor de, double lejosDe, CColor fondo, double lejosDelFondo,
-                      CColor& r)
+// A colour to keep a distance from.
+struct SLejosPosesion {
+    CColor de;
+    double lejos;
+};
+
+bool LejosDeTodos(CColor c, std::initializer_list<SLejosPosesion> lejos)
+{
+    return std::all_of(lejos.begin(), lejos.end(),
+                       [&](const SLejosPosesion& l) { return DistanciaPosesion(c, l.de) >= l.lejos; });
+}
+
+// `c`, or the nearest of its mixtures towards white or black that stands apart from every colour of
+// `lejos`; false where even white or black does not.
+bool ApartadoPosesion(CColor c, bool haciaBlanco, std::initializer_list<SLejosPosesion> lejos, CColor& r)
 {
     for (int parte = 0; parte <= 10; ++parte) {
         const CColor m = MezclaPosesion(c, haciaBlanco, parte);
-        if (DistanciaPosesion(m, de) >= lejosDe && DistanciaPosesion(m, fondo) >= lejosDelFondo) {
+        if (LejosDeTodos(m, lejos)) {
             r = m;
             return true;
         }
@@ -224,30 +237,109 @@ bool ColoresLadoPosesion(CEquipo* local, CEquipo* visitante, int lado, CColor co
 bool (*KLBWinHighlights::s_pColoresLado)(CEquipo*, CEquipo*, int, CColor[3], int&) = &ColoresLadoPosesion;
 
 SColoresPosesion ColoresBarraPosesion(const CColor* local, int nLocal, const CColor* visitante, int nVisitante,
-                                      CColor fondo)
+                                      CColor fondo, CColor cesped)
 {
     SColoresPosesion r;
-    // The home part: lighter on a dark board, darker on a light one.
+    // The home part: lighter on a dark board, darker on a light one (the other way where that one
+    // runs into the pitch's lightness).
     const bool fondoOscuro = GFXLuminancia(fondo) < 0.18;
     const CColor propio = local && nLocal > 0 ? local[0] : r.local;
-    if (!ApartadoPosesion(propio, fondoOscuro, fondo, kDistanciaFondoPosesion, fondo, kDistanciaFondoPosesion, r.local))
+    const std::initializer_list<SLejosPosesion> fondos = {{fondo, kDistanciaFondoPosesion},
+                                                          {cesped, kDistanciaCespedPosesion}};
+    if (!ApartadoPosesion(propio, fondoOscuro, fondos, r.local) &&
+        !ApartadoPosesion(propio, !fondoOscuro, fondos, r.local))
         r.local = propio;
+    const std::initializer_list<SLejosPosesion> lejos = {{r.local, kDistanciaPartesPosesion},
+                                                         {fondo, kDistanciaFondoPosesion},
+                                                         {cesped, kDistanciaCespedPosesion}};
     for (int i = 0; visitante && i < nVisitante; ++i)
-        if (DistanciaPosesion(visitante[i], r.local) >= kDistanciaPartesPosesion &&
-            DistanciaPosesion(visitante[i], fondo) >= kDistanciaFondoPosesion) {
+        if (LejosDeTodos(visitante[i], lejos)) {
             r.visitante = visitante[i];
             return r;
         }
     // Lighter against a dark home part, darker against a light one; where that way runs into the
-    // board's own lightness, the other way.
+    // board's or the pitch's own lightness, the other way.
     const CColor primero = visitante && nVisitante > 0 ? visitante[0] : r.visitante;
     const bool localOscuro = GFXLuminancia(r.local) < 0.18;
     for (bool haciaBlanco : {localOscuro, !localOscuro})
-        if (ApartadoPosesion(primero, haciaBlanco, r.local, kDistanciaPartesPosesion, fondo, kDistanciaFondoPosesion,
-                             r.visitante))
+        if (ApartadoPosesion(primero, haciaBlanco, lejos, r.visitante))
             return r;
     r.visitante = localOscuro ? CColor(255, 255, 255) : CColor(0, 0, 0);
     return r;
+}
+
+CColor ColorMarcaDiscos(CColor propia, const SColoresPosesion& lados, CColor cesped, CColor balon)
+{
+    const auto cercania = [&](CColor c) {
+        return std::min(DistanciaPosesion(c, lados.local), DistanciaPosesion(c, lados.visitante));
+    };
+    const auto vale = [&](CColor c) {
+        return cercania(c) >= kDistanciaPartesPosesion && DistanciaPosesion(c, balon) >= kDistanciaPartesPosesion &&
+               DistanciaPosesion(c, cesped) >= kDistanciaCespedPosesion;
+    };
+    if (vale(propia))
+        return propia;
+    const CColor otras[] = {CColor(255, 200, 60), CColor(60, 220, 255), CColor(240, 70, 240), CColor(0, 0, 0)};
+    for (CColor c : otras)
+        if (vale(c))
+            return c;
+    return *std::max_element(std::begin(otras), std::end(otras),
+                             [&](CColor a, CColor b) { return cercania(a) < cercania(b); });
+}
+
+CColor ColorNumeroDisco(CColor disco)
+{
+    const CColor blanco(255, 255, 255), negro(0, 0, 0);
+    return GFXContraste(blanco, disco) >= GFXContraste(negro, disco) ? blanco : negro;
+}
+
+namespace {
+
+// A pixel's lightness, 0..255.
+int LuzArte(uint32_t rgb)
+{
+    return static_cast<int>((299 * ((rgb >> 16) & 0xFF) + 587 * ((rgb >> 8) & 0xFF) + 114 * (rgb & 0xFF)) / 1000);
+}
+
+bool VisibleArte(const CGFXSurface& mascara, int x, int y)
+{
+    return mascara.IsEmpty() || (mascara.GetPixel(x, y) & 0xFF) >= 128;
+}
+
+}  // namespace
+
+CColor ColorPrincipalArte(const CGFXSurface& arte, const CGFXSurface& mascara, CColor otro)
+{
+    std::map<uint32_t, int> cuenta;
+    for (int y = 0; y < arte.Height(); ++y)
+        for (int x = 0; x < arte.Width(); ++x)
+            if (VisibleArte(mascara, x, y))
+                ++cuenta[arte.GetPixel(x, y) & 0xFFFFFFu];
+    if (cuenta.empty())
+        return otro;
+    const auto mayor = std::max_element(cuenta.begin(), cuenta.end(),
+                                        [](const auto& a, const auto& b) { return a.second < b.second; });
+    return CColor(mayor->first);
+}
+
+bool TenirArteHighlights(const CGFXSurface& arte, const CGFXSurface& mascara, CColor color, CGFXSurface& r)
+{
+    r.Destroy();
+    if (arte.IsEmpty() || !r.Create(arte.Width(), arte.Height(), 32))
+        return false;
+    const int principal = LuzArte(ColorPrincipalArte(arte, mascara, color).Valor());
+    for (int y = 0; y < arte.Height(); ++y)
+        for (int x = 0; x < arte.Width(); ++x) {
+            const int luz = LuzArte(arte.GetPixel(x, y));
+            // Darker than the main colour: the colour darkened as much; lighter: mixed with white.
+            auto canal = [&](int v) {
+                if (luz <= principal)
+                    return principal > 0 ? v * luz / principal : v;
+                return v + (255 - v) * (luz - principal) / (255 - principal);
+            };
+            r.SetPixel(x, y, CColor(canal(color.R()), canal(color.G()), canal(color.B())));
+        }
+    return true;
 }
 
 // ---- CListaSucesos ----
@@ -507,6 +599,7 @@ int KLBWinHighlights::Init(CRORIridow* padre, CEquipo*, int)
     CargarArteHighlights(m_DiscoAlfa, "graficos\\highlights\\bola_alpha.bmp");
     CargarArteHighlights(m_EstelaLocal, "graficos\\highlights\\bola_estela.bmp");
     CargarArteHighlights(m_EstelaVisitante, "graficos\\highlights\\bola_estela_azul.bmp");
+    TenirDiscos();
     for (int lado = 0; lado < 2; ++lado)
         for (int k = 0; k < 3; ++k) {
             static const char* const kSufijo[3] = {"off", "on", "alpha"};
@@ -567,6 +660,26 @@ void KLBWinHighlights::ElegirColoresPosesion()
     m_ColoresPosesion = ColoresBarraPosesion(colores[0], n[0], colores[1], n[1], fondo);
 }
 
+void KLBWinHighlights::TenirDiscos()
+{
+    const CGFXSurface sinMascara;
+    m_ColorMarca = ColorMarcaDiscos(ColorPrincipalArte(m_DiscoLocal[1], m_DiscoAlfa, CColor(255, 200, 60)),
+                                    m_ColoresPosesion);
+    const CColor colores[2] = {m_ColoresPosesion.local, m_ColoresPosesion.visitante};
+    CGFXSurface* discos[2] = {m_DiscoLocal, m_DiscoVisitante};
+    CGFXSurface* estelas[2] = {&m_EstelaLocal, &m_EstelaVisitante};
+    for (int lado = 0; lado < 2; ++lado) {
+        for (int estado = 0; estado < 2; ++estado) {
+            CGFXSurface tenido;
+            if (TenirArteHighlights(discos[lado][estado], m_DiscoAlfa, estado ? m_ColorMarca : colores[lado], tenido))
+                discos[lado][estado] = std::move(tenido);
+        }
+        CGFXSurface tenida;
+        if (TenirArteHighlights(*estelas[lado], sinMascara, colores[lado], tenida))
+            *estelas[lado] = std::move(tenida);
+    }
+}
+
 void KLBWinHighlights::PintarFondo()
 {
     CGFXSurface& fondo = Fondo();
@@ -577,7 +690,7 @@ void KLBWinHighlights::PintarFondo()
     auto R = [dy](int x0, int y0, int x1, int y1) { return CRectangulo(x0, y0 - dy, x1, y1 - dy); };
     // The pitch: 426 by 257 pixels around the centre spot (312, 329).
     const CRectangulo campo = RectCampo();
-    fondo.FillRect(R(campo.left, campo.top, campo.right, campo.bottom), CColor(40, 120, 50));
+    fondo.FillRect(R(campo.left, campo.top, campo.right, campo.bottom), kColorCespedHighlights);
     const CColor linea(230, 240, 230);
     fondo.FillRect(R(99, 201, 525, 202), linea);
     fondo.FillRect(R(99, 457, 525, 458), linea);

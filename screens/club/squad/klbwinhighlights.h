@@ -62,10 +62,18 @@ private:
     CScrollBarKlb m_Barra;
 };
 
-// A player's disc: its picture by its value (checked state), the shirt number over it.
+// A player's disc: its picture by its value (checked state), the shirt number over it in the ink
+// that reads best on the disc's colour in that state (the colour also fills a disc without a picture).
 class CMarcadorJugador : public CRORIridow {
 public:
     void PaintWindow(CGFXDrawContext& dc) override;
+    void PonerColores(CColor reposo, CColor marcado);
+    CColor Color(int estado) const { return m_aColor[estado ? 1 : 0]; }
+    CColor Numero(int estado) const { return m_aNumero[estado ? 1 : 0]; }
+
+private:
+    CColor m_aColor[2] = {CColor(255, 255, 255), CColor(255, 255, 255)};
+    CColor m_aNumero[2] = {CColor(0, 0, 0), CColor(0, 0, 0)};
 };
 
 // A label that draws only its text.
@@ -85,6 +93,7 @@ public:
 
 private:
     CGFXSurface m_aFrame[kNumFrames], m_aMascara[kNumFrames];
+    CGFXSurface m_Borde;  // the dark ring's ink, the window's size
 };
 
 // One entry of a player list: number and name.
@@ -108,19 +117,43 @@ struct SColoresPosesion {
     CColor local = CColor(200, 40, 40);
     CColor visitante = CColor(40, 70, 200);
 };
-// Two parts of the bar read apart from this distance of their colours on (0..441), and a part reads
-// against the board around the bar from the smaller one.
+// Two parts of the bar read apart from this distance of their colours on (0..441), a part reads
+// against the board around the bar from the smaller one, and a disc of that colour on the pitch's
+// green from the middle one.
 constexpr double kDistanciaPartesPosesion = 120.0;
 constexpr double kDistanciaFondoPosesion = 60.0;
+constexpr double kDistanciaCespedPosesion = 90.0;
+// The pitch's green on the 2D view.
+inline const CColor kColorCespedHighlights = CColor(40, 120, 50);
+// The ball's colour on the view (white, with a dark ring around it).
+inline const CColor kColorBalonHighlights = CColor(255, 255, 255);
 // The bar's colours from each side's colours, their first the kit's (up to three each, `n` given),
-// over the board `fondo` around the bar. The rule: the home side keeps its first colour, lightened
-// or darkened (away from the board's lightness) until it stands apart from the board; the away side
-// takes the first of its colours that stands apart both from the home part and from the board (its
+// over the board `fondo` around the bar; the players' discs on the pitch `cesped` wear the same two.
+// The rule: the home side keeps its first colour, lightened or darkened (away from the board's
+// lightness) until it stands apart from the board and from the pitch; the away side takes the
+// first of its colours that stands apart from the home part, from the board and from the pitch (its
 // kit, else its badge's colours), and where none does, its first colour lightened against a dark
 // home part or darkened against a light one until it does (at worst white or black). So two red
-// clubs show a red part and a light pink one, never two alike.
+// clubs show a red part and a light pink one, never two alike, and a green club a green light
+// enough to stand out on the grass.
 SColoresPosesion ColoresBarraPosesion(const CColor* local, int nLocal, const CColor* visitante, int nVisitante,
-                                      CColor fondo);
+                                      CColor fondo, CColor cesped = kColorCespedHighlights);
+// The disc of the man on the ball, the same for both sides: the mark picture's own colour `propia`
+// where it stands apart from both sides' discs and from the ball by the parts' distance, and from
+// the pitch by the pitch's; else the first of a yellow, a cyan, a magenta and black that does (at
+// worst the one farthest from the nearer side).
+CColor ColorMarcaDiscos(CColor propia, const SColoresPosesion& lados, CColor cesped = kColorCespedHighlights,
+                        CColor balon = kColorBalonHighlights);
+// The shirt number's ink on a disc: black or white, whichever reads with the higher contrast.
+CColor ColorNumeroDisco(CColor disco);
+// `arte` recoloured to `color` into `r`: its main colour (the commonest where the mask `mascara`
+// shows it, or anywhere without a mask) becomes `color`, and every other pixel keeps its lightness
+// against the main one (a darker rim stays as much darker, a highlight as much lighter). False and
+// `r` empty for an empty picture.
+bool TenirArteHighlights(const CGFXSurface& arte, const CGFXSurface& mascara, CColor color, CGFXSurface& r);
+// The commonest colour of `arte` where `mascara` shows it (anywhere without a mask); `otro` when the
+// picture is empty.
+CColor ColorPrincipalArte(const CGFXSurface& arte, const CGFXSurface& mascara, CColor otro);
 
 class KLBWinHighlights : public CKlbGFXDialog {
 public:
@@ -167,6 +200,8 @@ public:
     // two; false for a side with none. Tests put their own in.
     static bool (*s_pColoresLado)(CEquipo* local, CEquipo* visitante, int lado, CColor colores[3], int& n);
     const SColoresPosesion& ColoresPosesion() const { return m_ColoresPosesion; }
+    // The disc of the man on the ball (both sides), chosen with the discs' art at each Init.
+    CColor ColorMarcaDisco() const { return m_ColorMarca; }
 
     // ---- the pitch view ----
     // The hint along the foot of the pitch that says how to go on: while the screen waits for the
@@ -319,6 +354,9 @@ private:
     void ElegirColoresPosesion();
     SColoresPosesion m_ColoresPosesion;
     bool m_bColoresPosesion = false;
+    // The discs' and tracks' art in the bar's colours, the marked disc's in the mark colour.
+    void TenirDiscos();
+    CColor m_ColorMarca = CColor(255, 200, 60);
 
     CEquipo* m_apEquipos[2] = {nullptr, nullptr};
     bool m_bSinEspera = false;

@@ -34,11 +34,19 @@ void CMarcadorJugador::PaintWindow(CGFXDrawContext& dc)
             dc.DrawBitmap(*imagen, 0, 0);
     } else {
         // No picture: a plain disc colour, so the view still shows the players.
-        dc.FillRect(CliRect(), GetColorBG().EsNinguno() ? CColor(255, 255, 255) : GetColorBG());
+        dc.FillRect(CliRect(), Color(estado));
     }
     dc.SetFont(GetFont());
-    dc.SetColorFG(GetColorFG().EsNinguno() ? CColor(0, 0, 0) : GetColorFG());
+    dc.SetColorFG(Numero(estado));
     dc.Text(CliRect(), GetText(), 0);
+}
+
+void CMarcadorJugador::PonerColores(CColor reposo, CColor marcado)
+{
+    m_aColor[0] = reposo;
+    m_aColor[1] = marcado;
+    m_aNumero[0] = ColorNumeroDisco(reposo);
+    m_aNumero[1] = ColorNumeroDisco(marcado);
 }
 
 void CEtiquetaNombre::PaintWindow(CGFXDrawContext& dc)
@@ -66,12 +74,18 @@ void CMarcadorBalon::PaintWindow(CGFXDrawContext& dc)
         return;
     const CGFXSurface& f = m_aFrame[frame];
     if (f.IsEmpty()) {
-        dc.FillRect(CRectangulo(9, 8, 19, 18), CColor(255, 255, 255));
+        dc.FillRect(CRectangulo(8, 7, 20, 19), CColor(0, 0, 0));
+        dc.FillRect(CRectangulo(9, 8, 19, 18), kColorBalonHighlights);
         return;
     }
-    if (!m_aMascara[frame].IsEmpty())
+    if (!m_aMascara[frame].IsEmpty()) {
+        // A dark ring a pixel wide around the ball, so that it shows over a white disc as well.
+        if (m_Borde.Width() != f.Width() || m_Borde.Height() != f.Height())
+            m_Borde.Create(f.Width(), f.Height(), 32);
+        for (const CPunto& d : {CPunto(-1, 0), CPunto(1, 0), CPunto(0, -1), CPunto(0, 1)})
+            dc.DrawMix(m_Borde, m_aMascara[frame], d.x, d.y);
         dc.DrawMix(f, m_aMascara[frame], 0, 0);
-    else
+    } else
         dc.DrawBitmap(f, 0, 0);
 }
 
@@ -198,7 +212,7 @@ void KLBWinHighlights::CrearMarcadores()
             d.SetData(0);
             d.SetImage(lado == 0 ? &m_DiscoLocal[0] : &m_DiscoVisitante[0], &m_DiscoAlfa, 0);
             d.SetImage(lado == 0 ? &m_DiscoLocal[1] : &m_DiscoVisitante[1], &m_DiscoAlfa, 2);
-            d.SetColorBG(lado == 0 ? CColor(230, 60, 60) : CColor(60, 90, 230), false);
+            d.PonerColores(lado == 0 ? m_ColoresPosesion.local : m_ColoresPosesion.visitante, m_ColorMarca);
             CEtiquetaNombre& e = m_aEtiquetas[lado][i];
             if (m_abNombres[lado]) {
                 e.Create(this, kFueraVista, j ? j->m_Entrada.m_szNombre : "", 0, 0);
