@@ -410,7 +410,8 @@ aviso_breve() {
 # the transfer list, three steps more of wage and a year more of contract, each step's screenshot
 # under the name given, back at the transfer list. An offer the rules refuse (a club's quota of
 # foreign players full) leaves its message standing on the offer until its OK: the walk clicks it and
-# goes on from the offer (HECHA_aceptado).
+# goes on from the offer (HECHA_aceptado); so does the board's refusal of a fee beyond the club's
+# means, where the second listed player is dear.
 oferta_listado() {
   entrada "$1" 684 279 1
   clic 150 145; esperar 3;  captura "$2"
