@@ -14,7 +14,7 @@
 # for the start menu by MEN and that save loaded again by LOAD GAME (the loaded hub's top bar
 # compared with the saved one's); then the hub's continue on through the season's close (every
 # screen other than the hub pictured as it stands, a cup's draw again after its FINISH, the hub
-# every KLB_PASEO_CADA continues) to the
+# every KLB_PASEO_CADA continues; a champion screen's results and, a league's, its final table) to the
 # next season's first hub, where the board's tab is opened on its notices (its verdict on the season)
 # and the board's screen pictured, then the squad with its contracts and the youth, the pages that
 # look back on the first season (the manager's history and its totals, the manager records, the
@@ -208,6 +208,25 @@ captura 32_hub_cargado
 diferentes=$(compare -metric AE -crop 660x52+0+0 "$salida/27_hub_grabado.png" "$salida/32_hub_cargado.png" null: 2>&1 || true)
 echo "the loaded hub's top bar against the saved hub's: $diferentes pixels differ"
 
+# campeon_paginas NAME: the champion screen's pages, each left by its back arrow for the champion
+# screen again: its competition's results (NAME_resultados) and, a league's, its final table
+# (NAME_tabla: the side menu's TABLE, which a cup's menu lacks, its fourth button then standing below).
+campeon_paginas() {
+  local liga
+  case "$(pixel 700 356 | cut -c1)" in [4-9A-F]) liga=1 ;; *) liga= ;; esac
+  clic 735 304; esperar 3
+  captura "$1_resultados"
+  clic 720 578                      # back
+  esperar_ventana 966 10 || { captura "$1_sin_campeon"; exit 1; }
+  if [ -n "$liga" ]; then
+    clic 735 319; esperar 3
+    captura "$1_tabla"
+    clic 720 578
+    esperar_ventana 966 10 || { captura "$1_tabla_sin_campeon"; exit 1; }
+  fi
+  esperar 1
+}
+
 # On to the next season's first hub: it comes after the first day's screens of a season have stood
 # once more (the pre-season 937 or the start of the leagues 945).
 cada=${KLB_PASEO_CADA:-25}
@@ -265,6 +284,7 @@ for paso in $(seq 1 "${KLB_DIAS:-400}"); do
     delante=$(ventana_delante)
     captura "${nombre}_$delante"
     if [ "$delante" = 936 ]; then sorteo_terminado "${nombre}_sorteo_fin"; fi
+    if [ "$delante" = 966 ]; then campeon_paginas "${nombre}_$delante"; fi
   elif [ $((paso % cada)) -eq 0 ]; then
     captura "${nombre}_hub"
   fi
