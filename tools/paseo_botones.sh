@@ -74,11 +74,17 @@ pantalla() {
 }
 # b NAME X Y [BACK_X BACK_Y]: a button of the screen open (boton_probado); where its way back did not
 # bring the screen back, the screen is opened again from the hub for the next button.
-reabrir=
+reabrir=()
 b() {
   boton_probado "$@" && return 0
   a_salvo
-  $reabrir
+  "${reabrir[@]}"
+}
+# abrir NAME SECTION N ID: the screen opened from the hub (pantalla), and the way the buttons open it
+# again.
+abrir() {
+  reabrir=(pantalla "$@")
+  pantalla "$@"
 }
 # atras NAME: the screen's back arrow, to the hub.
 atras() {
@@ -102,43 +108,34 @@ captura 04_hub >/dev/null
 
 # ---- finances
 seccion_finanzas() {
-f_caja() { pantalla 10_caja "$sec_finanzas" 1 929; }
-reabrir=f_caja; f_caja
+abrir 10_caja "$sec_finanzas" 1 929
 b 10a_ingresos_gastos 55 66; b 10b_ingresos 155 66; b 10c_gastos 257 66
 b 10d_semana_antes 287 96; b 10e_semana_despues 375 96; b 10f_temporada 535 66; b 10g_semana 432 66
 atras 10_caja
-f_seguros() { pantalla 11_seguros "$sec_finanzas" 2 934; }
-reabrir=f_seguros; f_seguros
+abrir 11_seguros "$sec_finanzas" 2 934
 b 11a_especifico 252 70; b 11b_tiros 308 70; b 11c_general 198 70
 b 11d_estadisticas 412 538; b 11e_valoracion 498 538
 atras 11_seguros
-f_junta() { pantalla 12_junta "$sec_finanzas" 3 944; }
-reabrir=f_junta; f_junta
+abrir 12_junta "$sec_finanzas" 3 944
 b 12a_pedir_prestamo 434 388 448 343; b 12b_mas_prima 276 510; b 12c_ok_prima 374 509
 atras 12_junta
-f_tv() { pantalla 13_tv "$sec_finanzas" 4 956; }
-reabrir=f_tv; f_tv
+abrir 13_tv "$sec_finanzas" 4 956
 b 13a_oferta_tv 636 102 578 401
 atras 13_tv
-f_sponsor() { pantalla 14_sponsor "$sec_finanzas" 5 1003; }
-reabrir=f_sponsor; f_sponsor
+abrir 14_sponsor "$sec_finanzas" 5 1003
 b 14a_marca 156 172 578 401
 atras 14_sponsor
-f_merch() { pantalla 15_merchandising "$sec_finanzas" 6 957; }
-reabrir=f_merch; f_merch
+abrir 15_merchandising "$sec_finanzas" 6 957
 b 15a_articulo 148 92; b 15b_mas_precio 310 480; b 15c_ok 440 516 578 401; b 15d_auto 580 480
 atras 15_merchandising
-f_catering() { pantalla 16_catering "$sec_finanzas" 7 965; }
-reabrir=f_catering; f_catering
+abrir 16_catering "$sec_finanzas" 7 965
 b 16a_cafes 418 220; b 16b_restaurantes 526 220; b 16c_bares 306 220; b 16d_ok 292 500 578 401
 b 16e_auto 580 480
 atras 16_catering
-f_comercial() { pantalla 17_comercial "$sec_finanzas" 8 960; }
-reabrir=f_comercial; f_comercial
+abrir 17_comercial "$sec_finanzas" 8 960
 b 17a_info_catering 62 168; b 17b_flecha 34 208
 atras 17_comercial
-f_estadio() { pantalla 18_estadio "$sec_finanzas" 9 931; }
-reabrir=f_estadio; f_estadio
+abrir 18_estadio "$sec_finanzas" 9 931
 b 18a_dia_partido 352 482; b 18b_reconstruir 460 482; b 18c_obras 558 482; b 18d_vallas 402 522
 b 18e_grafico 510 522; b 18f_resumen 456 562
 atras 18_estadio
@@ -146,99 +143,77 @@ atras 18_estadio
 }
 # ---- the manager's team
 seccion_manager() {
-f_alineacion() { pantalla 20_alineacion "$sec_manager" 1 923; }
-reabrir=f_alineacion; f_alineacion
+abrir 20_alineacion "$sec_manager" 1 923
 b 20a_valoracion 568 160; b 20b_estadisticas 488 160; b 20c_auto 528 192 578 401
 atras 20_alineacion
-f_tactica() { pantalla 21_tactica "$sec_manager" 2 924; }
-reabrir=f_tactica; f_tactica
+abrir 21_tactica "$sec_manager" 2 924
 b 21a_532 398 531; b 21b_deshacer 355 327; b 21c_cancelar 387 347; b 21d_cargar 408 367 387 463
 b 21e_grabar 422 387 387 463; b 21f_pase_corto 462 447; b 21g_predefinidas 466 469 387 463; b 21h_normal 434 491
 b 21i_valoracion 534 331; b 21j_estadisticas 534 303; b 21k_auto 534 359 578 401
 atras 21_tactica
-f_avanzada() { pantalla 22_tactica_avanzada "$sec_manager" 3 967; }
-reabrir=f_avanzada; f_avanzada
+abrir 22_tactica_avanzada "$sec_manager" 3 967
 b 22a_ataque 152 92; b 22b_defensa 252 92; b 22c_seguimiento 354 92; b 22d_marcajes 462 92
 b 22e_simulacion 564 92; b 22f_general 50 92
 atras 22_tactica_avanzada
-f_balon_parado() { pantalla 23_balon_parado "$sec_manager" 4 979; }
-reabrir=f_balon_parado; f_balon_parado
+abrir 23_balon_parado "$sec_manager" 4 979
 b 23a_falta_izq 524 342; b 23b_falta_der 524 374; b 23c_corner_izq 524 406; b 23d_corner_der 524 438
 b 23e_penalti 524 302; b 23f_auto 620 302; b 23g_valoracion 468 528; b 23h_estadisticas 468 492
 atras 23_balon_parado
-f_estadisticas() { pantalla 24_estadisticas "$sec_manager" 5 943; }
-reabrir=f_estadisticas; f_estadisticas
+abrir 24_estadisticas "$sec_manager" 5 943
 atras 24_estadisticas
-f_entrenamiento() { pantalla 25_entrenamiento "$sec_manager" 6 932; }
-reabrir=f_entrenamiento; f_entrenamiento
+abrir 25_entrenamiento "$sec_manager" 6 932
 b 25a_invertir 40 70; b 25b_auto 140 70; b 25c_entrenadores 224 74 410 521
 atras 25_entrenamiento
-f_lesionados() { pantalla 26_lesionados "$sec_manager" 7 933; }
-reabrir=f_lesionados; f_lesionados
+abrir 26_lesionados "$sec_manager" 7 933
 atras 26_lesionados
-f_dorsales() { pantalla 27_dorsales "$sec_manager" 8 962; }
-reabrir=f_dorsales; f_dorsales
+abrir 27_dorsales "$sec_manager" 8 962
 atras 27_dorsales
-f_rival() { pantalla 28_rival "$sec_manager" 9 925; }
-reabrir=f_rival; f_rival
+abrir 28_rival "$sec_manager" 9 925
 b 28a_valoracion 540 82; b 28b_estadisticas 450 82
 atras 28_rival
 
 }
 # ---- the manager's own pages
 seccion_entrenador() {
-f_historial() { pantalla 30_historial "$sec_entrenador" 1 935; }
-reabrir=f_historial; f_historial
+abrir 30_historial "$sec_entrenador" 1 935
 b 30a_total 551 371
 atras 30_historial
-f_records() { pantalla 31_records "$sec_entrenador" 2 985; }
-reabrir=f_records; f_records
+abrir 31_records "$sec_entrenador" 2 985
 b 31a_global 602 416; b 31b_temporada 602 388
 atras 31_records
 
 }
 # ---- follow-up
 seccion_seguimiento() {
-f_resultados() { pantalla 40_resultados "$sec_seguimiento" 1 920; }
-reabrir=f_resultados; f_resultados
+abrir 40_resultados "$sec_seguimiento" 1 920
 b 40a_jornada_mas 398 120; b 40b_jornada_menos 316 120
 atras 40_resultados
-f_clasificacion() { pantalla 41_clasificacion "$sec_seguimiento" 2 921; }
-reabrir=f_clasificacion; f_clasificacion
+abrir 41_clasificacion "$sec_seguimiento" 2 921
 atras 41_clasificacion
-f_progreso() { pantalla 42_progreso_liga "$sec_seguimiento" 3 968; }
-reabrir=f_progreso; f_progreso
+abrir 42_progreso_liga "$sec_seguimiento" 3 968
 atras 42_progreso_liga
-f_temporadas() { pantalla 43_progreso_temporadas "$sec_seguimiento" 4 969; }
-reabrir=f_temporadas; f_temporadas
+abrir 43_progreso_temporadas "$sec_seguimiento" 4 969
 atras 43_progreso_temporadas
-f_goleadores() { pantalla 44_goleadores "$sec_seguimiento" 5 938; }
-reabrir=f_goleadores; f_goleadores
+abrir 44_goleadores "$sec_seguimiento" 5 938
 b 44a_mas 373 76; b 44b_menos 269 76; b 44c_flecha 444 408
 atras 44_goleadores
-f_porteros() { pantalla 45_porteros "$sec_seguimiento" 6 996; }
-reabrir=f_porteros; f_porteros
+abrir 45_porteros "$sec_seguimiento" 6 996
 atras 45_porteros
-f_calendario() { pantalla 46_calendario "$sec_seguimiento" 7 922; }
-reabrir=f_calendario; f_calendario
+abrir 46_calendario "$sec_seguimiento" 7 922
 atras 46_calendario
-f_visionado() { pantalla 47_visionado "$sec_seguimiento" 8 961; }
-reabrir=f_visionado; f_visionado
+abrir 47_visionado "$sec_seguimiento" 8 961
 atras 47_visionado
 
 }
 # ---- the club's staff and squad
 seccion_mercado() {
-f_personal() { pantalla 50_personal "$sec_mercado" 7 928; }
-reabrir=f_personal; f_personal
+abrir 50_personal "$sec_mercado" 7 928
 b 50a_contratar 488 522 584 416; b 50b_despedir 610 522 584 416
 atras 50_personal
-f_plantilla() { pantalla 51_plantilla "$sec_mercado" 8 927; }
-reabrir=f_plantilla; f_plantilla
+abrir 51_plantilla "$sec_mercado" 8 927
 b 51a_estadisticas 560 492; b 51b_valoracion 560 530; b 51c_ficha 200 128
 atras 51_plantilla
-f_juveniles() { pantalla 52_juveniles "$sec_mercado" 9 941; }
-reabrir=f_juveniles; f_juveniles
+abrir 52_juveniles "$sec_mercado" 9 941
 b 52a_buscar 512 228 578 401; b 52b_estadisticas 48 508; b 52c_valoracion 48 540
 atras 52_juveniles
 
@@ -331,7 +306,7 @@ pregunta_no_comprobada() {
 }
 seccion_preguntas() {
   # The stadium's rebuilding: 8,000 seats more, ACCEPT, NO; the total to rebuild stays at nothing.
-  reabrir=:
+  reabrir=(:)
   pantalla 70_estadio "$sec_finanzas" 9 931
   pregunta_no 70a_reconstruir_no 300x24+308+412 "460 482" "118 266" "244 512"
   pregunta_no_comprobada 70a_reconstruir_no 300x24+308+412
@@ -348,24 +323,19 @@ seccion_preguntas() {
 # d NAME X Y: a drop-down list opened (its button clicked), then closed by the same button.
 d() { boton_probado "$1" "$2" "$3"; clic "$2" "$3"; sleep 1; }
 seccion_selectores() {
-  g_clasificacion() { pantalla 80_clasificacion "$sec_seguimiento" 2 921; }
-  reabrir=g_clasificacion; g_clasificacion
+  abrir 80_clasificacion "$sec_seguimiento" 2 921
   b 80a_jornada_mas 383 127; b 80b_jornada_menos 341 127; d 80c_pais 621 248; d 80d_division 621 290
   atras 80_clasificacion
-  g_calendario() { pantalla 81_calendario "$sec_seguimiento" 7 922; }
-  reabrir=g_calendario; g_calendario
+  abrir 81_calendario "$sec_seguimiento" 7 922
   b 81a_mes_despues 518 205; b 81b_mes_antes 88 205
   atras 81_calendario
-  g_visionado() { pantalla 82_visionado "$sec_seguimiento" 8 961; }
-  reabrir=g_visionado; g_visionado
+  abrir 82_visionado "$sec_seguimiento" 8 961
   d 82a_europa 607 132; d 82b_espana 621 164; d 82c_jugadores 635 199
   atras 82_visionado
-  g_progreso() { pantalla 83_progreso_liga "$sec_seguimiento" 3 968; }
-  reabrir=g_progreso; g_progreso
+  abrir 83_progreso_liga "$sec_seguimiento" 3 968
   d 83a_club 136 83; d 83b_comparar 284 83
   atras 83_progreso_liga
-  g_entrenamiento() { pantalla 84_entrenamiento "$sec_manager" 6 932; }
-  reabrir=g_entrenamiento; g_entrenamiento
+  abrir 84_entrenamiento "$sec_manager" 6 932
   b 84a_dia 422 122 410 521
   atras 84_entrenamiento
 }
