@@ -76,6 +76,22 @@ protected:
         PeticionFichaJugador().m_bOtroClub = ofertas ? 1 : 0;
         return f.Init(&m_Pantalla, &Club(), 0) != 0;
     }
+    // LOAN PLAYER on the card of another club's player, its message (where one comes) answered: what
+    // the card ends with.
+    int PedirCesionEnFicha(CJugador& j, const char* mensaje)
+    {
+        KLBWinFichaj f;
+        if (!Pedir(f, &j, false) || !f.BarraMercado().TieneOpcion(KLBWinFichaj::kPedirCesion)) {
+            ADD_FAILURE() << "the card offers no LOAN PLAYER";
+            return -1;
+        }
+        CGFXGuion g;
+        Elegir(g, f, KLBWinFichaj::kPedirCesion);
+        if (mensaje)
+            Mensaje(g, mensaje);
+        g.Terminar(0);
+        return g.EjecutarModal(f);
+    }
     // Notices of a kind about the player in the rival's office.
     int Avisos(uint32_t tipo, uint32_t jugador)
     {
@@ -302,17 +318,7 @@ TEST_F(FichaOfertas, TheLoanRequestChecksInOrderAndRecordsTheWeeks)
     ASSERT_LT(PrecioCesionAPagar(Equipo(kRival), &j), 2000000000.0f);
     char maxOfertas[256];
     std::snprintf(maxOfertas, sizeof maxOfertas, tx_MIXED::TX_MAXOFERTAS[1], 4u);
-    auto pedir = [&](const char* mensaje, int resultado) {
-        KLBWinFichaj f;
-        ASSERT_TRUE(Pedir(f, &j, false));
-        ASSERT_TRUE(f.BarraMercado().TieneOpcion(KLBWinFichaj::kPedirCesion));
-        CGFXGuion g;
-        Elegir(g, f, KLBWinFichaj::kPedirCesion);
-        if (mensaje)
-            Mensaje(g, mensaje);
-        g.Terminar(0);
-        EXPECT_EQ(g.EjecutarModal(f), resultado);
-    };
+    auto pedir = [&](const char* mensaje, int resultado) { EXPECT_EQ(PedirCesionEnFicha(j, mensaje), resultado); };
     // Four negotiations and the foreigners' limit both reached: the negotiations are named first.
     for (uint32_t id = 500; id < 504; ++id)
         Club().AbrirNegociacion(id, 0);
@@ -420,14 +426,7 @@ TEST_F(FichaOfertas, ARequestNotKeptSaysWhyAndTheCardStays)
             Equipo(kOtro).m_nNivel = static_cast<uint32_t>(static_cast<int>(Club().m_nNivel) + c.reclamo);
             j.m_nEquipoProximo = static_cast<uint16_t>(kOtro);
         }
-        KLBWinFichaj f;
-        ASSERT_TRUE(Pedir(f, &j, false));
-        ASSERT_TRUE(f.BarraMercado().TieneOpcion(KLBWinFichaj::kPedirCesion));
-        CGFXGuion g;
-        Elegir(g, f, KLBWinFichaj::kPedirCesion);
-        Mensaje(g, c.mensaje);
-        g.Terminar(0);
-        EXPECT_EQ(g.EjecutarModal(f), c.resultado);
+        EXPECT_EQ(PedirCesionEnFicha(j, c.mensaje), c.resultado);
         EXPECT_EQ(j.m_PeticionCesion.Existe(), c.resultado == 900);
         EXPECT_EQ(Club().BuscarNegociacion(j.m_nId) != nullptr, c.resultado == 900);
         EXPECT_EQ(j.m_nEquipoProximo, c.resultado == 900 ? kClub : (c.fuera ? 0u : kOtro));
@@ -488,14 +487,7 @@ TEST_F(FichaOfertas, ALoanTheClubCannotPayIsRefusedWithItsReason)
         CCajaEquipo caja(Club());
         caja.SetSaldo(c.saldo * precio);
         caja.SetDineroDisponible(c.disponible * precio);
-        KLBWinFichaj f;
-        ASSERT_TRUE(Pedir(f, &j, false));
-        ASSERT_TRUE(f.BarraMercado().TieneOpcion(KLBWinFichaj::kPedirCesion));
-        CGFXGuion g;
-        Elegir(g, f, KLBWinFichaj::kPedirCesion);
-        Mensaje(g, c.mensaje);
-        g.Terminar(0);
-        EXPECT_EQ(g.EjecutarModal(f), c.resultado);
+        EXPECT_EQ(PedirCesionEnFicha(j, c.mensaje), c.resultado);
         EXPECT_EQ(j.m_PeticionCesion.Existe(), c.resultado == 900);
         EXPECT_EQ(Club().BuscarNegociacion(j.m_nId) != nullptr, c.resultado == 900);
     }
