@@ -371,6 +371,28 @@ paso() {
 
 # The hub is in front (the screen 911, or 900 as the navigation names it).
 en_el_hub() { case "$(ventana_delante)" in 911|900) return 0 ;; esac; return 1; }
+# marca_secretario: the director of football's tab (right column, at 453,177), its two counts of
+# notices, as a sum that changes when they do.
+marca_secretario() {
+  DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- -crop 24x44+499+178 +repage rgb:- | md5sum
+}
+# dia_hasta_el_hub PREFIX: the hub's continue, the question over a line-up not valid answered
+# (PREFIX_aviso), and continue again while a screen of the day stands (the match information after
+# the user's match); false, that screen pictured (PREFIX_pantalla), where the hub did not come back.
+dia_hasta_el_hub() {
+  clic 748 549
+  sleep "${pausa:-2}"
+  paseo_aviso_alineacion "$1_aviso"
+  local _
+  for _ in 1 2 3; do
+    en_el_hub && return 0
+    clic 748 549
+    sleep "${pausa:-2}"
+  done
+  en_el_hub && return 0
+  captura "$1_pantalla"
+  return 1
+}
 # grabar_en_el_hub NAME [NAME_SAVED]: the hub's save into slot 1, its window pictured as NAME and its
 # message as NAME_SAVED (NAME_grabada), back on the hub; the walk ends where the save leaves it
 # elsewhere.

@@ -19,27 +19,13 @@ cd "$(dirname "$0")/.."
 source tools/paseo_comun.sh
 paseo_iniciar "${1:-build/capturas_clausula}" 62
 
-# The director of football's tab (right column, at 453,177): its two counts of notices.
-marca_secretario() {
-  DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- -crop 24x44+499+178 +repage rgb:- | md5sum
-}
-
 paseo_menu_inicio
 paseo_club_elegido
 anterior=$(marca_secretario)
 cada=${KLB_PASEO_CADA:-10}
 pausa=${KLB_PASEO_PAUSA:-2}
 for dia in $(seq 1 "${KLB_DIAS_CLAUSULA:-60}"); do
-  clic 748 549                      # continue
-  sleep "$pausa"
-  paseo_aviso_alineacion "$(printf '%03d_aviso' "$dia")"
-  # A screen of the day (the match information after the user's match): continue until the hub.
-  for _ in 1 2 3; do
-    en_el_hub && break
-    clic 748 549
-    sleep "$pausa"
-  done
-  en_el_hub || { captura "$(printf '%03d_pantalla' "$dia")"; continue; }
+  dia_hasta_el_hub "$(printf '%03d' "$dia")" || continue
   [ $((dia % cada)) -eq 0 ] && captura "$(printf '%03d_hub' "$dia")"
   marca=$(marca_secretario)
   [ "$marca" = "$anterior" ] && continue

@@ -92,22 +92,11 @@ esperar 3
 # The weeks of the search, day by day to the hub: the director of football's tab opened on its rows
 # each day its counts change (the finished search's notice among them, 15_NNN_director) and closed
 # again; the hub every KLB_PASEO_CADA (10) days.
-marca_secretario() {
-  DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- -crop 24x44+499+178 +repage rgb:- | md5sum
-}
 anterior=$(marca_secretario)
 cada=${KLB_PASEO_CADA:-10}
 pausa=${KLB_PASEO_PAUSA:-2}
 for dia in $(seq 1 "${KLB_DIAS_SECRETARIO:-40}"); do
-  clic 748 549                      # continue
-  sleep "$pausa"
-  paseo_aviso_alineacion "$(printf '15_%03d_aviso' "$dia")"
-  for _ in 1 2 3; do
-    en_el_hub && break
-    clic 748 549
-    sleep "$pausa"
-  done
-  en_el_hub || { captura "$(printf '15_%03d_pantalla' "$dia")"; continue; }
+  dia_hasta_el_hub "$(printf '15_%03d' "$dia")" || continue
   [ $((dia % cada)) -eq 0 ] && captura "$(printf '15_%03d_hub' "$dia")"
   marca=$(marca_secretario)
   [ "$marca" = "$anterior" ] && continue
