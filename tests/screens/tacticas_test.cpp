@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <memory>
@@ -113,6 +114,25 @@ protected:
     }
     void Pulsar(uint32_t id) { PulsarEn(Pantalla(), id); }
     CTactica& Tactica(int t) { return Equipo(kLocal).m_aTacticas[t]; }
+    struct SColumna {
+        const char* titulo;
+        std::string valor;
+    };
+    // The screen drawn in figures (the view option off again after), and each head's column holding
+    // the first row's figure, that alone.
+    void CadaCifraBajoSuTitulo(std::initializer_list<SColumna> columnas)
+    {
+        KLBWinTacticas& p = Pantalla();
+        GFXProcesarMensajes();
+        GFXRepintarGrabandoDibujo();
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, 0);
+        const auto& llamadas = GFXLlamadasDibujo();
+        for (const SColumna& c : columnas) {
+            const CRectangulo caja = CajaDeTexto(llamadas, &p.Encabezados(), c.titulo);
+            ASSERT_GT(caja.Width(), 0) << c.titulo;
+            EXPECT_EQ(TextosBajo(llamadas, &p.Fila(0), caja), std::vector<std::string>{c.valor}) << c.titulo;
+        }
+    }
 };
 
 // Each figure of a row lies under its own caption, in numbers as in stars: the morale under MO and
@@ -133,21 +153,12 @@ TEST_F(Tacticas, EveryFigureOfARowLiesUnderItsOwnCaption)
     j->m_nForma2 = 77;
     const int moral = j->GetMedia();
     ASSERT_NE(moral, 55) << "the fixture must tell the morale from the average";
-    GFXProcesarMensajes();
-    GFXRepintarGrabandoDibujo();
-    CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, 0);
-    const auto& llamadas = GFXLlamadasDibujo();
-    const struct {
-        const char* titulo;
-        std::string valor;
-    } columnas[] = {{tx_MIXED::TX_MO, std::to_string(moral)}, {tx_MIXED::TX_ME, "55"},
-                    {tx_MIXED::TX_EN, "77"},                  {tx_MIXED::TX_EF, "64"},
-                    {tx_MIXED::TX_VE, "40"},                  {tx_MIXED::TX_CA, "70"}};
-    for (const auto& c : columnas) {
-        const CRectangulo caja = CajaDeTexto(llamadas, &p.Encabezados(), c.titulo);
-        ASSERT_GT(caja.Width(), 0) << c.titulo;
-        EXPECT_EQ(TextosBajo(llamadas, &p.Fila(0), caja), std::vector<std::string>{c.valor}) << c.titulo;
-    }
+    CadaCifraBajoSuTitulo({{tx_MIXED::TX_MO, std::to_string(moral)},
+                           {tx_MIXED::TX_ME, "55"},
+                           {tx_MIXED::TX_EN, "77"},
+                           {tx_MIXED::TX_EF, "64"},
+                           {tx_MIXED::TX_VE, "40"},
+                           {tx_MIXED::TX_CA, "70"}});
 }
 
 // On the set pieces' tab each skill lies under its head, in the language whose heads are the longest
@@ -167,20 +178,11 @@ TEST_F(Tacticas, EverySetPieceFigureLiesUnderItsOwnCaption)
     j->m_nCornerIzq = 44;
     j->m_nCornerDer = 55;
     p.PonerPestana(2);
-    GFXProcesarMensajes();
-    GFXRepintarGrabandoDibujo();
-    CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, 0);
-    const auto& llamadas = GFXLlamadasDibujo();
-    const struct {
-        const char* titulo;
-        const char* valor;
-    } columnas[] = {{tx_MIXED::TX_GOLESPENALTY, "11"}, {tx_MIXED::TX_FIZQ, "22"}, {tx_MIXED::TX_FDER, "33"},
-                    {tx_MIXED::TX_CIZQ, "44"},         {tx_MIXED::TX_CDER, "55"}};
-    for (const auto& c : columnas) {
-        const CRectangulo caja = CajaDeTexto(llamadas, &p.Encabezados(), c.titulo);
-        ASSERT_GT(caja.Width(), 0) << c.titulo;
-        EXPECT_EQ(TextosBajo(llamadas, &p.Fila(0), caja), std::vector<std::string>{c.valor}) << c.titulo;
-    }
+    CadaCifraBajoSuTitulo({{tx_MIXED::TX_GOLESPENALTY, "11"},
+                           {tx_MIXED::TX_FIZQ, "22"},
+                           {tx_MIXED::TX_FDER, "33"},
+                           {tx_MIXED::TX_CIZQ, "44"},
+                           {tx_MIXED::TX_CDER, "55"}});
 }
 
 // The heads' bar writes every head whole and apart in every language on each tab, the average's three
